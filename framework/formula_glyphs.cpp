@@ -1,0 +1,206 @@
+#include "formula_glyphs.h"
+
+#include "startup.h"
+
+namespace lesson {
+
+namespace {
+
+const Text& gothic() { return "ゴシック"_sj; }
+
+void glyph(float x, float y, const Text& c, float h, float v) { RT_TEXT(x, y, c, h, v, YMOTO); }
+
+void stroke(float x, float y, float dx, float dy) { RT_LINE(x, y, true, dx, dy, YMOTO); }
+
+// The script letter l: standard in most programs, large in the two programs
+// whose line names are set in a bigger hand.
+void script_l(float x, float y, bool fraction) {
+    RT_SET_FONT_NAME("MT Extra"_sj);
+    RT_SET_FONT_BOLD(true);
+    if (!program || !program->large_script_l) {
+        RT_SET_FONT_SIZE(16);
+        glyph(x, y, "l", 6, 3);
+    } else if (fraction) {
+        RT_SET_FONT_SIZE(38);
+        glyph(x, y, "l", 3, 1);
+    } else {
+        RT_SET_FONT_SIZE(56);
+        glyph(x + 4, y, "l", 1, 1);
+    }
+    RT_SET_FONT_NAME(gothic());
+    RT_SET_FONT_SIZE(16);
+    RT_SET_FONT_BOLD(false);
+}
+
+void italic_letter(float x, float y, const Text& c, float h, float v) {
+    RT_SET_FONT_NAME("Times New Roman"_sj);
+    RT_SET_FONT_SIZE(8);
+    RT_SET_FONT_ITALIC(true);
+    glyph(x, y, c, h, v);
+    RT_SET_FONT_NAME(gothic());
+    RT_SET_FONT_SIZE(16);
+    RT_SET_FONT_ITALIC(false);
+}
+
+}  // namespace
+
+void PUT_FORMULA_TEXT() {
+    static const Text& degree = "°"_sj;
+    static const Text& times = "×"_sj;
+    static const Text& divide = "÷"_sj;
+    static const Text& plus_minus = "±"_sj;
+    static const Text& root = "√"_sj;
+    static const Text& close_root = "ﾝ"_sj;
+    float x = DSM1;
+    const float y = DSM2;
+    B4 = RT_GET_LINE_WIDTH();
+    RT_SET_FONT_NAME(gothic());
+    RT_SET_FONT_SIZE(16);
+    RT_SET_FONT_BOLD(true);
+    const bool fraction = RTASKAI1 == 1;
+    const int count = RT_CHAR_LENGTH(A);
+    for (int k = 1; k <= count; ++k) {
+        Text c = RT_CHAR_SUBSTRING(A, static_cast<float>(k), 1);
+        if (c == "%") c = degree;
+        else if (c == "*") c = times;
+        else if (c == "/") c = divide;
+        else if (c == "@") c = plus_minus;
+        else if (c == "!") c = root;
+        const bool one_byte = c.size() == 1;
+        bool overline = true;
+
+        if (c == "^") {
+            X1 = 1;
+            overline = false;
+        } else if (c == "\\") {
+            TBSIYAKX = 1;
+            overline = false;
+        } else if (c == close_root) {
+            P = 0;
+            overline = false;
+        } else if (c == root && fraction) {
+            RT_SET_LINE_WIDTH(3);
+            RT_POLYLINE({x + 4, y + 24, x + 8, y + 13, x + 16, y + 29, x + 24, y - 6, x + 26, y - 6}, YMOTO);
+            x += 26;
+            P = 11;
+            AY = x;
+            overline = false;
+        } else if (c == root) {
+            RT_SET_LINE_WIDTH(3);
+            RT_POLYLINE({x + 4, y + 36, x + 8, y + 24, x + 16, y + 40, x + 24, y - 4, x + 32, y - 4}, YMOTO);
+            x += 28;
+            P = 1;
+            AY = x;
+            overline = false;
+        } else if (c == "&") {  // the parallelogram sign
+            RT_SET_LINE_WIDTH(5);
+            RT_POLYLINE({x + 4, y + 40, x + 25, y + 40, x + 32, y + 8, x + 11, y + 8, x + 4, y + 40}, YMOTO);
+            x += 36;
+            RT_SET_LINE_WIDTH(3);
+            AY = x;
+            overline = false;
+        } else if (c == ".") {
+            glyph(x - 3, y + 14, c, 3, 2);
+            x += 8;
+        } else if (c == "'" || c == degree) {
+            glyph(x, y, c, 3, 3);
+            x += 12;
+        } else if (c == "(" && AA1 == 1) {
+            glyph(x - 4, y - 6, c, 3, 4);
+            x += 27;
+        } else if (c == ")" && AA1 == 1) {
+            glyph(x + 6, y - 6, c, 3, 4);
+            x += 27;
+            AA1 = 0;
+        } else if (c == "=") {
+            RT_SET_FONT_SIZE(14);
+            RT_SET_FONT_BOLD(true);
+            glyph(x + 4, y, c, 3, 3);
+            x += 32;
+            RT_SET_FONT_SIZE(16);
+        } else if (TBSIYAKX == 1) {  // small and raised
+            RT_SET_FONT_SIZE(8);
+            glyph(x, y - 10, c, 6, 3);
+            x += 24;
+            TBSIYAKX = 0;
+            RT_SET_FONT_SIZE(16);
+        } else if (X1 == 1 && fraction) {  // an exponent inside a fraction
+            RT_SET_FONT_SIZE(8);
+            glyph(x, y - 4, c, 6, 3);
+            x += 24;
+            X1 = 0;
+            RT_SET_FONT_SIZE(16);
+        } else if (X1 == 1) {  // an exponent
+            glyph(x, y, c, 3, 2);
+            x += 24;
+            X1 = 0;
+        } else if ((c == "a" || c == "x" || c == "c") && fraction) {
+            italic_letter(x + 4, y - 16, c, 12, 5);
+            x += 32;
+        } else if (c == "a" || c == "x" || c == "c") {
+            italic_letter(x + 4, y - 22, c, 10, 7);
+            x += 27;
+        } else if (c == "l") {
+            script_l(x, y, fraction);
+            x += 32;
+        } else if (c == "-" && fraction) {
+            RT_SET_LINE_WIDTH(5);
+            stroke(x + 6, y + 14, 20, 0);
+            x += 32;
+            RT_SET_LINE_WIDTH(3);
+        } else if (c == "+" && fraction) {
+            RT_SET_LINE_WIDTH(5);
+            stroke(x + 6, y + 14, 20, 0);
+            stroke(x + 16, y + 4, 0, 20);
+            x += 32;
+            RT_SET_LINE_WIDTH(3);
+        } else if (c == "-") {
+            RT_SET_LINE_WIDTH(5);
+            stroke(x + 4, y + 20, 19, 0);
+            x += 27;
+            RT_SET_LINE_WIDTH(3);
+        } else if (c == "+") {
+            RT_SET_LINE_WIDTH(5);
+            stroke(x + 4, y + 22, 19, 0);
+            stroke(x + 13, y + 10, 0, 24);
+            x += 27;
+            RT_SET_LINE_WIDTH(3);
+        } else if ((c == times || c == divide || c == plus_minus) && !fraction) {
+            glyph(x - 4, y, c, 2, 3);
+            x += 27;
+        } else if (c == " ") {
+            x += 27;
+        } else if (!one_byte && fraction) {
+            RT_SET_FONT_SIZE(11);
+            glyph(x, y, c, 3, 3);
+            x += 38;
+            RT_SET_FONT_SIZE(16);
+        } else if (!one_byte) {
+            glyph(x, y, c, 2, 3);
+            x += 34;
+        } else if (fraction) {
+            glyph(x, y, c, 4, 2);
+            x += 32;
+        } else {
+            glyph(x, y, c, 3, 3);
+            x += 27;
+        }
+
+        // An open root extends its overline over every glyph that follows.
+        if (overline) {
+            if (P == 1 || P == 11 || (P == 22 && !fraction)) {
+                const float rise = P == 1 ? 4.0f : P == 11 ? 6.0f : 14.0f;
+                RT_SET_LINE_WIDTH(3);
+                RT_LINE(AY, y - rise, false, x, y - rise, YMOTO);
+            } else {
+                AY = x;
+            }
+        }
+    }
+    DSM1 = x;
+    DSM2 = y;
+    RT_SET_FONT_BOLD(false);
+    RT_SET_LINE_WIDTH(B4);
+}
+
+}  // namespace lesson

@@ -1,0 +1,174 @@
+// The lesson runtime: window, drawing surface, fonts, keys, texts, numbers,
+// clock, random numbers and the error trap, as the lesson code sees them.
+//
+// Every operation runs the event check first, so closing the window ends the
+// program wherever it is, also inside a key wait or a long drawing loop.
+// Coordinates are logical pixels on a 1440 x 900 surface, x to the right and
+// y downwards. Colours are numbers 0-15 of a fixed palette, 15 the page
+// background. Texts are CP932 (Windows Shift-JIS) byte strings.
+#pragma once
+
+#include <initializer_list>
+#include <source_location>
+#include <string>
+#include <vector>
+
+namespace lesson {
+
+using Text = std::string;  // CP932 bytes
+using Loc = std::source_location;
+
+// ---------------------------------------------------------------- errors
+// Codes the error screen shows for the run-time errors the lessons can raise.
+inline constexpr int error_illegal_call = 5;   // bad argument, index outside a jump list
+inline constexpr int error_overflow = 6;       // a real result that is not finite
+inline constexpr int error_subscript = 9;      // array index outside 0..bound
+inline constexpr int error_division_by_zero = 11;
+
+// A run-time error on its way to the error trap; `line` is the source line of
+// the failing statement.
+struct RuntimeError {
+    int code;
+    int line;
+};
+
+// Thrown to unwind the whole program when it ends: the window was closed,
+// RT_EXIT ran, or (headless) the scripted keys ran out.
+struct ProgramEnd {};
+
+[[noreturn]] void raise_error(int code, Loc loc = Loc::current());
+
+// Checked real arithmetic: a faulting operation reaches the error trap with
+// the caller's line instead of handing infinity or NaN onwards.
+float DIV(float a, float b, Loc loc = Loc::current());
+float MOD(float a, float b, Loc loc = Loc::current());  // whole-number remainder
+float SQR(float x, Loc loc = Loc::current());
+float CHECKED(float x, Loc loc = Loc::current());       // error unless finite
+int to_int(float x, Loc loc = Loc::current());          // nearest whole number, checked
+
+// ---------------------------------------------------------------- window set-up
+void RT_SET_PIXEL_UNITS();
+void RT_MAXIMIZE_WINDOW();
+void RT_CLEAR();
+void RT_SET_WINDOW_TITLE(const Text& title);
+
+// ---------------------------------------------------------------- drawing
+// mode 0 segment, 1 box outline, 2 filled box (border `colour`, inside `fill`).
+// With `step` the second point is (x1 + x2, y1 + y2).
+void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour,
+             int mode = 0, float fill = -1, Loc loc = Loc::current());
+// Angles are fractions of a full turn, clockwise on the screen from +x;
+// start = end = 0 draws the whole circle or ellipse (vertical radius r * aspect).
+// A filled figure without a fill colour (fill < 0) is filled in `colour`.
+void RT_CIRCLE(float cx, float cy, float r, float colour, float aspect = 1,
+               float start = 0, float end = 0, bool filled = false, float fill = -1,
+               Loc loc = Loc::current());
+// Points as x1, y1, x2, y2, ...; joined in order, never closed.
+void RT_POLYLINE(const std::vector<float>& xy, float colour, bool filled = false,
+                 float fill = -1, Loc loc = Loc::current());
+void RT_SET_LINE_WIDTH(float width, Loc loc = Loc::current());  // whole pixels, at least 1
+float RT_GET_LINE_WIDTH();
+
+// The first cell's top-left at (x, y); a one-byte character fills a cell
+// h * size / 2 wide, a two-byte one h * size wide, both v * size tall.
+void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour,
+             Loc loc = Loc::current());
+void RT_SET_FONT_NAME(const Text& face);  // CP932 face name
+void RT_SET_FONT_SIZE(float size, Loc loc = Loc::current());
+void RT_SET_FONT_BOLD(bool on);
+void RT_SET_FONT_ITALIC(bool on);
+Text RT_GET_FONT_NAME();
+float RT_GET_FONT_SIZE();
+bool RT_GET_FONT_BOLD();
+bool RT_GET_FONT_ITALIC();
+
+// While measuring, drawing operations change state (pen, fonts) as usual but
+// leave no pixels and no trace. Calls nest.
+void RT_BEGIN_MEASURE();
+void RT_END_MEASURE();
+
+// Trace notes for the two text printers (`print` and `plain` events).
+void RT_TRACE_PRINT(const char* kind, float x, float y, float colour, const Text& text);
+
+// ---------------------------------------------------------------- keys
+// The next key as a one-character text, or "" at once when none is waiting.
+// Enter 13, Backspace 8, clearing key 12, arrows right/left/up/down 28-31.
+// When no key is waiting it shows the surface and sleeps briefly on the
+// event queue, so a polling loop does not burn a core.
+Text RT_KEY();
+// Whether a blinking cursor should be shown now (a steady visible rate,
+// independent of how fast the key loop polls).
+bool RT_CURSOR_PHASE();
+
+// ---------------------------------------------------------------- texts
+int RT_LENGTH(const Text& s);
+Text RT_HEAD(const Text& s, float n);
+Text RT_TAIL(const Text& s, float n);
+Text RT_SUBSTRING(const Text& s, float pos, float n = -1);  // n < 0: to the end
+int RT_FIND(const Text& s, const Text& pattern, float start = 1);
+bool is_lead_byte(unsigned char c);  // first byte of a two-byte CP932 character
+int RT_CHAR_LENGTH(const Text& s);
+Text RT_CHAR_HEAD(const Text& s, float n);
+Text RT_CHAR_TAIL(const Text& s, float n);
+Text RT_CHAR_SUBSTRING(const Text& s, float pos, float n = -1);
+int RT_CHAR_FIND(const Text& s, const Text& pattern, float start = 1);
+Text RT_CHAR_OF_CODE(float code, Loc loc = Loc::current());
+int RT_CODE_OF_CHAR(const Text& s, Loc loc = Loc::current());
+
+// CP932 <-> UTF-8 through iconv. Lesson texts are written as UTF-8 literals
+// and converted once with the _sj suffix: "番号"_sj.
+Text to_cp932(const std::string& utf8);
+std::string to_utf8(const Text& cp932);
+const Text& operator""_sj(const char* utf8, std::size_t length);
+
+// ---------------------------------------------------------------- numbers
+float RT_PARSE_NUMBER(const Text& s);  // leading decimal number, 0 for none
+Text RT_FORMAT_NUMBER(float x);        // " 5", "-2", " .5": a blank before non-negatives
+float RT_POWER(float a, float b, Loc loc = Loc::current());
+float RT_ARCTAN(float x);
+float RT_FLOOR(float x);
+float RT_NEGATE(float x);
+template <class T>
+void RT_EXCHANGE(T& a, T& b) {
+    T t = a;
+    a = b;
+    b = t;
+}
+
+// ---------------------------------------------------------------- clock, random
+Text RT_TIME();  // "HH:MM:SS"
+void RT_SEED_RANDOM(int seed);
+float RT_RANDOM();  // [0, 1)
+
+// ---------------------------------------------------------------- control
+void RT_EVENT_CHECK();
+void RT_IDLE();  // one empty pass of an idle loop (the error trap's)
+void RT_SET_ERROR_HANDLER(void (*handler)());
+void RT_SET_LINE_NUMBER(int line);
+int RT_ERROR_LINE();
+int RT_ERROR_CODE();
+[[noreturn]] void RT_EXIT();
+// Continue at / call the index-th (1-based) of a list; an index outside the
+// list is a run-time error.
+void RT_JUMP_BY_INDEX(float index, std::initializer_list<void (*)()> targets,
+                      Loc loc = Loc::current());
+void RT_CALL_BY_INDEX(float index, std::initializer_list<void (*)()> targets,
+                      Loc loc = Loc::current());
+
+// ---------------------------------------------------------------- running
+struct HeadlessOptions {
+    std::vector<int> keys;            // key codes typed in order
+    std::string clock = "00:00:00";   // what RT_TIME reads
+    std::vector<float> random_values; // first values RT_RANDOM returns
+    std::string png_path;             // write the surface here at the end
+    std::string trace_path;           // "-" for standard output
+};
+
+// Run a program (its entry never returns) in a real window; returns the exit
+// status of the process.
+int run_in_window(void (*entry)(), const char* window_title);
+// Run a program headlessly on the same surface; 0 after exit or the keys ran
+// out, 3 when the error trap was reached.
+int run_headless(void (*entry)(), const HeadlessOptions& options);
+
+}  // namespace lesson

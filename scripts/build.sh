@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds every program, the headless runner and the tests into build/ (or the
+# folder given as $1, with any further CMake options after it).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${1:-build}
+shift || true
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build "$dir" -j"$(nproc)"

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the lessons need to build, run and be tested,
+# skipping the download when everything is already there.
+set -euo pipefail
+packages=(
+  build-essential cmake pkg-config
+  libsdl2-dev libcairo2-dev libfontconfig1-dev libfreetype6-dev
+  fonts-ipafont-gothic fonts-liberation
+  libgtest-dev googletest libbenchmark-dev
+  xvfb xauth
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,93 @@
+#include "headless_run.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace lesson::testing {
+
+double TraceEvent::num(std::size_t i) const { return std::stod(fields.at(i)); }
+
+const std::string& TraceEvent::str(std::size_t i) const { return fields.at(i); }
+
+std::vector<TraceEvent> HeadlessRun::of_kind(const std::string& kind) const {
+    std::vector<TraceEvent> found;
+    for (const TraceEvent& e : events)
+        if (e.kind == kind) found.push_back(e);
+    return found;
+}
+
+const TraceEvent* HeadlessRun::find_text(const std::string& kind, const std::string& text) const {
+    for (const TraceEvent& e : events)
+        if (e.kind == kind && !e.fields.empty() && e.last() == text) return &e;
+    return nullptr;
+}
+
+int HeadlessRun::count(const std::string& kind) const {
+    int n = 0;
+    for (const TraceEvent& e : events) n += e.kind == kind;
+    return n;
+}
+
+std::vector<TraceEvent> HeadlessRun::after_last(const std::string& kind, const std::string& text) const {
+    std::size_t start = events.size();
+    for (std::size_t i = 0; i < events.size(); ++i)
+        if (events[i].kind == kind && !events[i].fields.empty() && events[i].last() == text) start = i + 1;
+    return std::vector<TraceEvent>(events.begin() + static_cast<long>(std::min(start, events.size())),
+                                   events.end());
+}
+
+int HeadlessRun::pauses() const {
+    int n = 0;
+    for (const TraceEvent& e : events)
+        n += e.kind == "plain" && !e.fields.empty() && e.last() == "何かキーを押して下さい。";
+    return n;
+}
+
+HeadlessRun run_program(const std::string& program, const std::string& keys,
+                        const std::vector<std::string>& extra) {
+    char trace_path[] = "/tmp/lesson-trace-XXXXXX";
+    int fd = mkstemp(trace_path);
+    if (fd < 0) throw std::runtime_error("cannot make a trace file");
+    close(fd);
+    std::vector<std::string> args = {LESSON_HEADLESS, program, "--keys", keys, "--trace", trace_path};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        throw std::runtime_error("cannot start the headless runner");
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    HeadlessRun run = read_trace(trace_path);
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    std::remove(trace_path);
+    return run;
+}
+
+HeadlessRun read_trace(const std::string& trace_path) {
+    HeadlessRun run;
+    std::ifstream in(trace_path);
+    std::string line;
+    while (std::getline(in, line)) {
+        TraceEvent e;
+        std::stringstream fields(line);
+        std::string field;
+        std::getline(fields, e.kind, '\t');
+        while (std::getline(fields, field, '\t')) e.fields.push_back(field);
+        // a text field may end in a tab-free empty string
+        if (!line.empty() && line.back() == '\t') e.fields.push_back("");
+        run.events.push_back(std::move(e));
+    }
+    return run;
+}
+
+}  // namespace lesson::testing

@@ -1,0 +1,41 @@
+// Runs a lesson program through the headless runner and reads its trace, so
+// that a test drives a whole program the way a learner does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lesson::testing {
+
+// One trace line: its kind ("text", "print", "line", "key", ...) and fields.
+struct TraceEvent {
+    std::string kind;
+    std::vector<std::string> fields;
+    double num(std::size_t i) const;      // field i as a number
+    const std::string& str(std::size_t i) const;
+    const std::string& last() const { return fields.back(); }  // the text of text/print/plain
+};
+
+struct HeadlessRun {
+    int status = -1;  // exit status of the runner
+    std::vector<TraceEvent> events;
+
+    std::vector<TraceEvent> of_kind(const std::string& kind) const;
+    // The first print/plain/text event whose text equals `text` (UTF-8), or nullptr.
+    const TraceEvent* find_text(const std::string& kind, const std::string& text) const;
+    int count(const std::string& kind) const;
+    // Events after the last event of `kind` with text `text` (for "what the page drew after ...").
+    std::vector<TraceEvent> after_last(const std::string& kind, const std::string& text) const;
+    // Number of step pauses shown (the "何かキーを押して下さい。" prompt).
+    int pauses() const;
+};
+
+// Reads a trace file written by the runner (or by an in-process headless run).
+HeadlessRun read_trace(const std::string& path);
+
+// `keys` in the runner's notation ("2{enter}3{enter}"); `extra` further
+// runner arguments such as {"--random", "0.5,0.25"}.
+HeadlessRun run_program(const std::string& program, const std::string& keys,
+                        const std::vector<std::string>& extra = {});
+
+}  // namespace lesson::testing

@@ -1,0 +1,12 @@
+// The lesson unit's entry for the program table: its main-menu items.
+#pragma once
+
+#include <vector>
+
+#include "framework/startup.h"
+
+namespace lesson::midpoint_connector {
+
+std::vector<MainMenuItem> main_menu_items();
+
+}  // namespace lesson::midpoint_connector
