@@ -17,6 +17,7 @@
 using lesson::testing::HeadlessRun;
 using lesson::testing::TraceEvent;
 using lesson::testing::run_program;
+using lesson::operator""_sj;
 
 namespace {
 
@@ -178,14 +179,15 @@ HeadlessRun run_in_process(std::function<void()> body, bool large_script_l = fal
 }
 
 // The text events drawn after the print event of `text`.
-std::vector<TraceEvent> glyphs_of(const HeadlessRun& run, const std::string& text) {
+std::vector<TraceEvent> glyphs_of(const HeadlessRun& run, const std::string& text,
+                                  bool texts_only = false) {
     std::vector<TraceEvent> found;
     bool inside = false;
     for (const TraceEvent& e : run.events) {
         if (e.kind == "print") {
             if (inside) break;
             inside = e.last() == text;
-        } else if (inside) {
+        } else if (inside && (!texts_only || e.kind == "text")) {
             found.push_back(e);
         }
     }
@@ -235,7 +237,7 @@ TEST(StartUp, EntersTheMenuWithFontWidthColourAndAnchor) {
     EXPECT_EQ(seed_sum, 0);  // the runner's clock starts at 00:00:00
     // the menu left its prompt colour: 5 after the echoed "1"
     EXPECT_EQ(colour, 5);
-    EXPECT_EQ(face, "ｺﾞｼｯｸ");
+    EXPECT_EQ(face, "ゴシック");  // the menu's lesson text left the printer's face
 }
 
 TEST(StartUp, TheSeedIsTheSumOfTheClockFieldsAndFixesTheSequence) {
@@ -282,7 +284,7 @@ TEST(WaitKey, RestoresColourAndWidthAndReturnsTheKey) {
 
 TEST(TextEngine, PlainGlyphsEqualsSignAndItalicLetters) {
     HeadlessRun run = run_in_process([] { print_at(100, 300, "CH=4cm"); });
-    std::vector<TraceEvent> g = glyphs_of(run, "CH=4cm");
+    std::vector<TraceEvent> g = glyphs_of(run, "CH=4cm", true);
     ASSERT_EQ(g.size(), 6u);
     struct Expect {
         const char* c;
@@ -383,7 +385,7 @@ TEST(TextEngine, RootOverlineAndSmallRaisedAndExponentInFraction) {
 TEST(TextEngine, ScriptLetterLInBothVariants) {
     for (bool large : {false, true}) {
         HeadlessRun run = run_in_process([] { print_at(100, 100, "l"); }, large);
-        std::vector<TraceEvent> g = glyphs_of(run, "l");
+        std::vector<TraceEvent> g = glyphs_of(run, "l", true);
         ASSERT_EQ(g.size(), 1u);
         EXPECT_EQ(g[0].str(5), "MT Extra");
         EXPECT_EQ(g[0].num(0), large ? 104 : 100);

@@ -1,0 +1,30 @@
+// Ray directions and the marks of school geometry at an angle's vertex:
+// arcs, a filled sector, the right-angle square, and labels placed beside a
+// point on the bisector of two rays.
+//
+// Directions are radians counter-clockwise on the screen from +x, with pi
+// taken as TAKASA = 3.14159; arc limits are the same directions as fractions
+// of a turn clockwise on the screen, the form RT_CIRCLE takes.
+#pragma once
+
+#include "globals.h"
+
+namespace lesson {
+
+// Direction of the ray from (D, AAA) towards (ZY0, A21): NAGASA1 (radians)
+// and t0004 (degrees).
+void RAY_ANGLE();
+// Directions of the rays from (D, AAA) towards (ZY0, A21) and (ZY1, t0000):
+// YY1, ZX2, their arc limits XX1, AIDA1 and the bisector KAKKO1; GGX = -1
+// takes the other side of the angle.
+void RAY_ANGLES();
+// Q arcs (or, for Q <= 0, a filled sector) at the vertex, then the label.
+void DRAW_ANGLE_ARC();
+// YOKO printed beside (D, AAA), SIZE1 out along the bisector.
+void LABEL_AT_ANGLE();
+// The two outer sides of the small square of a right angle.
+void DRAW_RIGHT_ANGLE_MARK();
+// The angle's size in degrees: t0004, and HH2 to one decimal place.
+void ANGLE_DEGREES_TEXT();
+
+}  // namespace lesson

@@ -1,0 +1,21 @@
+// Everything a lesson unit uses of the framework.
+#pragma once
+
+#include "globals.h"
+#include "startup.h"
+#include "prompts.h"
+#include "number_input.h"
+#include "main_menu.h"
+#include "step_pause.h"
+#include "text_engine.h"
+#include "formula_glyphs.h"
+#include "angle_marks.h"
+#include "segment_marks.h"
+#include "grid_and_polygons.h"
+#include "intersections.h"
+#include "coordinate_graphs.h"
+#include "boxed_text.h"
+#include "label_printer.h"
+#include "number_texts.h"
+#include "sign_texts.h"
+#include "fractions.h"

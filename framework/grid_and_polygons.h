@@ -1,0 +1,21 @@
+// Squared paper, which also publishes the coordinate frame every figure
+// point is placed in, and closed polygons from the vertex table R1A with
+// their vertex labels.
+#pragma once
+
+#include "globals.h"
+
+namespace lesson {
+
+// Squared paper from (A41, I), IB8 x X8 cells of CCC2 px, every fifth line
+// thick; sets the frame (TATE, GX1, t0001, A1, GY1, XI1). NO = 15 sets the
+// frame and draws nothing.
+void DRAW_SQUARE_GRID();
+// The closed outline through R1A(1..HABA) at width XW in colour NO; YOKO
+// "1" labels the vertices with X(k), another text with consecutive letters
+// from its first character.
+void DRAW_POLYGON();
+void LABEL_VERTICES_BY_LETTER();
+void LABEL_VERTICES_BY_NAME();
+
+}  // namespace lesson

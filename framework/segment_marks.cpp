@@ -1,0 +1,218 @@
+#include "segment_marks.h"
+
+#include <cmath>
+
+#include "angle_marks.h"
+#include "startup.h"
+
+namespace lesson {
+
+namespace {
+
+bool finite(float x1, float y1, float x2, float y2) {
+    return std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2);
+}
+
+// One stroke of a mark; a stroke whose ends are not real numbers (a
+// degenerate input) is left out rather than handed to the drawing layer.
+void stroke(float x1, float y1, float x2, float y2) {
+    if (finite(x1, y1, x2, y2)) RT_LINE(x1, y1, false, x2, y2, NO);
+}
+
+float distance(float dx, float dy) {
+    return RT_POWER(RT_POWER(dx, 2) + RT_POWER(dy, 2), 0.5f);
+}
+
+// The segment (PI, BX)-(HENK1, CX) as the chevrons and ticks use it: its
+// difference in (CCC0, HENK3), its length in SO and, when it has one, its
+// unit vector in (CY, AAAX). A segment of length 0 has no direction.
+bool measure_marked_segment() {
+    CCC0 = HENK1 - PI;
+    HENK3 = CX - BX;
+    SO = distance(CCC0, HENK3);
+    if (!(SO > 0)) return false;
+    CY = CCC0 / SO;
+    AAAX = HENK3 / SO;
+    return true;
+}
+
+bool partial_arcs() { return program != nullptr && program->partial_length_arcs; }
+
+// The point of parameter t (degrees) of the ellipse laid along +x from the
+// first end (D, AAA), with semi-axes h and Y, turned about the first end by
+// the segment's direction phi0. The point before the turn is left in
+// (ZY0, A21), the ellipse's centre in (ZY1, t0000), its distance and
+// direction from the first end in CCC0 and HENK3; the result goes to
+// (LT1, GY2).
+void turned_ellipse_point(float h, float phi0, float t) {
+    float a = t * TAKASA / 180;
+    ZY0 = D + h + h * std::cos(a);
+    A21 = AAA - Y * std::sin(a);
+    ZY1 = D + h;
+    t0000 = AAA;
+    RAY_ANGLE();
+    CCC0 = distance(ZY0 - D, A21 - AAA);
+    HENK3 = phi0 + NAGASA1;
+    LT1 = D + CCC0 * std::cos(HENK3);
+    GY2 = AAA - CCC0 * std::sin(HENK3);
+}
+
+}  // namespace
+
+void DRAW_PARALLEL_MARK() {
+    bool has_direction = measure_marked_segment();
+    if (Q <= 0 || Q > 6) Q = 1;
+    float parts = ENZAN + B;
+    // A segment without length, or a ratio without parts, gives no point to
+    // start from: the mark is left out and the page goes on.
+    if (!has_direction || parts == 0) return;
+    float ratio = ENZAN / parts;
+    AY1 = PI + ratio * CCC0;
+    BY1 = BX + ratio * HENK3;
+    float wing = SIZE1 / 2;
+    GX2 = 1;
+    do {
+        float tip_x = AY1 + 16 * GX2 * CY;
+        float tip_y = BY1 + 16 * GX2 * AAAX;
+        float back_x = tip_x - SIZE1 * CY;
+        float back_y = tip_y - SIZE1 * AAAX;
+        // n = (-u_y, u_x): for a segment running right it points down.
+        stroke(back_x - wing * AAAX, back_y + wing * CY, tip_x, tip_y);
+        stroke(back_x + wing * AAAX, back_y - wing * CY, tip_x, tip_y);
+        GX2 = GX2 + 1;
+    } while (GX2 <= Q);
+}
+
+void DRAW_TICK_MARKS() {
+    if (GY0 == 0 || GY0 > 30) GY0 = 8;
+    float spacing = GY0;
+    bool has_direction = measure_marked_segment();
+    if (Q < 0 || Q > 6) Q = 1;
+    if (has_direction) {
+        AY1 = (PI + HENK1) / 2 + GGX * CY;
+        BY1 = (BX + CX) / 2 + GGX * AAAX;
+    }
+    // A segment without length has no across-direction: no tick is drawn,
+    // but GY0 grows as usual, so the next call sees what a page expects.
+    GX2 = 1;
+    do {
+        if (has_direction) {
+            float centre_x = AY1 + GX2 * spacing * CY;
+            float centre_y = BY1 + GX2 * spacing * AAAX;
+            stroke(centre_x + SIZE1 * AAAX, centre_y - SIZE1 * CY, centre_x - SIZE1 * AAAX,
+                   centre_y + SIZE1 * CY);
+        }
+        GY0 = GY0 + spacing;
+        GX2 = GX2 + 1;
+    } while (GX2 <= Q);
+}
+
+void DRAW_LENGTH_ARC() {
+    if (Y > 0 && Y < 16) {
+        Y = 16 * Y;  // small heights count in 16 px steps
+    } else if (Y < 0) {
+        Y = -Y;
+    }
+
+    float first_x = D;
+    float first_y = AAA;
+    float second_x = ZY0;
+    float second_y = A21;
+    O = distance(second_x - first_x, second_y - first_y) / 2;
+    RAY_ANGLE();
+    ZX4 = NAGASA1;
+
+    float t1 = 0;
+    float t2 = 180;
+    if (partial_arcs()) {
+        if (KAKUDAI > 0 && EX > 0) {
+            t1 = 180;
+            t2 = 180 + EX;
+        } else if (KAKUDAI > 0 && EX < 0) {
+            t1 = -EX;
+            t2 = 360;
+        } else if (KAKUDAI < 0 && EX > 0) {
+            t1 = 0;
+            t2 = EX;
+        } else if (KAKUDAI < 0 && EX < 0) {
+            t1 = -EX;
+            t2 = 180;
+        } else if (KAKUDAI > 0) {
+            t1 = 180;
+            t2 = 360;
+        }
+    } else if (KAKUDAI > 0) {
+        t1 = 180;
+        t2 = 360;
+    }
+
+    // One dot every TANI degrees from t1 (always that one). A step that no
+    // longer moves the parameter (TANI of 0, or too small to count) ends
+    // the dots instead of looping for ever.
+    GX2 = t1;
+    for (;;) {
+        turned_ellipse_point(O, ZX4, GX2);
+        if (finite(LT1, GY2, 0, 0)) RT_CIRCLE(LT1, GY2, 0.5f, NO, 1, 0, 0, true);
+        float next = GX2 + TANI;
+        if (!std::isfinite(next) || next == GX2) break;
+        GX2 = next;
+        if (TANI > 0 ? GX2 > t2 : GX2 < t2) break;
+    }
+
+    turned_ellipse_point(O, ZX4, (t1 + t2) / 2);
+    D = LT1;
+    AAA = GY2;
+    ZY0 = first_x;
+    A21 = first_y;
+    ZY1 = second_x;
+    t0000 = second_y;
+    SIZE1 = 0;
+    GGX = KAKUDAI;
+    LABEL_AT_ANGLE();
+    YOKO.clear();
+    if (partial_arcs()) EX = 0;
+}
+
+void POINT_ON_SEGMENT_ARC() {
+    float h = distance(ZY0 - D, A21 - AAA) / 2;
+    RAY_ANGLE();
+    ZX4 = NAGASA1;
+    turned_ellipse_point(h, ZX4, KAKUDO);
+}
+
+void DRAW_ARROW_LINE() {
+    for (;;) {
+        RT_EXCHANGE(D, LT1);
+        RT_EXCHANGE(AAA, GY2);
+        if (IROIRO == -1) {
+            RT_EXCHANGE(D, LT1);
+            RT_EXCHANGE(AAA, GY2);
+        }
+        // The head goes at (D, AAA). An arrow without length has no
+        // direction for its head and is left out.
+        CCC0 = D - LT1;
+        HENK3 = AAA - GY2;
+        SO = distance(CCC0, HENK3);
+        if (SO > 0) {
+            stroke(LT1, GY2, D, AAA);
+            CY = CCC0 / SO;
+            AAAX = HENK3 / SO;
+            float base_x = D - SIZE1 * CY;
+            float base_y = AAA - SIZE1 * AAAX;
+            float wing = SIZE1 / 2;
+            ZY0 = base_x - wing * AAAX;
+            A21 = base_y + wing * CY;
+            ZY1 = base_x + wing * AAAX;
+            t0000 = base_y - wing * CY;
+            stroke(ZY0, A21, D, AAA);
+            stroke(ZY1, t0000, D, AAA);
+        }
+        if (TXM != 2) break;
+        RT_EXCHANGE(D, LT1);
+        RT_EXCHANGE(AAA, GY2);
+        TXM = 0;
+    }
+    IROIRO = 0;
+}
+
+}  // namespace lesson

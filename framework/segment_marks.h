@@ -1,0 +1,29 @@
+// Marks on segments: parallel chevrons, equal-length ticks, dotted length
+// arcs with their label, points on such an arc, and arrows.
+//
+// All of them draw in the current line width and in colour NO; none of them
+// changes the width.
+#pragma once
+
+#include "globals.h"
+
+namespace lesson {
+
+// Q chevrons on (PI, BX)-(HENK1, CX), starting from the point that divides
+// it ENZAN : B, pointing towards the second end.
+void DRAW_PARALLEL_MARK();
+// Q ticks across (PI, BX)-(HENK1, CX), GY0 apart, from the midpoint moved
+// GGX along the segment; GY0 grows by one spacing per tick.
+void DRAW_TICK_MARKS();
+// A dotted half ellipse (or, where the program has partial arcs, EX degrees
+// of one) over (D, AAA)-(ZY0, A21), Y high, on the side KAKUDAI, one dot
+// every TANI degrees, labelled YOKO outside its middle.
+void DRAW_LENGTH_ARC();
+// The point of that ellipse at parameter KAKUDO degrees, into (LT1, GY2).
+void POINT_ON_SEGMENT_ARC();
+// A segment from (D, AAA) to (LT1, GY2) with a head at (LT1, GY2), or at
+// (D, AAA) when IROIRO = -1; TXM = 2 draws a second pass with the ends
+// exchanged.
+void DRAW_ARROW_LINE();
+
+}  // namespace lesson

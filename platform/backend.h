@@ -1,0 +1,85 @@
+// Inside the runtime: the state every RT_ operation shares, and the back end
+// (a real window or the headless runner) that supplies keys, the clock and
+// the screen. Only platform/*.cpp include this header.
+#pragma once
+
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "runtime.h"
+
+namespace lesson::platform_detail {
+
+// What differs between the window and the headless runner.
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // The per-operation event check; may throw ProgramEnd (window closed).
+    virtual void event_check() = 0;
+    // The next key code, or -1 when none is waiting. May throw ProgramEnd.
+    virtual int poll_key() = 0;
+    virtual bool cursor_phase() = 0;
+    virtual std::string time_of_day() = 0;  // "HH:MM:SS"
+    // One pass of the error trap's idle loop.
+    virtual void idle() = 0;
+    virtual void set_title(const std::string& /*utf8*/) {}
+    virtual void maximize() {}
+};
+
+// The drawing surface: 1440 x 900 logical pixels rasterised at `scale`
+// device pixels per logical pixel.
+inline constexpr int logical_width = 1440;
+inline constexpr int logical_height = 900;
+
+void create_surface(int scale);
+void destroy_surface();
+// The surface's pixels (XRGB, native byte order) for presenting them.
+const unsigned char* surface_pixels();
+int surface_stride();
+int surface_scale();
+bool write_surface_png(const std::string& path);
+// What was drawn since the window last showed the surface, in device pixels.
+struct ChangedArea {
+    int x0, y0, x1, y1;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+bool surface_changed();
+ChangedArea take_changed_area();  // and forget it
+
+// The trace of the headless runner (nullptr: no trace).
+void open_trace(std::FILE* file, bool close_at_end);
+void close_trace();
+bool tracing();
+// Writes one event line; fields are joined by tabs.
+void trace_line(const std::string& line);
+std::string trace_number(double x);  // C's %g
+
+// Draw state that a run starts from: pen width 1, the gothic face at 16,
+// no measuring.
+void reset_draw_state();
+// Leaves every measuring pass at once (the error trap must draw).
+void end_measuring();
+
+// Everything the run shares besides the surface.
+struct RunState {
+    std::unique_ptr<Backend> backend;
+    void (*error_handler)() = nullptr;
+    int recorded_line = 0;
+    int error_line = 0;
+    int error_code = 0;
+    std::mt19937 random_generator{0};
+    std::deque<float> scripted_random;  // returned before the generator's values
+};
+RunState& run_state();
+void reset_run_state();
+
+// Runs the entry and, after a run-time error, the installed handler; returns
+// true when the error trap was reached.
+bool run_entry(void (*entry)());
+
+Backend& backend();
+
+}  // namespace lesson::platform_detail

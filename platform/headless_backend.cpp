@@ -1,0 +1,86 @@
+// The headless back end: the program runs on the same surface without a
+// window; keys come from a script, the clock is fixed, and the run leaves a
+// trace of what was drawn and a picture of the surface.
+#include <cstdio>
+#include <deque>
+#include <string>
+
+#include "backend.h"
+
+namespace lesson {
+
+using namespace platform_detail;
+
+namespace {
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(const HeadlessOptions& options)
+        : keys_(options.keys.begin(), options.keys.end()), clock_(options.clock) {}
+
+    void event_check() override {}
+
+    // A scripted key is typed only once the program has found nothing
+    // waiting, as a learner's key arrives while the program waits: a loop
+    // that empties the keyboard queue does not swallow the whole script.
+    int poll_key() override {
+        if (!found_empty_) {
+            found_empty_ = true;
+            return -1;
+        }
+        if (keys_.empty()) {
+            trace_line("end");
+            throw ProgramEnd{};
+        }
+        int code = keys_.front();
+        keys_.pop_front();
+        found_empty_ = false;
+        return code;
+    }
+
+    bool cursor_phase() override { return true; }
+    std::string time_of_day() override { return clock_; }
+    // The trap would wait for ever for the window to close: end here.
+    void idle() override { throw ProgramEnd{}; }
+
+private:
+    std::deque<int> keys_;
+    std::string clock_;
+    bool found_empty_ = false;
+};
+
+}  // namespace
+
+int run_headless(void (*entry)(), const HeadlessOptions& options) {
+    reset_run_state();
+    create_surface(1);
+    RunState& state = run_state();
+    state.backend = std::make_unique<HeadlessBackend>(options);
+    state.scripted_random.assign(options.random_values.begin(), options.random_values.end());
+
+    if (!options.trace_path.empty()) {
+        if (options.trace_path == "-") {
+            open_trace(stdout, false);
+        } else {
+            std::FILE* file = std::fopen(options.trace_path.c_str(), "w");
+            if (!file) {
+                std::fprintf(stderr, "cannot write the trace to %s\n", options.trace_path.c_str());
+                return 2;
+            }
+            open_trace(file, true);
+        }
+    }
+
+    bool trapped = run_entry(entry);
+
+    close_trace();
+    int status = trapped ? 3 : 0;
+    if (!options.png_path.empty() && !write_surface_png(options.png_path)) {
+        std::fprintf(stderr, "cannot write the picture to %s\n", options.png_path.c_str());
+        status = 2;
+    }
+    state.backend.reset();
+    return status;
+}
+
+}  // namespace lesson

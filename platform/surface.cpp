@@ -1,0 +1,693 @@
+// The drawing surface: palette, pen, lines, boxes, circles, polylines, texts
+// and fonts, and the trace of what was drawn.
+//
+// Shapes and glyphs are rasterised without anti-aliasing, so that drawing the
+// same thing again in the background colour erases it without a ghost. A
+// logical point (x, y) is the pixel whose top-left corner is (x, y): strokes
+// run through pixel centres and a filled box covers both corner pixels.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <cairo-ft.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "backend.h"
+
+namespace lesson {
+
+namespace platform_detail {
+
+
+namespace {
+
+// The conventional 16-colour order; 11 is the light sky blue of the pages'
+// water-coloured figures and 15 the page background.
+constexpr unsigned palette_rgb[16] = {
+    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
+};
+
+// Coordinates are clamped to this range before they reach Cairo, whose
+// fixed-point numbers would overflow far outside the surface.
+constexpr double far_away = 100000;
+
+cairo_surface_t* surface = nullptr;
+cairo_t* cr = nullptr;
+int scale = 1;
+
+std::FILE* trace_file = nullptr;
+bool trace_close_at_end = false;
+
+struct DrawState {
+    float line_width = 1;
+    Text font_name;
+    float font_size = 16;
+    bool bold = false;
+    bool italic = false;
+    int measuring = 0;
+};
+DrawState draw;
+
+void set_colour(int c) {
+    unsigned rgb = palette_rgb[c];
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
+                         (rgb & 0xFF) / 255.0);
+}
+
+void ensure_surface() {
+    if (!surface) create_surface(1);
+}
+
+void fill_background() {
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    set_colour(15);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+double clamp_far(double v) { return std::clamp(v, -far_away, far_away); }
+
+void require_finite(std::initializer_list<float> values, Loc loc) {
+    for (float v : values)
+        if (!std::isfinite(v)) raise_error(error_overflow, loc);
+}
+
+int colour_index(float colour, Loc loc) {
+    if (!std::isfinite(colour)) raise_error(error_overflow, loc);
+    float c = std::nearbyint(colour);
+    if (c < 0 || c > 15) raise_error(error_illegal_call, loc);
+    return static_cast<int>(c);
+}
+
+bool drawing() { return draw.measuring == 0; }
+
+// The part of the surface drawn since the window last showed it, in device
+// pixels (empty when x1 <= x0).
+ChangedArea changed{0, 0, 0, 0};
+
+void mark_changed(double x0, double y0, double x1, double y1) {
+    int a = static_cast<int>(std::floor(std::max(0.0, x0) * scale)) - 1;
+    int b = static_cast<int>(std::floor(std::max(0.0, y0) * scale)) - 1;
+    int c = static_cast<int>(std::ceil(std::min<double>(logical_width, x1) * scale)) + 1;
+    int d = static_cast<int>(std::ceil(std::min<double>(logical_height, y1) * scale)) + 1;
+    a = std::max(a, 0);
+    b = std::max(b, 0);
+    c = std::min(c, logical_width * scale);
+    d = std::min(d, logical_height * scale);
+    if (c <= a || d <= b) return;
+    if (changed.empty()) {
+        changed = {a, b, c, d};
+        return;
+    }
+    changed.x0 = std::min(changed.x0, a);
+    changed.y0 = std::min(changed.y0, b);
+    changed.x1 = std::max(changed.x1, c);
+    changed.y1 = std::max(changed.y1, d);
+}
+
+void mark_everything_changed() { mark_changed(0, 0, logical_width, logical_height); }
+
+void stroke_in(int colour) {
+    set_colour(colour);
+    cairo_set_line_width(cr, std::max(1.0f, draw.line_width));
+    double x0, y0, x1, y1;
+    cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
+    mark_changed(x0, y0, x1, y1);
+    cairo_stroke(cr);
+}
+
+void fill_in(int colour, bool keep_path = false) {
+    set_colour(colour);
+    double x0, y0, x1, y1;
+    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    mark_changed(x0, y0, x1, y1);
+    if (keep_path)
+        cairo_fill_preserve(cr);
+    else
+        cairo_fill(cr);
+}
+
+// Cuts a segment to the far-away square so that its direction survives the
+// clamping (Liang-Barsky). Returns false when nothing of it is left.
+bool clip_segment(double& x1, double& y1, double& x2, double& y2) {
+    double t0 = 0, t1 = 1, dx = x2 - x1, dy = y2 - y1;
+    auto edge = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        double t = q / p;
+        if (p < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!edge(-dx, x1 + far_away) || !edge(dx, far_away - x1) || !edge(-dy, y1 + far_away) ||
+        !edge(dy, far_away - y1))
+        return false;
+    double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = nx1;
+    y1 = ny1;
+    return true;
+}
+
+// ---------------------------------------------------------------- fonts
+
+struct FontFace {
+    cairo_font_face_t* face = nullptr;
+    double ascent_share = 0.88;  // ascent / (ascent + descent)
+    FcCharSet* characters = nullptr;  // what the face has glyphs for (nullptr: unknown)
+    bool has(const std::string& utf8) const {
+        if (!characters || utf8.empty()) return true;
+        FcChar32 c = 0;
+        FcUtf8ToUcs4(reinterpret_cast<const FcChar8*>(utf8.data()), &c, static_cast<int>(utf8.size()));
+        return FcCharSetHasChar(characters, c);
+    }
+};
+
+struct ResolvedFace {
+    std::string family;
+    bool script_l = false;  // "l" is drawn as the script letter ℓ
+};
+
+const std::string gothic_family = "IPAGothic";
+
+ResolvedFace resolve_face(const Text& name) {
+    std::string utf8 = to_utf8(name);
+    std::string lower;
+    for (char c : utf8) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "times new roman") return {"Liberation Serif", false};
+    if (lower == "mt extra") return {"Liberation Serif", true};
+    // "ｺﾞｼｯｸ", "ゴシック" and every face we do not know: the Japanese gothic.
+    return {gothic_family, false};
+}
+
+// The installed font of that file as the font cache describes it, before
+// any configuration made it look bold or slanted.
+const FcPattern* installed_font(const FcChar8* file, int index) {
+    FcFontSet* fonts = FcConfigGetFonts(nullptr, FcSetSystem);
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8* f = nullptr;
+        int k = 0;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &f) != FcResultMatch) continue;
+        FcPatternGetInteger(fonts->fonts[i], FC_INDEX, 0, &k);
+        if (k == index && std::strcmp(reinterpret_cast<const char*>(f), reinterpret_cast<const char*>(file)) == 0)
+            return fonts->fonts[i];
+    }
+    return nullptr;
+}
+
+FontFace make_face(const std::string& family, bool bold, bool italic) {
+    FontFace result;
+    FcPattern* want = FcPatternCreate();
+    FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(want, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(want, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult fc_result;
+    FcPattern* found = FcFontMatch(nullptr, want, &fc_result);
+    FcPatternDestroy(want);
+
+    // Only the file goes to Cairo, opened as a face of its own so that the
+    // system's hinting and emboldening settings cannot change our glyphs and
+    // the bold and slanted variants of one file stay apart. Whether the file
+    // itself is bold or italic is read from the installed font's description.
+    int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+    FcChar8* file = nullptr;
+    int index = 0;
+    FT_Face ft_face = nullptr;
+    if (found && FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) {
+        FcPatternGetInteger(found, FC_INDEX, 0, &index);
+        if (const FcPattern* own = installed_font(file, index)) {
+            FcPatternGetInteger(own, FC_WEIGHT, 0, &weight);
+            FcPatternGetInteger(own, FC_SLANT, 0, &slant);
+            FcCharSet* chars = nullptr;
+            if (FcPatternGetCharSet(own, FC_CHARSET, 0, &chars) == FcResultMatch)
+                result.characters = FcCharSetCopy(chars);
+        }
+        static FT_Library library = nullptr;
+        if (!library) FT_Init_FreeType(&library);
+        if (library && FT_New_Face(library, reinterpret_cast<const char*>(file), index, &ft_face) != 0)
+            ft_face = nullptr;
+    }
+    if (found) FcPatternDestroy(found);
+    if (ft_face) {
+        // The face lives as long as the program: faces are cached.
+        result.face = cairo_ft_font_face_create_for_ft_face(ft_face, FT_LOAD_NO_BITMAP);
+    } else {
+        FcPattern* by_name = FcPatternCreate();
+        FcPatternAddString(by_name, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+        result.face = cairo_ft_font_face_create_for_pattern(by_name);
+        FcPatternDestroy(by_name);
+    }
+
+    unsigned synthesize = 0;
+    if (bold && weight < FC_WEIGHT_DEMIBOLD) synthesize |= CAIRO_FT_SYNTHESIZE_BOLD;
+    if (italic && slant == FC_SLANT_ROMAN) synthesize |= CAIRO_FT_SYNTHESIZE_OBLIQUE;
+    if (synthesize) cairo_ft_font_face_set_synthesize(result.face, synthesize);
+
+    // The share of the cell above the baseline, read at a large size so that
+    // no rounding of the metrics enters.
+    cairo_matrix_t size, identity;
+    cairo_matrix_init_scale(&size, 1000, 1000);
+    cairo_matrix_init_identity(&identity);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_scaled_font_t* scaled = cairo_scaled_font_create(result.face, &size, &identity, options);
+    cairo_font_extents_t extents;
+    cairo_scaled_font_extents(scaled, &extents);
+    if (cairo_scaled_font_status(scaled) == CAIRO_STATUS_SUCCESS && extents.ascent > 0 &&
+        extents.ascent + extents.descent > 0)
+        result.ascent_share = extents.ascent / (extents.ascent + extents.descent);
+    cairo_scaled_font_destroy(scaled);
+    cairo_font_options_destroy(options);
+    return result;
+}
+
+const FontFace& font_face(const std::string& family, bool bold, bool italic) {
+    static std::map<std::tuple<std::string, bool, bool>, FontFace> faces;
+    auto key = std::make_tuple(family, bold, italic);
+    auto it = faces.find(key);
+    if (it == faces.end()) it = faces.emplace(key, make_face(family, bold, italic)).first;
+    return it->second;
+}
+
+// The UTF-8 form of one CP932 character, or "" when it has no glyph.
+const std::string& char_utf8(unsigned code) {
+    static std::unordered_map<unsigned, std::string> cache;
+    auto it = cache.find(code);
+    if (it != cache.end()) return it->second;
+    Text bytes;
+    if (code > 0xFF) bytes += static_cast<char>(code >> 8);
+    bytes += static_cast<char>(code & 0xFF);
+    std::string utf8;
+    if (code >= 0x21 && code != 0x7F) {
+        utf8 = to_utf8(bytes);
+        if (utf8 == "\xEF\xBF\xBD") utf8.clear();  // not a CP932 character
+    }
+    return cache.emplace(code, utf8).first->second;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- surface
+
+void create_surface(int new_scale) {
+    destroy_surface();
+    scale = new_scale;
+    surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, logical_width * scale,
+                                         logical_height * scale);
+    cr = cairo_create(surface);
+    cairo_scale(cr, scale, scale);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_NONE);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_FULL);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    fill_background();
+    mark_everything_changed();
+}
+
+void destroy_surface() {
+    if (cr) cairo_destroy(cr);
+    if (surface) cairo_surface_destroy(surface);
+    cr = nullptr;
+    surface = nullptr;
+}
+
+const unsigned char* surface_pixels() {
+    ensure_surface();
+    cairo_surface_flush(surface);
+    return cairo_image_surface_get_data(surface);
+}
+
+int surface_stride() {
+    ensure_surface();
+    return cairo_image_surface_get_stride(surface);
+}
+
+int surface_scale() { return scale; }
+
+bool surface_changed() { return !changed.empty(); }
+
+ChangedArea take_changed_area() {
+    ChangedArea area = changed;
+    changed = {0, 0, 0, 0};
+    return area;
+}
+
+bool write_surface_png(const std::string& path) {
+    ensure_surface();
+    cairo_surface_flush(surface);
+    return cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+void reset_draw_state() {
+    draw = DrawState{};
+    draw.font_name = "ｺﾞｼｯｸ"_sj;
+}
+
+void end_measuring() { draw.measuring = 0; }
+
+// ---------------------------------------------------------------- trace
+
+void open_trace(std::FILE* file, bool close_at_end) {
+    close_trace();
+    trace_file = file;
+    trace_close_at_end = close_at_end;
+}
+
+void close_trace() {
+    if (!trace_file) return;
+    if (trace_close_at_end)
+        std::fclose(trace_file);
+    else
+        std::fflush(trace_file);
+    trace_file = nullptr;
+}
+
+bool tracing() { return trace_file != nullptr && draw.measuring == 0; }
+
+void trace_line(const std::string& line) {
+    if (!trace_file) return;
+    std::fputs(line.c_str(), trace_file);
+    std::fputc('\n', trace_file);
+}
+
+std::string trace_number(double x) {
+    if (x == 0) x = 0;  // no "-0"
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%g", x);
+    return buffer;
+}
+
+}  // namespace platform_detail
+
+using namespace platform_detail;
+
+namespace {
+
+std::string fields(std::initializer_list<double> numbers) {
+    std::string out;
+    for (double n : numbers) {
+        out += '\t';
+        out += trace_number(n);
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- window set-up
+
+void RT_SET_PIXEL_UNITS() { RT_EVENT_CHECK(); }
+
+void RT_MAXIMIZE_WINDOW() {
+    RT_EVENT_CHECK();
+    backend().maximize();
+}
+
+void RT_SET_WINDOW_TITLE(const Text& title) {
+    RT_EVENT_CHECK();
+    backend().set_title(to_utf8(title));
+}
+
+void RT_CLEAR() {
+    RT_EVENT_CHECK();
+    if (!drawing()) return;
+    ensure_surface();
+    if (tracing()) trace_line("clear");
+    fill_background();
+    mark_everything_changed();
+}
+
+// ---------------------------------------------------------------- shapes
+
+void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour, int mode,
+             float fill, Loc loc) {
+    RT_EVENT_CHECK();
+    require_finite({x1, y1, x2, y2}, loc);
+    if (step) {
+        x2 += x1;
+        y2 += y1;
+        require_finite({x2, y2}, loc);
+    }
+    int c = colour_index(colour, loc);
+    if (mode < 0 || mode > 2) raise_error(error_illegal_call, loc);
+    int f = c;
+    if (mode == 2 && fill >= 0) f = colour_index(fill, loc);
+    if (mode == 2 && !std::isfinite(fill)) raise_error(error_overflow, loc);
+    if (!drawing()) return;
+    ensure_surface();
+    if (tracing()) {
+        if (mode == 0)
+            trace_line("line" + fields({x1, y1, x2, y2, colour, draw.line_width}));
+        else if (mode == 1)
+            trace_line("box" + fields({x1, y1, x2, y2, colour, draw.line_width}));
+        else
+            trace_line("fill" + fields({x1, y1, x2, y2, colour, fill, draw.line_width}));
+    }
+    if (mode == 0) {
+        double ax = x1, ay = y1, bx = x2, by = y2;
+        if (!clip_segment(ax, ay, bx, by)) return;
+        cairo_move_to(cr, ax + 0.5, ay + 0.5);
+        cairo_line_to(cr, bx + 0.5, by + 0.5);
+        stroke_in(c);
+        return;
+    }
+    double left = clamp_far(std::min(x1, x2)), right = clamp_far(std::max(x1, x2));
+    double top = clamp_far(std::min(y1, y2)), bottom = clamp_far(std::max(y1, y2));
+    if (mode == 2) {
+        cairo_rectangle(cr, left, top, right - left + 1, bottom - top + 1);
+        fill_in(f);
+    }
+    cairo_rectangle(cr, left + 0.5, top + 0.5, right - left, bottom - top);
+    stroke_in(c);
+}
+
+namespace {
+
+// An arc of the ellipse with radii (rx, ry) from angle a0 to a1 (radians,
+// a1 >= a0, clockwise on the screen), continuing the current path.
+void ellipse_arc(double cx, double cy, double rx, double ry, double a0, double a1) {
+    if (rx > 1e-6 && ry > 1e-6) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, a0, a1);
+        cairo_restore(cr);
+        return;
+    }
+    // A flat ellipse is a line: walk it point by point.
+    const int steps = 64;
+    for (int i = 0; i <= steps; ++i) {
+        double a = a0 + (a1 - a0) * i / steps;
+        cairo_line_to(cr, cx + rx * std::cos(a), cy + ry * std::sin(a));
+    }
+}
+
+}  // namespace
+
+void RT_CIRCLE(float cx, float cy, float r, float colour, float aspect, float start, float end,
+               bool filled, float fill, Loc loc) {
+    RT_EVENT_CHECK();
+    require_finite({cx, cy, r, aspect, start, end, fill}, loc);
+    int c = colour_index(colour, loc);
+    int f = (filled && fill >= 0) ? colour_index(fill, loc) : c;
+    if (!drawing()) return;
+    ensure_surface();
+    if (tracing())
+        trace_line("circle" + fields({cx, cy, r, colour, aspect, start, end, filled ? 1.0 : 0.0,
+                                      fill, draw.line_width}));
+    double rx = std::min<double>(std::fabs(r), far_away);
+    double ry = std::min<double>(std::fabs(r * aspect), far_away);
+    double x = clamp_far(cx) + 0.5, y = clamp_far(cy) + 0.5;
+    bool whole = start == end;
+    double a0 = 0, a1 = 2 * M_PI;
+    if (!whole) {
+        a0 = 2 * M_PI * std::fmod(static_cast<double>(start), 1.0);
+        a1 = 2 * M_PI * std::fmod(static_cast<double>(end), 1.0);
+        while (a1 <= a0) a1 += 2 * M_PI;
+    }
+    cairo_new_path(cr);
+    if (whole) {
+        cairo_move_to(cr, x + rx, y);
+        ellipse_arc(x, y, rx, ry, a0, a1);
+        cairo_close_path(cr);
+    } else if (filled) {
+        cairo_move_to(cr, x, y);
+        ellipse_arc(x, y, rx, ry, a0, a1);
+        cairo_close_path(cr);
+    } else {
+        cairo_move_to(cr, x + rx * std::cos(a0), y + ry * std::sin(a0));
+        ellipse_arc(x, y, rx, ry, a0, a1);
+    }
+    if (filled) fill_in(f, true);
+    stroke_in(c);
+}
+
+void RT_POLYLINE(const std::vector<float>& xy, float colour, bool filled, float fill, Loc loc) {
+    RT_EVENT_CHECK();
+    if (xy.size() % 2 != 0) raise_error(error_illegal_call, loc);
+    for (float v : xy)
+        if (!std::isfinite(v)) raise_error(error_overflow, loc);
+    int c = colour_index(colour, loc);
+    int f = (filled && fill >= 0) ? colour_index(fill, loc) : c;
+    if (filled && !std::isfinite(fill)) raise_error(error_overflow, loc);
+    if (!drawing() || xy.empty()) return;
+    ensure_surface();
+    if (tracing()) {
+        std::string line = "poly" + fields({colour, filled ? 1.0 : 0.0, fill, draw.line_width});
+        for (float v : xy) line += "\t" + trace_number(v);
+        trace_line(line);
+    }
+    cairo_new_path(cr);
+    for (std::size_t i = 0; i < xy.size(); i += 2)
+        cairo_line_to(cr, clamp_far(xy[i]) + 0.5, clamp_far(xy[i + 1]) + 0.5);
+    if (xy.size() == 2) cairo_line_to(cr, clamp_far(xy[0]) + 0.5, clamp_far(xy[1]) + 0.5);
+    if (filled) fill_in(f, true);
+    stroke_in(c);
+}
+
+void RT_SET_LINE_WIDTH(float width, Loc loc) {
+    RT_EVENT_CHECK();
+    if (!std::isfinite(width)) raise_error(error_overflow, loc);
+    // The pen has whole pixels and is at least one pixel wide.
+    draw.line_width = std::max(1.0f, std::nearbyint(width));
+}
+
+float RT_GET_LINE_WIDTH() {
+    RT_EVENT_CHECK();
+    return draw.line_width;
+}
+
+// ---------------------------------------------------------------- text
+
+void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour, Loc loc) {
+    RT_EVENT_CHECK();
+    require_finite({x, y, h, v}, loc);
+    int c = colour_index(colour, loc);
+    if (!drawing()) return;
+    ensure_surface();
+    if (tracing())
+        trace_line("text" + fields({x, y, colour, h, v}) + "\t" + to_utf8(draw.font_name) + "\t" +
+                   trace_number(draw.font_size) + "\t" + (draw.bold ? "1" : "0") + "\t" +
+                   (draw.italic ? "1" : "0") + "\t" + to_utf8(text));
+    double em_x = static_cast<double>(h) * draw.font_size;
+    double em_y = static_cast<double>(v) * draw.font_size;
+    if (!(em_x > 0 && em_y > 0) || em_x > far_away || em_y > far_away) return;
+    ResolvedFace resolved = resolve_face(draw.font_name);
+    const FontFace& face = font_face(resolved.family, draw.bold, draw.italic);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, em_x, em_y);
+    set_colour(c);
+    double pen = x;
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char lead = static_cast<unsigned char>(text[i]);
+        unsigned code = lead;
+        double cell = em_x / 2;
+        if (is_lead_byte(lead) && i + 1 < text.size()) {
+            code = (code << 8) | static_cast<unsigned char>(text[i + 1]);
+            cell = em_x;
+            i += 2;
+        } else {
+            i += 1;
+        }
+        const std::string* glyph = &char_utf8(code);
+        static const std::string script_l = "\xE2\x84\x93";  // ℓ
+        if (resolved.script_l && code == 'l') glyph = &script_l;
+        // A character the face lacks (kana in a Latin face) comes from the
+        // gothic face, in the same cell.
+        const FontFace* used = &face;
+        if (!face.has(*glyph)) used = &font_face(gothic_family, draw.bold, draw.italic);
+        double baseline = y + em_y * used->ascent_share;
+        if (!glyph->empty() && pen > -far_away && pen < far_away && std::fabs(baseline) < far_away) {
+            cairo_set_font_face(cr, used->face);
+            cairo_set_font_matrix(cr, &matrix);
+            cairo_move_to(cr, pen, baseline);
+            cairo_show_text(cr, glyph->c_str());
+            cairo_new_path(cr);
+            // Bold, slanted and overhanging glyphs may leave their cell a little.
+            mark_changed(pen - em_x, y - em_y / 2, pen + cell + em_x, y + em_y * 1.5);
+        }
+        pen += cell;
+    }
+}
+
+void RT_SET_FONT_NAME(const Text& face) {
+    RT_EVENT_CHECK();
+    draw.font_name = face;
+}
+
+void RT_SET_FONT_SIZE(float size, Loc loc) {
+    RT_EVENT_CHECK();
+    if (!std::isfinite(size)) raise_error(error_overflow, loc);
+    draw.font_size = size;
+}
+
+void RT_SET_FONT_BOLD(bool on) {
+    RT_EVENT_CHECK();
+    draw.bold = on;
+}
+
+void RT_SET_FONT_ITALIC(bool on) {
+    RT_EVENT_CHECK();
+    draw.italic = on;
+}
+
+Text RT_GET_FONT_NAME() {
+    RT_EVENT_CHECK();
+    return draw.font_name;
+}
+
+float RT_GET_FONT_SIZE() {
+    RT_EVENT_CHECK();
+    return draw.font_size;
+}
+
+bool RT_GET_FONT_BOLD() {
+    RT_EVENT_CHECK();
+    return draw.bold;
+}
+
+bool RT_GET_FONT_ITALIC() {
+    RT_EVENT_CHECK();
+    return draw.italic;
+}
+
+void RT_BEGIN_MEASURE() {
+    RT_EVENT_CHECK();
+    ++draw.measuring;
+}
+
+void RT_END_MEASURE() {
+    RT_EVENT_CHECK();
+    if (draw.measuring > 0) --draw.measuring;
+}
+
+void RT_TRACE_PRINT(const char* kind, float x, float y, float colour, const Text& text) {
+    if (!tracing()) return;
+    trace_line(std::string(kind) + fields({x, y, colour}) + "\t" + to_utf8(text));
+}
+
+}  // namespace lesson

@@ -1,0 +1,387 @@
+// The runtime on its own: CP932 texts, numbers, checked arithmetic, random
+// numbers, jumps, the headless run with its trace, and the pixels that texts
+// and shapes leave on the surface.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "platform/backend.h"
+#include "platform/runtime.h"
+
+using namespace lesson;
+
+namespace {
+
+// ------------------------------------------------------------------ texts
+
+TEST(CharacterTexts, TrailBytesThatEqualMarkupNeverMatch) {
+    const Text parallel = "a∥b"_sj;  // "∥" is 0x81 0x61: its trail byte is "a"
+    ASSERT_EQ(parallel, std::string("a\x81\x61" "b"));
+    EXPECT_EQ(RT_LENGTH(parallel), 4);
+    EXPECT_EQ(RT_CHAR_LENGTH(parallel), 3);
+    EXPECT_EQ(RT_FIND(parallel, "a", 2), 3);       // bytes see the trail byte
+    EXPECT_EQ(RT_CHAR_FIND(parallel, "a", 2), 0);  // characters do not
+    EXPECT_EQ(RT_CHAR_FIND(parallel, "b"), 3);
+    EXPECT_EQ(RT_CHAR_SUBSTRING(parallel, 2, 1), "∥"_sj);
+
+    const Text table = "表\\予"_sj;  // both kanji end in a backslash byte
+    EXPECT_EQ(RT_CHAR_LENGTH(table), 3);
+    EXPECT_EQ(RT_CHAR_FIND(table, "\\"), 2);
+    EXPECT_EQ(RT_CHAR_HEAD(table, 1), "表"_sj);
+    EXPECT_EQ(RT_CHAR_TAIL(table, 1), "予"_sj);
+    EXPECT_EQ(RT_CHAR_FIND("み"_sj, "ﾝ"_sj), 0);  // "み" ends in the byte of "ﾝ"
+    EXPECT_EQ(RT_CHAR_LENGTH("ﾀ1ﾀﾝ"_sj), 4);      // half-width katakana are one byte
+}
+
+TEST(CharacterTexts, CountsAndPositionsAtTheEdges) {
+    const Text s = "①ab"_sj;
+    EXPECT_EQ(RT_CHAR_HEAD(s, 0), "");
+    EXPECT_EQ(RT_CHAR_HEAD(s, -3), "");
+    EXPECT_EQ(RT_CHAR_HEAD(s, 10), s);
+    EXPECT_EQ(RT_CHAR_TAIL(s, 2), "ab");
+    EXPECT_EQ(RT_CHAR_SUBSTRING(s, 2), "ab");
+    EXPECT_EQ(RT_CHAR_SUBSTRING(s, 4), "");
+    EXPECT_EQ(RT_HEAD(s, 2), "①"_sj);
+    EXPECT_EQ(RT_TAIL(s, 99), s);
+    EXPECT_EQ(RT_SUBSTRING("abcdef", 3, 2), "cd");
+    EXPECT_EQ(RT_SUBSTRING("abcdef", 5), "ef");
+    EXPECT_EQ(RT_FIND("abc", "", 2), 2);  // an empty pattern is found where the search starts
+    EXPECT_EQ(RT_FIND("abc", "", 4), 0);
+    EXPECT_EQ(RT_FIND("", "", 1), 0);
+    EXPECT_EQ(RT_FIND("abcabc", "c", 4), 6);
+    EXPECT_EQ(RT_CODE_OF_CHAR("A"), 65);
+    EXPECT_EQ(RT_CHAR_OF_CODE(13), "\r");
+}
+
+TEST(CharacterTexts, Cp932RoundTrip) {
+    // ①, ㎝, ∥ and ～ exist only in the Windows form; backslash and tilde stay ASCII.
+    const std::string utf8 = "①⑳㎝∥～\\~ｱﾝ表";
+    EXPECT_EQ(to_utf8(to_cp932(utf8)), utf8);
+    EXPECT_EQ(to_cp932("\\~"), "\\~");
+    EXPECT_EQ(to_cp932("ﾀ"), "\xC0");
+}
+
+// ------------------------------------------------------------------ numbers
+
+TEST(Numbers, FormatTable) {
+    const std::pair<float, const char*> cases[] = {
+        {8.4f, " 8.4"},   {0.5f, " .5"},      {-0.5f, "-.5"},        {12, " 12"},
+        {-2, "-2"},       {0, " 0"},          {-0.0f, " 0"},         {3.14f, " 3.14"},
+        {1.0f / 3, " .3333333"}, {2.0f / 3, " .6666667"},           {100000, " 100000"},
+        {1234567, " 1234567"},   {1e10f, " 1E+10"},  {0.001f, " .001"}, {1.5e-7f, " 1.5E-07"},
+        {0.1f + 0.2f, " .3"},    {120, " 120"},
+    };
+    for (const auto& [x, text] : cases) EXPECT_EQ(RT_FORMAT_NUMBER(x), text) << x;
+}
+
+TEST(Numbers, ParseTable) {
+    const std::pair<const char*, float> cases[] = {
+        {"12", 12},   {"  3.5", 3.5f}, {"2/3", 2},    {".", 0},     {"--", 0},
+        {"", 0},      {"-.5", -0.5f},  {"+7", 7},     {"8.4", 8.4f}, {"1e3", 1},
+        {"abc", 0},   {"0.25x", 0.25f}, {"-", 0},     {"7.", 7},
+    };
+    for (const auto& [text, x] : cases) EXPECT_EQ(RT_PARSE_NUMBER(text), x) << text;
+    EXPECT_TRUE(std::isfinite(RT_PARSE_NUMBER(std::string(60, '9'))));
+}
+
+// The error carries the line of the statement that faulted.
+TEST(Numbers, FaultsCarryTheCallersLine) {
+    struct Case {
+        std::function<void()> run;
+        int code;
+        int line;
+    };
+    const Case cases[] = {
+        {[] { MOD(5, 0); }, error_division_by_zero, __LINE__},
+        {[] { MOD(5, 0.4f); }, error_division_by_zero, __LINE__},  // 0.4 is made whole: 0
+        {[] { DIV(1, 0); }, error_division_by_zero, __LINE__},
+        {[] { SQR(-1); }, error_illegal_call, __LINE__},
+        {[] { RT_POWER(0, -1); }, error_division_by_zero, __LINE__},
+        {[] { RT_POWER(-8, 0.5f); }, error_illegal_call, __LINE__},
+        {[] { DIV(3e38f, 1e-10f); }, error_overflow, __LINE__},
+        {[] { CHECKED(NAN); }, error_overflow, __LINE__},
+        {[] { to_int(INFINITY); }, error_overflow, __LINE__},
+        {[] { RT_JUMP_BY_INDEX(3, {[] {}, [] {}}); }, error_illegal_call, __LINE__},
+        {[] { RT_CALL_BY_INDEX(0.4f, {[] {}}); }, error_illegal_call, __LINE__},
+        {[] { RT_LINE(0, 0, false, 1, 1, 16); }, error_illegal_call, __LINE__},
+        {[] { RT_CIRCLE(NAN, 0, 1, 0); }, error_overflow, __LINE__},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.run();
+            ADD_FAILURE() << "no error for the case of line " << c.line;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.code, c.code) << "line " << c.line;
+            EXPECT_EQ(e.line, c.line);
+        }
+    }
+}
+
+TEST(Numbers, WholeNumberRemainder) {
+    EXPECT_EQ(MOD(7, 3), 1);
+    EXPECT_EQ(MOD(-7, 3), -1);  // the sign of the dividend
+    EXPECT_EQ(MOD(7, -3), 1);
+    EXPECT_EQ(MOD(7.6f, 3), 2);  // 8 mod 3
+    EXPECT_EQ(RT_POWER(2, 10), 1024);
+    EXPECT_EQ(RT_POWER(-2, 3), -8);
+    EXPECT_EQ(to_int(2.6f), 3);
+}
+
+TEST(Numbers, JumpRunsTheChosenTarget) {
+    static int chosen = 0;
+    RT_JUMP_BY_INDEX(2.2f, {[] { chosen = 1; }, [] { chosen = 2; }, [] { chosen = 3; }});
+    EXPECT_EQ(chosen, 2);
+    RT_CALL_BY_INDEX(3, {[] { chosen = 1; }, [] { chosen = 2; }, [] { chosen = 3; }});
+    EXPECT_EQ(chosen, 3);
+}
+
+TEST(Random, SameSeedSameSequence) {
+    std::vector<float> first, second;
+    RT_SEED_RANDOM(77);
+    for (int i = 0; i < 100; ++i) first.push_back(RT_RANDOM());
+    RT_SEED_RANDOM(77);
+    for (int i = 0; i < 100; ++i) second.push_back(RT_RANDOM());
+    EXPECT_EQ(first, second);
+    for (float v : first) {
+        EXPECT_GE(v, 0.0f);
+        EXPECT_LT(v, 1.0f);
+    }
+    RT_SEED_RANDOM(78);
+    EXPECT_NE(RT_RANDOM(), first[0]);
+}
+
+// ------------------------------------------------------------------ headless runs
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string temp_path(const std::string& name) {
+    return ::testing::TempDir() + "platform_test_" + std::to_string(getpid()) + "_" + name;
+}
+
+// Runs `entry` headlessly and returns its trace.
+std::string run_traced(void (*entry)(), HeadlessOptions options, int* status = nullptr) {
+    options.trace_path = temp_path("trace.txt");
+    int s = run_headless(entry, options);
+    if (status) *status = s;
+    return read_file(options.trace_path);
+}
+
+// The palette colour of the logical pixel (x, y) of the surface after a run.
+unsigned pixel(int x, int y) {
+    const unsigned char* data = platform_detail::surface_pixels();
+    int stride = platform_detail::surface_stride();
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    return row[x] & 0xFFFFFF;
+}
+
+int non_white_pixels(int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = std::max(0, top); y < std::min(900, bottom); ++y)
+        for (int x = std::max(0, left); x < std::min(1440, right); ++x)
+            if (pixel(x, y) != 0xFFFFFF) ++n;
+    return n;
+}
+
+TEST(HeadlessRun, TraceOfShapesKeysAndEnd) {
+    auto entry = [] {
+        RT_SET_LINE_WIDTH(3);
+        RT_LINE(10, 20, true, 5, 5, 4);
+        RT_LINE(10, 20, false, 30, 40, 2, 1);
+        RT_LINE(10, 20, false, 30, 40, 13, 2, 4);
+        RT_CIRCLE(100, 100, 20, 1, 1, 0.25f, 0.5f, true);
+        RT_POLYLINE({1, 2, 3, 4, 5, 6}, 0);
+        RT_SET_FONT_NAME("ゴシック"_sj);
+        RT_SET_FONT_BOLD(true);
+        RT_TEXT(288, 432, "番号"_sj, 1, 2, 9);
+        RT_TRACE_PRINT("print", 5, 6, 4, "ﾀ1ﾀ"_sj);
+        RT_BEGIN_MEASURE();
+        RT_TEXT(0, 0, "x", 1, 1, 0);
+        RT_SET_FONT_SIZE(11);
+        RT_END_MEASURE();
+        RT_SET_FONT_SIZE(RT_GET_FONT_SIZE() + 1);
+        RT_TEXT(0, 0, "x", 1, 1, 0);
+        for (;;) RT_KEY();
+    };
+    HeadlessOptions options;
+    options.keys = {'2', 13};
+    int status = -1;
+    std::string trace = run_traced(entry, options, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(trace,
+              "line\t10\t20\t15\t25\t4\t3\n"
+              "box\t10\t20\t30\t40\t2\t3\n"
+              "fill\t10\t20\t30\t40\t13\t4\t3\n"
+              "circle\t100\t100\t20\t1\t1\t0.25\t0.5\t1\t-1\t3\n"
+              "poly\t0\t0\t-1\t3\t1\t2\t3\t4\t5\t6\n"
+              "text\t288\t432\t9\t1\t2\tゴシック\t16\t1\t0\t番号\n"
+              "print\t5\t6\t4\tﾀ1ﾀ\n"
+              "text\t0\t0\t0\t1\t1\tゴシック\t12\t1\t0\tx\n"
+              "key\t50\n"
+              "key\t13\n"
+              "end\n");
+}
+
+TEST(HeadlessRun, ErrorReachesTheTrapWithItsLine) {
+    static int fault_line = 0;
+    auto trap = [] {
+        RT_CLEAR();
+        RT_TEXT(288, 432, RT_FORMAT_NUMBER(RT_ERROR_LINE()) + "," +
+                              RT_FORMAT_NUMBER(RT_ERROR_CODE()), 1, 1, 13);
+        for (;;) RT_IDLE();
+    };
+    static void (*trap_handler)() = trap;
+    auto entry = [] {
+        RT_SET_ERROR_HANDLER(trap_handler);
+        RT_BEGIN_MEASURE();  // the trap draws even when the fault struck while measuring
+        fault_line = __LINE__ + 1;
+        MOD(1, 0);
+    };
+    int status = -1;
+    std::string trace = run_traced(entry, {}, &status);
+    EXPECT_EQ(status, 3);
+    std::string line = std::to_string(fault_line);
+    EXPECT_EQ(trace, "trap\t" + line + "\t11\nclear\ntext\t288\t432\t13\t1\t1\tｺﾞｼｯｸ\t16\t0\t0\t " +
+                         line + ", 11\n");
+}
+
+TEST(HeadlessRun, ExitClockAndScriptedRandoms) {
+    static std::string clock;
+    static float first = 0, second = 0;
+    auto entry = [] {
+        clock = RT_TIME();
+        first = RT_RANDOM();
+        second = RT_RANDOM();
+        RT_EXIT();
+    };
+    HeadlessOptions options;
+    options.clock = "23:59:59";
+    options.random_values = {0.5f, 0.25f};
+    int status = -1;
+    EXPECT_EQ(run_traced(entry, options, &status), "exit\n");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(clock, "23:59:59");
+    EXPECT_EQ(first, 0.5f);
+    EXPECT_EQ(second, 0.25f);
+}
+
+// A key wait that empties the queue first must not swallow the script.
+TEST(HeadlessRun, DrainingTheQueueLeavesTheNextKey) {
+    static std::string seen;
+    auto entry = [] {
+        seen.clear();
+        for (int k = 0; k < 3; ++k) {
+            while (!RT_KEY().empty()) {
+            }
+            Text key;
+            while ((key = RT_KEY()).empty()) {
+            }
+            seen += key;
+        }
+        RT_EXIT();
+    };
+    HeadlessOptions options;
+    options.keys = {'a', 'b', 'c'};
+    run_traced(entry, options);
+    EXPECT_EQ(seen, "abc");
+}
+
+// ------------------------------------------------------------------ pixels
+
+TEST(Surface, TextFillsItsCell) {
+    // A full-width block fills the em: it must stay inside its cell, which
+    // is h * size wide and v * size tall, and cover the cell's middle.
+    struct Case {
+        float x, y, h, v;
+    };
+    static const Case cases[] = {{100, 100, 1, 1}, {300, 100, 2, 3}, {500, 100, 3, 2}};
+    static const Case* current = nullptr;
+    for (const Case& c : cases) {
+        current = &c;
+        run_headless(
+            [] {
+                RT_SET_FONT_SIZE(16);
+                RT_TEXT(current->x, current->y, "■"_sj, current->h, current->v, 0);
+            },
+            {});
+        int w = static_cast<int>(c.h * 16), h = static_cast<int>(c.v * 16);
+        int x = static_cast<int>(c.x), y = static_cast<int>(c.y);
+        EXPECT_EQ(pixel(x + w / 2, y + h / 2), 0x000000u) << c.h << "x" << c.v;
+        int inside = non_white_pixels(x, y, x + w, y + h);
+        EXPECT_GT(inside, w * h / 2);
+        EXPECT_EQ(non_white_pixels(0, 0, 1440, 900), inside) << "ink outside the cell";
+    }
+}
+
+TEST(Surface, OneByteCellsAreHalfWide) {
+    run_headless(
+        [] {
+            RT_SET_FONT_SIZE(16);
+            RT_TEXT(100, 100, "|||"_sj, 2, 2, 0);  // three cells of 16 x 32
+        },
+        {});
+    for (int k = 0; k < 3; ++k) EXPECT_GT(non_white_pixels(100 + 16 * k, 100, 116 + 16 * k, 132), 0);
+    EXPECT_EQ(non_white_pixels(148, 0, 1440, 900), 0);
+    EXPECT_EQ(non_white_pixels(0, 0, 100, 900), 0);
+}
+
+TEST(Surface, ColoursAndCornersOfAFilledBox) {
+    run_headless([] { RT_LINE(10, 10, false, 20, 15, 4, 2, 11); }, {});
+    EXPECT_EQ(pixel(10, 10), 0xAA0000u);  // border colour 4 on both corners
+    EXPECT_EQ(pixel(20, 15), 0xAA0000u);
+    EXPECT_EQ(pixel(15, 12), 0x55FFFFu);  // light cyan inside
+    EXPECT_EQ(pixel(21, 16), 0xFFFFFFu);
+    EXPECT_EQ(non_white_pixels(0, 0, 1440, 900), 11 * 6);
+}
+
+TEST(Surface, ErasingByRedrawingLeavesNoGhost) {
+    run_headless(
+        [] {
+            for (int colour : {5, 15}) {
+                RT_SET_LINE_WIDTH(3);
+                RT_LINE(13.5f, 17.25f, false, 400.7f, 233.1f, colour);
+                RT_CIRCLE(600.3f, 300.6f, 77.7f, colour, 0.6f, 0.1f, 0.7f);
+                RT_CIRCLE(200, 600, 9, colour, 1, 0, 0, true);
+                RT_POLYLINE({700, 100, 800.5f, 180, 750, 260.25f, 690, 140}, colour, true,
+                            colour == 15 ? 15 : 10);
+                RT_SET_FONT_BOLD(true);
+                RT_SET_FONT_ITALIC(true);
+                RT_TEXT(900.5f, 500.25f, "相似∽ﾀ1ﾀ"_sj, 3, 2, colour);
+                RT_SET_FONT_NAME("Times New Roman");
+                RT_TEXT(900, 600, "ax"_sj, 10, 7, colour);
+                RT_SET_FONT_NAME("MT Extra");
+                RT_TEXT(900, 700, "l"_sj, 6, 3, colour);
+                RT_SET_FONT_NAME("ｺﾞｼｯｸ"_sj);
+                RT_SET_FONT_BOLD(false);
+                RT_SET_FONT_ITALIC(false);
+            }
+        },
+        {});
+    EXPECT_EQ(non_white_pixels(0, 0, 1440, 900), 0);
+}
+
+TEST(Surface, MeasuringLeavesNoPixels) {
+    run_headless(
+        [] {
+            RT_BEGIN_MEASURE();
+            RT_BEGIN_MEASURE();
+            RT_END_MEASURE();
+            RT_TEXT(100, 100, "相似"_sj, 2, 3, 0);
+            RT_LINE(0, 0, false, 500, 500, 0);
+            RT_END_MEASURE();
+        },
+        {});
+    EXPECT_EQ(non_white_pixels(0, 0, 1440, 900), 0);
+}
+
+}  // namespace

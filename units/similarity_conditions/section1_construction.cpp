@@ -1,0 +1,287 @@
+// The pages of the three conditions: △DEF is built from two parts of △ABC
+// doubled (three sides, two sides and the angle between, or two angles),
+// △A'BC' is △ABC enlarged twice from B, and since △A'BC' ≡ △DEF the learner
+// sees △ABC ∽ △DEF.
+#include "figure_points.h"
+#include "pages.h"
+#include "unit_state.h"
+#include "units/page_shapes/page_shapes.h"
+
+namespace lesson::similarity_conditions {
+
+namespace {
+
+// Point numbers of the figure in the point table.
+constexpr int pA = 1, pB = 2, pC = 3, pD = 4, pE = 5, pF = 6;
+constexpr int pA2 = 7;  // A', the image of A
+constexpr int pB2 = 8;  // the image of B, which is B itself
+constexpr int pC2 = 9;  // C', the image of C
+constexpr int pR = 10;  // end of the ray from B through A
+constexpr int pS = 11;  // end of the ray from C through A
+constexpr int pG = 12;  // twice CA from C on that ray
+constexpr int pT = 13;  // end of the ray from E through D
+constexpr int pU = 14;  // end of the ray from F through D
+
+// The frame of the figure: 21 x 12 cells of 28 px from (648, 130), without
+// lines, so the origin (648, 466) is set and nothing is drawn.
+void set_figure_frame() { squared_paper(648, 130, 28, 21, 12, 15); }
+
+// △ABC, △DEF (EF = 2a, DE = 2c, DF = 2b) and the enlargement A'BC' from B,
+// in grid units.
+void set_triangle_points() {
+    set_grid_point(pB, 1, 2);
+    set_grid_point(pA, GY5(pB) + 3, t0014(pB) + 4);
+    set_grid_point(pC, GY5(pA) + 1, t0014(pB));
+    set_grid_point(pA2, GY5(pB) + 2 * (GY5(pA) - GY5(pB)), t0014(pB) + 2 * (t0014(pA) - t0014(pB)));
+    set_grid_point(pB2, GY5(pB), t0014(pB));
+    set_grid_point(pC2, GY5(pB) + 2 * (GY5(pC) - GY5(pB)), t0014(pB) + 2 * (t0014(pC) - t0014(pB)));
+    set_grid_point(pE, 12, 2);
+    set_grid_point(pD, GY5(pE) + 6, t0014(pB) + 8);
+    set_grid_point(pF, GY5(pD) + 2, t0014(pE));
+}
+
+// The ends of the rays that carry the angles at E and F.
+void set_ray_ends_at_d() {
+    set_grid_point(pT, GY5(pD) + 3, t0014(pD) + 4);
+    set_grid_point(pU, GY5(pD) - 1, t0014(pD) + 4);
+}
+
+// One triangle of the figure in colour 3 with its labels 30 px out; the
+// width is 4 afterwards for the dots of the length arcs and the rays.
+void draw_triangle(int first, const Text& labels) {
+    polygon_from_points(first, 3, {5, 3, 3, 30, labels});
+    RT_SET_LINE_WIDTH(4);
+}
+
+void draw_abc() { draw_triangle(pA, "A"_sj); }
+
+// △DEF names only D: E and F were printed when EF was laid down.
+void draw_def() {
+    X(1) = "D"_sj;
+    X(2) = ""_sj;
+    X(3) = ""_sj;
+    draw_triangle(pD, "1"_sj);
+}
+
+void draw_a2bc2() {
+    X(1) = "A'"_sj;
+    X(2) = ""_sj;
+    X(3) = "C'"_sj;
+    draw_triangle(pA2, "1"_sj);
+}
+
+// A dotted length arc bowed out of the triangle, dots and label in one colour.
+void length_arc(int from, int to, const Text& label, float colour, float dot_step, float height) {
+    set_segment_points(from, to);
+    KAKUDAI = 1;
+    YOKO = label;
+    NO = colour;
+    YMOTO = colour;
+    TANI = dot_step;
+    Y = height;
+    DRAW_LENGTH_ARC();
+}
+
+void abc_length_arcs(float dot_step) {
+    length_arc(pA, pB, "c"_sj, 7, dot_step, 16);
+    length_arc(pB, pC, "a"_sj, 7, dot_step, 16);
+    length_arc(pC, pA, "b"_sj, 7, dot_step, 16);
+}
+
+void a2bc2_length_arcs() {
+    length_arc(pA2, pB2, "2c"_sj, 0, 7, 40);
+    length_arc(pB2, pC2, "2a"_sj, 0, 7, 40);
+    length_arc(pC2, pA2, "2b"_sj, 0, 7, 40);
+}
+
+// E and F printed 16 px left of their vertices, then EF = 2a laid down.
+void lay_down_ef(float dot_step, float height) {
+    label_at(GY5(pE) - 16, t0014(pE), 3, "E"_sj);
+    label_at(GY5(pF) - 16, t0014(pF), 3, "F"_sj);
+    RT_SET_LINE_WIDTH(5);
+    draw_segment(pE, pF, 3);
+    RT_SET_LINE_WIDTH(4);
+    length_arc(pE, pF, "2a"_sj, 0, dot_step, height);
+}
+
+// A compass arc about point o through point t, reaching half_turns of a
+// turn to each side of the direction from o towards t; p is the first ray's
+// point, which only orders the rays.
+void compass_arc(int o, int t, int p, float half_turns, float colour) {
+    set_angle_points(o, p, t);
+    GGX = 1;
+    RAY_ANGLES();
+    float dx = GY5(t) - GY5(o);
+    float dy = t0014(t) - t0014(o);
+    RT_CIRCLE(GY5(o), t0014(o), SQR(dx * dx + dy * dy), colour, 1, AIDA1 - half_turns,
+              AIDA1 + half_turns);
+}
+
+// A filled sector over the triangle's interior angle at v (rays towards p
+// and r, drawn on their other side), bordered in colour 3.
+void interior_angle(int v, int p, int r, float radius, float fill) {
+    set_angle_points(v, p, r);
+    Q = 0;
+    GGX = -1;
+    YOKO = ""_sj;
+    NO = 3;
+    TKAI2 = fill;
+    SIZE1 = radius;
+    DRAW_ANGLE_ARC();
+}
+
+// The argument every construction page makes: △A'BC' in similar position,
+// its congruence with △DEF, and the condition that follows.
+void similar_position_heading(float y) { text_at(72, y, 0, "相似の位置にある△A'BC'をかくと、"_sj); }
+
+void congruent_and_conclusion(float y_conclusion, const Text& condition) {
+    next_step();
+    text_at(72, 500, 0, "①,②から　"_sj);
+    text_same_line(3, "△ABC∽△DEF"_sj);
+    next_step();
+    text_at(72, y_conclusion, 5, condition);
+}
+
+}  // namespace
+
+// ①3辺: △DEF with three sides twice those of △ABC, built with compass arcs.
+void CONDITION_THREE_SIDES() {
+    erase_page();
+    text_at(42, 30, 3, "相似な三角形をかくには、3つの角と辺の比が必要なのか？"_sj);
+    text_at(42, 80, 0, "教科書P126 ひろげよう"_sj);
+    set_figure_frame();
+    set_triangle_points();
+    set_grid_point(pR, GY5(pA2) + 1.5f, t0014(pA2) + 2);
+    set_grid_point(pS, 2.5f, 12);
+    set_grid_point(pG, 3, 10);
+    map_grid_points(1, 12);
+    draw_abc();
+    abc_length_arcs(12);
+    next_step();
+
+    lay_down_ef(7, 20);
+    next_step();
+    draw_segment(pB, pR, 0);
+    next_step();
+    compass_arc(pB, pA, pC, 0.03f, 0);
+    next_step();
+    compass_arc(pB, pA2, pC, 0.04f, 0);
+    next_step();
+    compass_arc(pE, pD, pF, 0.04f, 0);
+    next_step();
+    draw_segment(pC, pS, 0);
+    next_step();
+    compass_arc(pC, pA, pB, 0.03f, 9);
+    next_step();
+    compass_arc(pC, pG, pB, 0.04f, 9);
+    next_step();
+    compass_arc(pF, pD, pE, 0.05f, 0);  // crosses the arc about E at D
+    next_step();
+    draw_def();
+    length_arc(pD, pE, "2c"_sj, 0, 7, 20);
+    length_arc(pF, pD, "2b"_sj, 0, 7, 20);
+    next_step();
+
+    text_at(72, 140, 5, "△ABC∽△DEF　だろうか？"_sj);
+    next_step();
+    similar_position_heading(210);
+    // The left ten columns go: △ABC, both rays and the arcs about B and C;
+    // △DEF keeps the arcs that cross at D.
+    erase_box(648, 130, 280, 336);
+    draw_abc();
+    abc_length_arcs(12);
+    draw_a2bc2();
+    a2bc2_length_arcs();
+    next_step();
+    text_at(72, 260, 3, "△ABC∽△A'BC' …①"_sj);
+    next_step();
+    text_at(72, 330, 0, "△A'BC'と△DEF　は、"_sj);
+    next_step();
+    text_at(72, 380, 0, "3組の辺がそれぞれ等しいので、"_sj);
+    next_step();
+    text_at(72, 430, 3, "△A'BC'≡△DEF …②"_sj);
+    congruent_and_conclusion(560, "3組の辺の比がすべて等しいとき、相似になる。"_sj);
+}
+
+// What the two angle pages share: the first step (heading, △ABC with its
+// arcs and the angle at B) and the steps from the question to △ABC ∽ △A'BC'.
+namespace {
+
+void angle_page_start(const Text& heading) {
+    erase_page();
+    text_at(42, 30, 0, heading);
+    set_figure_frame();
+    set_triangle_points();
+    set_ray_ends_at_d();
+    map_grid_points({pA, pB, pC, pD, pE, pF, pA2, pB2, pC2, pT, pU});
+    draw_abc();
+    abc_length_arcs(9);
+    interior_angle(pB, pA, pC, 40, 5);
+}
+
+void similar_position_steps() {
+    text_at(72, 90, 5, "△ABC∽△DEF　だろうか？"_sj);
+    next_step();
+    similar_position_heading(160);
+    draw_a2bc2();
+    a2bc2_length_arcs();
+    next_step();
+    text_at(72, 210, 3, "△ABC∽△A'BC' …①"_sj);
+}
+
+}  // namespace
+
+// ②2辺: △DEF with EF = 2a, DE = 2c and ∠E = ∠B.
+void CONDITION_TWO_SIDES_ANGLE() {
+    angle_page_start("EF=2a,DE=2c,∠E=∠B である△DEFを調べよう。"_sj);
+    next_step();
+    lay_down_ef(6, 16);
+    next_step();
+    interior_angle(pE, pD, pF, 80, 5);
+    draw_segment(pE, pT, 0);
+    next_step();
+    compass_arc(pE, pD, pF, 0.04f, 0);
+    next_step();
+    draw_def();
+    length_arc(pD, pE, "2c"_sj, 0, 7, 16);
+    next_step();
+    similar_position_steps();
+    next_step();
+    text_at(72, 280, 0, "△A'BC'と△DEF　は、"_sj);
+    next_step();
+    text_at(72, 330, 0, "2組の辺とその間の角が"_sj);
+    text_at(72, 380, 0, "それぞれ等しいので、"_sj);
+    next_step();
+    text_at(72, 430, 3, "△A'BC'≡△DEF …②"_sj);
+    congruent_and_conclusion(560, "2組の辺の比とその間の角がそれぞれ等しいとき、相似になる。"_sj);
+}
+
+// ③2角: △DEF with EF = 2a, ∠E = ∠B and ∠F = ∠C.
+void CONDITION_TWO_ANGLES() {
+    angle_page_start("EF=2a,∠E=∠B,∠F=∠C である△DEFを調べよう。"_sj);
+    interior_angle(pC, pB, pA, 40, 7);
+    next_step();
+    lay_down_ef(7, 16);
+    next_step();
+    interior_angle(pE, pD, pF, 80, 5);
+    draw_segment(pE, pT, 0);
+    next_step();
+    interior_angle(pF, pE, pD, 80, 7);
+    draw_segment(pF, pU, 0);
+    next_step();
+    draw_def();
+    next_step();
+    similar_position_steps();
+    next_step();
+    interior_angle(pC2, pB2, pA2, 40, 7);
+    next_step();
+    text_at(72, 280, 0, "△A'BC'と△DEF　は、"_sj);
+    next_step();
+    text_at(72, 330, 0, "1組の辺とその両端の角が"_sj);
+    text_at(72, 380, 0, "それぞれ等しいので、"_sj);
+    next_step();
+    text_at(72, 430, 3, "△A'BC'≡△DEF …②"_sj);
+    congruent_and_conclusion(560, "2組の角がそれぞれ等しいとき、相似になる。"_sj);
+}
+
+}  // namespace lesson::similarity_conditions

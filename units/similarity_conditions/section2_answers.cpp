@@ -1,0 +1,267 @@
+// ④問3 and ⑤練習問題 of "2　相似条件を使って": the worked answers of the
+// exercises, each figure drawn to the lengths and angles of the exercise.
+#include <cmath>
+
+#include "figure_points.h"
+#include "pages.h"
+#include "section2_marks.h"
+#include "unit_state.h"
+#include "units/page_shapes/page_shapes.h"
+
+namespace lesson::similarity_conditions {
+
+namespace {
+
+// A hidden grid that only places the figure.
+void set_hidden_grid(float left, float top, float columns, float rows, float cell) {
+    squared_paper(left, top, cell, columns, rows, 15);
+}
+
+// Point k = point `from` moved `length` px in the direction `angle` (radians,
+// counter-clockwise on the screen).
+void set_point_towards(int k, int from, float length, float angle) {
+    GY5(k) = GY5(from) + length * std::cos(angle);
+    t0014(k) = t0014(from) - length * std::sin(angle);
+}
+
+float radians(float degrees) { return degrees * TAKASA / 180; }
+
+// The answer triangles: black edges 5 px wide, labels 10 px out.
+void answer_triangle(int first, const Text& labels) { polygon_from_points(first, 3, {5, 0, 0, 10, labels}); }
+
+// The triangle cut off by the segment 4-5 filled in magenta, and the whole
+// triangle 1-2-3 outlined thickly in colour 7 over it.
+void point_at_small_triangle() {
+    draw_closed_path({1, 4, 5}, 0, true, 13);
+    RT_SET_LINE_WIDTH(8);
+    draw_closed_path({1, 2, 3}, 7, false);
+    RT_SET_LINE_WIDTH(5);
+}
+
+void q3_heading(const Text& part) {
+    erase_page();
+    text_at(91, 30, 3, "教科書P128 問3 解答"_sj);
+    text_at(40, 90, 0, part);
+}
+
+}  // namespace
+
+// ④問3: (1) DE cuts △ABC with ∠AED = ∠B; (2) ST cuts △PQR in equal ratios.
+void USING_Q3_ANSWER() {
+    q3_heading("(1)"_sj);
+    set_hidden_grid(640, 30, 6, 7, 70);
+    set_grid_point(2, 1, 1);
+    map_grid_points({2});
+    set_point_towards(1, 2, 420, radians(50));  // A: six cells from B at 50°
+    GY5(3) = GY5(2) + 350;                      // C: five cells right of B
+    t0014(3) = t0014(2);
+    set_segment_points(3, 1);
+    RAY_ANGLE();
+    set_point_towards(5, 3, 70, NAGASA1);                   // E: one cell from C towards A
+    set_point_towards(0, 5, 350, NAGASA1 + radians(50));   // the ray from E with ∠AED = 50°
+    PI = GY5(2);
+    BX = t0014(2);
+    HENK1 = GY5(1);
+    CX = t0014(1);
+    CCC0 = GY5(5);
+    HENK3 = t0014(5);
+    CY = GY5(0);
+    AAAX = t0014(0);
+    INTERSECT_LINES();
+    GY5(4) = AY1;  // D: where that ray meets AB
+    t0014(4) = BY1;
+
+    answer_triangle(1, "A"_sj);
+    label_at(GY5(4) - 40, t0014(4) - 30, 0, "D"_sj);
+    label_at(GY5(5) + 10, t0014(5) - 20, 0, "E"_sj);
+    draw_segment(4, 5, 0);  // at the 5 px the labelled triangle leaves
+    YMOTO = 3;
+    NO = 3;
+    TKAI2 = 3;
+    Q = 1;
+    YOKO = "50%"_sj;
+    angle_mark(5, 1, 4);
+    YOKO = "50%"_sj;
+    angle_mark(2, 3, 1);
+    next_step();
+    point_at_small_triangle();
+    YMOTO = 3;
+    NO = 3;
+    TKAI2 = 3;
+    Q = 1;
+    YOKO = "50%"_sj;
+    angle_mark(5, 1, 4);  // again, over the fill
+    next_step();
+    YMOTO = 3;
+    NO = 7;
+    TKAI2 = 3;
+    Q = 0;
+    YOKO = ""_sj;
+    angle_mark(1, 2, 3);
+    next_step();
+    text_at(121, 90, 7, "△ABC∽△AED"_sj);
+    text_at(121, 150, 7, "2組の角がそれぞれ等しい"_sj);
+    text_at(121, 210, 0, "∠A=∠A,∠B=∠AED"_sj);
+    next_step();
+
+    q3_heading("(2)"_sj);
+    set_hidden_grid(640, 30, 15, 12, 40);
+    set_grid_point(2, 1, 1);
+    map_grid_points({2});
+    // The angle at Q of the triangle with QR = 13, PQ = 10 and PR = 12.
+    float cos_q = DIV(13.0f * 13 + 10 * 10 - 12 * 12, 2.0f * 13 * 10);
+    float sin_q = SQR(1 - cos_q * cos_q);
+    GY5(1) = GY5(2) + 400 * cos_q;  // P: ten cells from Q
+    t0014(1) = t0014(2) - 400 * sin_q;
+    GY5(4) = GY5(2) + 160 * cos_q;  // S: four cells from Q on QP
+    t0014(4) = t0014(2) - 160 * sin_q;
+    GY5(3) = GY5(2) + 520;  // R: thirteen cells right of Q
+    t0014(3) = t0014(2);
+    set_segment_points(3, 1);
+    RAY_ANGLE();
+    set_point_towards(5, 3, 280, NAGASA1);  // T: seven cells from R on RP
+
+    answer_triangle(1, "P"_sj);
+    label_at(GY5(4) - 40, t0014(4) - 30, 0, "S"_sj);
+    label_at(GY5(5) + 10, t0014(5) - 20, 0, "T"_sj);
+    draw_segment(4, 5, 0);
+    YMOTO = 3;
+    NO = 3;
+    KAKUDAI = 1;
+    TANI = 10;
+    Y = 20;
+    YOKO = "6cm"_sj;
+    length_mark(1, 4);
+    YOKO = "4cm"_sj;
+    length_mark(4, 2);
+    YOKO = "5cm"_sj;
+    length_mark(5, 1);
+    TANI = 6;
+    YOKO = "7cm"_sj;
+    length_mark(3, 5);
+    next_step();
+    point_at_small_triangle();
+    next_step();
+    NO = 3;
+    TKAI2 = 5;
+    Q = 0;
+    YOKO = ""_sj;
+    angle_mark(1, 2, 3);
+    next_step();
+    // The sides of the two ratios, each pair in its own colour.
+    YMOTO = 7;
+    NO = 7;
+    KAKUDAI = 1;
+    TANI = 10;
+    Y = 20;
+    YOKO = "5cm"_sj;
+    length_mark(5, 1);
+    YMOTO = 7;
+    NO = 7;
+    TANI = 3;
+    Y = 80;
+    YOKO = "10cm"_sj;
+    length_mark(1, 2);
+    YMOTO = 5;
+    NO = 5;
+    TANI = 10;
+    Y = 20;
+    YOKO = "6cm"_sj;
+    length_mark(1, 4);
+    YMOTO = 5;
+    NO = 5;
+    TANI = 3;
+    Y = 80;
+    YOKO = "12cm"_sj;
+    length_mark(3, 1);
+    next_step();
+    text_at(121, 90, 7, "△PQR∽△PTS"_sj);
+    text_at(121, 150, 7, "2組の辺の比と"_sj);
+    text_at(121, 200, 7, "その間の角がそれぞれ等しい"_sj);
+    text_at(121, 260, 0, "PQ:PT=10:5=2:1"_sj);
+    text_at(121, 320, 0, "PR:PS=12:6=2:1"_sj);
+    text_at(121, 380, 0, "∠Pは共通"_sj);
+}
+
+// ⑤練習問題: △ABC ∽ △DEF by two sides in ratio 3:5 and the angle between,
+// then the ratio of similarity and the missing side DF.
+void USING_PRACTICE_ANSWER() {
+    erase_page();
+    text_at(91, 30, 3, "教科書P128 練習問題 解答"_sj);
+    text_at(40, 90, 0, "(1)"_sj);
+    set_hidden_grid(680, 30, 12, 14, 40);
+    set_grid_point(2, 1, 8);
+    set_grid_point(3, GY5(2) + 4.5f, t0014(2));
+    set_grid_point(5, 4, 1);
+    set_grid_point(6, GY5(5) + 7.5f, t0014(5));
+    map_grid_points({2, 3, 5, 6});
+    set_point_towards(1, 2, 240, radians(50));  // A: AB = 6 cells at 50°
+    set_point_towards(4, 5, 400, radians(50));  // D: DE = 10 cells at 50°
+
+    answer_triangle(1, "A"_sj);
+    answer_triangle(4, "D"_sj);
+    YMOTO = 3;
+    NO = 3;
+    KAKUDAI = 1;
+    TANI = 8;
+    Y = 20;
+    YOKO = "6cm"_sj;
+    length_mark(1, 2);
+    TANI = 9;
+    YOKO = "4.5cm"_sj;
+    length_mark(2, 3);
+    TANI = 3;
+    YOKO = "10cm"_sj;
+    length_mark(4, 5);
+    TANI = 6;
+    YOKO = "7.5cm"_sj;
+    length_mark(5, 6);
+    YMOTO = 3;
+    NO = 0;
+    TKAI2 = 3;
+    Q = 0;
+    YOKO = ""_sj;
+    angle_mark(5, 6, 4);
+    YOKO = ""_sj;
+    angle_mark(2, 3, 1);
+    next_step();
+    text_at(121, 90, 5, "2組の辺の比とその間の角が、"_sj);
+    text_at(121, 140, 5, "それぞれ等しいから"_sj);
+    next_step();
+    text_at(121, 190, 0, "∠B=∠E…①"_sj);
+    text_at(121, 240, 0, "AB:DE=6:10=3:5…②"_sj);
+    text_at(121, 290, 0, "BC:EF=4.5:7.5=3:5…③"_sj);
+    next_step();
+    text_at(40, 350, 0, "(2)AB:DE="_sj);
+    next_step();
+    text_same_line(5, "3:5"_sj);
+    next_step();
+    text_at(40, 410, 0, "(3)DF=xcm とすると、"_sj);
+    // The labels name the third sides; the drawn lengths do not match them.
+    YMOTO = 7;
+    NO = 7;
+    KAKUDAI = -1;
+    TANI = 7;
+    Y = 20;
+    YOKO = "9cm"_sj;
+    length_mark(1, 3);
+    YMOTO = 7;
+    NO = 7;
+    KAKUDAI = -1;
+    TANI = 6;
+    Y = 20;
+    YOKO = "xcm"_sj;
+    length_mark(4, 6);
+    next_step();
+    text_at(121, 460, 0, "AB:DE=AC:DF だから"_sj);
+    next_step();
+    text_at(121, 510, 0, "3:5=9:x"_sj);
+    next_step();
+    text_at(121, 560, 0, "3x=45"_sj);
+    next_step();
+    text_at(121, 610, 0, "x="_sj);
+    next_step();
+    text_same_line(5, "15 (cm) "_sj);
+}
+
+}  // namespace lesson::similarity_conditions

@@ -1,0 +1,206 @@
+// ①例1, ②問２, ③例2 of "2　相似条件を使って": two worked examples that name
+// the condition by which two triangles are similar, and the answers to the
+// exercise between them.
+#include "figure_points.h"
+#include "pages.h"
+#include "section2_marks.h"
+#include "unit_state.h"
+#include "units/page_shapes/page_shapes.h"
+
+namespace lesson::similarity_conditions {
+
+namespace {
+
+// Both examples place their figures on the same hidden grid: 18 x 18 cells of
+// 28 px from (640, 90), origin (640, 594).
+void set_example_grid() { squared_paper(640, 90, 28, 18, 18, 15); }
+
+// Vertex letters and edges of the example triangles in colour 3.
+void example_triangle(int first, const Text& labels) { polygon_from_points(first, 3, {5, 3, 3, 10, labels}); }
+
+// Every angle of the examples is marked by a filled sector.
+void sector_mark(float v, float p, float r) {
+    Q = 0;
+    angle_mark(v, p, r);
+}
+
+}  // namespace
+
+// ①例1: two angles known in △ABC and in △DEF; the third angle of △DEF shows
+// that two pairs of angles are equal.
+void USING_EXAMPLE_1() {
+    erase_page();
+    text_at(40, 30, 0, "Q1　△ABC∽△DEF　である理由をいいなさい。"_sj);
+    set_example_grid();
+    set_grid_point(2, 0, 11);
+    set_grid_point(3, GY5(2) + 8, t0014(2));
+    set_grid_point(1, GY5(2) + 6, t0014(2) + 5);
+    set_grid_point(12, 2, 2);
+    set_grid_point(13, GY5(12) + 16, t0014(12));
+    set_grid_point(11, GY5(12) + 12, t0014(12) + 10);
+    map_grid_points(1, 3);
+    map_grid_points(11, 13);
+
+    example_triangle(1, "A"_sj);
+    // No width is set before these sectors: they keep the 5 px the labelled
+    // triangle leaves.
+    YMOTO = 7;
+    NO = 3;
+    TKAI2 = 9;
+    YOKO = "50°"_sj;
+    sector_mark(2, 3, 1);
+    NO = 3;
+    TKAI2 = 9;
+    YOKO = "70°"_sj;
+    sector_mark(1, 2, 3);
+    RT_SET_LINE_WIDTH(4);
+    YMOTO = 0;
+    NO = 0;
+    KAKUDAI = 1;
+    TANI = 10;
+    Y = 20;
+    YOKO = "5cm"_sj;
+    length_mark(1, 2);
+
+    example_triangle(11, "D"_sj);
+    YMOTO = 7;
+    NO = 3;
+    TKAI2 = 9;
+    YOKO = "50°"_sj;
+    sector_mark(12, 13, 11);
+    NO = 3;
+    TKAI2 = 9;
+    YOKO = "60°"_sj;
+    sector_mark(13, 11, 12);
+    RT_SET_LINE_WIDTH(4);
+    YMOTO = 0;
+    NO = 0;
+    KAKUDAI = 1;
+    TANI = 5;
+    Y = 20;
+    YOKO = "10cm"_sj;
+    length_mark(11, 12);
+    YOKO = "11cm"_sj;  // the arc before gave every other input
+    length_mark(12, 13);
+    RT_SET_LINE_WIDTH(2);
+    next_step();
+
+    text_at(40, 100, 3, "<解答>"_sj);
+    next_step();
+    text_at(40, 170, 0, "∠D=180°-50°-60°=70° で"_sj);
+    YMOTO = 7;
+    NO = 3;
+    TKAI2 = 9;
+    YOKO = "70°"_sj;
+    sector_mark(11, 12, 13);
+    next_step();
+    text_at(40, 240, 5, "2組の角がそれぞれ等しいから"_sj);
+    next_step();
+    text_at(44, 570, 0, "教科書P128 問2　をしなさい。"_sj);
+}
+
+// ②問２: the pairs of similar triangles of the exercise, with their conditions.
+void USING_Q2_ANSWER() {
+    erase_page();
+    text_at(42, 30, 0, "教科書P128 問2 解答"_sj);
+    next_step();
+    text_at(72, 90, 0, "アとウ "_sj);
+    text_same_line(5, "(3組の辺の比が、すべて等しい。)"_sj);
+    text_at(72, 170, 0, "イとキ"_sj);
+    text_same_line(5, "(2組の辺の比とその間の角がそれぞれ等しい)"_sj);
+    text_at(72, 250, 0, "エとオとカ"_sj);
+    text_same_line(5, "(2組の角が、それぞれ等しい。)"_sj);
+}
+
+// ③例2: D on AB and E on AC cut off △AED, which is similar to △ABC by two
+// pairs of sides in equal ratio and the angle A between them.
+void USING_EXAMPLE_2() {
+    erase_page();
+    text_at(40, 30, 0, "Q2　図で、相似な三角形をいいなさい。"_sj);
+    set_example_grid();
+    set_grid_point(2, 1, 1);
+    set_grid_point(3, GY5(2) + 14, t0014(2));
+    set_grid_point(1, GY5(2) + 4, t0014(2) + 12);
+    set_grid_point(4, GY5(2) + 4.0f / 3, t0014(2) + 4);     // D: AD = 2/3 of AB
+    set_grid_point(5, GY5(1) + 3.75f, t0014(1) - 4.5f);    // E: AE = 3/8 of AC
+    // △AED turned over beside △ABC, AE along AB and AD along AC, half as long.
+    set_grid_point(12, 10, 12);
+    set_grid_point(13, GY5(12) + 7, t0014(12));
+    set_grid_point(11, GY5(12) + 2, t0014(12) + 6);
+    map_grid_points(1, 5);
+    map_grid_points(11, 13);
+
+    example_triangle(1, "A"_sj);
+    label_at(GY5(4) - 40, t0014(4) - 20, 3, "D"_sj);
+    label_at(GY5(5), t0014(5) - 40, 3, "E"_sj);
+    RT_SET_LINE_WIDTH(4);
+    draw_segment(4, 5, 3);
+    YMOTO = 0;
+    NO = 0;
+    KAKUDAI = 1;
+    TANI = 5;
+    Y = 50;
+    YOKO = "6"_sj;
+    length_mark(1, 2);
+    KAKUDAI = 1;  // colours as the arc before
+    TANI = 8;
+    Y = 16;
+    YOKO = "4"_sj;
+    length_mark(1, 4);
+    KAKUDAI = -1;
+    TANI = 4;
+    Y = 50;
+    YOKO = "8"_sj;
+    length_mark(1, 3);
+    KAKUDAI = 1;
+    TANI = 8;
+    Y = 16;
+    YOKO = "3"_sj;
+    length_mark(5, 1);
+    next_step();
+
+    text_at(40, 100, 3, "<解答>"_sj);
+    next_step();
+    draw_closed_path({1, 4, 5}, 3, true, 13);
+    next_step();
+    X(1) = "A"_sj;
+    X(2) = "E"_sj;
+    X(3) = "D"_sj;
+    example_triangle(11, "1"_sj);
+    RT_SET_LINE_WIDTH(4);
+    YMOTO = 0;
+    NO = 0;
+    KAKUDAI = 1;
+    TANI = 5;
+    Y = 20;
+    YOKO = "3"_sj;
+    length_mark(11, 12);
+    KAKUDAI = -1;
+    TANI = 5;
+    Y = 20;
+    YOKO = "4"_sj;
+    length_mark(11, 13);
+    RT_SET_LINE_WIDTH(2);
+    next_step();
+    NO = 3;
+    TKAI2 = 5;
+    YOKO = ""_sj;
+    sector_mark(1, 2, 3);
+    next_step();
+    NO = 3;
+    TKAI2 = 5;
+    YOKO = ""_sj;
+    sector_mark(11, 12, 13);
+    next_step();
+    text_at(40, 160, 0, "AB:AE=6:3=2:1…①"_sj);
+    text_at(40, 220, 0, "AC:AD=8:4=2:1…②"_sj);
+    next_step();
+    text_at(40, 280, 0, "∠A=∠A…③"_sj);
+    text_at(40, 340, 0, "①,②,③から　2組の辺の比と"_sj);
+    text_at(40, 400, 0, "その間の角がそれぞれ等しいから"_sj);
+    text_at(40, 470, 5, "△ABC∽△AED"_sj);
+    next_step();
+    text_at(44, 570, 0, "教科書P128 問3　をしなさい。"_sj);
+}
+
+}  // namespace lesson::similarity_conditions
