@@ -6,11 +6,14 @@
 // shown, so thin strokes and small glyphs stay sharp on a large screen.
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <deque>
 #include <string>
+#include <vector>
 
 #include "backend.h"
 
@@ -88,13 +91,13 @@ public:
     void maximize() override { SDL_MaximizeWindow(window_); }
 
     void present() {
-        // Only the part drawn since the last picture goes to the texture.
+        // Only the part drawn since the last picture goes to the texture, and
+        // nothing at all when the drawing left the pixels as they were (a
+        // blinking cursor is redrawn on every pass of a key loop).
         ChangedArea area = take_changed_area();
-        if (!area.empty()) {
-            SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
-            int stride = surface_stride();
-            SDL_UpdateTexture(texture_, &rect, surface_pixels() + area.y0 * stride + area.x0 * 4, stride);
-        }
+        if (shown_.empty()) area = {0, 0, logical_width * surface_scale(), logical_height * surface_scale()};
+        bool differs = !area.empty() && copy_changed_rows(area);
+        if (!differs && !repaint_) return;
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer_, &width, &height);
         // The largest 16:10 rectangle that fits, centred; the rest stays black.
@@ -115,6 +118,37 @@ public:
     }
 
 private:
+    // Copies the rows of `area` that differ from what the window shows into
+    // the texture; returns whether any did.
+    bool copy_changed_rows(const ChangedArea& area) {
+        int stride = surface_stride();
+        int scale = surface_scale();
+        std::size_t row_pixels = static_cast<std::size_t>(logical_width * scale);
+        const unsigned char* pixels = surface_pixels();
+        if (shown_.empty()) {
+            // The texture holds nothing yet (or lost its contents): send it all.
+            shown_.resize(row_pixels * static_cast<std::size_t>(logical_height * scale));
+            for (int y = 0; y < logical_height * scale; ++y)
+                std::memcpy(shown_.data() + y * row_pixels, pixels + y * stride, row_pixels * 4);
+            SDL_UpdateTexture(texture_, nullptr, pixels, stride);
+            return true;
+        }
+        std::size_t bytes = static_cast<std::size_t>(area.x1 - area.x0) * 4;
+        int first = -1, last = -1;
+        for (int y = area.y0; y < area.y1; ++y) {
+            const unsigned char* from = pixels + y * stride + area.x0 * 4;
+            std::uint32_t* to = shown_.data() + y * row_pixels + area.x0;
+            if (std::memcmp(from, to, bytes) == 0) continue;
+            std::memcpy(to, from, bytes);
+            if (first < 0) first = y;
+            last = y;
+        }
+        if (first < 0) return false;
+        SDL_Rect rect{area.x0, first, area.x1 - area.x0, last + 1 - first};
+        SDL_UpdateTexture(texture_, &rect, pixels + first * stride + area.x0 * 4, stride);
+        return true;
+    }
+
     void pump() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
@@ -142,6 +176,7 @@ private:
             break;
         case SDL_RENDER_TARGETS_RESET:
         case SDL_RENDER_DEVICE_RESET:
+            shown_.clear();
             repaint_ = true;
             break;
         case SDL_TEXTINPUT:
@@ -210,6 +245,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Texture* texture_;
     std::deque<int> keys_;
+    std::vector<std::uint32_t> shown_;  // the pixels the texture holds
     Uint64 last_pump_ = 0;
     Uint64 last_present_ = 0;
     bool repaint_ = true;

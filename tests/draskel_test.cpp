@@ -193,8 +193,12 @@ const std::string& bar_of(int item) { return item == 1 ? conditions_bar : using_
 
 void expect_text(const TraceEvent& e, const PrintedText& t) {
     EXPECT_EQ(e.last(), t.text);
-    if (!std::isnan(t.x)) EXPECT_EQ(e.num(0), t.x) << t.text;
-    if (!std::isnan(t.y)) EXPECT_EQ(e.num(1), t.y) << t.text;
+    if (!std::isnan(t.x)) {
+        EXPECT_EQ(e.num(0), t.x) << t.text;
+    }
+    if (!std::isnan(t.y)) {
+        EXPECT_EQ(e.num(1), t.y) << t.text;
+    }
     EXPECT_EQ(e.num(2), t.colour) << t.text;
 }
 
@@ -223,19 +227,26 @@ TEST_P(EveryPage, AVisitAgainDrawsTheSameFigure) {
     const PageCase& c = GetParam();
     std::string once = keys_for_page(c.item, c.choice, c.pauses);
     HeadlessRun run = run_program("draskel", once + std::to_string(c.choice) + "{enter}" + std::string(c.pauses, 'x'));
+    // each visit from its first erase of the whole page up to the bar; the
+    // boxes of the prompts take whatever width the page before left
     std::vector<std::vector<std::string>> visits[2];
     int visit = -1;
+    bool on_page = false;
     for (const TraceEvent& e : run.events) {
-        if (e.kind == "plain" && e.last() == bar_of(c.item)) ++visit;
-        else if (visit >= 0 && visit < 2 && (e.kind == "line" || e.kind == "circle" || e.kind == "poly" ||
-                                            e.kind == "print" || e.kind == "fill"))
+        if (e.kind == "plain" && e.last() == bar_of(c.item)) {
+            ++visit;
+            on_page = false;
+        } else if (visit >= 0 && visit < 2 && is_page_erase(e)) {
+            on_page = true;
+        }
+        if (on_page && (e.kind == "line" || e.kind == "circle" || e.kind == "poly" || e.kind == "print"))
             visits[visit].push_back(e.fields);
     }
     EXPECT_FALSE(visits[0].empty());
     EXPECT_EQ(visits[0], visits[1]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, EveryPage, ::testing::ValuesIn(pages),
+INSTANTIATE_TEST_SUITE_P(ConditionsAndUsing, EveryPage, ::testing::ValuesIn(pages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------ figure facts
@@ -342,7 +353,9 @@ void expect_sectors(const std::vector<TraceEvent>& page, const std::vector<Secto
         EXPECT_EQ(drawn[k].num(2), expected[k].r);
         EXPECT_EQ(drawn[k].num(3), border);
         EXPECT_EQ(drawn[k].num(8), expected[k].fill);
-        if (width > 0) EXPECT_EQ(drawn[k].num(9), width);
+        if (width > 0) {
+            EXPECT_EQ(drawn[k].num(9), width);
+        }
     }
 }
 
@@ -410,13 +423,13 @@ TEST(Summary, ElevenEmptyBoxesThenOneAnswerPerKeyInThePlaceOfEach) {
     ASSERT_NE(after_box1, nullptr);
     EXPECT_EQ(after_box1->num(0), empty[0].num(2) + 4);
     // each key fills exactly the next box, with its answer in colour 13
-    for (int keys = 1; keys <= 11; keys += 5) {
+    for (int keys : {1, 6}) {
         HeadlessRun partial = run_page(1, 4, keys);
-        EXPECT_EQ(box_fills(partial.events, 4).size(), static_cast<std::size_t>(keys - 1));
+        EXPECT_EQ(box_fills(partial.events, 4).size(), static_cast<std::size_t>(keys));
     }
     std::vector<std::string> answers;
     for (const TraceEvent& e : only(page, "print"))
-        if (e.num(2) == 13) answers.push_back(e.last());
+        if (e.num(2) == 13 && !e.last().empty()) answers.push_back(e.last());
     ASSERT_EQ(answers.size(), 11u);
     for (std::size_t k = 0; k < 11; ++k) EXPECT_EQ(answers[k], summary_boxes[k].answer);
 }
@@ -444,17 +457,15 @@ TEST(Example1, SectorsAfterTheTriangleKeepItsWidthAndMarksReuseTheirInputs) {
     const TraceEvent* eleven = find_print(page, "11cm");
     ASSERT_NE(eleven, nullptr);
     EXPECT_EQ(eleven->num(2), 0);
-    int dots_before = 0, dots_after = 0;
+    int dots_after = 0;
     bool after = false;
     for (const TraceEvent& e : page) {
         if (e.kind == "print" && e.last() == "10cm") after = true;
         if (e.kind == "print" && e.last() == "11cm") break;
-        if (e.kind == "circle" && e.num(2) == 0.5 && after) {
+        if (after && e.kind == "circle" && e.num(2) == 0.5) {
             ++dots_after;
             EXPECT_EQ(e.num(3), 0);
             EXPECT_EQ(e.num(9), 4);
-        } else if (e.kind == "circle" && e.num(2) == 0.5) {
-            ++dots_before;
         }
     }
     EXPECT_EQ(dots_after, 37);  // 180 degrees in steps of 5

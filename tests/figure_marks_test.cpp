@@ -69,9 +69,10 @@ Drawn run_marks(std::function<void()> body, bool partial_arcs = true) {
     HeadlessRun run = testing::read_trace(path);
     std::remove(path);
     bool inside = false;
+    bool began = false;
     for (const TraceEvent& e : run.events) {
         if (e.kind == "plain" && e.last() == "@begin") {
-            inside = true;
+            inside = began = true;
         } else if (e.kind == "plain" && e.last() == "@end") {
             inside = false;
         } else if (inside) {
@@ -79,6 +80,7 @@ Drawn run_marks(std::function<void()> body, bool partial_arcs = true) {
             drawn.trapped = drawn.trapped || e.kind == "trap";
         }
     }
+    EXPECT_TRUE(began) << "the case never ran";
     return drawn;
 }
 

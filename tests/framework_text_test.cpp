@@ -204,13 +204,17 @@ TEST(BoxedText, EmptyTextDrawsTheBareBox) {
         X8 = 48;
         BOX_TEXT_ON_LINE();
         measured = N;
+        mark("done");
     });
     EXPECT_EQ(measured, 0);
     std::vector<TraceEvent> drawn = events_after(run, "empty");
     ASSERT_FALSE(drawn.empty());
     EXPECT_EQ(drawn[0].kind, "fill");
     EXPECT_EQ(drawn[0].num(1), 298);
-    for (const TraceEvent& e : drawn) EXPECT_NE(e.kind, "text");
+    for (const TraceEvent& e : drawn) {
+        if (e.kind == "print" && e.last() == "done") break;
+        EXPECT_NE(e.kind, "text");
+    }
 }
 
 // ------------------------------------------------------------------ labels and cells

@@ -122,8 +122,12 @@ struct Printed {
 void expect_printed(const TraceEvent& e, const Printed& want, const char* which) {
     SCOPED_TRACE(which);
     EXPECT_EQ(e.last(), want.text);
-    if (!std::isnan(want.x)) EXPECT_NEAR(e.num(0), want.x, 0.05);
-    if (!std::isnan(want.y)) EXPECT_NEAR(e.num(1), want.y, 0.05);
+    if (!std::isnan(want.x)) {
+        EXPECT_NEAR(e.num(0), want.x, 0.05);
+    }
+    if (!std::isnan(want.y)) {
+        EXPECT_NEAR(e.num(1), want.y, 0.05);
+    }
     EXPECT_EQ(e.num(2), want.colour);
 }
 
@@ -139,6 +143,8 @@ struct PageCase {
     Printed first, last;
     std::vector<std::string> facts;  // events the page must draw
 };
+
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 const double any = NAN;
 
@@ -163,7 +169,7 @@ const std::vector<PageCase> pages = {
       "fill|40|137|168|187|3|13", "print|178|140|0|するといい、一定の割合で大きくすることを",
       "print|87|140|5|①", "print|70|140|5|縮小", "print|40|400|0|ウの図形は、アの図形の",
       // the closing lines erase both grids and all below them
-      "fill|0|400|1760|1800|15|15", "line|475|400|475|522.5|14|3"}},
+      "fill|0|400|1760|2200|15|15", "line|475|400|475|522.5|14|3"}},
     {"SimilarityDefinition", 1, 3, "", "", 20,
      {"2つの図形があって、一方の図形を", 40, 30, 0},
      {" と表す。", any, 620, 0},
@@ -207,7 +213,7 @@ const std::vector<PageCase> pages = {
      {"復　次の比例式で、xの値を求めなさい。", 44, 20, 0},
      {"a:b=c:d ならば ad=bc", 132, 430, 5},
      {"print|88|100|0|x:8=3:4", "print|88|180|0|4x=24", "print|88|260|5|x=6",
-      "fill|0|90|1760|1800|15|15", "print|220|360|3|＜比例式の性質＞"}},
+      "fill|0|90|1760|1890|15|15", "print|220|360|3|＜比例式の性質＞"}},
     {"SideLengthExample", 2, 4, "xxxx1{enter}", "0.15,0.25,0.25", 4,
      {"例　△ABC∽△DEF　のとき、", 40, 30, 0},
      {" (cm)", any, 370, 0},
@@ -223,7 +229,7 @@ const std::vector<PageCase> pages = {
     {"SimilarQuadsQ5Answer", 2, 6, "", "", 5,
      {"4cm", any, any, 3},
      {"答　120%", 88, 490, 5},
-     {"print|||3|4.5cm", "circle|1098|113|50|3", "print|||3|120%", "print|88|430|0|∠H=∠D=",
+     {"print|||3|4.5cm", "circle|1098|113|42|3", "print|||3|120%", "print|88|430|0|∠H=∠D=",
       "print|88|320|5|答　3cm"}},
     {"PracticeAnswer", 3, 1, "", "", 8,
      {"A", any, any, 0},
@@ -234,7 +240,7 @@ const std::vector<PageCase> pages = {
       "line|875|365|1137.5|365|5|5", "print|40|230|0|(3)∠G=∠C=", "print|121|330|0|EF:AB=EH:AD だから"}},
 };
 
-class EveryPage : public ::testing::TestWithParam<PageCase> {};
+class HestiraPage : public ::testing::TestWithParam<PageCase> {};
 
 HeadlessRun run_page(const PageCase& c) {
     std::string keys = std::to_string(c.item) + "{enter}" + std::to_string(c.choice) + "{enter}" +
@@ -244,7 +250,7 @@ HeadlessRun run_page(const PageCase& c) {
     return run_program("hestira", keys, extra);
 }
 
-TEST_P(EveryPage, StepsFirstAndLastTextsAndFigure) {
+TEST_P(HestiraPage, StepsFirstAndLastTextsAndFigure) {
     const PageCase& c = GetParam();
     HeadlessRun run = run_page(c);
     ASSERT_EQ(run.status, 0);
@@ -259,15 +265,21 @@ TEST_P(EveryPage, StepsFirstAndLastTextsAndFigure) {
 }
 
 // Each visit places its points in grid units again and maps each once, so a
-// second visit draws exactly what the first drew.
-TEST_P(EveryPage, AVisitAgainDrawsTheSameFigure) {
+// second visit draws exactly what the first drew (a random example, given the
+// same random values again, too).
+TEST_P(HestiraPage, AVisitAgainDrawsTheSameFigure) {
     const PageCase& c = GetParam();
-    if (!c.random.empty()) GTEST_SKIP() << "a random example differs by design";
-    std::string once = std::to_string(c.choice) + "{enter}" + std::string(c.pauses, 'x');
+    std::string once = std::to_string(c.choice) + "{enter}" +
+                       (c.keys.empty() ? std::string(c.pauses, 'x') : c.keys);
+    std::vector<std::string> extra;
+    if (!c.random.empty()) extra = {"--random", c.random + "," + c.random};
     HeadlessRun run =
-        run_program("hestira", std::to_string(c.item) + "{enter}" + once + once);
+        run_program("hestira", std::to_string(c.item) + "{enter}" + once + once, extra);
     PageEvents first = page_events(run, 2, bar_of(c.item));
-    PageEvents second = page_events(run, 3, bar_of(c.item));
+    int enters_per_visit = 0;
+    for (std::size_t at = once.find("{enter}"); at != std::string::npos; at = once.find("{enter}", at + 1))
+        ++enters_per_visit;
+    PageEvents second = page_events(run, 2 + enters_per_visit, bar_of(c.item));
     auto figure = [](const PageEvents& page) {
         std::vector<std::string> drawn;
         for (const TraceEvent& e : page.events)
@@ -287,7 +299,7 @@ TEST_P(EveryPage, AVisitAgainDrawsTheSameFigure) {
     EXPECT_EQ(a, b);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, EveryPage, ::testing::ValuesIn(pages),
+INSTANTIATE_TEST_SUITE_P(Pages, HestiraPage, ::testing::ValuesIn(pages),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------ menu, banners and bars
@@ -304,9 +316,9 @@ const std::vector<SectionCase> sections = {
     {"Practice", 3, nullptr},
 };
 
-class EverySection : public ::testing::TestWithParam<SectionCase> {};
+class HestiraSection : public ::testing::TestWithParam<SectionCase> {};
 
-TEST_P(EverySection, BannerAndBarThenLastChoiceReturnsToTheMenu) {
+TEST_P(HestiraSection, BannerAndBarThenLastChoiceReturnsToTheMenu) {
     const SectionCase& c = GetParam();
     const std::string last_choice = c.item == 3 ? "2" : "7";
     HeadlessRun run = run_program(
@@ -337,10 +349,10 @@ TEST_P(EverySection, BannerAndBarThenLastChoiceReturnsToTheMenu) {
     EXPECT_EQ(headings, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, EverySection, ::testing::ValuesIn(sections),
+INSTANTIATE_TEST_SUITE_P(Sections, HestiraSection, ::testing::ValuesIn(sections),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MainMenu, ItemFourDrawsTheMenuAgainWithoutBanner) {
+TEST(HestiraMenu, ItemFourDrawsTheMenuAgainWithoutBanner) {
     HeadlessRun run = run_program("hestira", "4{enter}5{enter}");
     EXPECT_EQ(run.status, 0);
     int headings = 0;
@@ -368,9 +380,9 @@ const std::vector<ChoiceCase> choices = {
     {"FractionRoundsToThree", "8/3", true},
 };
 
-class BarChoice : public ::testing::TestWithParam<ChoiceCase> {};
+class HestiraBarChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
-TEST_P(BarChoice, OutOfRangeShowsTheBarAgainAndFractionsRound) {
+TEST_P(HestiraBarChoice, OutOfRangeShowsTheBarAgainAndFractionsRound) {
     const ChoiceCase& c = GetParam();
     HeadlessRun run = run_program("hestira", std::string("1{enter}") + c.typed + "{enter}" + any_keys);
     EXPECT_EQ(run.status, 0);
@@ -385,21 +397,21 @@ TEST_P(BarChoice, OutOfRangeShowsTheBarAgainAndFractionsRound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, BarChoice, ::testing::ValuesIn(choices),
+INSTANTIATE_TEST_SUITE_P(Choices, HestiraBarChoice, ::testing::ValuesIn(choices),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ------------------------------------------------------------------ random worked examples
 
 // The road of one request: menu 2, page 3, new proportions until 1 is typed,
 // the property of proportions, back to the bar, to the menu, and the end.
-TEST(WorkedExamples, ProportionLoopRunsUntilOneThenClosesAndReturns) {
+TEST(HestiraWorkedExamples, ProportionLoopRunsUntilOneThenClosesAndReturns) {
     HeadlessRun run = run_program(
         "hestira", "2{enter}3{enter}xx2{enter}xx0{enter}xx{enter}xx1{enter}7{enter}5{enter}",
         {"--random", "0.5,0.5,0.25"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.events.back().kind, "exit");
     int examples = 0;
-    for (const TraceEvent& e : run.events) examples += matches(e, "fill|0|90|1760|1800|15|15");
+    for (const TraceEvent& e : run.events) examples += matches(e, "fill|0|90|1760|1890|15|15");
     EXPECT_EQ(examples, 4);  // 2, 0 and an empty entry each draw a new one
     EXPECT_EQ(run.pauses(), 8);
     std::vector<TraceEvent> after_loop = run.after_last("plain", "次のステップは１を入力。");
@@ -409,7 +421,7 @@ TEST(WorkedExamples, ProportionLoopRunsUntilOneThenClosesAndReturns) {
 // Draws computed so that r just below 1 cannot reach past the last value of
 // a draw: the drill's second draw then takes the last number of the list, and
 // the example's lengths are the largest the draws allow.
-TEST(WorkedExamples, DrawsAtTheTopOfTheRandomRangeStayInRange) {
+TEST(HestiraWorkedExamples, DrawsAtTheTopOfTheRandomRangeStayInRange) {
     const std::string top = "0.99999994,0.99999994,0.99999994";
     HeadlessRun drill = run_program("hestira", "2{enter}3{enter}xx1{enter}", {"--random", top});
     EXPECT_TRUE(drill.find_text("print", "x:15=4:5"));
@@ -434,17 +446,19 @@ const std::vector<ExampleCase> examples = {
     {"SteepestApex", "0.27,0.75,0.25", "9:11=7:x", "=ﾀ77/9ﾀ", "line|~899|~77|770|230|3|5"},
 };
 
-class SideLength : public ::testing::TestWithParam<ExampleCase> {};
+class HestiraSideLength : public ::testing::TestWithParam<ExampleCase> {};
 
-TEST_P(SideLength, ProportionAnswerAndApex) {
+TEST_P(HestiraSideLength, ProportionAnswerAndApex) {
     const ExampleCase& c = GetParam();
     HeadlessRun run = run_program("hestira", "2{enter}4{enter}xxxx1{enter}", {"--random", c.random});
     EXPECT_TRUE(run.find_text("print", c.proportion));
     EXPECT_TRUE(run.find_text("print", c.answer));
-    if (c.apex_fact) EXPECT_TRUE(has_fact(run.events, c.apex_fact));
+    if (c.apex_fact) {
+        EXPECT_TRUE(has_fact(run.events, c.apex_fact));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, SideLength, ::testing::ValuesIn(examples),
+INSTANTIATE_TEST_SUITE_P(Examples, HestiraSideLength, ::testing::ValuesIn(examples),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

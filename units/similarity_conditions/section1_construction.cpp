@@ -131,15 +131,15 @@ void interior_angle(int v, int p, int r, float radius, float fill) {
 }
 
 // The argument every construction page makes: △A'BC' in similar position,
-// its congruence with △DEF, and the condition that follows.
+// its congruence with △DEF, and from ① and ② the condition for similarity.
 void similar_position_heading(float y) { text_at(72, y, 0, "相似の位置にある△A'BC'をかくと、"_sj); }
 
-void congruent_and_conclusion(float y_conclusion, const Text& condition) {
+void conclude_from_one_and_two(const Text& condition) {
     next_step();
     text_at(72, 500, 0, "①,②から　"_sj);
     text_same_line(3, "△ABC∽△DEF"_sj);
     next_step();
-    text_at(72, y_conclusion, 5, condition);
+    text_at(72, 560, 5, condition);
 }
 
 }  // namespace
@@ -200,7 +200,7 @@ void CONDITION_THREE_SIDES() {
     text_at(72, 380, 0, "3組の辺がそれぞれ等しいので、"_sj);
     next_step();
     text_at(72, 430, 3, "△A'BC'≡△DEF …②"_sj);
-    congruent_and_conclusion(560, "3組の辺の比がすべて等しいとき、相似になる。"_sj);
+    conclude_from_one_and_two("3組の辺の比がすべて等しいとき、相似になる。"_sj);
 }
 
 // What the two angle pages share: the first step (heading, △ABC with its
@@ -253,7 +253,7 @@ void CONDITION_TWO_SIDES_ANGLE() {
     text_at(72, 380, 0, "それぞれ等しいので、"_sj);
     next_step();
     text_at(72, 430, 3, "△A'BC'≡△DEF …②"_sj);
-    congruent_and_conclusion(560, "2組の辺の比とその間の角がそれぞれ等しいとき、相似になる。"_sj);
+    conclude_from_one_and_two("2組の辺の比とその間の角がそれぞれ等しいとき、相似になる。"_sj);
 }
 
 // ③2角: △DEF with EF = 2a, ∠E = ∠B and ∠F = ∠C.
@@ -281,7 +281,7 @@ void CONDITION_TWO_ANGLES() {
     text_at(72, 380, 0, "それぞれ等しいので、"_sj);
     next_step();
     text_at(72, 430, 3, "△A'BC'≡△DEF …②"_sj);
-    congruent_and_conclusion(560, "2組の角がそれぞれ等しいとき、相似になる。"_sj);
+    conclude_from_one_and_two("2組の角がそれぞれ等しいとき、相似になる。"_sj);
 }
 
 }  // namespace lesson::similarity_conditions

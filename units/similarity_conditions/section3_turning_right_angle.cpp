@@ -68,6 +68,7 @@ void build_folded_sheet() {
 // middle at 270, the end at 360.
 void move_along(float k, float from, float to) {
     set_segment_points(from, to);
+    KAKUDAI = 1;
     Y = 0;
     POINT_ON_SEGMENT_ARC();
     GX3(k) = LT1;
