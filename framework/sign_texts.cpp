@@ -146,7 +146,7 @@ void LIST_DIVISOR_PAIRS() {
         GY5(NAGASA) = static_cast<float>(d);
         t0014(NAGASA) = static_cast<float>(AAAX / d);
     }
-    YA = std::nearbyint(NAGASA / 2);
+    YA = static_cast<float>(to_int(NAGASA / 2));  // an odd count rounds to the nearest even
     RABM = 1;
 }
 

@@ -53,6 +53,9 @@ void RT_CLEAR();
 void RT_SET_WINDOW_TITLE(const Text& title);
 
 // ---------------------------------------------------------------- drawing
+// Drawing outside the surface is clipped silently; a colour outside 0-15 is
+// error_illegal_call and a coordinate or size that is not finite is
+// error_overflow, both with the caller's line.
 // mode 0 segment, 1 box outline, 2 filled box (border `colour`, inside `fill`).
 // With `step` the second point is (x1 + x2, y1 + y2).
 void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour,
@@ -87,7 +90,8 @@ bool RT_GET_FONT_ITALIC();
 void RT_BEGIN_MEASURE();
 void RT_END_MEASURE();
 
-// Trace notes for the two text printers (`print` and `plain` events).
+// Trace notes for the two text printers (`print` and `plain` events); nothing
+// outside a headless run with a trace, nothing while measuring.
 void RT_TRACE_PRINT(const char* kind, float x, float y, float colour, const Text& text);
 
 // ---------------------------------------------------------------- keys
@@ -112,7 +116,11 @@ Text RT_CHAR_HEAD(const Text& s, float n);
 Text RT_CHAR_TAIL(const Text& s, float n);
 Text RT_CHAR_SUBSTRING(const Text& s, float pos, float n = -1);
 int RT_CHAR_FIND(const Text& s, const Text& pattern, float start = 1);
+// The one-byte text of a code 0-255 (a code above 255 gives the two-byte
+// character lead * 256 + trail); any other code is a run-time error.
 Text RT_CHAR_OF_CODE(float code, Loc loc = Loc::current());
+// The byte code of the first character (lead * 256 + trail for a two-byte
+// one); the empty text is a run-time error.
 int RT_CODE_OF_CHAR(const Text& s, Loc loc = Loc::current());
 
 // CP932 <-> UTF-8 through iconv. Lesson texts are written as UTF-8 literals
@@ -157,7 +165,10 @@ void RT_CALL_BY_INDEX(float index, std::initializer_list<void (*)()> targets,
 
 // ---------------------------------------------------------------- running
 struct HeadlessOptions {
-    std::vector<int> keys;            // key codes typed in order
+    // Key codes typed in order. A key arrives after RT_KEY has once found the
+    // queue empty, as a learner's key arrives while the program waits; when
+    // they have run out, the next wait ends the run (trace `end`).
+    std::vector<int> keys;
     std::string clock = "00:00:00";   // what RT_TIME reads
     std::vector<float> random_values; // first values RT_RANDOM returns
     std::string png_path;             // write the surface here at the end

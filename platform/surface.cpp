@@ -26,6 +26,7 @@ namespace lesson {
 
 namespace platform_detail {
 
+void open_context();
 
 namespace {
 
@@ -63,8 +64,12 @@ void set_colour(int c) {
                          (rgb & 0xFF) / 255.0);
 }
 
+// Makes sure there is a surface and a context that draws: Cairo stops
+// drawing for good once one of its operations failed, so such a context is
+// replaced rather than leaving the rest of the lesson blank.
 void ensure_surface() {
     if (!surface) create_surface(1);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) open_context();
 }
 
 void fill_background() {
@@ -120,7 +125,7 @@ void mark_everything_changed() { mark_changed(0, 0, logical_width, logical_heigh
 
 void stroke_in(int colour) {
     set_colour(colour);
-    cairo_set_line_width(cr, std::max(1.0f, draw.line_width));
+    cairo_set_line_width(cr, std::clamp<double>(draw.line_width, 1, 1000));
     double x0, y0, x1, y1;
     cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
     mark_changed(x0, y0, x1, y1);
@@ -170,6 +175,7 @@ bool clip_segment(double& x1, double& y1, double& x2, double& y2) {
 struct FontFace {
     cairo_font_face_t* face = nullptr;
     double ascent_share = 0.88;  // ascent / (ascent + descent)
+    double em_per_cell = 1.0;    // em / (ascent + descent): a tall face is shrunk to fit its cell
     FcCharSet* characters = nullptr;  // what the face has glyphs for (nullptr: unknown)
     bool has(const std::string& utf8) const {
         if (!characters || utf8.empty()) return true;
@@ -272,8 +278,10 @@ FontFace make_face(const std::string& family, bool bold, bool italic) {
     cairo_font_extents_t extents;
     cairo_scaled_font_extents(scaled, &extents);
     if (cairo_scaled_font_status(scaled) == CAIRO_STATUS_SUCCESS && extents.ascent > 0 &&
-        extents.ascent + extents.descent > 0)
+        extents.ascent + extents.descent > 0) {
         result.ascent_share = extents.ascent / (extents.ascent + extents.descent);
+        result.em_per_cell = std::min(1.0, 1000.0 / (extents.ascent + extents.descent));
+    }
     cairo_scaled_font_destroy(scaled);
     cairo_font_options_destroy(options);
     return result;
@@ -307,11 +315,9 @@ const std::string& char_utf8(unsigned code) {
 
 // ---------------------------------------------------------------- surface
 
-void create_surface(int new_scale) {
-    destroy_surface();
-    scale = new_scale;
-    surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, logical_width * scale,
-                                         logical_height * scale);
+// A fresh drawing context on the surface with our settings.
+void open_context() {
+    if (cr) cairo_destroy(cr);
     cr = cairo_create(surface);
     cairo_scale(cr, scale, scale);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
@@ -324,6 +330,14 @@ void create_surface(int new_scale) {
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
+}
+
+void create_surface(int new_scale) {
+    destroy_surface();
+    scale = new_scale;
+    surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, logical_width * scale,
+                                         logical_height * scale);
+    open_context();
     fill_background();
     mark_everything_changed();
 }
@@ -622,8 +636,12 @@ void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour,
         if (!face.has(*glyph)) used = &font_face(gothic_family, draw.bold, draw.italic);
         double baseline = y + em_y * used->ascent_share;
         if (!glyph->empty() && pen > -far_away && pen < far_away && std::fabs(baseline) < far_away) {
+            // The face's whole height, ascent and descent, fills the cell, so
+            // a face with tall extents (the serif) keeps its glyphs inside it.
+            cairo_matrix_t fitted = matrix;
+            cairo_matrix_scale(&fitted, used->em_per_cell, used->em_per_cell);
             cairo_set_font_face(cr, used->face);
-            cairo_set_font_matrix(cr, &matrix);
+            cairo_set_font_matrix(cr, &fitted);
             cairo_move_to(cr, pen, baseline);
             cairo_show_text(cr, glyph->c_str());
             cairo_new_path(cr);

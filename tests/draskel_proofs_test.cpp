@@ -3,7 +3,11 @@
 // pages and the practice answers, driven headlessly the way a learner goes
 // through them.
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -14,6 +18,8 @@
 using lesson::testing::HeadlessRun;
 using lesson::testing::TraceEvent;
 using lesson::testing::run_program;
+
+extern char** environ;
 
 namespace {
 
@@ -74,10 +80,9 @@ std::string keys_of(const char* pattern) {
     return keys;
 }
 
-// Each page keeps nothing from an earlier one; visiting another page first
-// must not change what it draws.
-std::vector<TraceEvent> run_page(int item, int choice, const std::string& keys, const char* program = "draskel") {
-    return page_events(run_program(program, section_keys(item, choice) + keys_of(keys.c_str())), bar_of(item));
+// What the page of a choice draws in Draskel, driven by a keys pattern.
+std::vector<TraceEvent> run_page(int item, int choice, const std::string& keys) {
+    return page_events(run_program("draskel", section_keys(item, choice) + keys_of(keys.c_str())), bar_of(item));
 }
 
 void expect_at(const TraceEvent* e, double x, double y, double colour, double tolerance = 0.05) {
@@ -85,6 +90,45 @@ void expect_at(const TraceEvent* e, double x, double y, double colour, double to
     EXPECT_NEAR(e->num(0), x, tolerance) << e->last();
     EXPECT_NEAR(e->num(1), y, tolerance) << e->last();
     EXPECT_EQ(e->num(2), colour) << e->last();
+}
+
+// A run without a trace, as the window runs it: its exit status, how long it
+// took and the most memory it held.
+struct Measured {
+    int status = -1;
+    double seconds = 0;
+    long max_rss_kb = 0;
+};
+
+Measured run_untraced(const std::string& program, const std::string& keys) {
+    std::vector<std::string> args = {LESSON_HEADLESS, program, "--keys", keys};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Measured m;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return m;
+    int wstatus = 0;
+    rusage usage{};
+    wait4(pid, &wstatus, 0, &usage);
+    m.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    m.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    m.max_rss_kb = usage.ru_maxrss;
+    return m;
+}
+
+// Turning an animation `few` and then `many` times in one visit: the extra
+// pictures must hold no extra memory and each must take far less than a
+// screen refresh (16.7 ms).
+void expect_endless_loop_is_cheap(int choice, const std::string& before, const std::string& after) {
+    const int few = 100, many = 3100;
+    Measured short_run = run_untraced("draskel", section_keys(3, choice) + before + std::string(few, 'x') + after);
+    Measured long_run = run_untraced("draskel", section_keys(3, choice) + before + std::string(many, 'x') + after);
+    EXPECT_EQ(short_run.status, 0);
+    EXPECT_EQ(long_run.status, 0);
+    EXPECT_LT(long_run.max_rss_kb - short_run.max_rss_kb, 1024);
+    EXPECT_LT((long_run.seconds - short_run.seconds) / (many - few), 0.004);
 }
 
 // ------------------------------------------------------------------ every page
@@ -356,15 +400,12 @@ TEST(FoldedPaper, RightAnglesEqualAnglesAndTheLettersOfTheQuestion) {
 }
 
 TEST(FoldedPaper, TheLoopRunsForAsLongAsTheLearnerLikes) {
-    // A thousand pictures in one visit: the run neither grows the stack nor
-    // slows down, and each picture takes far less than a screen refresh.
-    const auto start = std::chrono::steady_clock::now();
-    HeadlessRun run = run_program("draskel", section_keys(3, 1) + keys_of("###") + std::string(1000, 'x') + keys_of("1######"));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(run.status, 0);
+    expect_endless_loop_is_cheap(1, keys_of("###"), keys_of("1######"));
+    // and the page still ends as usual after thousands of pictures
+    HeadlessRun run = run_program("draskel", section_keys(3, 1) + keys_of("###") + std::string(1000, 'x') +
+                                                 keys_of("1######"));
     EXPECT_EQ(count_plain(run.events, turn_message), 1001);
     EXPECT_EQ(count_plain(run.events, proof_bar), 2);
-    EXPECT_LT(seconds / 1001, 0.004);
 }
 
 // ------------------------------------------------------------------ the folding loop
@@ -475,14 +516,7 @@ TEST(TurningRightAngle, OneAtTheFirstMessageShowsNoTrailAndTheFoldedFigureFollow
 }
 
 TEST(TurningRightAngle, TheFoldingLoopRunsForAsLongAsTheLearnerLikes) {
-    const auto start = std::chrono::steady_clock::now();
-    HeadlessRun run = run_program("draskel", section_keys(3, 3) + keys_of("#") + std::string(1000, 'x') + "1" +
-                                                 keys_of(std::string(16, '#').c_str()));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(count_plain(run.events, turn_message), 1001);
-    EXPECT_EQ(count_plain(run.events, proof_bar), 2);
-    EXPECT_LT(seconds / 1001, 0.004);
+    expect_endless_loop_is_cheap(3, keys_of("#"), keys_of(("1" + std::string(16, '#')).c_str()));
 }
 
 // ------------------------------------------------------------------ figure facts

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# The real window on a virtual X server: a program waiting at its main menu,
+# or on a page waiting for a key, must use less than 2% of one core, and
+# closing its window (the window manager's close request) must end the
+# process within one second.
+#
+#   idle_window.sh PROGRAM WINDOW_CLIENT
+#
+# PROGRAM is a program's executable (Hestira: section 1, page 1 waits for a
+# key), WINDOW_CLIENT the tests' tiny X client. Starts its own Xvfb on a free
+# display and stops it afterwards. Exits 77 (skipped) without Xvfb.
+set -uo pipefail
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 PROGRAM WINDOW_CLIENT" >&2
+  exit 2
+fi
+program=$1
+client=$2
+idle_seconds=${IDLE_SECONDS:-5}
+cpu_limit_percent=2
+close_limit_ms=1000
+
+if ! command -v Xvfb >/dev/null; then
+  echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs it)"
+  exit 77
+fi
+
+work=$(mktemp -d)
+xvfb=""
+pid=""
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 200); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+if [ ! -s "$work/display" ]; then
+  echo "FAIL: Xvfb did not start"
+  cat "$work/xvfb.log"
+  exit 1
+fi
+export DISPLAY=:$(head -n 1 "$work/display")
+echo "Xvfb on $DISPLAY"
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+clock_ticks=$(getconf CLK_TCK)
+# utime + stime of a process, in clock ticks.
+cpu_ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+now_us() { echo "${EPOCHREALTIME/./}"; }
+
+# Checks that the process uses less than the limit over the idle period.
+check_idle() {
+  local what=$1
+  local t0 c0 t1 c1
+  t0=$(now_us)
+  c0=$(cpu_ticks "$pid")
+  sleep "$idle_seconds"
+  t1=$(now_us)
+  c1=$(cpu_ticks "$pid")
+  local percent
+  percent=$(awk -v c="$((c1 - c0))" -v hz="$clock_ticks" -v us="$((t1 - t0))" \
+    'BEGIN { printf "%.2f", 100 * c / hz / (us / 1e6) }')
+  echo "$what: $percent% of one core over ${idle_seconds} s"
+  if awk -v p="$percent" -v l="$cpu_limit_percent" 'BEGIN { exit !(p >= l) }'; then
+    fail "$what uses $percent% of one core (limit $cpu_limit_percent%)"
+  fi
+}
+
+# Whether the process has ended (gone, or a zombie waiting for us).
+ended() {
+  [ ! -e "/proc/$pid" ] && return 0
+  [ "$(awk '{ sub(/^.*\) /, ""); print $1 }' "/proc/$pid/stat" 2>/dev/null)" = "Z" ]
+}
+
+# Sends the close request and checks that the process ends within the limit.
+check_close() {
+  local what=$1
+  local t0 elapsed
+  t0=$(now_us)
+  "$client" close "$window"
+  while ! ended && [ $((($(now_us) - t0) / 1000)) -lt 5000 ]; do sleep 0.01; done
+  elapsed=$((($(now_us) - t0) / 1000))
+  if ! ended; then
+    fail "$what: the process still runs 5 s after the window-close request"
+    kill -9 "$pid" 2>/dev/null
+  else
+    echo "$what: the process ended $elapsed ms after the window-close request"
+    [ "$elapsed" -le "$close_limit_ms" ] ||
+      fail "$what: the process took $elapsed ms to end (limit $close_limit_ms ms)"
+  fi
+  wait "$pid"
+  local status=$?
+  [ "$status" -eq 0 ] || fail "$what: exit status $status after closing the window"
+  pid=""
+}
+
+start_program() {
+  "$program" >"$work/program.log" 2>&1 &
+  pid=$!
+  if ! window=$("$client" wait "$pid" 30); then
+    fail "no window appeared"
+    cat "$work/program.log"
+    exit 1
+  fi
+  # Let start-up and the first picture settle before measuring.
+  sleep 2
+}
+
+peak_memory() { awk '/VmHWM/ { print $2 / 1024 " MB" }' "/proc/$pid/status"; }
+
+# 1. Waiting at the main menu.
+start_program
+check_idle "main menu"
+echo "main menu: peak resident memory $(peak_memory)"
+check_close "main menu"
+
+# 2. Waiting for a key on a page: section 1, its first page.
+start_program
+menu_picture=$("$client" picture "$window")
+"$client" keys "$window" "1{enter}"
+sleep 1
+"$client" keys "$window" "1{enter}"
+sleep 2
+page_picture=$("$client" picture "$window")
+if [ "$menu_picture" = "$page_picture" ]; then
+  fail "the typed keys did not reach the program (the picture did not change)"
+fi
+check_idle "page waiting for a key"
+check_close "page waiting for a key"
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  cat "$work/program.log"
+  exit 1
+fi
+echo "all window checks passed"
