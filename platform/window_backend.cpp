@@ -3,7 +3,9 @@
 // ends the program when it is closed.
 //
 // The surface is rasterised at twice the logical size and filtered down when
-// shown, so thin strokes and small glyphs stay sharp on a large screen.
+// shown, so thin strokes and small glyphs stay sharp on a large screen. The
+// window's own pixel buffer is updated only where the picture changed, so a
+// program waiting with a blinking cursor costs next to nothing.
 #include <SDL.h>
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "backend.h"
+#include "picture_scaler.h"
 
 namespace lesson {
 
@@ -31,32 +34,37 @@ constexpr int idle_wait_ms = 50;
 
 class WindowBackend : public Backend {
 public:
-    WindowBackend(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
-        : window_(window), renderer_(renderer), texture_(texture) {}
+    explicit WindowBackend(SDL_Window* window) : window_(window) {}
+    ~WindowBackend() override {
+        if (frame_) SDL_FreeSurface(frame_);
+    }
 
     void event_check() override {
         Uint64 now = SDL_GetTicks64();
         if (now - last_pump_ < pump_interval_ms) return;
         last_pump_ = now;
         pump();
-        if ((surface_changed() && now - last_present_ >= present_interval_ms) || repaint_) present();
+        if ((surface_changed() && now - last_present_ >= present_interval_ms) || repaint_ || relayout_)
+            present();
     }
 
     int poll_key() override {
-        pump();
+        // RT_KEY has just run the event check; the wait below looks at the
+        // queue again, so no pumping of our own here.
         if (keys_.empty()) {
             // Nothing waiting: show the page (at most 60 times a second: a
             // blinking cursor redraws on every pass) and sleep briefly on the
             // queue, so that a key loop does not burn a core.
             if ((surface_changed() && SDL_GetTicks64() - last_present_ >= present_interval_ms) ||
-                repaint_)
+                repaint_ || relayout_)
                 present();
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, key_wait_ms)) {
                 handle(event);
-                pump();
+                take_queued();
             }
-            if (repaint_) present();
+            last_pump_ = SDL_GetTicks64();
+            if (repaint_ || relayout_) present();
         }
         if (keys_.empty()) return -1;
         int code = keys_.front();
@@ -77,81 +85,99 @@ public:
     }
 
     void idle() override {
-        if (surface_changed() || repaint_) present();
+        if (surface_changed() || repaint_ || relayout_) present();
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, idle_wait_ms)) {
             handle(event);
-            pump();
+            take_queued();
         }
+        last_pump_ = SDL_GetTicks64();
         keys_.clear();  // after an error no key does anything
-        if (repaint_) present();
+        if (repaint_ || relayout_) present();
     }
 
     void set_title(const std::string& utf8) override { SDL_SetWindowTitle(window_, utf8.c_str()); }
     void maximize() override { SDL_MaximizeWindow(window_); }
 
     void present() {
-        // Only the part drawn since the last picture goes to the texture, and
-        // nothing at all when the drawing left the pixels as they were (a
-        // blinking cursor is redrawn on every pass of a key loop).
-        ChangedArea area = take_changed_area();
-        if (shown_.empty()) area = {0, 0, logical_width * surface_scale(), logical_height * surface_scale()};
-        bool differs = !area.empty() && copy_changed_rows(area);
-        if (!differs && !repaint_) return;
-        int width = 0, height = 0;
-        SDL_GetRendererOutputSize(renderer_, &width, &height);
-        // The largest 16:10 rectangle that fits, centred; the rest stays black.
-        SDL_Rect target{0, 0, width, height};
-        if (static_cast<long>(width) * logical_height > static_cast<long>(height) * logical_width) {
-            target.w = static_cast<int>(static_cast<long>(height) * logical_width / logical_height);
-            target.x = (width - target.w) / 2;
-        } else {
-            target.h = static_cast<int>(static_cast<long>(width) * logical_height / logical_width);
-            target.y = (height - target.h) / 2;
-        }
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-        SDL_RenderPresent(renderer_);
-        repaint_ = false;
         last_present_ = SDL_GetTicks64();
+        SDL_Surface* shown = SDL_GetWindowSurface(window_);
+        if (!shown) return;
+        if (relayout_ || !frame_ || frame_->w != shown->w || frame_->h != shown->h) {
+            // A new window size: the whole picture is computed again.
+            relayout_ = false;
+            repaint_ = false;
+            take_changed_area();
+            if (frame_) SDL_FreeSurface(frame_);
+            frame_ = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_RGB888);
+            if (!frame_) return;
+            SDL_FillRect(frame_, nullptr, SDL_MapRGB(frame_->format, 0, 0, 0));
+            int width = logical_width * surface_scale(), height = logical_height * surface_scale();
+            scaler_.layout(width, height, frame_->w, frame_->h);
+            remember_shown(ChangedArea{0, 0, width, height});
+            if (!scaler_.target().empty())
+                scaler_.render(surface_pixels(), surface_stride(),
+                               static_cast<unsigned char*>(frame_->pixels), frame_->pitch,
+                               scaler_.target());
+            SDL_BlitSurface(frame_, nullptr, shown, nullptr);
+            SDL_UpdateWindowSurface(window_);
+            return;
+        }
+        // Only what was drawn since the last picture, and nothing at all when
+        // the drawing left the pixels as they were (a blinking cursor is
+        // redrawn on every pass of a key loop).
+        ChangedArea area = remember_shown(take_changed_area());
+        if (!area.empty()) {
+            PixelRect r = scaler_.affected(area.x0, area.y0, area.x1, area.y1);
+            if (!r.empty()) {
+                scaler_.render(surface_pixels(), surface_stride(),
+                               static_cast<unsigned char*>(frame_->pixels), frame_->pitch, r);
+                SDL_Rect rect{r.x, r.y, r.w, r.h};
+                SDL_Rect to = rect;
+                SDL_BlitSurface(frame_, &rect, shown, &to);
+                if (!repaint_) SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+            }
+        }
+        if (repaint_) {
+            repaint_ = false;
+            SDL_BlitSurface(frame_, nullptr, shown, nullptr);
+            SDL_UpdateWindowSurface(window_);
+        }
     }
 
 private:
-    // Copies the rows of `area` that differ from what the window shows into
-    // the texture; returns whether any did.
-    bool copy_changed_rows(const ChangedArea& area) {
+    // Keeps the rows of `area` that differ from what the window shows as
+    // shown and returns the part of `area` they cover (empty: no change).
+    ChangedArea remember_shown(const ChangedArea& area) {
+        if (area.empty()) return area;
         int stride = surface_stride();
-        int scale = surface_scale();
-        std::size_t row_pixels = static_cast<std::size_t>(logical_width * scale);
+        std::size_t row_pixels = static_cast<std::size_t>(logical_width * surface_scale());
+        std::size_t rows = static_cast<std::size_t>(logical_height * surface_scale());
         const unsigned char* pixels = surface_pixels();
-        if (shown_.empty()) {
-            // The texture holds nothing yet (or lost its contents): send it all.
-            shown_.resize(row_pixels * static_cast<std::size_t>(logical_height * scale));
-            for (int y = 0; y < logical_height * scale; ++y)
-                std::memcpy(shown_.data() + y * row_pixels, pixels + y * stride, row_pixels * 4);
-            SDL_UpdateTexture(texture_, nullptr, pixels, stride);
-            return true;
-        }
+        if (shown_.size() != row_pixels * rows) shown_.assign(row_pixels * rows, 0);
         std::size_t bytes = static_cast<std::size_t>(area.x1 - area.x0) * 4;
         int first = -1, last = -1;
         for (int y = area.y0; y < area.y1; ++y) {
-            const unsigned char* from = pixels + y * stride + area.x0 * 4;
-            std::uint32_t* to = shown_.data() + y * row_pixels + area.x0;
+            const unsigned char* from = pixels + static_cast<std::size_t>(y) * stride + area.x0 * 4;
+            std::uint32_t* to = shown_.data() + static_cast<std::size_t>(y) * row_pixels + area.x0;
             if (std::memcmp(from, to, bytes) == 0) continue;
             std::memcpy(to, from, bytes);
             if (first < 0) first = y;
             last = y;
         }
-        if (first < 0) return false;
-        SDL_Rect rect{area.x0, first, area.x1 - area.x0, last + 1 - first};
-        SDL_UpdateTexture(texture_, &rect, pixels + first * stride + area.x0 * 4, stride);
-        return true;
+        if (first < 0) return ChangedArea{0, 0, 0, 0};
+        return ChangedArea{area.x0, first, area.x1, last + 1};
     }
 
     void pump() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
+    }
+
+    // The events already in SDL's queue, without asking the display again.
+    void take_queued() {
+        SDL_Event event;
+        while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) handle(event);
     }
 
     void handle(const SDL_Event& event) {
@@ -164,20 +190,17 @@ private:
                 throw ProgramEnd{};
             case SDL_WINDOWEVENT_EXPOSED:
             case SDL_WINDOWEVENT_SHOWN:
+                repaint_ = true;
+                break;
             case SDL_WINDOWEVENT_RESIZED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
             case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_RESTORED:
-                repaint_ = true;
+                relayout_ = true;
                 break;
             default:
                 break;
             }
-            break;
-        case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-            shown_.clear();
-            repaint_ = true;
             break;
         case SDL_TEXTINPUT:
             // Printable keys as typed: digits, signs and letters, the keypad's
@@ -242,20 +265,23 @@ private:
     }
 
     SDL_Window* window_;
-    SDL_Renderer* renderer_;
-    SDL_Texture* texture_;
+    SDL_Surface* frame_ = nullptr;  // the window's picture, computed from the surface
+    PictureScaler scaler_;
     std::deque<int> keys_;
-    std::vector<std::uint32_t> shown_;  // the pixels the texture holds
+    std::vector<std::uint32_t> shown_;  // the surface pixels the window shows
     Uint64 last_pump_ = 0;
     Uint64 last_present_ = 0;
-    bool repaint_ = true;
+    bool repaint_ = true;    // show the whole picture again (exposed)
+    bool relayout_ = true;  // compute the whole picture again (new size)
 };
 
 }  // namespace
 
 int run_in_window(void (*entry)(), const char* window_title) {
     reset_run_state();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The window's own pixel buffer (shared memory on X11): updating a small
+    // rectangle of it sends only that rectangle to the screen.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         return 1;
@@ -280,34 +306,10 @@ int run_in_window(void (*entry)(), const char* window_title) {
         SDL_Quit();
         return 1;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return 1;
-    }
-    // Twice the logical size where the renderer allows a texture that large.
-    int scale = 2;
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && info.max_texture_width > 0 &&
-        (info.max_texture_width < logical_width * 2 || info.max_texture_height < logical_height * 2))
-        scale = 1;
-    create_surface(scale);
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
-                                             SDL_TEXTUREACCESS_STREAMING, logical_width * scale,
-                                             logical_height * scale);
-    if (!texture) {
-        std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return 1;
-    }
+    create_surface(2);
     SDL_StartTextInput();
 
-    auto owned = std::make_unique<WindowBackend>(window, renderer, texture);
+    auto owned = std::make_unique<WindowBackend>(window);
     WindowBackend* shown = owned.get();
     run_state().backend = std::move(owned);
     shown->present();
@@ -315,8 +317,6 @@ int run_in_window(void (*entry)(), const char* window_title) {
 
     run_state().backend.reset();
     destroy_surface();
-    SDL_DestroyTexture(texture);
-    SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;

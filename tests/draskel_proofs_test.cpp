@@ -127,8 +127,14 @@ void expect_endless_loop_is_cheap(int choice, const std::string& before, const s
     Measured long_run = run_untraced("draskel", section_keys(3, choice) + before + std::string(many, 'x') + after);
     EXPECT_EQ(short_run.status, 0);
     EXPECT_EQ(long_run.status, 0);
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer keeps freed memory in quarantine and slows every step:
+    // only the stack and the loop's end are checked there.
+    (void)short_run.max_rss_kb;
+#else
     EXPECT_LT(long_run.max_rss_kb - short_run.max_rss_kb, 1024);
     EXPECT_LT((long_run.seconds - short_run.seconds) / (many - few), 0.004);
+#endif
 }
 
 // ------------------------------------------------------------------ every page
@@ -643,8 +649,8 @@ TEST(Practice2, DLiesOnCAWithBDEqualToBC) {
     std::vector<TraceEvent> page = run_page(4, 2, "##########");
     // the segment C-D, drawn from C (1080, 490)
     const TraceEvent* cd = nullptr;
-    for (const TraceEvent& e : only(page, "line"))
-        if (e.num(0) == 1080 && e.num(1) == 490) cd = &e;
+    for (const TraceEvent& e : page)
+        if (e.kind == "line" && e.num(0) == 1080 && e.num(1) == 490) cd = &e;
     ASSERT_NE(cd, nullptr);
     EXPECT_NEAR(cd->num(2), 1011.4, 0.1);
     EXPECT_NEAR(cd->num(3), 306.4, 0.1);

@@ -1,0 +1,649 @@
+// lesson-benchmark: how fast the programs draw and how much memory they take.
+//
+// For each program it finds every page by playing the learner: from the main
+// menu it opens every section, takes every choice of its bar (and of any bar a
+// page opens), and answers each wait the way the page asks (any key at a step
+// pause, "1" and Enter at a step prompt, after one new example). Each page's
+// keys are then timed headlessly one step at a time: the time a step takes is
+// the time of a run up to that step's key less the time of the run up to the
+// key before (the fastest of several runs each). Every run is a fresh copy of
+// one process that has already drawn the menu once, so fonts are loaded and
+// every run starts from the same state.
+//
+// It also times the start-up to the first menu frame (the headless runner,
+// started afresh) and the peak resident memory of one run of the headless
+// runner that visits every page of the program.
+//
+//   lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH]
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "programs/program_table.h"
+
+extern char** environ;
+
+namespace {
+
+// ------------------------------------------------------------------ keys
+
+constexpr int key_enter = 13;
+
+std::vector<int> keys_of(const std::string& typed) {
+    std::vector<int> keys;
+    for (char c : typed) keys.push_back(static_cast<unsigned char>(c));
+    return keys;
+}
+
+void append(std::vector<int>& keys, const std::vector<int>& more) {
+    keys.insert(keys.end(), more.begin(), more.end());
+}
+
+std::vector<int> number_and_enter(int n) {
+    std::vector<int> keys = keys_of(std::to_string(n));
+    keys.push_back(key_enter);
+    return keys;
+}
+
+// The keys in the headless runner's notation.
+std::string runner_notation(const std::vector<int>& keys) {
+    std::string out;
+    for (int k : keys) {
+        switch (k) {
+        case 13: out += "{enter}"; break;
+        case 8: out += "{bs}"; break;
+        case 12: out += "{clear}"; break;
+        case 28: out += "{right}"; break;
+        case 29: out += "{left}"; break;
+        case 30: out += "{up}"; break;
+        case 31: out += "{down}"; break;
+        default: out += static_cast<char>(k); break;
+        }
+    }
+    return out;
+}
+
+// ------------------------------------------------------------------ runs
+
+double now_ms() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+struct RunResult {
+    bool finished = false;  // the run ended normally (no crash, no hang)
+    int status = -1;        // run_headless's status
+    double ms = 0;          // the run's time inside the process
+};
+
+constexpr unsigned run_time_limit_s = 60;
+
+// Runs the program on a fresh copy of this process, so that every run starts
+// from the state the warm-up left (fonts loaded, the menu drawn once).
+RunResult run_copy(const lesson::ProgramSettings* program, const std::vector<int>& keys,
+                   const std::string& trace_path) {
+    int channel[2];
+    if (pipe(channel) != 0) return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(channel[0]);
+        alarm(run_time_limit_s);  // a page that never asks for its next key ends here
+        lesson::HeadlessOptions options;
+        options.keys = keys;
+        options.trace_path = trace_path;
+        lesson::program = program;
+        double start = now_ms();
+        int status = lesson::run_headless(lesson::PROGRAM_START, options);
+        double reply[2] = {static_cast<double>(status), now_ms() - start};
+        ssize_t written = write(channel[1], reply, sizeof reply);
+        _exit(written == sizeof reply ? 0 : 1);
+    }
+    close(channel[1]);
+    RunResult result;
+    double reply[2];
+    if (pid > 0 && read(channel[0], reply, sizeof reply) == sizeof reply) {
+        result.finished = true;
+        result.status = static_cast<int>(reply[0]);
+        result.ms = reply[1];
+    }
+    close(channel[0]);
+    if (pid > 0) waitpid(pid, nullptr, 0);
+    return result;
+}
+
+// Times runs that end after each of `ends` keys (the fastest of `repeat`
+// runs each), all in one fresh copy of this process. A first run through all
+// the keys makes every later run find its memory and its glyph caches ready,
+// as a learner finds them on a second visit; the times then differ only by
+// the work of the keys between two ends. Empty when a run did not end
+// normally.
+std::vector<double> time_prefixes(const lesson::ProgramSettings* program, const std::vector<int>& keys,
+                                  const std::vector<std::size_t>& ends, int repeat) {
+    int channel[2];
+    if (pipe(channel) != 0) return {};
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(channel[0]);
+        alarm(run_time_limit_s * 5);
+        lesson::program = program;
+        auto run = [&](std::size_t end) {
+            lesson::HeadlessOptions options;
+            options.keys.assign(keys.begin(), keys.begin() + static_cast<long>(end));
+            double start = now_ms();
+            int status = lesson::run_headless(lesson::PROGRAM_START, options);
+            return status == 0 ? now_ms() - start : -1.0;
+        };
+        std::vector<double> best(ends.size(), -1);
+        bool ok = run(keys.size()) >= 0;
+        for (int r = 0; r < repeat && ok; ++r)
+            for (std::size_t i = 0; i < ends.size() && ok; ++i) {
+                double ms = run(ends[i]);
+                ok = ms >= 0;
+                if (best[i] < 0 || ms < best[i]) best[i] = ms;
+            }
+        if (!ok) _exit(1);
+        std::size_t bytes = best.size() * sizeof(double);
+        _exit(write(channel[1], best.data(), bytes) == static_cast<ssize_t>(bytes) ? 0 : 1);
+    }
+    close(channel[1]);
+    std::vector<double> best(ends.size());
+    std::size_t bytes = best.size() * sizeof(double), got = 0;
+    while (pid > 0 && got < bytes) {
+        ssize_t n = read(channel[0], reinterpret_cast<char*>(best.data()) + got, bytes - got);
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    close(channel[0]);
+    if (pid > 0) waitpid(pid, nullptr, 0);
+    if (got < bytes) best.clear();
+    return best;
+}
+
+struct SpawnResult {
+    bool ok = false;
+    int exit_status = -1;
+    double ms = 0;
+    long max_rss_kb = 0;
+};
+
+// Runs the headless runner as its own process: wall time and peak memory.
+SpawnResult spawn_runner(const std::string& runner, const std::vector<std::string>& args) {
+    std::vector<std::string> all = {runner};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    SpawnResult result;
+    double start = now_ms();
+    pid_t pid;
+    if (posix_spawn(&pid, runner.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+        int wstatus = 0;
+        rusage usage{};
+        if (wait4(pid, &wstatus, 0, &usage) == pid) {
+            result.ms = now_ms() - start;
+            result.ok = WIFEXITED(wstatus);
+            result.exit_status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+            result.max_rss_kb = usage.ru_maxrss;
+        }
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return result;
+}
+
+// ------------------------------------------------------------------ trace
+
+struct Event {
+    std::string kind;
+    std::string text;  // the text of a plain/print event
+};
+
+std::vector<Event> read_events(const std::string& path) {
+    std::vector<Event> events;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        Event e;
+        std::size_t tab = line.find('\t');
+        e.kind = line.substr(0, tab);
+        if (e.kind == "plain" || e.kind == "print" || e.kind == "trap") {
+            std::size_t last = line.rfind('\t');
+            e.text = last == std::string::npos ? "" : line.substr(last + 1);
+            if (e.kind == "trap") e.text = line.substr(tab + 1);
+        }
+        if (e.kind == "plain" || e.kind == "key" || e.kind == "end" || e.kind == "exit" ||
+            e.kind == "trap")
+            events.push_back(e);
+    }
+    return events;
+}
+
+// Circled numbers 1-20 (U+2460-U+2473) in UTF-8: E2 91 A0 .. E2 91 B3.
+int circled_number_at(const std::string& s, std::size_t i) {
+    if (i + 2 < s.size() && static_cast<unsigned char>(s[i]) == 0xE2 &&
+        static_cast<unsigned char>(s[i + 1]) == 0x91) {
+        int c = static_cast<unsigned char>(s[i + 2]);
+        if (c >= 0xA0 && c <= 0xB3) return c - 0xA0 + 1;
+    }
+    return 0;
+}
+
+int bar_choices(const std::string& bar) {
+    int most = 0;
+    for (std::size_t i = 0; i < bar.size(); ++i) most = std::max(most, circled_number_at(bar, i));
+    return most;
+}
+
+// The words after choice n's circled number, up to the next one.
+std::string bar_label(const std::string& bar, int n) {
+    for (std::size_t i = 0; i < bar.size(); ++i) {
+        if (circled_number_at(bar, i) != n) continue;
+        std::size_t start = i + 3, end = start;
+        while (end < bar.size() && !circled_number_at(bar, end)) ++end;
+        std::string label = bar.substr(start, end - start);
+        const std::string wide_space = "\xE3\x80\x80";
+        for (std::size_t p; (p = label.find(wide_space)) != std::string::npos;) label.replace(p, 3, " ");
+        while (!label.empty() && label.back() == ' ') label.pop_back();
+        while (!label.empty() && label.front() == ' ') label.erase(0, 1);
+        return label;
+    }
+    return "";
+}
+
+const std::string menu_prompt = "番号を入力して下さい。";
+const std::string field_label = "入力";
+const std::string step_prompt = "次のステップは１を入力。";
+
+// What the program waits for at the end of a run whose keys ran out.
+struct Wait {
+    enum Kind { failed, menu, number, key } kind = failed;
+    std::string question;  // the prompt of a number field, or of a key wait
+    std::string problem;   // why the run did not end at a wait
+};
+
+Wait wait_at_end(const std::vector<Event>& events) {
+    Wait w;
+    if (events.empty()) {
+        w.problem = "no trace";
+        return w;
+    }
+    const Event& last = events.back();
+    if (last.kind == "trap") {
+        w.problem = "error trap (line, code: " + last.text + ")";
+        return w;
+    }
+    if (last.kind == "exit") {
+        w.problem = "the program ended";
+        return w;
+    }
+    if (last.kind != "end") {
+        w.problem = "the run stopped early";
+        return w;
+    }
+    long last_key = -1, field = -1;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind == "key") last_key = static_cast<long>(i);
+        if (events[i].kind == "plain" && events[i].text == field_label) field = static_cast<long>(i);
+    }
+    if (field > last_key) {
+        // A number field waits; its question is the prompt printed before it.
+        for (long i = field - 1; i >= 0; --i) {
+            if (events[static_cast<std::size_t>(i)].kind == "plain") {
+                w.question = events[static_cast<std::size_t>(i)].text;
+                break;
+            }
+        }
+        w.kind = w.question == menu_prompt ? Wait::menu : Wait::number;
+        return w;
+    }
+    for (long i = static_cast<long>(events.size()) - 1; i > last_key; --i)
+        if (events[static_cast<std::size_t>(i)].kind == "plain") {
+            w.question = events[static_cast<std::size_t>(i)].text;
+            break;
+        }
+    w.kind = Wait::key;
+    return w;
+}
+
+// ------------------------------------------------------------------ finding the pages
+
+struct Page {
+    std::string name;        // "2-3 問3,4"
+    std::vector<int> keys;   // from the main menu: to the bar, the choice, every answer
+    std::size_t first_key;   // index of the page's first key (its choice)
+    // Where each answer ends (an index into keys): the choice and Enter, a
+    // key at a pause, a number and Enter at a prompt. The page draws a step
+    // after each.
+    std::vector<std::size_t> step_ends;
+    std::string problem;     // set when the page could not be walked to its end
+};
+
+void add_step(Page& page, const std::vector<int>& keys) {
+    append(page.keys, keys);
+    page.step_ends.push_back(page.keys.size());
+}
+
+class Explorer {
+public:
+    Explorer(const lesson::ProgramSettings* program, const std::string& work)
+        : program_(program), trace_path_(work + "/trace") {}
+
+    std::vector<Page> pages;
+    std::vector<int> tour;  // every page in one run, ending at the menu's last item
+    std::vector<std::string> notes;
+
+    void explore_program() {
+        const int items = static_cast<int>(program_->menu_items().size());
+        for (int m = 1; m < items; ++m) {
+            std::vector<int> keys = number_and_enter(m);
+            std::string bar;
+            std::string problem = walk_to_bar(keys, bar);
+            if (!problem.empty()) {
+                notes.push_back("main menu item " + std::to_string(m) + ": " + problem);
+                continue;
+            }
+            if (bar.empty()) continue;  // an item without a section redraws the menu
+            append(tour, keys);
+            explore_bar(keys, bar, std::to_string(m), true);
+            append(tour, number_and_enter(bar_choices(bar)));
+        }
+        append(tour, number_and_enter(items));
+    }
+
+private:
+    Wait probe(const std::vector<int>& keys) {
+        run_copy(program_, keys, trace_path_);
+        return wait_at_end(read_events(trace_path_));
+    }
+
+    // Waits between the main menu and a section's bar get a key each; `bar`
+    // is left empty when the item drew the menu again.
+    std::string walk_to_bar(std::vector<int>& keys, std::string& bar) {
+        int step_prompts = 0, turns = 0;
+        for (int guard = 0; guard < 50; ++guard) {
+            Wait w = probe(keys);
+            if (w.kind == Wait::failed) return w.problem;
+            if (w.kind == Wait::menu) return "";
+            if (w.kind == Wait::number && bar_choices(w.question) > 0) {
+                bar = w.question;
+                return "";
+            }
+            append(keys, answer(w, step_prompts, turns));
+        }
+        return "no bar after 50 waits";
+    }
+
+    // The keys that answer one wait on a page.
+    static std::vector<int> answer(const Wait& w, int& step_prompts, int& turns) {
+        if (w.kind == Wait::number) {
+            // One new example first, then leave the loop.
+            if (w.question == step_prompt) return number_and_enter(step_prompts++ == 0 ? 2 : 1);
+            return number_and_enter(1);
+        }
+        // "１で次のステップ。他のキーで動かす。": a few turns of the figure, then on.
+        if (w.question.find("１で") != std::string::npos) {
+            if (++turns < 6) return {key_enter};
+            turns = 0;
+            return keys_of("1");
+        }
+        return {key_enter};
+    }
+
+    // Takes every choice of the bar that `keys` leads to; the last choice leaves.
+    void explore_bar(const std::vector<int>& to_bar, const std::string& bar, const std::string& path,
+                     bool on_tour) {
+        const int choices = bar_choices(bar);
+        for (int c = 1; c < choices; ++c) {
+            Page page;
+            page.name = path + "-" + std::to_string(c);
+            std::string label = bar_label(bar, c);
+            if (!label.empty()) page.name += " " + label;
+            page.keys = to_bar;
+            page.first_key = page.keys.size();
+            add_step(page, number_and_enter(c));
+            walk_page(page, bar);
+            if (on_tour && page.problem.empty())
+                tour.insert(tour.end(), page.keys.begin() + static_cast<long>(page.first_key),
+                            page.keys.end());
+            pages.push_back(page);
+        }
+    }
+
+    // Answers the page's waits until it shows its bar again (or the main menu).
+    void walk_page(Page& page, const std::string& bar) {
+        int step_prompts = 0, turns = 0;
+        for (int guard = 0; guard < 400; ++guard) {
+            Wait w = probe(page.keys);
+            if (w.kind == Wait::failed) {
+                page.problem = w.problem;
+                return;
+            }
+            if (w.kind == Wait::menu || (w.kind == Wait::number && w.question == bar)) return;
+            if (w.kind == Wait::number && bar_choices(w.question) > 0) {
+                // The page opened a bar of its own: take its choices, then leave it.
+                explore_bar(page.keys, w.question, page.name, false);
+                add_step(page, number_and_enter(bar_choices(w.question)));
+                continue;
+            }
+            add_step(page, answer(w, step_prompts, turns));
+        }
+        page.problem = "not back at its bar after 400 waits";
+    }
+
+    const lesson::ProgramSettings* program_;
+    std::string trace_path_;
+};
+
+// ------------------------------------------------------------------ report
+
+struct PageTiming {
+    std::string program;
+    std::string page;
+    int steps = 0;
+    double mean_ms = 0;
+    double slowest_ms = 0;
+    int slowest_step = 0;
+    std::string slowest_keys;  // the keys up to the slowest step, to replay it
+    std::string problem;
+};
+
+// Pads a UTF-8 text to `columns` on a terminal, a wide character taking two.
+std::string padded(const std::string& s, int columns) {
+    int width = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        int bytes = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        width += bytes >= 3 ? 2 : 1;
+        i += static_cast<std::size_t>(bytes);
+    }
+    return s + std::string(static_cast<std::size_t>(std::max(0, columns - width)), ' ');
+}
+
+std::string runner_path(const char* argv0, const std::string& given) {
+    if (!given.empty()) return given;
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    std::string dir = n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string(argv0);
+    dir = dir.substr(0, dir.rfind('/') + 1);
+    return dir + "lesson-headless";
+}
+
+int usage() {
+    std::fputs(
+        "usage: lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH]\n"
+        "\n"
+        "Times every page of the programs (all seven by default) step by step,\n"
+        "the start-up to the first menu frame, and the peak resident memory of a\n"
+        "run that visits every page. --repeat: runs per measurement, the fastest\n"
+        "counts (default 3). --runner: the headless runner (default: next to this tool).\n",
+        stderr);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> ids;
+    int repeat = 3;
+    std::string runner_given;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--repeat" && i + 1 < argc) {
+            repeat = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--runner" && i + 1 < argc) {
+            runner_given = argv[++i];
+        } else if (a.rfind("--", 0) == 0) {
+            return usage();
+        } else if (!lesson::find_program(a)) {
+            std::fprintf(stderr, "lesson-benchmark: unknown program %s\n", a.c_str());
+            return 2;
+        } else {
+            ids.push_back(a);
+        }
+    }
+    if (ids.empty())
+        for (const lesson::ProgramSettings& p : lesson::all_programs()) ids.push_back(p.id);
+    const std::string runner = runner_path(argv[0], runner_given);
+    if (access(runner.c_str(), X_OK) != 0) {
+        std::fprintf(stderr, "lesson-benchmark: no headless runner at %s (--runner PATH)\n",
+                     runner.c_str());
+        return 2;
+    }
+    char work_template[] = "/tmp/lesson-benchmark-XXXXXX";
+    if (!mkdtemp(work_template)) return 1;
+    const std::string work = work_template;
+
+    // ---- start-up: the runner started afresh, up to the first menu frame.
+    std::printf("Start-up to the first menu frame (lesson-headless started afresh, median of 5):\n");
+    double slowest_start = 0;
+    std::string slowest_start_program;
+    for (const std::string& id : ids) {
+        std::vector<double> times;
+        for (int r = 0; r < 5; ++r) times.push_back(spawn_runner(runner, {id}).ms);
+        std::sort(times.begin(), times.end());
+        std::printf("  %-8s %7.1f ms\n", id.c_str(), times[2]);
+        if (times[2] > slowest_start) {
+            slowest_start = times[2];
+            slowest_start_program = id;
+        }
+    }
+
+    // ---- pages, step by step.
+    std::printf("\nTime per step of every page (ms; the fastest of %d runs per step):\n", repeat);
+    std::printf("  %-8s %s %5s %8s %8s %5s\n", "program", padded("page", 34).c_str(), "steps", "mean",
+                "slowest", "at");
+    std::vector<PageTiming> timings;
+    long peak_kb = 0;
+    std::string peak_program;
+    std::vector<std::string> notes;
+    for (const std::string& id : ids) {
+        const lesson::ProgramSettings* program = lesson::find_program(id);
+        // Warm-up: load the fonts and draw the menu once; every run is a copy
+        // of this process from here on.
+        lesson::program = program;
+        lesson::run_headless(lesson::PROGRAM_START, lesson::HeadlessOptions{});
+
+        Explorer explorer(program, work);
+        explorer.explore_program();
+        for (const std::string& n : explorer.notes) notes.push_back(id + ": " + n);
+        for (const Page& page : explorer.pages) {
+            PageTiming t;
+            t.program = id;
+            t.page = page.name;
+            t.problem = page.problem;
+            if (t.problem.empty()) {
+                // A step is the work after one answer, up to the next wait.
+                std::vector<std::size_t> ends = {page.first_key};
+                ends.insert(ends.end(), page.step_ends.begin(), page.step_ends.end());
+                std::vector<double> times = time_prefixes(program, page.keys, ends, repeat);
+                double total = 0;
+                for (std::size_t i = 1; i < times.size(); ++i) {
+                    double step = std::max(0.0, times[i] - times[i - 1]);
+                    total += step;
+                    ++t.steps;
+                    if (step > t.slowest_ms) {
+                        t.slowest_ms = step;
+                        t.slowest_step = t.steps;
+                        t.slowest_keys = runner_notation(std::vector<int>(
+                            page.keys.begin(), page.keys.begin() + static_cast<long>(ends[i])));
+                    }
+                }
+                if (times.empty()) t.problem = "a timed run did not end normally";
+                t.mean_ms = t.steps ? total / t.steps : 0;
+            }
+            if (t.problem.empty())
+                std::printf("  %-8s %s %5d %8.3f %8.3f %5d\n", id.c_str(), padded(t.page, 34).c_str(),
+                            t.steps, t.mean_ms, t.slowest_ms, t.slowest_step);
+            else
+                std::printf("  %-8s %s  not timed: %s\n", id.c_str(), padded(t.page, 34).c_str(),
+                            t.problem.c_str());
+            std::fflush(stdout);
+            timings.push_back(t);
+        }
+
+        // ---- memory: one fresh runner visiting every page.
+        SpawnResult tour = spawn_runner(runner, {id, "--keys", runner_notation(explorer.tour),
+                                                 "--trace", work + "/tour"});
+        std::vector<Event> tour_events = read_events(work + "/tour");
+        bool tour_complete = !tour_events.empty() && tour_events.back().kind == "exit";
+        std::printf("  %-8s every page in one run: %zu keys, %.0f ms, peak resident memory %.1f MB%s\n",
+                    id.c_str(), explorer.tour.size(), tour.ms, tour.max_rss_kb / 1024.0,
+                    tour_complete ? "" : " (the run did not reach the menu's last item)");
+        if (tour.max_rss_kb > peak_kb) {
+            peak_kb = tour.max_rss_kb;
+            peak_program = id;
+        }
+    }
+
+    // ---- summary against the aims.
+    const PageTiming* slowest_page = nullptr;
+    const PageTiming* slowest_step = nullptr;
+    int untimed = 0, steps = 0;
+    for (const PageTiming& t : timings) {
+        if (!t.problem.empty()) {
+            ++untimed;
+            continue;
+        }
+        steps += t.steps;
+        if (!slowest_page || t.mean_ms > slowest_page->mean_ms) slowest_page = &t;
+        if (!slowest_step || t.slowest_ms > slowest_step->slowest_ms) slowest_step = &t;
+    }
+    std::printf("\nSummary (%zu pages, %d steps timed", timings.size(), steps);
+    if (untimed) std::printf(", %d pages not timed", untimed);
+    std::printf("):\n");
+    if (slowest_page)
+        std::printf("  slowest page: %s %s, %.3f ms per step on average\n",
+                    slowest_page->program.c_str(), slowest_page->page.c_str(), slowest_page->mean_ms);
+    if (slowest_step)
+        std::printf("  slowest step: %s %s, step %d, %.3f ms   (aim: every step under 2 ms: %s)\n",
+                    slowest_step->program.c_str(), slowest_step->page.c_str(),
+                    slowest_step->slowest_step, slowest_step->slowest_ms,
+                    slowest_step->slowest_ms < 2 ? "met" : "NOT met");
+    if (slowest_step)
+        std::printf("    replay: lesson-headless %s --keys '%s' --png step.png\n",
+                    slowest_step->program.c_str(), slowest_step->slowest_keys.c_str());
+    std::printf("  slowest start-up: %s, %.1f ms   (aim: under 150 ms: %s)\n",
+                slowest_start_program.c_str(), slowest_start, slowest_start < 150 ? "met" : "NOT met");
+    std::printf("  peak resident memory: %s, %.1f MB   (aim: under 60 MB: %s)\n", peak_program.c_str(),
+                peak_kb / 1024.0, peak_kb < 60 * 1024 ? "met" : "NOT met");
+    for (const std::string& n : notes) std::printf("  note: %s\n", n.c_str());
+
+    std::remove((work + "/trace").c_str());
+    std::remove((work + "/tour").c_str());
+    rmdir(work.c_str());
+    return 0;
+}
