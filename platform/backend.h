@@ -19,7 +19,8 @@ public:
     virtual ~Backend() = default;
     // The per-operation event check; may throw ProgramEnd (window closed).
     virtual void event_check() = 0;
-    // The next key code, or -1 when none is waiting. May throw ProgramEnd.
+    // The next key code, or -1 when none is waiting; also the event check of
+    // RT_KEY. May throw ProgramEnd.
     virtual int poll_key() = 0;
     virtual bool cursor_phase() = 0;
     virtual std::string time_of_day() = 0;  // "HH:MM:SS"

@@ -137,7 +137,8 @@ void RT_CALL_BY_INDEX(float index, std::initializer_list<void (*)()> targets, Lo
 // ---------------------------------------------------------------- keys
 
 Text RT_KEY() {
-    RT_EVENT_CHECK();
+    // The back end's key poll is this operation's event check: it looks at
+    // the window's events itself while it waits.
     int code = backend().poll_key();
     if (code < 0) return "";
     trace_line("key\t" + std::to_string(code));

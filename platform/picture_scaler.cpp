@@ -122,6 +122,26 @@ void PictureScaler::render(const unsigned char* source, int source_stride, unsig
             std::size_t dx = static_cast<std::size_t>(wx - target_.x);
             int col0 = x_.first[dx], cols = x_.count[dx];
             const std::uint16_t* col_weight = &x_.weight[dx * static_cast<std::size_t>(x_.taps)];
+            // Most of a page is flat colour: there the average is that colour.
+            const auto* corner = reinterpret_cast<const std::uint32_t*>(
+                                     source + static_cast<std::size_t>(row0) * source_stride) +
+                                 col0;
+            std::uint32_t flat = corner[0] & 0xFFFFFF;
+            bool is_flat = true;
+            for (int j = 0; j < rows && is_flat; ++j) {
+                const auto* in = reinterpret_cast<const std::uint32_t*>(
+                                     reinterpret_cast<const unsigned char*>(corner) +
+                                     static_cast<std::size_t>(j) * source_stride);
+                for (int i = 0; i < cols; ++i)
+                    if ((in[i] & 0xFFFFFF) != flat) {
+                        is_flat = false;
+                        break;
+                    }
+            }
+            if (is_flat) {
+                *out++ = 0xFF000000u | flat;
+                continue;
+            }
             std::uint32_t r = 0, g = 0, b = 0;
             for (int j = 0; j < rows; ++j) {
                 const auto* in = reinterpret_cast<const std::uint32_t*>(

@@ -544,6 +544,16 @@ void RT_CIRCLE(float cx, float cy, float r, float colour, float aspect, float st
         while (a1 <= a0) a1 += 2 * M_PI;
     }
     cairo_new_path(cr);
+    const double half_pen = std::clamp<double>(draw.line_width, 1, 1000) / 2;
+    if (whole && (rx <= half_pen || ry <= half_pen)) {
+        // The pen covers the whole of a circle this small: what it leaves is
+        // one solid disc (stroking the outline would leave a ring with a hole).
+        cairo_move_to(cr, x + rx + half_pen, y);
+        ellipse_arc(x, y, rx + half_pen, ry + half_pen, 0, 2 * M_PI);
+        cairo_close_path(cr);
+        fill_in(c);
+        return;
+    }
     if (whole) {
         cairo_move_to(cr, x + rx, y);
         ellipse_arc(x, y, rx, ry, a0, a1);

@@ -29,7 +29,11 @@ namespace {
 constexpr Uint64 pump_interval_ms = 2;      // how often the event check looks at the queue
 constexpr Uint64 present_interval_ms = 16;  // at least 60 pictures a second while drawing
 constexpr Uint64 cursor_half_period_ms = 333;
+// A key wait sleeps on the event queue (a key wakes it at once): briefly
+// while the learner types, longer once no key has come for a while.
 constexpr int key_wait_ms = 10;
+constexpr int quiet_key_wait_ms = 25;
+constexpr Uint64 quiet_after_ms = 1000;
 constexpr int idle_wait_ms = 50;
 
 class WindowBackend : public Backend {
@@ -49,8 +53,8 @@ public:
     }
 
     int poll_key() override {
-        // RT_KEY has just run the event check; the wait below looks at the
-        // queue again, so no pumping of our own here.
+        // This is RT_KEY's event check too: the wait below looks at the
+        // window's events, so a key loop asks the display once per pass.
         if (keys_.empty()) {
             // Nothing waiting: show the page (at most 60 times a second: a
             // blinking cursor redraws on every pass) and sleep briefly on the
@@ -59,7 +63,8 @@ public:
                 repaint_ || relayout_)
                 present();
             SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, key_wait_ms)) {
+            bool quiet = SDL_GetTicks64() - last_activity_ >= quiet_after_ms;
+            if (SDL_WaitEventTimeout(&event, quiet ? quiet_key_wait_ms : key_wait_ms)) {
                 handle(event);
                 take_queued();
             }
@@ -67,6 +72,7 @@ public:
             if (repaint_ || relayout_) present();
         }
         if (keys_.empty()) return -1;
+        last_activity_ = SDL_GetTicks64();
         int code = keys_.front();
         keys_.pop_front();
         return code;
@@ -271,6 +277,7 @@ private:
     std::vector<std::uint32_t> shown_;  // the surface pixels the window shows
     Uint64 last_pump_ = 0;
     Uint64 last_present_ = 0;
+    Uint64 last_activity_ = 0;  // when the last key arrived
     bool repaint_ = true;    // show the whole picture again (exposed)
     bool relayout_ = true;  // compute the whole picture again (new size)
 };

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/backend.h"
+#include "platform/picture_scaler.h"
 #include "platform/runtime.h"
 
 using namespace lesson;
@@ -382,6 +383,52 @@ TEST(Surface, MeasuringLeavesNoPixels) {
         },
         {});
     EXPECT_EQ(non_white_pixels(0, 0, 1440, 900), 0);
+}
+
+// ------------------------------------------------------------------ the window's picture
+
+// The surface shown in a window of another size: a flat colour stays exactly
+// that colour, the picture keeps its shape, and a change reaches only the
+// window pixels around it.
+TEST(PictureScaler, FitsFiltersAndUpdatesLocally) {
+    using platform_detail::PictureScaler;
+    using platform_detail::PixelRect;
+    struct Case {
+        int window_w, window_h;
+        PixelRect target;
+    };
+    const Case cases[] = {
+        {1728, 1080, {0, 0, 1728, 1080}},  // shrinking
+        {1000, 1000, {0, 187, 1000, 625}},  // letterboxed
+        {4000, 2000, {400, 0, 3200, 2000}},  // growing, pillarboxed
+    };
+    const int sw = 2880, sh = 1800;
+    std::vector<std::uint32_t> source(static_cast<std::size_t>(sw) * sh, 0x55FFFF);
+    for (const Case& c : cases) {
+        PictureScaler scaler;
+        scaler.layout(sw, sh, c.window_w, c.window_h);
+        PixelRect t = scaler.target();
+        EXPECT_EQ(t.x, c.target.x);
+        EXPECT_EQ(t.y, c.target.y);
+        EXPECT_EQ(t.w, c.target.w);
+        EXPECT_EQ(t.h, c.target.h);
+        std::vector<std::uint32_t> window(static_cast<std::size_t>(c.window_w) * c.window_h, 0);
+        auto* out = reinterpret_cast<unsigned char*>(window.data());
+        scaler.render(reinterpret_cast<const unsigned char*>(source.data()), sw * 4, out, c.window_w * 4, t);
+        for (int y = t.y; y < t.y + t.h; y += 7)
+            for (int x = t.x; x < t.x + t.w; x += 7)
+                ASSERT_EQ(window[static_cast<std::size_t>(y) * c.window_w + x] & 0xFFFFFF, 0x55FFFFu);
+
+        // A small change in the middle of the surface.
+        PixelRect r = scaler.affected(1400, 900, 1410, 905);
+        double fx = static_cast<double>(t.w) / sw, fy = static_cast<double>(t.h) / sh;
+        EXPECT_LE(r.x, t.x + 1400 * fx);
+        EXPECT_GE(r.x + r.w, t.x + 1410 * fx);
+        EXPECT_LE(r.y, t.y + 900 * fy);
+        EXPECT_GE(r.y + r.h, t.y + 905 * fy);
+        EXPECT_LT(r.w, 10 * fx + 4);
+        EXPECT_LT(r.h, 5 * fy + 4);
+    }
 }
 
 }  // namespace

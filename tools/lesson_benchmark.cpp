@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -80,6 +81,14 @@ std::string runner_notation(const std::vector<int>& keys) {
 double now_ms() {
     using namespace std::chrono;
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The processor time this process has used: unlike the clock on the wall it
+// does not count the time other processes of a busy machine took.
+double cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 struct RunResult {
@@ -141,9 +150,9 @@ std::vector<double> time_prefixes(const lesson::ProgramSettings* program, const 
         auto run = [&](std::size_t end) {
             lesson::HeadlessOptions options;
             options.keys.assign(keys.begin(), keys.begin() + static_cast<long>(end));
-            double start = now_ms();
+            double start = cpu_ms();
             int status = lesson::run_headless(lesson::PROGRAM_START, options);
-            return status == 0 ? now_ms() - start : -1.0;
+            return status == 0 ? cpu_ms() - start : -1.0;
         };
         std::vector<double> best(ends.size(), -1);
         bool ok = run(keys.size()) >= 0;
@@ -329,7 +338,8 @@ struct Page {
     // key at a pause, a number and Enter at a prompt. The page draws a step
     // after each.
     std::vector<std::size_t> step_ends;
-    std::string problem;     // set when the page could not be walked to its end
+    bool ended_at_menu = false;  // the page went back to the main menu, not to its bar
+    std::string problem;         // set when the page could not be walked to its end
 };
 
 void add_step(Page& page, const std::vector<int>& keys) {
@@ -411,14 +421,18 @@ private:
             Page page;
             page.name = path + "-" + std::to_string(c);
             std::string label = bar_label(bar, c);
-            if (!label.empty()) page.name += " " + label;
+            // A bar such as "①～③解答" names no single choice.
+            if (!label.empty() && label.rfind("～", 0) != 0) page.name += " " + label;
             page.keys = to_bar;
             page.first_key = page.keys.size();
             add_step(page, number_and_enter(c));
             walk_page(page, bar);
-            if (on_tour && page.problem.empty())
+            if (on_tour && page.problem.empty()) {
                 tour.insert(tour.end(), page.keys.begin() + static_cast<long>(page.first_key),
                             page.keys.end());
+                // Back at the main menu: open the section again for its next choice.
+                if (page.ended_at_menu) append(tour, to_bar);
+            }
             pages.push_back(page);
         }
     }
@@ -432,7 +446,11 @@ private:
                 page.problem = w.problem;
                 return;
             }
-            if (w.kind == Wait::menu || (w.kind == Wait::number && w.question == bar)) return;
+            if (w.kind == Wait::menu) {
+                page.ended_at_menu = true;
+                return;
+            }
+            if (w.kind == Wait::number && w.question == bar) return;
             if (w.kind == Wait::number && bar_choices(w.question) > 0) {
                 // The page opened a bar of its own: take its choices, then leave it.
                 explore_bar(page.keys, w.question, page.name, false);
@@ -543,7 +561,7 @@ int main(int argc, char** argv) {
     }
 
     // ---- pages, step by step.
-    std::printf("\nTime per step of every page (ms; the fastest of %d runs per step):\n", repeat);
+    std::printf("\nProcessor time per step of every page (ms; the fastest of %d runs per step):\n", repeat);
     std::printf("  %-8s %s %5s %8s %8s %5s\n", "program", padded("page", 34).c_str(), "steps", "mean",
                 "slowest", "at");
     std::vector<PageTiming> timings;
