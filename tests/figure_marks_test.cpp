@@ -22,23 +22,6 @@ namespace {
 
 // ------------------------------------------------------------------ running a case
 
-std::function<void()> current_case;
-
-void run_case() {
-    RT_TRACE_PRINT("plain", 0, 0, 0, "@begin");
-    // Options that a mark consumes start clear, whatever an earlier case left.
-    GGX = 0;
-    X13 = 0;
-    CCC3 = 0;
-    EX = 0;
-    AA1 = 0;
-    YOKO.clear();
-    current_case();
-    RT_TRACE_PRINT("plain", 0, 0, 0, "@end");
-}
-
-std::vector<MainMenuItem> case_menu() { return {{"1　case", run_case}, {"2　end"}}; }
-
 struct Drawn {
     int status = -1;
     bool trapped = false;
@@ -55,19 +38,21 @@ struct Drawn {
 
 // Runs `body` in a program with or without partial length arcs.
 Drawn run_marks(std::function<void()> body, bool partial_arcs = true) {
-    static ProgramSettings settings{"case", "Case", false, true, case_menu};
-    settings.partial_length_arcs = partial_arcs;
-    program = &settings;
-    current_case = std::move(body);
-    char path[] = "/tmp/figure-marks-XXXXXX";
-    close(mkstemp(path));
-    HeadlessOptions options;
-    options.keys = {'1', 13};
-    options.trace_path = path;
+    auto framed = [&body] {
+        RT_TRACE_PRINT("plain", 0, 0, 0, "@begin");
+        // Options that a mark consumes start clear, whatever an earlier case left.
+        GGX = 0;
+        X13 = 0;
+        CCC3 = 0;
+        EX = 0;
+        AA1 = 0;
+        YOKO.clear();
+        body();
+        RT_TRACE_PRINT("plain", 0, 0, 0, "@end");
+    };
+    HeadlessRun run = testing::run_case(framed, {false, partial_arcs});
     Drawn drawn;
-    drawn.status = run_headless(PROGRAM_START, options);
-    HeadlessRun run = testing::read_trace(path);
-    std::remove(path);
+    drawn.status = run.status;
     bool inside = false;
     bool began = false;
     for (const TraceEvent& e : run.events) {

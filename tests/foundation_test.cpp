@@ -153,29 +153,9 @@ TEST(NumberField, ClearingKeysAndAFullFieldEmptyTheWholeField) {
 
 // ------------------------------------------------------------------ in-process cases
 
-// Runs `body` as the one item of a small program, after the real start-up.
-std::function<void()> current_case;
-void run_case() { current_case(); }
-std::vector<lesson::MainMenuItem> case_menu() { return {{"1　case", run_case}, {"2　end"}}; }
-
 HeadlessRun run_in_process(std::function<void()> body, bool large_script_l = false,
                            const std::string& extra_keys = "", const std::string& clock = "00:00:00") {
-    static lesson::ProgramSettings settings{"case", "Case", false, true, case_menu};
-    settings.large_script_l = large_script_l;
-    lesson::program = &settings;
-    current_case = std::move(body);
-    char path[] = "/tmp/lesson-case-XXXXXX";
-    int fd = mkstemp(path);
-    close(fd);
-    lesson::HeadlessOptions options;
-    for (char c : std::string("1\r") + extra_keys) options.keys.push_back(c == '\r' ? 13 : c);
-    options.trace_path = path;
-    options.clock = clock;
-    int status = lesson::run_headless(lesson::PROGRAM_START, options);
-    HeadlessRun run = lesson::testing::read_trace(path);
-    run.status = status;
-    std::remove(path);
-    return run;
+    return lesson::testing::run_case(std::move(body), {large_script_l, true, extra_keys, clock});
 }
 
 // The text events drawn after the print event of `text`.

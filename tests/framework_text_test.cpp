@@ -32,26 +32,8 @@ void declare_arrays() {
     t0016.declare(10);
 }
 
-std::function<void()> current_case;
-void run_case() { current_case(); }
-std::vector<MainMenuItem> case_menu() { return {{"1　case", run_case}, {"2　end"}}; }
-
 // Runs `body` as the one menu item of a small program, after the real start-up.
-HeadlessRun run_in_process(std::function<void()> body) {
-    static ProgramSettings settings{"case", "Case", false, true, case_menu};
-    program = &settings;
-    current_case = std::move(body);
-    char path[] = "/tmp/lesson-text-case-XXXXXX";
-    close(mkstemp(path));
-    HeadlessOptions options;
-    options.keys = {'1', 13};
-    options.trace_path = path;
-    int status = run_headless(PROGRAM_START, options);
-    HeadlessRun run = testing::read_trace(path);
-    run.status = status;
-    std::remove(path);
-    return run;
-}
+HeadlessRun run_in_process(std::function<void()> body) { return testing::run_case(std::move(body)); }
 
 // Events from the print event of `marker` on (the case's own drawing).
 std::vector<TraceEvent> events_after(const HeadlessRun& run, const std::string& marker) {

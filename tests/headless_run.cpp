@@ -1,5 +1,7 @@
 #include "headless_run.h"
 
+#include "framework/startup.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,6 +89,36 @@ HeadlessRun read_trace(const std::string& trace_path) {
         if (!line.empty() && line.back() == '\t') e.fields.push_back("");
         run.events.push_back(std::move(e));
     }
+    return run;
+}
+
+namespace {
+
+std::function<void()> current_case;
+void run_current_case() { current_case(); }
+std::vector<MainMenuItem> case_menu() { return {{"1　case", run_current_case}, {"2　end"}}; }
+
+}  // namespace
+
+HeadlessRun run_case(std::function<void()> body, const CaseSettings& settings) {
+    static ProgramSettings program_settings{"case", "Case", false, true, case_menu};
+    program_settings.large_script_l = settings.large_script_l;
+    program_settings.partial_length_arcs = settings.partial_length_arcs;
+    program = &program_settings;
+    current_case = std::move(body);
+    char path[] = "/tmp/lesson-case-XXXXXX";
+    int fd = mkstemp(path);
+    if (fd < 0) throw std::runtime_error("cannot make a trace file");
+    close(fd);
+    HeadlessOptions options;
+    options.keys = {'1', 13};
+    for (char c : settings.keys_after) options.keys.push_back(static_cast<unsigned char>(c));
+    options.trace_path = path;
+    options.clock = settings.clock;
+    const int status = run_headless(PROGRAM_START, options);
+    HeadlessRun run = read_trace(path);
+    run.status = status;
+    std::remove(path);
     return run;
 }
 

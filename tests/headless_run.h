@@ -2,6 +2,7 @@
 // that a test drives a whole program the way a learner does.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,5 +38,18 @@ HeadlessRun read_trace(const std::string& path);
 // runner arguments such as {"--random", "0.5,0.25"}.
 HeadlessRun run_program(const std::string& program, const std::string& keys,
                         const std::vector<std::string>& extra = {});
+
+// How the small program of run_case is set up.
+struct CaseSettings {
+    bool large_script_l = false;
+    bool partial_length_arcs = true;
+    std::string keys_after;              // key codes typed after "1" and Enter
+    std::string clock = "00:00:00";
+};
+
+// Runs `body` in-process as the one menu item of a small program, after the
+// real start-up, and returns the whole trace of the run. When the body
+// returns, the menu is drawn again and the run ends as the keys run out.
+HeadlessRun run_case(std::function<void()> body, const CaseSettings& settings = {});
 
 }  // namespace lesson::testing

@@ -3,12 +3,13 @@
 // For each program it finds every page by playing the learner: from the main
 // menu it opens every section, takes every choice of its bar (and of any bar a
 // page opens), and answers each wait the way the page asks (any key at a step
-// pause, "1" and Enter at a step prompt, after one new example). Each page's
-// keys are then timed headlessly one step at a time: the time a step takes is
-// the time of a run up to that step's key less the time of the run up to the
-// key before (the fastest of several runs each). Every run is a fresh copy of
-// one process that has already drawn the menu once, so fonts are loaded and
-// every run starts from the same state.
+// pause, one new example and then "1" at a step prompt, a few turns and then
+// "1" where a figure moves until "1"). Each page is then timed headlessly one
+// step at a time: a step's time is the processor time of a run that ends at
+// the wait after the step less that of a run that ends at the wait before it,
+// the fastest of several runs each. The runs of one page share one fresh copy
+// of a process that has drawn the menu once and walked the page once, so the
+// fonts are loaded and the steps are timed as on a second visit.
 //
 // It also times the start-up to the first menu frame (the headless runner,
 // started afresh) and the peak resident memory of one run of the headless
@@ -91,45 +92,26 @@ double cpu_ms() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-struct RunResult {
-    bool finished = false;  // the run ended normally (no crash, no hang)
-    int status = -1;        // run_headless's status
-    double ms = 0;          // the run's time inside the process
-};
-
 constexpr unsigned run_time_limit_s = 60;
 
-// Runs the program on a fresh copy of this process, so that every run starts
-// from the state the warm-up left (fonts loaded, the menu drawn once).
-RunResult run_copy(const lesson::ProgramSettings* program, const std::vector<int>& keys,
-                   const std::string& trace_path) {
-    int channel[2];
-    if (pipe(channel) != 0) return {};
+// Runs the program with a trace on a fresh copy of this process, so that
+// every run starts from the state the warm-up left (fonts loaded, the menu
+// drawn once). False when the run crashed or never asked for its next key.
+bool run_copy(const lesson::ProgramSettings* program, const std::vector<int>& keys,
+              const std::string& trace_path) {
     pid_t pid = fork();
     if (pid == 0) {
-        close(channel[0]);
         alarm(run_time_limit_s);  // a page that never asks for its next key ends here
         lesson::HeadlessOptions options;
         options.keys = keys;
         options.trace_path = trace_path;
         lesson::program = program;
-        double start = now_ms();
-        int status = lesson::run_headless(lesson::PROGRAM_START, options);
-        double reply[2] = {static_cast<double>(status), now_ms() - start};
-        ssize_t written = write(channel[1], reply, sizeof reply);
-        _exit(written == sizeof reply ? 0 : 1);
+        lesson::run_headless(lesson::PROGRAM_START, options);
+        _exit(0);
     }
-    close(channel[1]);
-    RunResult result;
-    double reply[2];
-    if (pid > 0 && read(channel[0], reply, sizeof reply) == sizeof reply) {
-        result.finished = true;
-        result.status = static_cast<int>(reply[0]);
-        result.ms = reply[1];
-    }
-    close(channel[0]);
-    if (pid > 0) waitpid(pid, nullptr, 0);
-    return result;
+    int wstatus = 0;
+    return pid > 0 && waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus) &&
+           WEXITSTATUS(wstatus) == 0;
 }
 
 // Times runs that end after each of `ends` keys (the fastest of `repeat`
@@ -376,7 +358,12 @@ public:
 
 private:
     Wait probe(const std::vector<int>& keys) {
-        run_copy(program_, keys, trace_path_);
+        if (!run_copy(program_, keys, trace_path_)) {
+            Wait w;
+            w.problem = "the run crashed or stopped asking for keys (" +
+                        std::to_string(keys.size()) + " keys: " + runner_notation(keys) + ")";
+            return w;
+        }
         return wait_at_end(read_events(trace_path_));
     }
 
