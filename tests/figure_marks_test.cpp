@@ -9,7 +9,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <unistd.h>
 
 #include "framework/framework.h"
 #include "headless_run.h"

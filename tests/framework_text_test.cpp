@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <functional>
-#include <unistd.h>
 
 #include "framework/framework.h"
 #include "headless_run.h"
