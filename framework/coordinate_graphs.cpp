@@ -229,7 +229,7 @@ void PLOT_FUNCTION_DOTS() {
     if (R1B1 != 3 && x == 0) x = 0.002f;
     auto value_at = [](float at) {
         if (R1B1 == 1) return C / at;
-        if (R1B1 == 2) return C * at * at;
+        if (R1B1 == 2) return C * (at * at);  // the square first, then C
         return C * at + ZX1;
     };
     float y = value_at(x);

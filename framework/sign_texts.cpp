@@ -140,8 +140,11 @@ void SIMPLIFY_ROOT_TEXT() {
 void LIST_DIVISOR_PAIRS() {
     AAAX = std::fabs(AAAX);
     NAGASA = 0;
+    // The count from 1 always tries the divisor 1, also for 0, which it
+    // divides: 0 lists the one pair 1 and 0.
+    std::vector<double> divisors = AAAX == 0 ? std::vector<double>{1} : whole_divisors(AAAX);
     // More than 40 divisors runs past the end of the tables: the error trap.
-    for (double d : whole_divisors(AAAX)) {
+    for (double d : divisors) {
         NAGASA = NAGASA + 1;
         GY5(NAGASA) = static_cast<float>(d);
         t0014(NAGASA) = static_cast<float>(AAAX / d);

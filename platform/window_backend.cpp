@@ -28,7 +28,9 @@ namespace {
 
 constexpr Uint64 pump_interval_ms = 2;      // how often the event check looks at the queue
 constexpr Uint64 present_interval_ms = 16;  // at least 60 pictures a second while drawing
-constexpr Uint64 cursor_half_period_ms = 333;
+// The number field's cursor is on for a quarter second and off for one:
+// two blinks a second, whatever the polling rate.
+constexpr Uint64 cursor_half_period_ms = 250;
 // A key wait sleeps on the event queue (a key wakes it at once): briefly
 // while the learner types, longer once no key has come for a while.
 constexpr int key_wait_ms = 10;
@@ -56,9 +58,9 @@ public:
         // This is RT_KEY's event check too: the wait below looks at the
         // window's events, so a key loop asks the display once per pass.
         if (keys_.empty()) {
-            // Nothing waiting: show the page (at most 60 times a second: a
-            // blinking cursor redraws on every pass) and sleep briefly on the
-            // queue, so that a key loop does not burn a core.
+            // Nothing waiting: show what was drawn (at most 60 times a
+            // second) and sleep briefly on the queue, so that a key loop does
+            // not burn a core.
             if ((surface_changed() && SDL_GetTicks64() - last_present_ >= present_interval_ms) ||
                 repaint_ || relayout_)
                 present();

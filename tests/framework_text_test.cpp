@@ -355,7 +355,14 @@ TEST(DivisorPairs, ListsPairsInOrder) {
     EXPECT_EQ(YA, 3);
     EXPECT_EQ(RABM, 1);
 
-    AAAX = 0;
+    AAAX = 0;  // the divisor 1 is tried once: the one pair 1 and 0
+    LIST_DIVISOR_PAIRS();
+    ASSERT_EQ(NAGASA, 1);
+    EXPECT_EQ(GY5(1), 1);
+    EXPECT_EQ(t0014(1), 0);
+    EXPECT_EQ(YA, 0);
+
+    AAAX = 0.5f;  // no whole quotient: nothing listed
     LIST_DIVISOR_PAIRS();
     EXPECT_EQ(NAGASA, 0);
 

@@ -444,6 +444,9 @@ const std::vector<ExampleCase> examples = {
     {"ReducedFraction", "0.34,0.75,0.25", "10:12=8:x", "=ﾀ48/5ﾀ", nullptr},
     {"FlattestApex", "0,0,0.75", "5:6=2:x", "=ﾀ12/5ﾀ", "line|~955|~154|770|230|3|5"},
     {"SteepestApex", "0.27,0.75,0.25", "9:11=7:x", "=ﾀ77/9ﾀ", "line|~899|~77|770|230|3|5"},
+    // r a hair below 4/15: 15r + 5 rounds to 9 in single precision, as every
+    // draw of the lessons is formed, where a wider product would give 8.
+    {"BorderDrawInSinglePrecision", "0.26666666,0.75,0.25", "9:11=7:x", "=ﾀ77/9ﾀ", nullptr},
 };
 
 class HestiraSideLength : public ::testing::TestWithParam<ExampleCase> {};

@@ -179,11 +179,14 @@ void reveal_answer_groups(const AnswerBoxLook& look, const std::vector<AnswerGro
 // ------------------------------------------------------------ random worked examples
 
 float random_whole(float k, float c) {
-    // The product is formed in double precision, where r < 1 keeps r * k
-    // below k; the last line still holds the draw inside c .. c + k - 1
-    // whatever value the generator hands over.
-    const double r = RT_RANDOM();
-    float drawn = static_cast<float>(std::floor(r * k + c));
+    // Formed in single precision like every number of the lessons, so a value
+    // on the border between two draws falls where it always has; only the
+    // top, where rounding can lift r just below 1 up to c + k, is held back
+    // to the last value (it would read past the numbers a page drew from).
+    const float r = RT_RANDOM();
+    const float scaled = r * k;
+    const float shifted = scaled + c;
+    float drawn = std::floor(shifted);
     if (drawn > c + k - 1) drawn = c + k - 1;
     if (drawn < c) drawn = c;
     return drawn;

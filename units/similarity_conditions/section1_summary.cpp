@@ -12,7 +12,7 @@ namespace {
 
 constexpr int pA = 1, pB = 2, pC = 3, pD = 4, pE = 5, pF = 6;
 
-// Blanks are grey with a blue border; an answer shows in magenta on yellow.
+// Blanks are grey with a blue border; an answer shows in magenta on dark red.
 // Every box is 50 px high; only the width changes from blank to blank.
 AnswerBoxLook blank_box(float width) { return {13, 9, 8, width, 50}; }
 AnswerBoxLook filled_box(float width) { return {13, 9, 4, width, 50}; }
