@@ -38,8 +38,9 @@ std::vector<std::size_t> char_starts(const Text& s) {
 
 std::string convert(const char* to, const char* from, const std::string& in,
                     const std::string& replacement, bool utf8_input) {
-    // One descriptor per direction, opened on first use.
-    static std::unordered_map<std::string, iconv_t> descriptors;
+    // One descriptor per direction, opened on first use and kept open for
+    // the life of the process (never torn down at exit, so never reported).
+    static auto& descriptors = *new std::unordered_map<std::string, iconv_t>;
     std::string key = std::string(to) + "<" + from;
     auto found = descriptors.find(key);
     if (found == descriptors.end()) found = descriptors.emplace(key, iconv_open(to, from)).first;

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -34,7 +35,7 @@ constexpr Uint64 cursor_half_period_ms = 250;
 // A key wait sleeps on the event queue (a key wakes it at once): briefly
 // while the learner types, longer once no key has come for a while.
 constexpr int key_wait_ms = 10;
-constexpr int quiet_key_wait_ms = 25;
+constexpr Uint64 quiet_key_wait_ms = 100;  // a quiet wait still wakes for the next cursor blink
 constexpr Uint64 quiet_after_ms = 1000;
 constexpr int idle_wait_ms = 50;
 
@@ -65,8 +66,11 @@ public:
                 repaint_ || relayout_)
                 present();
             SDL_Event event;
-            bool quiet = SDL_GetTicks64() - last_activity_ >= quiet_after_ms;
-            if (SDL_WaitEventTimeout(&event, quiet ? quiet_key_wait_ms : key_wait_ms)) {
+            const Uint64 now = SDL_GetTicks64();
+            const bool quiet = now - last_activity_ >= quiet_after_ms;
+            const Uint64 next_blink = cursor_half_period_ms - now % cursor_half_period_ms + 1;
+            const int wait = quiet ? static_cast<int>(std::min(quiet_key_wait_ms, next_blink)) : key_wait_ms;
+            if (SDL_WaitEventTimeout(&event, wait)) {
                 handle(event);
                 take_queued();
             }

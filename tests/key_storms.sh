@@ -10,7 +10,7 @@
 #
 #   key_storms.sh LESSON_HEADLESS PROGRAM...
 #
-# Environment: STORM_SEEDS (default "1 2 3 4 5 6"), STORM_KEYS (2000),
+# Environment: STORM_SEEDS (default "1 2 3 4 5 6 7 8"), STORM_KEYS (2000),
 # STORM_BUDGET (seconds a storm may take, default 60), STORM_KEEP (folder for
 # the trace and errors of a failed storm, default the current folder).
 set -uo pipefail
@@ -21,7 +21,7 @@ if [ $# -lt 2 ]; then
 fi
 runner=$1
 shift
-seeds=${STORM_SEEDS:-1 2 3 4 5 6}
+seeds=${STORM_SEEDS:-1 2 3 4 5 6 7 8}
 keys=${STORM_KEYS:-2000}
 budget=${STORM_BUDGET:-60}
 keep=${STORM_KEEP:-$PWD}
