@@ -17,6 +17,9 @@
 
 using lesson::testing::HeadlessRun;
 using lesson::testing::TraceEvent;
+using lesson::testing::find_print;
+using lesson::testing::only;
+using lesson::testing::page_events;
 using lesson::testing::run_program;
 
 extern char** environ;
@@ -28,38 +31,6 @@ const std::string practice_bar = "P131(練習問題)の解答　①～③解答�
 const std::string turn_message = "１で次のステップ。他のキーで動かす。";
 
 const std::string& bar_of(int item) { return item == 3 ? proof_bar : practice_bar; }
-
-bool is_page_erase(const TraceEvent& e) {
-    return e.kind == "fill" && e.num(0) == 0 && e.num(1) == 0 && e.num(2) == 1760 && e.num(3) == 1800;
-}
-
-// What one page drew: from the page's erase after the bar was first shown up
-// to the bar shown again (or to the end of the run).
-std::vector<TraceEvent> page_events(const HeadlessRun& run, const std::string& bar) {
-    std::size_t first_bar = run.events.size(), start = run.events.size(), end = run.events.size();
-    for (std::size_t i = 0; i < run.events.size(); ++i) {
-        const TraceEvent& e = run.events[i];
-        bool is_bar = e.kind == "plain" && e.last() == bar;
-        if (is_bar && first_bar == run.events.size()) first_bar = i;
-        else if (first_bar < i && start == run.events.size() && is_page_erase(e)) start = i;
-        else if (is_bar && start < i && end == run.events.size()) end = i;
-    }
-    if (start >= end) return {};
-    return {run.events.begin() + static_cast<long>(start), run.events.begin() + static_cast<long>(end)};
-}
-
-std::vector<TraceEvent> only(const std::vector<TraceEvent>& events, const std::string& kind) {
-    std::vector<TraceEvent> found;
-    for (const TraceEvent& e : events)
-        if (e.kind == kind) found.push_back(e);
-    return found;
-}
-
-const TraceEvent* find_print(const std::vector<TraceEvent>& events, const std::string& text) {
-    for (const TraceEvent& e : events)
-        if (e.kind == "print" && e.last() == text) return &e;
-    return nullptr;
-}
 
 int count_plain(const std::vector<TraceEvent>& events, const std::string& text) {
     int n = 0;

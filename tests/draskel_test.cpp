@@ -12,6 +12,10 @@
 
 using lesson::testing::HeadlessRun;
 using lesson::testing::TraceEvent;
+using lesson::testing::find_print;
+using lesson::testing::is_page_erase;
+using lesson::testing::only;
+using lesson::testing::page_events;
 using lesson::testing::run_program;
 
 namespace {
@@ -29,40 +33,6 @@ int prints_of(const HeadlessRun& run, const std::string& kind, const std::string
     int n = 0;
     for (const TraceEvent& e : run.events) n += e.kind == kind && !e.fields.empty() && e.last() == text;
     return n;
-}
-
-bool is_page_erase(const TraceEvent& e) {
-    return e.kind == "fill" && e.num(0) == 0 && e.num(1) == 0 && e.num(2) == 1760 && e.num(3) == 1800 &&
-           e.num(4) == 15;
-}
-
-// What one page drew: from the first erase of the whole page after the bar
-// was first shown up to the bar shown again.
-std::vector<TraceEvent> page_events(const HeadlessRun& run, const std::string& bar) {
-    std::size_t first_bar = run.events.size(), start = run.events.size(), end = run.events.size();
-    for (std::size_t i = 0; i < run.events.size(); ++i) {
-        const TraceEvent& e = run.events[i];
-        bool is_bar = e.kind == "plain" && e.last() == bar;
-        if (is_bar && first_bar == run.events.size()) first_bar = i;
-        else if (first_bar < i && start == run.events.size() && is_page_erase(e)) start = i;
-        else if (is_bar && start < i) end = i;
-    }
-    if (start >= end) return {};
-    return std::vector<TraceEvent>(run.events.begin() + static_cast<long>(start),
-                                   run.events.begin() + static_cast<long>(end));
-}
-
-std::vector<TraceEvent> only(const std::vector<TraceEvent>& events, const std::string& kind) {
-    std::vector<TraceEvent> found;
-    for (const TraceEvent& e : events)
-        if (e.kind == kind) found.push_back(e);
-    return found;
-}
-
-const TraceEvent* find_print(const std::vector<TraceEvent>& events, const std::string& text) {
-    for (const TraceEvent& e : events)
-        if (e.kind == "print" && e.last() == text) return &e;
-    return nullptr;
 }
 
 std::string keys_for_page(int item, int choice, int pauses) {

@@ -53,6 +53,38 @@ int HeadlessRun::pauses() const {
     return n;
 }
 
+std::vector<TraceEvent> only(const std::vector<TraceEvent>& events, const std::string& kind) {
+    std::vector<TraceEvent> found;
+    for (const TraceEvent& e : events)
+        if (e.kind == kind) found.push_back(e);
+    return found;
+}
+
+const TraceEvent* find_print(const std::vector<TraceEvent>& events, const std::string& text) {
+    for (const TraceEvent& e : events)
+        if (e.kind == "print" && e.last() == text) return &e;
+    return nullptr;
+}
+
+bool is_page_erase(const TraceEvent& e) {
+    return e.kind == "fill" && e.num(0) == 0 && e.num(1) == 0 && e.num(2) == 1760 && e.num(3) == 1800 &&
+           e.num(4) == 15;
+}
+
+std::vector<TraceEvent> page_events(const HeadlessRun& run, const std::string& bar) {
+    const std::size_t none = run.events.size();
+    std::size_t first_bar = none, start = none, end = none;
+    for (std::size_t i = 0; i < run.events.size(); ++i) {
+        const TraceEvent& e = run.events[i];
+        const bool is_bar = e.kind == "plain" && e.last() == bar;
+        if (is_bar && first_bar == none) first_bar = i;
+        else if (first_bar < i && start == none && is_page_erase(e)) start = i;
+        else if (is_bar && start < i && end == none) end = i;
+    }
+    if (start >= end) return {};
+    return {run.events.begin() + static_cast<long>(start), run.events.begin() + static_cast<long>(end)};
+}
+
 HeadlessRun run_program(const std::string& program, const std::string& keys,
                         const std::vector<std::string>& extra) {
     char trace_path[] = "/tmp/lesson-trace-XXXXXX";

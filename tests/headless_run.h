@@ -31,6 +31,16 @@ struct HeadlessRun {
     int pauses() const;
 };
 
+// The events of one kind.
+std::vector<TraceEvent> only(const std::vector<TraceEvent>& events, const std::string& kind);
+// The first print event of `text` (UTF-8), or nullptr.
+const TraceEvent* find_print(const std::vector<TraceEvent>& events, const std::string& text);
+// A page's first step: the whole drawing area erased in colour 15.
+bool is_page_erase(const TraceEvent& e);
+// What one page drew: from the page's erase of the whole drawing area after
+// `bar` was first shown, up to the bar shown again (or the end of the run).
+std::vector<TraceEvent> page_events(const HeadlessRun& run, const std::string& bar);
+
 // Reads a trace file written by the runner (or by an in-process headless run).
 HeadlessRun read_trace(const std::string& path);
 
