@@ -49,7 +49,9 @@ Drawn run_marks(std::function<void()> body, bool partial_arcs = true) {
         body();
         RT_TRACE_PRINT("plain", 0, 0, 0, "@end");
     };
-    HeadlessRun run = testing::run_case(framed, {false, partial_arcs});
+    testing::CaseSettings settings;
+    settings.partial_length_arcs = partial_arcs;
+    HeadlessRun run = testing::run_case(framed, settings);
     Drawn drawn;
     drawn.status = run.status;
     bool inside = false;

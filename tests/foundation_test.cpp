@@ -154,7 +154,11 @@ TEST(NumberField, ClearingKeysAndAFullFieldEmptyTheWholeField) {
 
 HeadlessRun run_in_process(std::function<void()> body, bool large_script_l = false,
                            const std::string& extra_keys = "", const std::string& clock = "00:00:00") {
-    return lesson::testing::run_case(std::move(body), {large_script_l, true, extra_keys, clock});
+    lesson::testing::CaseSettings settings;
+    settings.large_script_l = large_script_l;
+    settings.keys_after = extra_keys;
+    settings.clock = clock;
+    return lesson::testing::run_case(std::move(body), settings);
 }
 
 // The text events drawn after the print event of `text`.
@@ -358,7 +362,9 @@ TEST(TextEngine, RootOverlineAndSmallRaisedAndExponentInFraction) {
     EXPECT_EQ(exponents, 2);
     // the denominator holds "^": its top is 36 below the line
     for (const TraceEvent& e : powers)
-        if (e.kind == "text" && e.last() == "m") EXPECT_EQ(e.num(1), 536);
+        if (e.kind == "text" && e.last() == "m") {
+            EXPECT_EQ(e.num(1), 536);
+        }
 }
 
 TEST(TextEngine, ScriptLetterLInBothVariants) {
@@ -386,7 +392,9 @@ TEST(TextEngine, MeasuringLeavesNoTraceAndKeepsThePen) {
     EXPECT_EQ(width, 32);
     EXPECT_EQ(pen, 50);
     for (const TraceEvent& e : run.events)
-        if (e.kind == "text" || e.kind == "line") EXPECT_NE(e.num(1), 1800);
+        if (e.kind == "text" || e.kind == "line") {
+            EXPECT_NE(e.num(1), 1800);
+        }
 }
 
 TEST(ErrorTrap, ShowsLineCodeAndMessageAndEndsTheRun) {
