@@ -51,7 +51,10 @@ void INTERSECT_LINES() {
         BY1 = II * AY1 + ZY;
     } else {
         AY1 = (ZY - AA1_ICPT) / (B1_SLOPE - II);
-        BY1 = II * AY1 + ZY;
+        // The height is read off the flatter line: a nearly vertical line's
+        // intercept is so large that single precision would lose the
+        // crossing's height in it (by several pixels).
+        BY1 = std::fabs(B1_SLOPE) < std::fabs(II) ? B1_SLOPE * AY1 + AA1_ICPT : II * AY1 + ZY;
     }
 }
 

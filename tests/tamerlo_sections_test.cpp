@@ -1,0 +1,486 @@
+// Tamerlo, the sections "2　問9～練習問題", "3　中点連結定理",
+// "4　四角形の中点を結ぶ図形" and "5　練習問題": every page driven headlessly
+// the way a learner goes through it, the arrow-key simulation of the
+// quadrilateral of midpoints with its measured values, and the special cases.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "framework/framework.h"
+#include "headless_run.h"
+
+using lesson::testing::HeadlessRun;
+using lesson::testing::TraceEvent;
+using lesson::testing::find_print;
+using lesson::testing::only;
+using lesson::testing::run_program;
+
+extern char** environ;
+
+namespace {
+
+const std::string problems_bar = " ①問9　②問10　③問11　④練習問題(1)　⑤練習問題(2)　⑥終了";
+const std::string midpoint_bar = " ①導入　②定理説明　③問1　④終了";
+const std::string quad_bar =
+    " ①シミュレート　②証明1　③証明2　④PQRSひ　⑤長　⑥正　⑦ABCD平四　⑧ひし形　⑨長方形　⑩正方形　⑪終了";
+const std::string practice_bar = "①,②解答　③終了";
+const std::string pause_prompt = "何かキーを押して下さい。";
+
+const std::string& bar_of(int item) {
+    switch (item) {
+        case 2: return problems_bar;
+        case 3: return midpoint_bar;
+        case 4: return quad_bar;
+        default: return practice_bar;
+    }
+}
+
+// Any key goes on at a step pause: letters, Enter, arrows and digits alike.
+std::string any_keys(int n) {
+    static const char* const keys[] = {"x", "{enter}", "{right}", "7", "{down}", " "};
+    std::string s;
+    for (int k = 0; k < n; ++k) s += keys[k % 6];
+    return s;
+}
+
+std::string choose(int item, int choice) {
+    return std::to_string(item) + "{enter}" + std::to_string(choice) + "{enter}";
+}
+
+// What a page drew: from the first bar of its section up to that bar shown
+// again (the special-case pages leave the erasing to their figure, so the
+// page is cut at the bars rather than at its erase).
+struct Page {
+    std::vector<TraceEvent> events;
+    bool bar_again = false;
+};
+
+Page page_between_bars(const HeadlessRun& run, const std::string& bar) {
+    Page page;
+    bool inside = false;
+    for (const TraceEvent& e : run.events) {
+        const bool is_bar = e.kind == "plain" && e.last() == bar;
+        if (is_bar && inside) {
+            page.bar_again = true;
+            break;
+        }
+        if (is_bar) {
+            inside = true;
+            continue;
+        }
+        if (inside) page.events.push_back(e);
+    }
+    return page;
+}
+
+Page run_page(int item, int choice, const std::string& keys) {
+    HeadlessRun run = run_program("tamerlo", choose(item, choice) + keys);
+    EXPECT_EQ(run.status, 0);
+    return page_between_bars(run, bar_of(item));
+}
+
+int count_pauses(const std::vector<TraceEvent>& events) {
+    int n = 0;
+    for (const TraceEvent& e : events) n += e.kind == "plain" && e.last() == pause_prompt;
+    return n;
+}
+
+struct PrintedText {
+    const char* text;
+    double x, y, colour;
+};
+
+void expect_print(const TraceEvent& e, const PrintedText& t) {
+    EXPECT_EQ(e.last(), t.text);
+    EXPECT_NEAR(e.num(0), t.x, 0.05) << t.text;
+    EXPECT_NEAR(e.num(1), t.y, 0.05) << t.text;
+    EXPECT_EQ(e.num(2), t.colour) << t.text;
+}
+
+// The fields of the trace events of one kind as numbers (text fields left out).
+std::vector<std::vector<double>> numbers_of(const std::vector<TraceEvent>& events, const std::string& kind) {
+    std::vector<std::vector<double>> found;
+    for (const TraceEvent& e : only(events, kind)) {
+        std::vector<double> row;
+        for (std::size_t i = 0; i < e.fields.size(); ++i) row.push_back(e.num(i));
+        found.push_back(row);
+    }
+    return found;
+}
+
+// ------------------------------------------------------------------ every page
+
+struct PageCase {
+    const char* name;
+    int item, choice;
+    int pauses;  // step pauses shown, one key each
+    PrintedText first, last;
+};
+
+// A page whose last step has no pause returns to the bar right after its
+// last drawing.
+const PageCase pages[] = {
+    {"Exercise9", 2, 1, 16, {"教科書P140 問9 解答", 40, 30, 3}, {"1:3", 237, 560, 5}},
+    {"Exercise10", 2, 2, 48, {"教科書P141 問10 解答", 42, 30, 0}, {"O", 336, 410, 5}},
+    {"Exercise11", 2, 3, 5, {"問11 解答", 40, 30, 7}, {"B'", 1045, 324, 5}},
+    {"Practice1", 2, 4, 9, {"練習問題①(1)解答", 80, 30, 3}, {"y=ﾀ75/6ﾀ", 80, 430, 5}},
+    {"Practice2", 2, 5, 11, {"練習問題①(2)解答", 80, 30, 3}, {"ﾀ14/3ﾀ", 235, 540, 5}},
+    {"MidpointIntro", 3, 1, 8, {"A", 944.721, 31.2449, 3}, {"中点を結べば、平行で、長さがﾀ1/2ﾀ", 72, 330, 5}},
+    {"MidpointTheorem", 3, 2, 4, {"A", 465.349, 139.342, 0}, {"教科書P142 問1　をしなさい。", 44, 570, 7}},
+    {"MidpointExercise1", 3, 3, 4, {"A", 811.372, 61.361, 0}, {"相似比がﾀ1/2ﾀで、△ABCと相似な三角形", 72, 450, 5}},
+    {"MidpointPractice1", 5, 1, 5, {"練習問題", 52, 32, 5}, {"答 7cm", 338, 470, 5}},
+    {"MidpointPractice2", 5, 2, 5, {"練習問題", 52, 32, 5}, {"ひし形", 297, 553.6, 5}},
+    {"QuadProof1", 4, 2, 8, {"A", 836.68, 188.927, 0}, {"四角形PQRSは平行四辺形である。", 44, 520, 5}},
+    {"QuadProof2", 4, 3, 8, {"A", 836.68, 188.927, 0}, {"四角形PQRSは平行四辺形である。", 224, 590, 3}},
+};
+
+TEST(TamerloPages, PausesFirstAndLastTextsAndReturnToTheBar) {
+    for (const PageCase& c : pages) {
+        SCOPED_TRACE(c.name);
+        Page page = run_page(c.item, c.choice, any_keys(c.pauses));
+        EXPECT_TRUE(page.bar_again);
+        EXPECT_EQ(count_pauses(page.events), c.pauses);
+        auto prints = only(page.events, "print");
+        ASSERT_FALSE(prints.empty());
+        expect_print(prints.front(), c.first);
+        expect_print(prints.back(), c.last);
+        // The page starts by erasing the whole drawing area, bar and banner too.
+        bool erased = false;
+        for (const TraceEvent& e : page.events) erased |= lesson::testing::is_page_erase(e);
+        EXPECT_TRUE(erased);
+    }
+}
+
+TEST(TamerloPages, OneKeyFewerLeavesThePageWaiting) {
+    // The last pause of the pages that end on a key really waits: without
+    // that key the run ends inside the page, before the bar returns.
+    for (const PageCase& c : pages) {
+        SCOPED_TRACE(c.name);
+        Page page = run_page(c.item, c.choice, any_keys(c.pauses - 1));
+        EXPECT_FALSE(page.bar_again);
+    }
+}
+
+// ------------------------------------------------------------------ figure facts
+
+TEST(TamerloProblems, Exercise9AnswersCoverTheirBlanks) {
+    Page page = run_page(2, 1, any_keys(16));
+    auto boxes = numbers_of(page.events, "fill");
+    std::vector<std::vector<double>> answer_boxes;
+    for (const auto& b : boxes)
+        if (b[5] == 13) answer_boxes.push_back(b);
+    ASSERT_EQ(answer_boxes.size(), 10u);
+    for (int k = 0; k < 5; ++k)
+        for (int f = 0; f < 4; ++f) EXPECT_EQ(answer_boxes[k][f], answer_boxes[k + 5][f]) << k;
+    EXPECT_EQ(answer_boxes[3][2] - answer_boxes[3][0], 216);  // box ④ is the wide one
+    EXPECT_EQ(answer_boxes[0][2] - answer_boxes[0][0], 135);
+    ASSERT_NE(find_print(page.events, "3組の辺の比"), nullptr);
+}
+
+TEST(TamerloProblems, Exercise10ErasesBelowTheHeadingOncePerPass) {
+    Page page = run_page(2, 2, any_keys(48));
+    int pass_erases = 0;
+    for (const auto& f : numbers_of(page.events, "fill")) pass_erases += f[0] == 0 && f[1] == 100;
+    EXPECT_EQ(pass_erases, 4);
+    int headings = 0;
+    for (const TraceEvent& e : only(page.events, "print")) headings += e.last() == "教科書P141 問10 解答";
+    EXPECT_EQ(headings, 1);
+    // Pass 3 enlarges from B itself: the ray to B' has no length.
+    bool zero_ray = false;
+    for (const auto& l : numbers_of(page.events, "line"))
+        zero_ray |= l[0] == 272 && l[1] == 460 && l[2] == 272 && l[3] == 460 && l[4] == 3;
+    EXPECT_TRUE(zero_ray);
+}
+
+TEST(TamerloProblems, Exercise11SectorsAndTheAngleLabel) {
+    Page page = run_page(2, 3, any_keys(5));
+    auto circles = numbers_of(page.events, "circle");
+    int whole = 0, arcs = 0;
+    for (const auto& c : circles) {
+        if (c[0] != 910 || c[1] != 320) continue;
+        if ((c[2] == 270 || c[2] == 135) && c[5] == 0 && c[6] == 0) ++whole;
+        if ((c[2] == 270 || c[2] == 135) && std::fabs(c[5] - 5.0 / 6) < 1e-5 && c[6] == 0) ++arcs;
+    }
+    EXPECT_EQ(whole, 2);
+    EXPECT_EQ(arcs, 2);
+    ASSERT_NE(find_print(page.events, "60%"), nullptr);
+    EXPECT_EQ(find_print(page.events, "60%")->num(2), 3);
+}
+
+TEST(TamerloProblems, Practice2LinesMeetQAtTheirPoints) {
+    Page page = run_page(2, 5, any_keys(11));
+    bool line_q = false;
+    for (const auto& l : numbers_of(page.events, "line"))
+        line_q |= l[0] == 635 && l[1] == 230 && l[2] == 1220 && l[3] == 230 && l[4] == 0;
+    EXPECT_TRUE(line_q);
+    auto x = find_print(page.events, "x");
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->num(2), 5);
+}
+
+TEST(TamerloMidpoint, RatioContinuesAfterThePause) {
+    Page page = run_page(3, 2, any_keys(4));
+    auto prints = only(page.events, "print");
+    const TraceEvent* ratio = find_print(page.events, "MN:BC=");
+    const TraceEvent* half = find_print(page.events, "1:2");
+    ASSERT_NE(ratio, nullptr);
+    ASSERT_NE(half, nullptr);
+    expect_print(*ratio, {"MN:BC=", 752, 478, 3});
+    EXPECT_EQ(half->num(1), 478);
+    EXPECT_GT(half->num(0), 752 + 5 * 27);
+}
+
+TEST(TamerloPractice, BlanksAndAnswersOfTheRhombusProof) {
+    Page page = run_page(5, 2, any_keys(5));
+    std::vector<std::vector<double>> boxes;
+    for (const auto& f : numbers_of(page.events, "fill"))
+        if (f[4] == 3 && f[5] == 13 && f[1] > 100) boxes.push_back(f);  // not the heading
+    ASSERT_EQ(boxes.size(), 8u);
+    // Blank 1 is a line box like its answer; blanks 2 to 4 stand 2 px lower
+    // than their answers.
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(boxes[k][0], boxes[k + 4][0]) << k;
+        EXPECT_EQ(boxes[k][1] - boxes[k + 4][1], k == 0 ? 0 : 2) << k;
+    }
+    EXPECT_NEAR(boxes[2][2] - boxes[2][0], 189, 0.01);
+}
+
+// ------------------------------------------------------------------ the simulation
+
+// The values the figure shows, in print order: BC's label, then PQ, QR, RS,
+// SP, AC, BD, ∠AOB and ∠SPQ.
+struct Shown {
+    std::vector<std::string> values;
+    int sectors = 0;       // filled angle sectors at O and P
+    int squares = 0;       // right-angle squares at O and P
+    double a_x = 0, a_y = 0;
+};
+
+Shown last_figure(const std::vector<TraceEvent>& events) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const TraceEvent& e = events[i];
+        if (e.kind == "fill" && e.num(0) == 0 && e.num(1) == 0 && e.num(2) == 1600 && e.num(3) == 1500)
+            start = i;
+    }
+    Shown shown;
+    bool first_edge = true;
+    for (std::size_t i = start; i < events.size(); ++i) {
+        const TraceEvent& e = events[i];
+        if (e.kind == "print" && (e.num(0) == 272 || e.last().ends_with("cm")) && e.num(1) > 100)
+            shown.values.push_back(e.last());
+        if (e.kind == "line" && first_edge && e.num(4) == 0 && e.num(5) == 5) {
+            shown.a_x = e.num(0);
+            shown.a_y = e.num(1);
+            first_edge = false;
+        }
+        if (e.kind == "circle" && e.num(2) == 30 && e.num(7) == 1) ++shown.sectors;
+        if (e.kind == "poly" && e.num(0) == 5 && e.num(3) == 6) ++shown.squares;
+    }
+    return shown;
+}
+
+std::string repeat(const std::string& key, int n) {
+    std::string s;
+    for (int k = 0; k < n; ++k) s += key;
+    return s;
+}
+
+struct SimulationCase {
+    const char* name;
+    std::string moves;
+    double a_x, a_y;
+    std::vector<std::string> values;
+    bool right_angle;
+};
+
+TEST(TamerloSimulation, MovesOfAAndTheValuesShown) {
+    const SimulationCase cases[] = {
+        {"starting figure", "", 972, 264,
+         {" 16cm", "PQ= 7.9cm", "QR= 11.2cm", "RS= 7.9cm", "SP= 11.2cm", "AC= 15.8cm", "BD= 22.4cm",
+          "∠AOB= 98.1°", "∠SPQ= 98.1°"},
+         false},
+        {"five cells down: perpendicular diagonals", repeat("{down}", 5), 972, 364,
+         {" 16cm", "PQ= 5.6cm", "QR= 11.2cm", "RS= 5.6cm", "SP= 11.2cm", "AC= 11.2cm", "BD= 22.4cm",
+          "∠AOB= 90°", "∠SPQ= 90°"},
+         true},
+        {"20 presses left stop at the range", repeat("{left}", 20), 592, 264, {}, false},
+        {"14 down and more", repeat("{down}", 16), 972, 544, {}, false},
+        {"10 up and more", repeat("{up}", 12), 972, 64, {}, false},
+        {"crossed quadrilateral", repeat("{right}", 11) + repeat("{down}", 14), 1172, 544,
+         {" 16cm", "PQ= 2.5cm", "QR= 11.2cm", "RS= 2.5cm", "SP= 11.2cm", "AC= 5.1cm", "BD= 22.4cm",
+          "∠AOB= 15.3°", "∠SPQ= 195.3°"},
+         false},
+        {"A just above C", repeat("{right}", 5) + repeat("{down}", 14), 1072, 544,
+         {" 16cm", "PQ= .5cm", "QR= 11.2cm", "RS= .5cm", "SP= 11.2cm", "AC= 1cm", "BD= 22.4cm",
+          "∠AOB= 296.6°", "∠SPQ= 116.6°"},
+         false},
+        {"A on D", repeat("{right}", 9) + repeat("{down}", 5), 1152, 364, {}, false},
+        {"other keys move nothing", "ab7{bs}", 972, 264, {}, false},
+    };
+    for (const SimulationCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessRun run = run_program("tamerlo", choose(4, 1) + "x" + c.moves + "{enter}");
+        EXPECT_EQ(run.status, 0);
+        Page page = page_between_bars(run, quad_bar);
+        EXPECT_TRUE(page.bar_again);
+        EXPECT_EQ(count_pauses(page.events), 0);
+        Shown shown = last_figure(page.events);
+        EXPECT_EQ(shown.a_x, c.a_x);
+        EXPECT_EQ(shown.a_y, c.a_y);
+        if (!c.values.empty()) {
+            EXPECT_EQ(shown.values, c.values);
+            EXPECT_EQ(shown.sectors, c.right_angle ? 0 : 2);
+            EXPECT_EQ(shown.squares, c.right_angle ? 2 : 0);
+        }
+    }
+}
+
+TEST(TamerloSimulation, FirstKeyOnlyClosesTheMessage) {
+    // Enter as the very first key closes the message; a second Enter ends.
+    HeadlessRun once = run_program("tamerlo", choose(4, 1) + "{enter}");
+    EXPECT_FALSE(page_between_bars(once, quad_bar).bar_again);
+    HeadlessRun twice = run_program("tamerlo", choose(4, 1) + "{enter}{enter}");
+    EXPECT_TRUE(page_between_bars(twice, quad_bar).bar_again);
+    // The explanation lines stand on the first drawing only.
+    HeadlessRun moved = run_program("tamerlo", choose(4, 1) + "x{left}{enter}");
+    Page page = page_between_bars(moved, quad_bar);
+    int explanations = 0;
+    for (const TraceEvent& e : only(page.events, "print")) explanations += e.last() == "対角線の交点をOとする。";
+    EXPECT_EQ(explanations, 1);
+}
+
+// Moving A `few` and then `many` times in one visit: the extra redraws hold
+// no extra memory, and the loop neither grows the stack nor slows down. The
+// time is the runner's own processor time, so that a busy machine does not
+// count against it.
+struct Measured {
+    int status = -1;
+    double cpu_seconds = 0;
+    long max_rss_kb = 0;
+};
+
+Measured run_untraced(const std::string& keys) {
+    std::vector<std::string> args = {LESSON_HEADLESS, "tamerlo", "--keys", keys};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Measured m;
+    pid_t pid;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return m;
+    int wstatus = 0;
+    rusage usage{};
+    wait4(pid, &wstatus, 0, &usage);
+    m.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    m.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    m.max_rss_kb = usage.ru_maxrss;
+    return m;
+}
+
+TEST(TamerloSimulation, EndlessMovingIsCheap) {
+    const int few = 100, many = 3100;
+    const std::string before = choose(4, 1) + "x";
+    Measured short_run = run_untraced(before + repeat("{left}{right}", few / 2) + "{enter}6{enter}");
+    Measured long_run = run_untraced(before + repeat("{left}{right}", many / 2) + "{enter}6{enter}");
+    EXPECT_EQ(short_run.status, 0);
+    EXPECT_EQ(long_run.status, 0);
+#if defined(__SANITIZE_ADDRESS__)
+    (void)short_run.max_rss_kb;
+#else
+    EXPECT_LT(long_run.max_rss_kb - short_run.max_rss_kb, 1024);
+    EXPECT_LT((long_run.cpu_seconds - short_run.cpu_seconds) / (many - few), 0.005);
+#endif
+}
+
+// ------------------------------------------------------------------ special cases
+
+struct SpecialCase {
+    int choice;
+    const char* case_line;
+    std::vector<std::string> values;
+    bool right_angle;
+};
+
+TEST(TamerloSpecialCases, FiguresValuesAndStatements) {
+    const SpecialCase cases[] = {
+        {4, "１　四角形PQRS がひし形になるとき",
+         {" 8.8cm", "PQ= 8cm", "QR= 8cm", "RS= 8cm", "SP= 8cm", "AC= 16cm", "BD= 16cm", "∠AOB= 120.9°",
+          "∠SPQ= 120.9°"},
+         false},
+        {5, "２　四角形PQRS が長方形になるとき",
+         {" 11.3cm", "PQ= 8cm", "QR= 6.4cm", "RS= 8cm", "SP= 6.4cm", "AC= 16cm", "BD= 12.8cm", "∠AOB= 90°",
+          "∠SPQ= 90°"},
+         true},
+        {6, "3　四角形PQRS が正方形になるとき",
+         {" 8.9cm", "PQ= 8cm", "QR= 8cm", "RS= 8cm", "SP= 8cm", "AC= 16cm", "BD= 16cm", "∠AOB= 90°",
+          "∠SPQ= 90°"},
+         true},
+        {7, "1　四角形が平行四辺形のとき",
+         {" 16cm", "PQ= 7.2cm", "QR= 13.4cm", "RS= 7.2cm", "SP= 13.4cm", "AC= 14.4cm", "BD= 26.8cm",
+          "∠AOB= 82.9°", "∠SPQ= 82.9°"},
+         false},
+        {8, "2　四角形がひし形のとき",
+         {" 15.4cm", "PQ= 9.6cm", "QR= 12cm", "RS= 9.6cm", "SP= 12cm", "AC= 19.2cm", "BD= 24cm", "∠AOB= 90°",
+          "∠SPQ= 90°"},
+         true},
+        {9, "3　四角形が長方形のとき",
+         {" 16cm", "PQ= 10cm", "QR= 10cm", "RS= 10cm", "SP= 10cm", "AC= 20cm", "BD= 20cm", "∠AOB= 73.7°",
+          "∠SPQ= 73.7°"},
+         false},
+        {10, "4　四角形が正方形のとき",
+         {" 12cm", "PQ= 8.5cm", "QR= 8.5cm", "RS= 8.5cm", "SP= 8.5cm", "AC= 17cm", "BD= 17cm", "∠AOB= 90°",
+          "∠SPQ= 90°"},
+         true},
+    };
+    for (const SpecialCase& c : cases) {
+        SCOPED_TRACE(c.case_line);
+        Page page = run_page(4, c.choice, "x");
+        EXPECT_TRUE(page.bar_again);
+        EXPECT_EQ(count_pauses(page.events), 1);
+        Shown shown = last_figure(page.events);
+        EXPECT_EQ(shown.values, c.values);
+        EXPECT_EQ(shown.sectors, c.right_angle ? 0 : 2);
+        EXPECT_EQ(shown.squares, c.right_angle ? 2 : 0);
+        auto prints = only(page.events, "print");
+        ASSERT_GE(prints.size(), 2u);
+        expect_print(prints[prints.size() - 2], {c.case_line, 44, 80, 3});
+        EXPECT_EQ(prints.back().num(1), 130);
+        EXPECT_EQ(prints.back().num(2), 5);
+    }
+}
+
+TEST(TamerloSpecialCases, TextColumnMovesAfterTheSimulation) {
+    // Straight after entering the section the proofs print at the banner's
+    // column 44; after ① they print at 40.
+    HeadlessRun direct = run_program("tamerlo", choose(4, 2) + any_keys(8));
+    expect_print(*find_print(direct.events, "＜証明＞"), {"＜証明＞", 44, 30, 3});
+    HeadlessRun after = run_program("tamerlo", choose(4, 1) + "x{enter}2{enter}" + any_keys(8));
+    expect_print(*find_print(after.events, "＜証明＞"), {"＜証明＞", 40, 30, 3});
+}
+
+// ------------------------------------------------------------------ line crossings
+
+TEST(TamerloFigures, NearlyVerticalDiagonalCrossesAtItsTrueHeight) {
+    // The diagonals of ⑤: AC a hair off the vertical, BD a hair off the
+    // horizontal; they cross at the height of BD, not pixels above it.
+    using namespace lesson;
+    PI = 832;
+    BX = 136;
+    HENK1 = 831.998779f;
+    CX = 456;
+    CCC0 = 672;
+    HENK3 = 296;
+    CY = 928;
+    AAAX = 296.001312f;
+    INTERSECT_LINES();
+    EXPECT_NEAR(AY1, 832, 0.01);
+    EXPECT_NEAR(BY1, 296, 0.01);
+}
+
+}  // namespace

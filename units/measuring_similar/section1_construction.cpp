@@ -1,0 +1,231 @@
+// Section 1, the triangle and its enlargements from A: the construction page
+// where the learner moves the apex with the arrow keys, and the pages that
+// fill the enlargements by 2 and by 3 with copies of the triangle.
+#include "pages.h"
+#include "unit_state.h"
+#include "units/page_shapes/page_shapes.h"
+
+namespace lesson::measuring_similar {
+
+namespace {
+
+constexpr int point_a = 1, point_b = 2, point_c = 3, point_d = 4, middle_of_de = 5,
+              point_e = 6, point_f = 7, fg_near_f = 8, fg_near_g = 9, point_g = 10;
+
+// Where the triangle stands when the construction page opens.
+constexpr float apex_start_x = 820, apex_y = 100, base_y = 261, base_left = 720,
+                base_right = 880;
+
+void segment(int p, int q) { RT_LINE(GY5(p), t0014(p), false, GY5(q), t0014(q), 0); }
+
+// The lattice of the enlargements by 2 and 3 from A: every point lies one
+// step of B - A or C - A from a point before it.
+void enlargement_points() {
+    apex_from_b_x = GY5(point_a) - GY5(point_b);
+    apex_from_b_y = t0014(point_a) - t0014(point_b);
+    apex_from_c_x = GY5(point_a) - GY5(point_c);
+    apex_from_c_y = t0014(point_a) - t0014(point_c);
+    const auto step_from_b = [](int k, int from) {
+        GY5(k) = GY5(from) - apex_from_b_x;
+        t0014(k) = t0014(from) - apex_from_b_y;
+    };
+    step_from_b(point_d, point_b);
+    step_from_b(middle_of_de, point_c);
+    GY5(point_e) = GY5(point_c) - apex_from_c_x;
+    t0014(point_e) = t0014(point_c) - apex_from_c_y;
+    step_from_b(point_f, point_d);
+    step_from_b(fg_near_f, middle_of_de);
+    step_from_b(fg_near_g, point_e);
+    GY5(point_g) = GY5(point_e) - apex_from_c_x;
+    t0014(point_g) = t0014(point_e) - apex_from_c_y;
+}
+
+// One copy of triangle ABC on the points p1, p2, p3 of the table: its sides,
+// its three angles filled in the colours of A, B and C, and k ticks on each
+// side k named in `marked`, so that equal sides of the copies can be matched.
+void draw_abc_copy(int p1, int p2, int p3, std::initializer_list<int> marked) {
+    const int points[3] = {p1, p2, p3};
+    for (int k = 1; k <= 3; ++k) {
+        T(k) = GY5(points[k - 1]);
+        F(k) = t0014(points[k - 1]);
+    }
+    for (int k = 1; k <= 3; ++k) {
+        const int n = k % 3 + 1;
+        const int p = (k + 1) % 3 + 1;
+        RT_LINE(T(k), F(k), false, T(n), F(n), 0);
+        D = T(k);
+        AAA = F(k);
+        ZY0 = T(p);
+        A21 = F(p);
+        ZY1 = T(n);
+        t0000 = F(n);
+        NO = 0;
+        TKAI2 = static_cast<float>(9 + 2 * (k - 1));
+        SIZE1 = 40;
+        Q = 0;
+        GGX = -1;
+        DRAW_ANGLE_ARC();
+        for (int side : marked) {
+            if (side != k) continue;
+            PI = T(k);
+            BX = F(k);
+            HENK1 = T(n);
+            CX = F(n);
+            GGX = -20;
+            GY0 = 8;
+            SIZE1 = 16;
+            NO = 9;
+            Q = static_cast<float>(k);
+            DRAW_TICK_MARKS();
+        }
+    }
+}
+
+// Triangle ABC as the learner sees it on the construction page.
+void draw_triangle_abc() {
+    draw_abc_copy(point_a, point_b, point_c, {});
+    label_at(GY5(point_a) - 16, t0014(point_a) - 44, 0, "A");
+    label_at(GY5(point_b) - 39, t0014(point_b) - 24, 0, "B");
+    label_at(GY5(point_c) + 8, t0014(point_c) - 24, 0, "C");
+}
+
+// Pages 2 and 3 draw on the triangle that the construction page left. When
+// another page has used the point table since, the triangle is set up again
+// as the construction page first shows it, and drawn, so the copies always
+// have their triangle.
+void keep_triangle_abc() {
+    const bool left_by_construction =
+        GY5(point_b) == base_left && t0014(point_b) == base_y && GY5(point_c) == base_right &&
+        t0014(point_c) == base_y && t0014(point_a) == apex_y &&
+        GY5(point_a) >= base_left - 20 && GY5(point_a) <= base_right;
+    if (left_by_construction) {
+        enlargement_points();
+        return;
+    }
+    GY5(point_a) = apex_start_x;
+    t0014(point_a) = apex_y;
+    GY5(point_b) = base_left;
+    t0014(point_b) = base_y;
+    GY5(point_c) = base_right;
+    t0014(point_c) = base_y;
+    enlargement_points();
+    RT_SET_LINE_WIDTH(5);
+    draw_triangle_abc();
+}
+
+void label_d_and_e() {
+    label_at(GY5(point_d) - 39, t0014(point_d) - 24, 0, "D");
+    label_at(GY5(point_e) + 8, t0014(point_e) - 24, 0, "E");
+}
+
+}  // namespace
+
+void TRIANGLE_AREA_CONSTRUCT() {
+    begin_page(34, 30, 0);
+    text_at(B1, B2, 0, "△ABCと相似な三角形の面積比は？"_sj);
+    for (int k = 1; k <= 8; ++k) {
+        GY5(k) = 0;
+        t0014(k) = 0;
+        T(k) = 0;
+        F(k) = 0;
+    }
+    GY5(point_a) = apex_start_x;
+    t0014(point_a) = apex_y;
+    GY5(point_b) = base_left;
+    t0014(point_b) = base_y;
+    GY5(point_c) = base_right;
+    t0014(point_c) = base_y;
+    enlargement_points();
+    RT_SET_LINE_WIDTH(5);
+    draw_triangle_abc();
+    KKAI = "←→キーで点Ａを動かす。Enterキーで決定"_sj;
+    SHOW_MESSAGE_WAIT();
+    MOVE_TRIANGLE_APEX();
+    CLOSE_MESSAGE_BAND();
+}
+
+// The apex moves 20 px a key along its line, from 20 px left of B to straight
+// above C; each arrow redraws the figure, the question at the left stays.
+void MOVE_TRIANGLE_APEX() {
+    constexpr int enter = 13, right_arrow = 28, left_arrow = 29;
+    for (;;) {
+        GGY = RT_KEY();
+        if (GGY.empty()) continue;
+        const int code = RT_CODE_OF_CHAR(GGY);
+        if (code == enter) return;
+        if (code == right_arrow)
+            GY5(point_a) += 20;
+        else if (code == left_arrow)
+            GY5(point_a) -= 20;
+        else
+            continue;
+        RT_LINE(640, 0, false, 1600, 1500, 15, 2, 15);
+        if (GY5(point_a) > GY5(point_c)) GY5(point_a) = GY5(point_c);
+        if (GY5(point_a) < GY5(point_b) - 20) GY5(point_a) = GY5(point_b) - 20;
+        enlargement_points();
+        draw_triangle_abc();
+    }
+}
+
+void TRIANGLE_AREA_DOUBLE() {
+    keep_triangle_abc();
+    text_new_line(80, 0, "Q1 相似比が1:2 のとき"_sj);
+    text_new_line(60, 0, "△ABCと△ADEの面積比は、"_sj);
+    segment(point_b, point_d);
+    segment(point_e, point_d);
+    segment(point_e, point_c);
+    label_d_and_e();
+    next_step();
+    segment(middle_of_de, point_b);
+    segment(point_c, middle_of_de);
+    next_step();
+    for (int k = 1; k <= 3; ++k) {  // the ticks of ABC itself
+        const int n = k % 3 + 1;
+        PI = GY5(k);
+        BX = t0014(k);
+        HENK1 = GY5(n);
+        CX = t0014(n);
+        GGX = -20;
+        GY0 = 8;
+        SIZE1 = 16;
+        NO = 9;
+        Q = static_cast<float>(k);
+        DRAW_TICK_MARKS();
+    }
+    draw_abc_copy(middle_of_de, point_c, point_b, {1, 3});
+    next_step();
+    draw_abc_copy(point_b, point_d, middle_of_de, {1, 2});
+    draw_abc_copy(point_c, middle_of_de, point_e, {2, 3});
+    label_d_and_e();
+    next_step();
+    text_same_line(7, "1:4");
+}
+
+void TRIANGLE_AREA_TRIPLE() {
+    keep_triangle_abc();
+    text_new_line(80, 0, "Q2 相似比が1:3 のとき"_sj);
+    text_new_line(60, 0, "△ABCと△AFGの面積比は、"_sj);
+    segment(point_f, point_d);
+    segment(point_f, point_g);
+    segment(point_e, point_g);
+    label_at(GY5(point_f) - 39, t0014(point_f) - 24, 0, "F");
+    label_at(GY5(point_g) + 8, t0014(point_g) - 24, 0, "G");
+    next_step();
+    segment(middle_of_de, point_b);
+    segment(point_c, middle_of_de);
+    next_step();
+    draw_abc_copy(point_d, point_f, fg_near_f, {1, 2, 3});
+    draw_abc_copy(fg_near_f, middle_of_de, point_d, {});
+    draw_abc_copy(middle_of_de, fg_near_f, fg_near_g, {1, 2, 3});
+    draw_abc_copy(fg_near_g, point_e, middle_of_de, {});
+    draw_abc_copy(point_e, fg_near_g, point_g, {1, 2, 3});
+    next_step();
+    text_same_line(5, "1:9");
+    next_step();
+    text_new_line(80, 0, "Q3 相似比が1:4 のとき"_sj);
+    text_new_line(60, 0, "面積比は、"_sj);
+    next_step();
+    text_same_line(5, "1:16 ？"_sj);
+}
+
+}  // namespace lesson::measuring_similar

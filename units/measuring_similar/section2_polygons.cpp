@@ -1,0 +1,302 @@
+// Section 2, from rectangles to any polygon: two similar rectangles tiled
+// with "ab" boxes, two similar pentagons cut into triangles, the sum of the
+// triangle areas, and the two circles of the first textbook problem.
+#include <cmath>
+
+#include "pages.h"
+#include "unit_state.h"
+#include "units/page_shapes/page_shapes.h"
+
+namespace lesson::measuring_similar {
+
+namespace {
+
+void segment(int p, int q) { RT_LINE(GY5(p), t0014(p), false, GY5(q), t0014(q), 0); }
+
+// Every length arc of this section: labelled and dotted in colour 3.
+void length_arc(int from, int to, float dot_step, const Text& label) {
+    D = GY5(from);
+    AAA = t0014(from);
+    ZY0 = GY5(to);
+    A21 = t0014(to);
+    YOKO = label;
+    YMOTO = 3;
+    NO = 3;
+    KAKUDAI = 1;
+    TANI = dot_step;
+    Y = 20;
+    DRAW_LENGTH_ARC();
+}
+
+// A pause between two stages of the pentagon figure, when the page asked
+// for them.
+void pentagon_stage_done() {
+    if (pentagon_pauses == 1) WAIT_KEY();
+}
+
+// Pentagon vertices first..first+4 around the centre point: a regular
+// pentagon of the radius with its top vertex straight up, except that the
+// fourth vertex is turned on to make the pentagon irregular.
+void pentagon_points(int centre, int first, float radius) {
+    T(1) = 5;
+    const float s = 2 * TAKASA / T(1);
+    const auto vertex = [&](int k, float turn) {
+        const float theta = s * turn + TAKASA / 2;
+        GY5(first + k - 1) = GY5(centre) + radius * std::cos(theta);
+        t0014(first + k - 1) = t0014(centre) - radius * std::sin(theta);
+    };
+    for (int k = 1; k <= 5; ++k) vertex(k, static_cast<float>(k - 1));
+    vertex(4, 3.2f);
+}
+
+// The pentagon named `name` at its top vertex only.
+void named_pentagon(int first, const Text& name) {
+    X(1) = name;
+    for (int k = 2; k <= 5; ++k) X(k) = "";
+    polygon_from_points(first, 5, {5, 0, 5, 10, "1"});
+}
+
+// The rule "相似比が m:n なら ... m^2:n^2" inside a filled box at the rule's
+// column and first line.
+void rule_box(float width, float border, const Text& heading, const Text& middle) {
+    RT_LINE(B1 - 20, B2 - 20, true, width, 140, border, 2, 13);
+    text_at(B1, B2, 3, heading);
+    text_at(B1, B2 + 60, 0, "相似比が "_sj);
+    text_same_line(5, "m:n ");
+    text_same_line(0, "なら "_sj);
+    if (!middle.empty()) text_same_line(3, middle);
+    text_same_line(5, "m^2:n^2");
+}
+
+// A rectangle tiled with "ab" boxes, each 2 by 1 cells, row by row from the
+// top-left corner, a key after every box.
+void tile_with_ab(float left, float top, int rows, int columns) {
+    for (int r = 1; r <= rows; ++r) {
+        for (int c = 1; c <= columns; ++c) {
+            DSM1 = left + 2 * CCC2 * static_cast<float>(c - 1);
+            DSM2 = top + CCC2 * static_cast<float>(r - 1);
+            TANI = 2 * CCC2;
+            X8 = CCC2;
+            NO = 0;
+            TKAI2 = 13;
+            YMOTO = 3;
+            A = "ab";
+            BOX_TEXT();
+            WAIT_KEY();
+        }
+    }
+}
+
+}  // namespace
+
+void POLYGON_AREA_RECTANGLES() {
+    begin_page(40, 30, 5);
+    squared_paper(760, 90, 45, 10, 11, 15);
+    set_grid_point(12, 1, 1);
+    set_grid_point(11, GY5(12), t0014(12) + 4);
+    set_grid_point(13, GY5(12) + 8, t0014(12));
+    set_grid_point(14, GY5(13), t0014(11));
+    set_grid_point(2, 1, t0014(11) + 2);
+    set_grid_point(1, 1, t0014(2) + 3);
+    set_grid_point(3, GY5(2) + 6, t0014(2));
+    set_grid_point(4, GY5(3), t0014(1));
+    map_grid_points({1, 2, 3, 4, 11, 12, 13, 14});
+    length_arc(1, 2, 10, "3a");
+    length_arc(2, 3, 7, "3b");
+    polygon_from_points(1, 4, {5, 0, 0, 10, "A"});
+    X(1) = "A'";
+    X(2) = "B'";
+    X(3) = "C'";
+    X(4) = "D'";
+    polygon_from_points(11, 4, {5, 0, 0, 10, "1"});
+
+    text_at(40, 30, 0, "Q1　長方形ABCD∽長方形A'B'C'D',相似比が 3:4"_sj);
+    text_at(40, 100, 0, "(1)A'B',B'C'の長さは？"_sj);
+    WAIT_KEY();
+    text_at(112, 170, 5, "A'B'=4a,B'C'=4b");
+    length_arc(11, 12, 8, "4a");
+    length_arc(12, 13, 6, "4b");
+    WAIT_KEY();
+    text_at(40, 230, 0, "(2)面積の比は？"_sj);
+    WAIT_KEY();
+    text_at(148, 290, 0, "3a*3b:4a*4b");
+    WAIT_KEY();
+    text_at(112, 350, 0, "=9ab:16ab");
+    WAIT_KEY();
+    text_same_line(5, "=9:16 (3^2:4^2)");
+    WAIT_KEY();
+    tile_with_ab(GY5(1), t0014(1), 3, 3);
+    tile_with_ab(GY5(11), t0014(11), 4, 4);
+}
+
+void DRAW_SIMILAR_PENTAGONS() {
+    squared_paper(760, 90, 60, 8, 9, 15);
+    set_grid_point(10, 5, 3);
+    set_grid_point(0, 2, 6.5f);
+    map_grid_points({0, 10});
+    pentagon_points(0, 1, 2 * CCC2);
+    pentagon_points(10, 11, 3 * CCC2);
+    named_pentagon(1, "A");
+    named_pentagon(11, "B");
+
+    B1 = 30;
+    B2 = 30;
+    text_at(30, 30, 0, "Q2　五角形A∽五角形B,相似比が 2:3"_sj);
+    pentagon_stage_done();
+    for (int j = 1; j <= 2; ++j) {
+        segment(1, j + 2);
+        segment(11, j + 12);
+    }
+    pentagon_stage_done();
+    label_at(GY5(2) + 40, t0014(2), 5, "P");
+    label_at(GY5(3) + 60, t0014(2) + 20, 5, "Q");
+    label_at(GY5(4) - 25, t0014(2) - 10, 5, "R");
+    pentagon_stage_done();
+    label_at(GY5(12) + 50, t0014(12), 5, "P'");
+    label_at(GY5(13) + 90, t0014(12) + 20, 5, "Q'");
+    label_at(GY5(14) - 45, t0014(12) - 10, 5, "R'");
+    pentagon_stage_done();
+}
+
+void POLYGON_AREA_PENTAGONS() {
+    erase_page();
+    pentagon_pauses = 1;
+    DRAW_SIMILAR_PENTAGONS();
+    text_at(30, 90, 0, "(1)△P∽△P' 相似条件は？"_sj);
+    WAIT_KEY();
+    const auto side_mark = [](int p, int q, float colour, const Text& mark) {
+        label_at((GY5(p) + GY5(q)) / 2 - 18, (t0014(p) + t0014(q)) / 2 - 20, colour, mark);
+    };
+    side_mark(1, 2, 3, "②"_sj);
+    side_mark(11, 12, 3, "③"_sj);
+    WAIT_KEY();
+    side_mark(2, 3, 7, "②"_sj);
+    side_mark(12, 13, 7, "③"_sj);
+    WAIT_KEY();
+    for (int vertex : {2, 12}) {
+        D = GY5(vertex);
+        AAA = t0014(vertex);
+        ZY0 = GY5(vertex - 1);
+        A21 = t0014(vertex - 1);
+        ZY1 = GY5(vertex + 1);
+        t0000 = t0014(vertex + 1);
+        NO = 0;
+        TKAI2 = 3;
+        SIZE1 = 30;
+        Q = 0;
+        GGX = -1;
+        YOKO = "";
+        DRAW_ANGLE_ARC();
+    }
+    WAIT_KEY();
+    text_at(102, 150, 5, "2組の辺の比とその間の角がそれぞれ等しい"_sj);
+    WAIT_KEY();
+    text_at(30, 210, 0, "(2)△Pと△P'の面積の比は？"_sj);
+    WAIT_KEY();
+    text_at(138, 270, 0, "2^2:3^2=");
+    WAIT_KEY();
+    text_same_line(5, "4:9");
+    WAIT_KEY();
+    text_at(102, 330, 3, "△P:△P'=△Q:△Q'=△R:△R'=4:9"_sj);
+    WAIT_KEY();
+    text_at(30, 390, 0, "(3)△P=4a とすると、△P'は？"_sj);
+    WAIT_KEY();
+    text_same_line(5, " △P'=9a"_sj);
+    WAIT_KEY();
+    text_at(102, 450, 0, "△Q=4b とすると △Q'=9b"_sj);
+    text_at(102, 510, 0, "△R=4C とすると △R'=9c"_sj);
+    WAIT_KEY();
+    text_at(44, 570, 7, "面積の比を求めよう。"_sj);
+}
+
+void POLYGON_AREA_RATIO() {
+    erase_page();
+    pentagon_pauses = 0;
+    DRAW_SIMILAR_PENTAGONS();
+    text_at(102, 90, 0, "五角形Aと五角形Bの面積の比は？"_sj);
+    label_at(GY5(2) + 20, t0014(2) + 40, 3, "4a");
+    label_at(GY5(3) + 40, t0014(2) + 60, 3, "4b");
+    label_at(GY5(4) - 35, t0014(2) + 30, 3, "4c");
+    label_at(GY5(12) + 50, t0014(12) + 40, 3, "9a");
+    label_at(GY5(13) + 90, t0014(12) + 60, 3, "9b");
+    label_at(GY5(14) - 45, t0014(12) + 30, 3, "9c");
+    WAIT_KEY();
+    text_at(30, 150, 3, "五角形Aの面積="_sj);
+    WAIT_KEY();
+    text_same_line(0, "4a+4b+4c=");
+    WAIT_KEY();
+    text_same_line(3, "4(a+b+c)");
+    WAIT_KEY();
+    text_at(30, 210, 3, "五角形Bの面積="_sj);
+    WAIT_KEY();
+    text_same_line(0, "9a+9b+9c=");
+    WAIT_KEY();
+    text_same_line(3, "9(a+b+c)");
+    WAIT_KEY();
+    text_at(30, 270, 5, "(五角形Aの面積):(五角形Bの面積)"_sj);
+    WAIT_KEY();
+    text_at(30, 330, 3, "=4(a+b+c):9(a+b+c)=");
+    WAIT_KEY();
+    text_same_line(5, "4:9");
+    WAIT_KEY();
+    text_same_line(5, "=2^2:3^2");
+    WAIT_KEY();
+    B1 += 40;
+    B2 += 80;
+    rule_box(578, 3, "<多角形の面積比>"_sj, "");
+    WAIT_KEY();
+    text_at(44, 570, 3, "教科書P147 問1　をやろう。"_sj);
+}
+
+void POLYGON_AREA_Q1() {
+    erase_page();
+    squared_paper(760, 30, 40, 12, 15, 15);
+    set_grid_point(10, 7, 5);
+    set_grid_point(0, 3, 12);
+    map_grid_points({0, 10});
+    GY5(1) = GY5(0) + 3 * CCC2;
+    t0014(1) = t0014(0);
+    GY5(11) = GY5(10) + 5 * CCC2;
+    t0014(11) = t0014(10);
+    RT_SET_LINE_WIDTH(5);
+    label_at(GY5(0) - 20, t0014(0) - 46, 3, "O");
+    label_at(GY5(10) - 20, t0014(10) - 50, 3, "O'");
+    RT_CIRCLE(GY5(0), t0014(0), 3 * CCC2, 0);
+    RT_CIRCLE(GY5(10), t0014(10), 5 * CCC2, 0);
+    segment(0, 1);
+    segment(10, 11);
+    length_arc(0, 1, 9, "1");
+    length_arc(10, 11, 6, "k");
+
+    B1 = 30;
+    B2 = 30;
+    text_at(30, 30, 3, "<問1 解答>"_sj);
+    WAIT_KEY();
+    text_at(30, 90, 0, "相似比は半径の比 だから "_sj);
+    WAIT_KEY();
+    text_same_line(5, "1:k");
+    WAIT_KEY();
+    text_at(30, 150, 0, "円Oの面積は、"_sj);
+    WAIT_KEY();
+    text_same_line(0, "π*1^2="_sj);
+    WAIT_KEY();
+    text_same_line(3, "π"_sj);
+    WAIT_KEY();
+    text_at(30, 210, 0, "円O'の面積は、"_sj);
+    WAIT_KEY();
+    text_same_line(0, "π*k^2="_sj);
+    WAIT_KEY();
+    text_same_line(3, "πk^2"_sj);
+    WAIT_KEY();
+    text_at(30, 270, 3, "面積の比は、"_sj);
+    WAIT_KEY();
+    text_same_line(0, "π:πk^2="_sj);
+    WAIT_KEY();
+    text_same_line(5, "1:k^2");
+    WAIT_KEY();
+    B1 += 40;
+    B2 += 80;
+    rule_box(748, 0, "<相似な図形の面積の比>"_sj, "面積の比は "_sj);
+}
+
+}  // namespace lesson::measuring_similar

@@ -1,0 +1,305 @@
+// ①相似な立体 and ②ひろげよう of "3　表面積と体積の比": a triangular pyramid
+// enlarged from a centre O by 2, and two similar cuboids F and F' whose
+// edges, surface areas and volumes are compared. The pyramids and the
+// cuboids are drawn by the three figure routines here, which the next pages
+// of the section use as well.
+#include "pages.h"
+#include "solid_marks.h"
+#include "unit_state.h"
+#include "units/page_shapes/page_shapes.h"
+
+namespace lesson::measuring_similar {
+
+using namespace solids;
+
+namespace {
+
+// The disc at the centre of enlargement O (point 0).
+void centre_disc() { RT_CIRCLE(GY5(0), t0014(0), 6, 0, 1, 0, 0, true, 8); }
+
+void centre_label() { label_at(GY5(0) - 18, t0014(0) + 6, 3, "O"_sj); }
+
+// The four rays from O through A, B, C, D (points 11-14) on to A', B', C', D'
+// (points 1-4): blue up to the small pyramid, orange beyond it.
+void rays_from_centre() {
+    for (int k = 1; k <= 4; ++k) {
+        draw_segment(0, 10 + k, 9);
+        draw_segment(k, 10 + k, 7);
+    }
+}
+
+// Triangle ABC with its letters, then ACD without: the small pyramid's
+// visible faces, and its hidden edge BD dotted.
+void small_pyramid_faces() {
+    polygon_from_points(11, 3, {8, 3, 0, 10, "A"_sj});
+    R1A(1, 1) = GY5(11);
+    R1A(1, 2) = t0014(11);
+    R1A(2, 1) = GY5(13);
+    R1A(2, 2) = t0014(13);
+    R1A(3, 1) = GY5(14);
+    R1A(3, 2) = t0014(14);
+    HABA = 3;
+    XW = 8;
+    NO = 3;
+    SIZE1 = 10;
+    YMOTO = 3;
+    YOKO = ""_sj;
+    DRAW_POLYGON();
+    YMOTO = 3;
+    dotted_edge(14, 12, 7, 3);
+    label_at(GY5(14) + 10, t0014(14) - 20, 0, "D"_sj);
+}
+
+// One face of the enlarged pyramid through points p, q, r, named from X(1..3).
+void enlarged_face(int p, int q, int r) {
+    R1A(1, 1) = GY5(p);
+    R1A(1, 2) = t0014(p);
+    R1A(2, 1) = GY5(q);
+    R1A(2, 2) = t0014(q);
+    R1A(3, 1) = GY5(r);
+    R1A(3, 2) = t0014(r);
+    HABA = 3;
+    XW = 8;
+    NO = 0;
+    SIZE1 = 10;
+    YMOTO = 3;
+    YOKO = "1"_sj;
+    DRAW_POLYGON();
+}
+
+}  // namespace
+
+// The small pyramid ABCD with the letter of the centre O.
+void DRAW_PYRAMID_ABCD() {
+    centre_label();
+    small_pyramid_faces();
+    RT_SET_LINE_WIDTH(5);
+}
+
+// The pyramid A'B'C'D' twice the size, then ABCD again on top of it.
+void DRAW_ENLARGED_PYRAMID() {
+    RT_SET_LINE_WIDTH(8);
+    X(1) = "A'"_sj;
+    X(2) = "B'"_sj;
+    X(3) = "C'"_sj;
+    enlarged_face(1, 2, 3);
+    // The second face names only its new vertex D'.
+    X(1) = ""_sj;
+    X(2) = ""_sj;
+    X(3) = "D'"_sj;
+    enlarged_face(1, 3, 4);
+    YMOTO = 3;
+    dotted_edge(4, 2, 7, 0);
+    small_pyramid_faces();
+    RT_SET_LINE_WIDTH(5);
+}
+
+// The cuboids F' (points 1-8) and F (points 11-18) in the frame the caller
+// set, each a front rectangle with its edges receding up to the right; the
+// back edges are shorter, so the receding edges converge.
+void DRAW_SIMILAR_CUBOIDS() {
+    RT_SET_LINE_WIDTH(4);
+    struct Cuboid {
+        int first;
+        float width, depth, top, height, rise;
+    };
+    const Cuboid cuboids[] = {
+        {1, 4, 8, 6, 6, 3},
+        {11, 8.0f / 3.0f, 16.0f / 3.0f, 14, 4, 2},
+    };
+    for (const Cuboid& c : cuboids) {
+        const float back_top = c.top + 2 * c.rise / 3;
+        const float back_bottom = c.top - c.height + c.rise;
+        set_grid_point(c.first, 0, c.top);
+        set_grid_point(c.first + 1, 0, c.top - c.height);
+        set_grid_point(c.first + 2, c.width, c.top);
+        set_grid_point(c.first + 3, c.width, c.top - c.height);
+        set_grid_point(c.first + 4, c.width + c.depth, back_top);
+        set_grid_point(c.first + 5, c.width + c.depth, back_bottom);
+        set_grid_point(c.first + 6, c.depth, back_top);
+        set_grid_point(c.first + 7, c.depth, back_bottom);
+    }
+    map_grid_points(1, 8);
+    map_grid_points(11, 18);
+
+    label_at(GY5(1), t0014(1) - 60, 5, "F'"_sj);
+    draw_face({7, 1, 3, 5}, 0, true, 8);   // top
+    draw_face({1, 2, 4, 3}, 0, true, 11);  // front, light blue
+    draw_face({3, 4, 6, 5}, 0, true, 13);  // right side
+    dotted_edge(7, 8, 5, 0);
+    dotted_edge(2, 8, 4, 0);
+    dotted_edge(6, 8, 7, 0);
+
+    label_at(GY5(11), t0014(11) - 60, 5, "F"_sj);
+    draw_face({17, 11, 13, 15}, 0, true, 8);
+    draw_face({11, 12, 14, 13}, 0, true, 11);
+    draw_face({13, 14, 16, 15}, 0, true, 13);
+    dotted_edge(17, 18, 7, 0);
+    dotted_edge(12, 18, 5, 0);
+    dotted_edge(16, 18, 9, 0);
+}
+
+// ①相似な立体: ABCD enlarged from O by 2; the edge ratio 1:2, the face ratio
+// 1:4, and the properties of similar solids.
+void SOLID_RATIO_PYRAMIDS() {
+    begin_page(40, 30, 5);
+    squared_paper(540, 150, 35, 20, 13, 15);
+    set_grid_point(0, 1, 4);
+    set_grid_point(1, 16, 1 + 10);
+    set_grid_point(2, 16 - 5, 1 + 2);
+    set_grid_point(3, 16, 1);
+    set_grid_point(4, 16 + 3, 1 + 3);
+    // A, B, C, D halfway from O to A', B', C', D'.
+    for (int k = 1; k <= 4; ++k)
+        set_grid_point(10 + k, (GY5(0) + GY5(k)) / 2, (t0014(0) + t0014(k)) / 2);
+    map_grid_points(0, 4);
+    map_grid_points(11, 14);
+
+    centre_disc();
+    DRAW_PYRAMID_ABCD();
+    next_step();
+    rays_from_centre();
+    DRAW_PYRAMID_ABCD();
+    next_step();
+    DRAW_ENLARGED_PYRAMID();
+    next_step();
+    text_at(40, 30, 0, "OA=AA',OB=BB',OC=CC',OD=DD' ならば"_sj);
+    text_at(40, 80, 3, "三角錐ABCD∽三角錐A'B'C'D'"_sj);
+    T(2) = DSM1;
+    F(2) = DSM2;
+    next_step();
+    text_at(40, 130, 7, "(1)"_sj);
+    text_same_line(0, "対応する辺の比 AB:A'B' を求めなさい。"_sj);
+    T(1) = DSM1;
+    F(1) = DSM2;
+    next_step();
+
+    // Only the rays through A and B stay, with the ticks of OA = AA' and
+    // OB = BB', below the three lines of text.
+    erase_box(0, F(1) + 48, 1760, 1800);
+    centre_disc();
+    centre_label();
+    RT_SET_LINE_WIDTH(5);
+    draw_segment(0, 1, 9);
+    draw_segment(0, 2, 7);
+    DRAW_ENLARGED_PYRAMID();
+    RT_SET_LINE_WIDTH(5);
+    ticks_on(0, 11, 2, 16, 7);
+    ticks_on(11, 1, 2, 16, 7);
+    ticks_on(0, 12, 1, 16, 7);
+    ticks_on(12, 2, 1, 16, 7);
+    next_step();
+    text_at(94, 180, 0, "△OA'B'で、OA=AA',OB=BB'だから"_sj);
+    next_step();
+    edge_label(11, 12, "①"_sj, 1, 7, 3, 5);
+    edge_label(1, 2, "②"_sj, 1, 7, 0, 5);
+    next_step();
+    text_at(T(1) + 40, F(1), 5, "1:2"_sj);
+    next_step();
+    text_at(T(2) + 40, F(2), 5, "相似比は　1:2"_sj);
+    next_step();
+    text_at(40, 240, 7, "(2)"_sj);
+    text_same_line(0, "対応する面の面積の比"_sj);
+    text_at(94, 290, 0, "△ABC:△A'B'C' を求めなさい。"_sj);
+    next_step();
+    text_at(94, 340, 0, "上と同じようにして、BC:B'C'=2:1"_sj);
+    text_at(94, 390, 0, "CA:C'A'=2:1"_sj);
+    next_step();
+    text_at(94, 440, 0, "3組の辺の比がすべて等しいので"_sj);
+    text_at(94, 490, 3, "△ABC∽△A'B'C'"_sj);
+    next_step();
+    text_at(94, 540, 0, "相似比が 1:2 だから"_sj);
+    next_step();
+    text_at(94, 590, 5, "1^2:2^2=1:4"_sj);
+    next_step();
+
+    erase_page();
+    rays_from_centre();
+    centre_disc();
+    centre_label();
+    DRAW_ENLARGED_PYRAMID();
+    RT_LINE(40, 20, true, 918, 230, 5, 2, 13);
+    text_at(60, 40, 3, "<相似な立体の性質>"_sj);
+    text_at(60, 90, 0, "①対応する線分の長さの比は、すべて等しい。"_sj);
+    text_same_line(5, "(相似比)"_sj);
+    text_at(60, 140, 0, "②対応する面は、それぞれ相似である。"_sj);
+    text_at(60, 190, 0, "③対応する角の大きさは、それぞれ等しい。"_sj);
+}
+
+// ②ひろげよう: F ∽ F' with ratio 2:3; the edges of F' one by one, then the
+// surface areas 4:9 and the volumes 8:27.
+void SOLID_RATIO_EXPLORE() {
+    begin_page(40, 30, 0);
+    squared_paper(836, 90, 30, 16, 16, 15);
+    DRAW_SIMILAR_CUBOIDS();
+    RT_SET_LINE_WIDTH(4);
+    dimension_arc(14, 16, "6㎝"_sj, 1, 7);
+    dimension_arc(12, 14, "2㎝"_sj, 1, 11);
+    dimension_arc(15, 16, "4㎝"_sj, -1, 9);
+    // The answer places a1-a7: where each answer will continue its question.
+    auto keep_answer_place = [](int k) {
+        GX3(k) = DSM1;
+        GY3(k) = DSM2;
+    };
+    text_at(40, 30, 3, "直方体F∽直方体F'、相似比が2:3"_sj);
+    text_same_line(0, " のとき"_sj);
+    text_at(40, 80, 7, "(1)"_sj);
+    text_same_line(0, "F'の縦→ "_sj);
+    keep_answer_place(1);
+    text_at(121, 130, 0, "F'の横→ "_sj);
+    keep_answer_place(2);
+    text_at(121, 180, 0, "F'の高さ→ "_sj);
+    keep_answer_place(3);
+    text_at(40, 280, 7, "(2)"_sj);
+    text_same_line(0, "FとF'の表面積の比"_sj);
+    // The surface areas are worked out on the line below the question.
+    GX3(4) = DSM1;
+    GY3(4) = DSM2 + 50;
+    text_at(40, 480, 7, "(3)"_sj);
+    text_same_line(0, "Fの体積→ "_sj);
+    keep_answer_place(5);
+    text_at(121, 530, 0, "F'の体積→ "_sj);
+    keep_answer_place(6);
+    text_at(121, 580, 0, "体積の比→ "_sj);
+    keep_answer_place(7);
+    next_step();
+
+    text_at(GX3(1), GY3(1), 0, "2/2=1 だから 1*3="_sj);
+    next_step();
+    text_same_line(5, "3"_sj);
+    dimension_arc(2, 4, "3㎝"_sj, 1, 7);
+    next_step();
+    text_at(GX3(2), GY3(2), 0, "6/2=3 だから 3*3="_sj);
+    next_step();
+    text_same_line(5, "9"_sj);
+    dimension_arc(4, 6, "9㎝"_sj, 1, 4);
+    next_step();
+    text_at(GX3(3), GY3(3), 0, "4/2=2 だから 2*3="_sj);
+    next_step();
+    text_same_line(5, "6"_sj);
+    dimension_arc(5, 6, "6㎝"_sj, 1, 7);
+    next_step();
+    edge_label(12, 14, "①"_sj, -1, 20, 0, 5);
+    edge_label(14, 16, "③"_sj, -1, 20, 0, 5);
+    edge_label(15, 16, "②"_sj, 1, 20, 0, 5);
+    next_step();
+    text_at(121, GY3(4), 0, " 2*(12+24+8):2*(27+54+18)"_sj);
+    next_step();
+    text_at(121, 380, 0, "=2*44:2*99"_sj);
+    next_step();
+    text_same_line(5, "=4:9"_sj);
+    next_step();
+    text_at(GX3(5), GY3(5), 0, "2*6*4="_sj);
+    next_step();
+    text_same_line(5, "48(cm^3)"_sj);
+    next_step();
+    text_at(GX3(6), GY3(6), 0, "3*9*6="_sj);
+    next_step();
+    text_same_line(5, "162(cm^3)"_sj);
+    next_step();
+    text_at(GX3(7), GY3(7), 0, "48:162="_sj);
+    next_step();
+    text_same_line(5, "8:27"_sj);
+}
+
+}  // namespace lesson::measuring_similar

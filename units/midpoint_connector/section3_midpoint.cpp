@@ -1,0 +1,183 @@
+// ①導入, ②定理説明 and ③問1 of "3　中点連結定理": the midpoints of a
+// triangle's sides, the midpoint connector theorem, and the perimeter of the
+// triangle of the midpoints.
+#include "pages.h"
+#include "point_figures.h"
+#include "unit_state.h"
+#include "units/page_shapes/page_shapes.h"
+
+namespace lesson::midpoint_connector {
+
+using namespace point_figures;
+
+namespace {
+
+// Triangle ABC from its sides BC = a, CA = b, AB = c (grid units): B (point
+// 2) at (bx, by), C (3) a cells to its right, A (1) above; the directions
+// from B towards A and from C towards A are kept for the points on AB and CA.
+void triangle_from_sides(float a, float b, float c, float bx, float by) {
+    JYOU_COS = (a * a + c * c - b * b) / (2 * a * c);
+    TANI_SIN = SQR(1 - JYOU_COS * JYOU_COS);
+    AINP_COS = (a * a + b * b - c * c) / (2 * a * b);
+    XW_SIN = SQR(1 - AINP_COS * AINP_COS);
+    set_point(2, bx, by);
+    set_point(3, bx + a, by);
+    set_point(1, bx + c * JYOU_COS, by + c * TANI_SIN);
+}
+
+// Point k at distance t from B towards A.
+void set_point_from_b(float k, float t) { set_point(k, GY5(2) + t * JYOU_COS, t0014(2) + t * TANI_SIN); }
+
+// Point k at distance t from C towards A.
+void set_point_from_c(float k, float t) { set_point(k, GY5(3) - t * AINP_COS, t0014(3) + t * XW_SIN); }
+
+// A triangle of three consecutive points, edges 5 px wide.
+void triangle(int first, float colour, const Text& labels, float label_distance) {
+    polygon_from_points(first, 3, {5, colour, colour, label_distance, labels});
+}
+
+// Each midpoint segment gets the chevrons of the side it is parallel to,
+// then its length, half of that side's.
+void MARK_MIDPOINT_HALVES() {
+    next_step();
+    chevrons(4, 6, 1, 2, 3, 16, 5);  // FE
+    chevrons(2, 3, 1, 1, 2, 16, 5);  // BC
+    next_step();
+    chevrons(5, 6, 2, 2, 3, 16, 5);  // DE
+    chevrons(2, 1, 2, 1, 2, 16, 5);  // BA
+    next_step();
+    chevrons(4, 5, 3, 2, 3, 16, 5);  // FD
+    chevrons(1, 3, 3, 1, 2, 16, 5);  // AC
+    next_step();
+    length_arc(4, 6, "5cm"_sj, 5, -1, 5, 20, 0);
+    next_step();
+    length_arc(5, 6, "8cm"_sj, 5, 1, 5, 20, 0);
+    next_step();
+    CCC3 = 20;  // below the arc, clear of the segment's own label
+    length_arc(4, 5, "7cm"_sj, 5, 1, 5, 20, 0);
+}
+
+}  // namespace
+
+// ①導入: △ABC with sides 10, 14 and 16 cm and the midpoints D, E, F; what
+// the midpoint segments have in common.
+void MIDPOINT_INTRO() {
+    erase_page();
+    squared_paper(680, 100, 30, 11, 15, 15);
+    triangle_from_sides(10, 14, 16, 1, 1);
+    set_point_from_b(4, 8);               // F, the midpoint of AB
+    set_point(5, GY5(2) + 5, t0014(2));   // D, the midpoint of BC
+    set_point_from_c(6, 7);               // E, the midpoint of CA
+    map_grid_points(1, 6);
+
+    triangle(1, 3, "A"_sj, 30);
+    RT_SET_LINE_WIDTH(5);
+    length_arc(1, 4, "8cm"_sj, 0, 1, 5, 20, 0);
+    length_arc(4, 2, "8cm"_sj, 0, 1, 5, 20, 0);
+    length_arc(2, 5, "5cm"_sj, 0, 1, 5, 20, 0);
+    length_arc(5, 3, "5cm"_sj, 0, 1, 5, 20, 0);
+    length_arc(3, 6, "7cm"_sj, 0, 1, 5, 20, 0);
+    length_arc(6, 1, "7cm"_sj, 0, 1, 5, 20, 0);
+    X(1) = "F"_sj;
+    X(2) = "D"_sj;
+    X(3) = "E"_sj;
+    triangle(4, 3, "1"_sj, 10);
+    text_at(36, 30, 0, "辺BC,CA,ABの中点をD,E,Fとする。"_sj);
+    text_at(36, 90, 3, "どんなことがいえそうですか。"_sj);
+    next_step();
+
+    text_at(72, 150, 0, "・DE∥BA,EF∥CB,FD∥AC"_sj);
+    text_at(72, 210, 0, "・4つの三角形は合同"_sj);
+    text_at(72, 270, 0, "・△ABC∽△DEF"_sj);
+    MARK_MIDPOINT_HALVES();
+    next_step();
+    text_at(72, 330, 5, "中点を結べば、平行で、長さがﾀ1/2ﾀ"_sj);
+}
+
+// ②定理説明: M and N the midpoints of AB and AC; MN ∥ BC and MN = ½BC.
+void MIDPOINT_THEOREM() {
+    erase_page();
+    squared_paper(360, 130, 28, 14, 16, 15);
+    triangle_from_sides(10, 14, 12, 2, 2);
+    set_point_from_b(4, 12.0f / 2);                     // M
+    set_point_from_c(5, 14.0f / 2);                     // N
+    set_point(6, (GY5(2) + GY5(3)) / 2, t0014(2));      // K, the midpoint of BC
+    map_grid_points(1, 6);
+
+    triangle(1, 0, "A"_sj, 10);
+    ticks(1, 4, 1, 8, 16, 3);  // AM
+    more_ticks(4, 2, 1, 16, 3);  // MB: one spacing farther out than AM's tick
+    ticks(1, 5, 2, 8, 16, 3);  // AN
+    ticks(5, 3, 2, 8, 16, 3);  // NC
+    RT_SET_LINE_WIDTH(5);
+    segment(4, 5, 0);
+    point_label(4, -30, -20, 0, "M"_sj);
+    point_label(5, 0, -20, 0, "N"_sj);
+    chevrons(4, 5, 1, 1, 1, 25, 5);
+    chevrons(2, 3, 1, 1, 2, 25, 5);
+    length_arc(4, 5, ""_sj, YMOTO, 1, 5, 30, 5);
+    length_arc(2, 6, ""_sj, YMOTO, 1, 5, 30, 5);
+    length_arc(6, 3, ""_sj, YMOTO, 1, 5, 30, 5);
+    text_at(40, 30, 3, "<中点連結定理>"_sj);
+    text_at(40, 90, 0, "△ABCの辺AB,AC上に点M,Nがあって、"_sj);
+    text_at(40, 140, 3, "M,Nが中点ならば"_sj);
+    text_at(40, 200, 0, "① "_sj);
+    text_same_line(5, "MN∥BC"_sj);
+    next_step();
+
+    text_at(GY1, XI1 - 100, 3, "MN:BC="_sj);
+    GX3(1) = DSM1;  // "1:2" follows here after the pause
+    GY3(1) = DSM2;
+    next_step();
+    text_at(GX3(1), GY3(1), 5, "1:2"_sj);
+    next_step();
+    text_at(40, 260, 0, "② "_sj);
+    text_same_line(5, "MN=ﾀ1/2ﾀBC"_sj);
+    next_step();
+    text_at(44, 570, 7, "教科書P142 問1　をしなさい。"_sj);
+}
+
+// ③問1: the triangle of the midpoints of a triangle with sides 7, 8 and 9 cm
+// has half its perimeter, 12 cm.
+void MIDPOINT_Q1() {
+    erase_page();
+    squared_paper(680, 50, 50, 10, 9, 15);
+    triangle_from_sides(8, 9, 7, 1, 1);
+    set_midpoint(4, 1, 2);  // D
+    set_midpoint(5, 2, 3);  // E
+    set_midpoint(6, 3, 1);  // F
+    map_grid_points(1, 6);
+
+    triangle(1, 0, "A"_sj, 10);
+    triangle(4, 0, "D"_sj, 10);
+    length_arc(1, 2, "7cm"_sj, 7, 1, 5, 40, 7);
+    length_arc(2, 3, "8cm"_sj, 7, 1, 5, 40, 7);
+    length_arc(3, 1, "9cm"_sj, 7, 1, 5, 40, 7);
+    // One tick for the halves of AB, two for those of BC, three for CA. The
+    // second single tick stands one spacing farther out; the third call finds
+    // the spacing grown past its limit and starts again from 8.
+    ticks(1, 4, 1, 8, 16, 3);    // AD
+    more_ticks(4, 2, 1, 16, 3);  // DB
+    more_ticks(5, 6, 1, 16, 3);  // EF
+    ticks(2, 5, 2, 8, 16, 3);    // BE
+    ticks(5, 3, 2, 8, 16, 3);    // EC
+    ticks(4, 6, 2, 8, 16, 3);    // DF
+    ticks(3, 6, 3, 8, 16, 3);    // CF
+    ticks(6, 1, 3, 8, 16, 3);    // FA
+    ticks(4, 5, 3, 8, 16, 3);    // DE
+    text_at(42, 30, 3, "教科書P142 問1 解答"_sj);
+    next_step();
+
+    text_at(72, 90, 0, "△DEFの周の長さは、"_sj);
+    text_at(72, 160, 0, "△ABCの周の長さのﾀ1/2ﾀ だから"_sj);
+    next_step();
+    text_at(72, 230, 0, " ﾀ1/2ﾀ*(7+8+9)"_sj);
+    text_at(72, 300, 0, "=ﾀ1/2ﾀ*24="_sj);
+    text_same_line(3, "12"_sj);
+    next_step();
+    text_at(72, 370, 5, "答 12cm"_sj);
+    next_step();
+    text_at(72, 450, 5, "相似比がﾀ1/2ﾀで、△ABCと相似な三角形"_sj);
+}
+
+}  // namespace lesson::midpoint_connector

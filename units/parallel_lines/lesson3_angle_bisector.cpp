@@ -1,0 +1,209 @@
+// "3　角の2等分線": the angle bisector theorem AB:AC = BD:DC, proved with the
+// auxiliary point E on BA extended (CE ∥ AD makes △ACE isosceles), and the
+// worked answers of the exercise that uses it.
+#include <cmath>
+
+#include "pages.h"
+#include "table_marks.h"
+#include "unit_state.h"
+
+namespace lesson::parallel_lines {
+
+namespace {
+
+// A triangle ABC (points 1, 2, 3) with BC = C, CA = ZX1 and AB = ZY2 in grid
+// units, B at grid (bx, by), BC level: A from the angle at B.
+void set_triangle_from_sides(float bx, float by) {
+    triangle_directions();
+    set_grid_point(2, bx, by);
+    set_grid_right_of(3, 2, C);
+    set_grid_along(1, 2, ZY2, JYOU_COS, TANI_SIN);
+}
+
+// D (point 4): where the bisector of the angle at A meets BC, so that
+// BD:DC = BA:AC.
+void set_bisector_foot() { set_grid_right_of(4, 2, DIV(C * ZY2, ZX1 + ZY2)); }
+
+// An equal angle marked by "●" alone, inside the angle at point v between
+// the rays towards p and r, `distance` px out along its bisector.
+void equal_angle_dot(float v, float p, float r, float distance) {
+    set_angle_points(v, p, r);
+    YOKO = "●"_sj;
+    YMOTO = 3;
+    GGX = -1;
+    SIZE1 = distance;
+    LABEL_AT_ANGLE();
+}
+
+// One tick in colour 7 across the segment p -> r, 12 px from its middle
+// towards p: AE = AC.
+void equal_length_tick(float p, float r) {
+    GGX = -20;
+    GY0 = 8;
+    SIZE1 = 16;
+    NO = 7;
+    Q = 1;
+    ticks_on(p, r);
+}
+
+// One answer figure: the triangle with its bisector AD, a disc in `dot`
+// colour on each half of the angle at A, and the side lengths as arcs.
+void answer_figure(float dot, std::initializer_list<LengthArc> arcs) {
+    polygon_from_points(1, 3, {5, 0, 0, 10, ""_sj});
+    line_between(1, 4, 0);
+    const float halves[2][2] = {{2, 4}, {4, 3}};  // ∠BAD, then ∠DAC
+    for (const auto& half : halves) {
+        set_angle_points(1, half[0], half[1]);
+        SIZE1 = 60;
+        GGX = 1;
+        RAY_ANGLES();
+        RT_CIRCLE(GY5(1) + 60 * std::cos(KAKKO1), t0014(1) - 60 * std::sin(KAKKO1), 8, dot, 1, 0, 0,
+                  true, dot);
+    }
+    draw_length_arcs(arcs);
+}
+
+}  // namespace
+
+// ①角二等分線: the figure mark by mark, the point E and its marks, then the
+// proof line by line.
+void ANGLE_BISECTOR_THEOREM() {
+    begin_page(40, 30, 0);
+    text_at(40, 30, 7, "∠BAD=∠DAC ならば AB:AC=BD:DC"_sj);
+    squared_paper(720, 50, 35, 15, 15, 15);
+    C = 10;
+    ZX1 = 7;
+    ZY2 = 9;
+    set_triangle_from_sides(2, 2);
+    set_bisector_foot();
+    set_grid_along(5, 2, ZY2 + ZX1, JYOU_COS, TANI_SIN);  // E: AE = AC beyond A
+    map_grid_points(1, 5);
+    polygon_from_points(1, 3, {5, 0, 0, 10, "A"_sj});
+    next_step();
+    RT_SET_LINE_WIDTH(5);
+    line_between(1, 4, 0);
+    label_at(GY5(4) - 16, t0014(4), 0, "D"_sj);
+    equal_angle_dot(1, 4, 2, 50);  // ∠BAD
+    equal_angle_dot(1, 3, 4, 45);  // ∠DAC
+    next_step();
+    RT_SET_LINE_WIDTH(4);
+    draw_length_arcs({{2, 1, "○"_sj, -1, 3, 5, 5}, {1, 3, "△"_sj, -1, 3, 5, 5}});
+    next_step();
+    draw_length_arcs({{2, 4, "●"_sj, 1, 3, 5, 5}, {4, 3, "▲"_sj, 1, 5, 5, 5}});
+    next_step();
+    RT_SET_LINE_WIDTH(5);
+    line_between(1, 5, 0);
+    line_between(3, 5, 0);
+    NO = 3;
+    SIZE1 = 20;
+    Q = 1;
+    ENZAN = 1;
+    B = 1;
+    chevrons_on(1, 4);
+    chevrons_on(5, 3);
+    label_at(GY5(5) - 16, t0014(5) - 48, 0, "E"_sj);
+    next_step();
+    RT_SET_LINE_WIDTH(5);
+    draw_length_arcs({{1, 5, "△"_sj, -1, 3, 3, 3}});
+    next_step();
+    equal_angle_dot(5, 3, 2, 50);  // ∠AEC
+    next_step();
+    equal_angle_dot(3, 1, 5, 50);  // ∠ACE
+    next_step();
+    RT_SET_LINE_WIDTH(5);
+    equal_length_tick(1, 5);
+    next_step();
+    equal_length_tick(1, 3);
+    next_step();
+    B1 = 36;
+    B2 = 30;
+    text_at(B1 + 30, B2 + 50, 3, "<証明>"_sj);
+    next_step();
+    text_new_line(60, 0, "AD∥EC だから三角形と比の定理から"_sj);
+    next_step();
+    text_new_line(60, 3, "BA:AE=BD:DC…①"_sj);
+    next_step();
+    text_new_line(60, 0, "平行線の同位角、錯角は等しいから"_sj);
+    next_step();
+    text_new_line(60, 0, "∠BAD=∠AEC…② ∠DAC=∠ACE…③"_sj);
+    next_step();
+    text_new_line(60, 0, "仮定より ∠BAD=∠DAC…④ "_sj);
+    next_step();
+    text_new_line(60, 0, "②,③,④より "_sj);
+    text_same_line(3, "∠AEC=∠ACE "_sj);
+    next_step();
+    text_new_line(60, 0, "△ACEは二等辺三角形だから "_sj);
+    text_same_line(3, "AE=AC…⑤"_sj);
+    next_step();
+    text_new_line(60, 0, "①,⑤より "_sj);
+    text_same_line(5, "AB:AC=BD:DC"_sj);
+    next_step();
+    text_new_line_at(44, 50, 7, "教科書P131 問5　をしなさい。"_sj);
+}
+
+// ②問6: (1) BD from AB = 12, AC = 8, DC = 4; (2) DC from AB = 12, AC = 16,
+// BC = 14; both figures first, then the solutions one line per key.
+void ANGLE_BISECTOR_Q6() {
+    begin_page(72, 30, 5);
+    // (2): BC = 14, CA = 16, BA = 12, so BD = 6 and DC = 8.
+    squared_paper(560, 225, 30, 15, 14, 15);
+    C = 14;
+    ZX1 = 16;
+    ZY2 = 12;
+    set_triangle_from_sides(0, 2);
+    set_bisector_foot();
+    map_grid_points(1, 4);
+    answer_figure(7, {
+                         {1, 2, "12cm"_sj, 1, 5, 3, 3},
+                         {2, 3, "14cm"_sj, 1, 4, 3, 3},
+                         {3, 1, "16cm"_sj, 1, 3, 3, 3},
+                         {4, 3, "ycm"_sj, -1, 8, 3, 5},
+                     });
+    label_at(t0001, A1, 7, "(2)"_sj);
+    // (1): BC = 10, CA = 8, BA = 12, so BD = 6 and DC = 4.
+    squared_paper(800, 30, 35, 11, 8, 15);
+    C = 10;
+    ZX1 = 8;
+    ZY2 = 12;
+    set_triangle_from_sides(0, 0);
+    set_bisector_foot();
+    map_grid_points(1, 4);
+    answer_figure(3, {
+                         {1, 2, "12cm"_sj, 1, 5, 3, 3},
+                         {4, 3, "4cm"_sj, 1, 8, 3, 3},
+                         {3, 1, "8cm"_sj, 1, 3, 3, 3},
+                         {2, 4, "xcm"_sj, 1, 8, 3, 5},
+                     });
+    label_at(t0001 + 3 * CCC2, A1, 7, "(1)"_sj);
+    B1 = 72;
+    B2 = 30;
+    text_at(B1 - 30, B2, 7, "<問6 解答>"_sj);
+    next_step();
+    text_new_line_at(B1 - 48, 50, 3, "(1)"_sj);
+    text_same_line(0, "12:8=x:4"_sj);
+    next_step();
+    text_new_line(50, 0, "8x=12*4"_sj);
+    next_step();
+    text_new_line(70, 0, "x=ﾀ12*4/8ﾀ="_sj);
+    next_step();
+    text_same_line(5, "6"_sj);
+    next_step();
+    text_new_line_at(B1 - 48, 70, 3, "(2)"_sj);
+    text_same_line(0, "12:16=(14-y):y"_sj);
+    next_step();
+    text_new_line(50, 0, "16(14-y)=12y"_sj);
+    next_step();
+    text_new_line(50, 0, "16*14-16y=12y"_sj);
+    next_step();
+    text_new_line(50, 0, "-16y-12y=-16*14"_sj);
+    next_step();
+    text_new_line(50, 0, "-28y=-16*14"_sj);
+    next_step();
+    text_new_line(70, 0, "y=ﾀ-16*14/-28ﾀ="_sj);
+    next_step();
+    text_same_line(0, "4*2="_sj);
+    next_step();
+    text_same_line(5, "8"_sj);
+}
+
+}  // namespace lesson::parallel_lines

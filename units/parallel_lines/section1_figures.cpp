@@ -1,0 +1,140 @@
+// The base figure of lesson 1 and its two sets of side braces, and the
+// helpers the lesson's pages mark their figures with.
+#include <vector>
+
+#include "triangle_ratio.h"
+
+namespace lesson::parallel_lines {
+
+namespace lesson1 {
+
+void place_triangle(float bx, float by) {
+    triangle_directions();
+    set_grid_point(2, bx, by);
+    GY5(3) = GY5(2) + C;
+    t0014(3) = t0014(2);
+    set_along(1, 2, ZY2, JYOU_COS, TANI_SIN);
+}
+
+void letter_at(float k, float dx, float dy, float colour, const Text& letter) {
+    label_at(GY5(k) + dx, t0014(k) + dy, colour, letter);
+}
+
+void path_through(std::initializer_list<float> points, float colour, bool filled, float fill) {
+    std::vector<float> xy;
+    for (float k : points) {
+        xy.push_back(GY5(k));
+        xy.push_back(t0014(k));
+    }
+    RT_POLYLINE(xy, colour, filled, fill);
+}
+
+void angle_arc(float v, float p, float r, float outline, float colour, float size, float count,
+               float order, float lift) {
+    ENZAN = v;
+    B = p;
+    N4 = r;
+    set_angle_points(v, p, r);
+    A21 = A21 - lift;
+    NO = outline;
+    TKAI2 = colour;
+    SIZE1 = size;
+    Q = count;
+    GGX = order;
+    YOKO.clear();
+    DRAW_ANGLE_ARC();
+}
+
+void mark_pq_and_bc(float colour, float size) {
+    NO = colour;
+    SIZE1 = size;
+    Q = 1;
+    ENZAN = 1;
+    B = 1;
+    XT = 4;
+    SOSU = 5;
+    chevrons_on(XT, SOSU);
+    XT = 2;
+    SOSU = 3;
+    chevrons_on(XT, SOSU);
+}
+
+void highlight_apq_in_abc() {
+    path_through({1, 4, 5, 1}, 0, true, 13);
+    RT_SET_LINE_WIDTH(8);
+    path_through({1, 2, 3, 1}, 9);
+    RT_SET_LINE_WIDTH(5);
+}
+
+}  // namespace lesson1
+
+using namespace lesson1;
+
+void DRAW_TRIANGLE_PQ() {
+    C = 10;
+    ZX1 = 14;
+    ZY2 = 12;
+    place_triangle(2, 2);
+    T(6) = ZY2 / 3;
+    T(9) = ZX1 / 3;
+    set_along(4, 2, T(6), JYOU_COS, TANI_SIN);
+    set_along(5, 3, T(9), AINP_COS, XW_SIN);
+    // F on BC with FC = PQ: PFCQ is a parallelogram, so PF is parallel to AC.
+    set_grid_point(6, GY5(3) - (GY5(5) - GY5(4)), t0014(2));
+    map_grid_points(1, 6);
+    polygon_from_points(1, 3, {5, 0, 0, 10, "A"});
+    XT = 4;
+    SOSU = 5;
+    line_between(XT, SOSU, 0);
+    letter_at(4, -40, -25, 0, "P");
+    letter_at(5, 10, -40, 0, "Q");
+}
+
+void MARK_SIDE_PARTS() {
+    // The big triangle's sides carry braces 40 px high, the small one's
+    // parts are drawn over in the same colour: AB with AP in 5, AC with AQ
+    // in 3, BC with PQ in 7.
+    struct Brace {
+        float from, to;
+        Text label;
+        float colour, side, step, height;
+    };
+    static const Brace braces[] = {
+        {1, 2, "△"_sj, 5, 1, 3, 40}, {1, 4, "○"_sj, 5, 1, 1, 0},  {1, 3, "△"_sj, 3, -1, 3, 40},
+        {1, 5, "○"_sj, 3, -1, 1, 0}, {2, 3, "△"_sj, 7, 1, 3, 40}, {4, 5, "○"_sj, 7, 1, 1, 0},
+    };
+    for (const Brace& brace : braces) {
+        XT = brace.from;
+        SOSU = brace.to;
+        arc_look(brace.colour, brace.colour, brace.side, brace.step, brace.height);
+        // The "○" of PQ sits below PQ's middle; moved left it clears the chevron.
+        if (brace.from == 4) X13 = -30;
+        length_arc(XT, SOSU, brace.label);
+    }
+    XT = 4;
+    SOSU = 5;
+    NO = 3;
+    SIZE1 = 24;
+    Q = 1;
+    ENZAN = 1;
+    B = 1;
+    chevrons_on(XT, SOSU);
+}
+
+void MARK_SIDE_PARTS_F() {
+    struct Brace {
+        float from, to;
+        Text label;
+        float side, step;
+    };
+    static const Brace braces[] = {
+        {1, 4, "○"_sj, 1, 5}, {4, 2, "△"_sj, 1, 8}, {1, 5, "●"_sj, -1, 5}, {5, 3, "▲"_sj, -1, 8}};
+    for (const Brace& brace : braces) {
+        ENZAN = brace.from;
+        B = brace.to;
+        arc_look(9, 5, brace.side, brace.step, 20);
+        length_arc(ENZAN, B, brace.label);
+    }
+}
+
+}  // namespace lesson::parallel_lines

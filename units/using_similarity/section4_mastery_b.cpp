@@ -1,0 +1,579 @@
+// "学びを身につけよう", problems 5 to 8: the midpoint connector twice in one
+// figure (FG), three parallel planes, the parallelogram cut by a line in three
+// screens and the area ratios in a trapezoid.
+#include <cmath>
+#include <vector>
+
+#include "page_conventions.h"
+#include "pages.h"
+
+namespace lesson::using_similarity {
+
+namespace {
+
+// ------------------------------------------------------------ three parallel planes
+
+// Corners k of the planes (second table) mapped from grid units to pixels.
+void map_plane_corners(int first, int last) {
+    for (int k = first; k <= last; ++k) {
+        GX3(k) = TATE + CCC2 * GX3(k);
+        GY3(k) = GX1 - CCC2 * GY3(k);
+    }
+}
+
+// Point k: where the line through points a and b crosses the plane's edge
+// from corner c1 to corner c2.
+void crossing_with_edge(int k, int c1, int c2, int a, int b) {
+    PI = GX3(c1);
+    BX = GY3(c1);
+    HENK1 = GX3(c2);
+    CX = GY3(c2);
+    CCC0 = GY5(a);
+    HENK3 = t0014(a);
+    CY = GY5(b);
+    AAAX = t0014(b);
+    INTERSECT_LINES();
+    GY5(k) = AY1;
+    t0014(k) = BY1;
+}
+
+// A plane as a parallelogram filled in colour 13 through its four corners,
+// starting at corner `first`.
+void draw_plane(int first) {
+    std::vector<float> xy;
+    for (int k : {first, first + 1, first + 2, first + 3, first}) {
+        xy.push_back(GX3(k));
+        xy.push_back(GY3(k));
+    }
+    RT_POLYLINE(xy, 0, true, 13);
+}
+
+// The part of a line hidden under a plane: dots on the segment itself.
+void hidden_piece(int a, int b, float dot_step) { length_arc(a, b, {1, dot_step, 0, 0, 3}, ""_sj); }
+
+// A point of the figure: a dot and its name, dx and dy from the point.
+void named_point(int k, float dx, float dy, const Text& name) {
+    point_dot(k, 6, 3);
+    label_at(GY5(k) + dx, t0014(k) + dy, 3, name);
+}
+
+void planes_marks(int a, int b, float count) { parallel_mark(a, b, 1, 1, count, 20, 7); }
+
+// ------------------------------------------------------------ parallelogram of problem 7
+
+// Filled triangle through three points (border 0, fill 13).
+void filled_triangle(int a, int b, int c) { closed_path({a, b, c}, 0, 13); }
+
+// Thick triangle outline, width 8 only while it is drawn.
+void thick_triangle(int a, int b, int c, float colour) {
+    RT_SET_LINE_WIDTH(8);
+    closed_path({a, b, c}, colour);
+    RT_SET_LINE_WIDTH(5);
+}
+
+// The parallelogram ABCD with E on AD (AE:ED = 1:2), the line EC meeting BA
+// extended at F and the diagonal BD at G; the same on all three screens.
+void DRAW_PROBLEM7_FIGURE() {
+    closed_path({1, 2, 3, 4}, 0);
+    closed_path({6, 1, 5}, 0);
+    segment(5, 3);
+    segment(2, 4);
+    label_at(GY5(1) - 34, t0014(1) - 25, 0, "A"_sj);
+    label_at(GY5(2) - 14, t0014(2) + 8, 0, "B"_sj);
+    label_at(GY5(3) - 14, t0014(3) + 8, 0, "C"_sj);
+    label_at(GY5(4) - 14, t0014(4) - 50, 0, "D"_sj);
+    label_at(GY5(5) + 4, t0014(5) - 50, 0, "E"_sj);
+    label_at(GY5(6) - 34, t0014(6) - 25, 0, "F"_sj);
+    label_at(GY5(7) + 24, t0014(7) - 18, 0, "G"_sj);
+    parallel_mark(1, 4, 1, 1, 1, 20, 3);
+    parallel_mark(2, 3, 1, 1, 1, 20, 3);
+    parallel_mark(2, 1, 1, 1, 2, 20, 3);
+    parallel_mark(3, 4, 1, 1, 2, 20, 3);
+    const LengthArcLook ratio_on_ad{1, 30, 0, 0, 3};
+    length_arc(1, 5, ratio_on_ad, "①"_sj);
+    length_arc(5, 4, ratio_on_ad, "②"_sj);
+}
+
+// One screen of problem 7: the boxes with its number and the figure.
+void problem7_screen(const Text& number) {
+    begin_unit_page(40, 40, 5);
+    heading_and_number(mastery_heading(), number, 160);
+}
+
+// The ratio 2:3 of EG and GC, dots in `dot_colour`.
+void eg_gc_ratio(float dot_colour) {
+    length_arc(5, 7, {1, 30, 0, dot_colour, 7}, "②"_sj);
+    length_arc(7, 3, {1, 30, 0, dot_colour, 7}, "③"_sj);
+}
+
+// ------------------------------------------------------------ trapezoid of problem 8
+
+void trapezoid_bases_marks() {
+    parallel_mark(1, 4, 1, 1, 1, 20, 3);
+    parallel_mark(2, 3, 1, 1, 1, 20, 3);
+}
+
+}  // namespace
+
+// Problem 5: D, E trisect AB, F halves AC, DF meets BC extended at G; the
+// midpoint connector gives DF = 3 cm, BC = CG and DG = 12 cm, so FG = 9 cm.
+void MASTERY_MIDPOINT_FG() {
+    begin_unit_page(40, 121, 5);
+    heading_and_number(mastery_heading(), "5"_sj);
+
+    // AB 6 cells at 60 degrees, BC = CG = 5 cells; EC is not to scale.
+    squared_paper(600, 0, 55, 12, 7, 15);
+    set_grid_point(2, 1, 1);
+    set_grid_point(3, GY5(2) + 5, t0014(2));
+    set_grid_point(7, GY5(2) + 10, t0014(2));
+    set_grid_point(1, GY5(2) + 6 * std::cos(60 * TAKASA / 180),
+                   t0014(2) + 6 * std::sin(60 * TAKASA / 180));
+    set_grid_point(4, (GY5(2) + 2 * GY5(1)) / 3, (t0014(2) + 2 * t0014(1)) / 3);
+    set_grid_point(5, (GY5(2) + GY5(4)) / 2, (t0014(2) + t0014(4)) / 2);
+    set_grid_point(6, (GY5(1) + GY5(3)) / 2, (t0014(1) + t0014(3)) / 2);
+    map_grid_points(1, 7);
+
+    open_path({1, 2, 3, 1}, 0);
+    open_path({4, 5, 3, 7, 4}, 0);
+    label_at(GY5(1) - 14, t0014(1) - 50, 0, "A"_sj);
+    label_at(GY5(4) - 40, t0014(4) - 25, 0, "D"_sj);
+    label_at(GY5(5) - 40, t0014(5) - 25, 0, "E"_sj);
+    label_at(GY5(2) - 14, t0014(2) + 8, 0, "B"_sj);
+    label_at(GY5(3) - 14, t0014(3) + 8, 0, "C"_sj);
+    label_at(GY5(6) + 10, t0014(6) - 35, 0, "F"_sj);
+    label_at(GY5(7) - 14, t0014(7) + 8, 0, "G"_sj);
+    tick_marks(1, 6, 2, 8);
+    tick_marks(6, 3, 2, 8);
+    tick_marks(1, 4, 1, 10);
+    tick_marks(4, 5, 1, 10);
+    tick_marks(5, 2, 1, 10);
+    X13 = -40;
+    length_arc(5, 3, {1, 10, -15, 3, 3}, "6cm"_sj, -20);
+    next_step();
+
+    text_new_line_at(II_LEFT, 60, 3, "(1)"_sj);
+    text_at(B1, B2, 0, "△AECで、AD=ED,AF=CF "_sj);
+    text_new_line(80, 0, "だから "_sj);
+    next_step();
+
+    text_same_line(3, "DF="_sj);
+    text_same_line(0, "ﾀ1/2ﾀEC="_sj);
+    text_same_line(5, "3(cm)"_sj);
+    length_arc(4, 6, {1, 10, -15, 3, 3}, "3cm"_sj);
+    next_step();
+
+    text_new_line_at(II_LEFT, 60, 3, "(2)"_sj);
+    text_at(B1, B2, 0, "△AECで、中点連結定理から "_sj);
+    text_new_line(50, 3, "DF∥EC"_sj);
+    parallel_mark(4, 6, 1, 1, 1, 20, 9);
+    parallel_mark(5, 3, 1, 1, 1, 20, 9);
+    next_step();
+
+    text_new_line(50, 0, "△BGDで、"_sj);
+    text_same_line(3, "DG∥EC"_sj);
+    text_same_line(0, " だから"_sj);
+    open_path({2, 7, 4, 2}, 7);
+    next_step();
+
+    text_new_line(50, 3, "BC:CG=BE:ED=1:1"_sj);
+    tick_marks(2, 3, 3, 8);
+    tick_marks(3, 7, 3, 8);
+    next_step();
+
+    text_new_line(50, 0, "よって "_sj);
+    text_same_line(5, "BC=CG"_sj);
+    next_step();
+
+    text_new_line_at(II_LEFT, 60, 3, "(3)"_sj);
+    text_at(B1, B2, 0, "△BGDで、中点連結定理から "_sj);
+    next_step();
+
+    text_same_line(3, "DG="_sj);
+    text_same_line(0, "2EC="_sj);
+    text_same_line(3, "12(cm)"_sj);
+    length_arc(4, 7, {-1, 5, -20, 5, 5}, "12cm"_sj);
+    next_step();
+
+    text_new_line(50, 3, "FG="_sj);
+    text_same_line(0, "DG-DF=12-3="_sj);
+    text_same_line(5, "9(cm)"_sj);
+}
+
+// Problem 6: three parallel planes P, Q, R cut by two lines; the parallel to
+// A'C' through A shows AB:BC = A'B':B'C'.
+void MASTERY_PARALLEL_PLANES() {
+    begin_unit_page(40, 40, 5);
+    heading_and_number(mastery_heading(), "6"_sj);
+
+    squared_paper(680, 20, 40, 14, 15, 15);
+    // The planes R, Q, P one above another, each a parallelogram with the
+    // corners back-left, front-left, front-right, back-right.
+    const float plane_r[4][2] = {{4, 4}, {0, 1}, {10, 1}, {14, 4}};
+    for (int k = 1; k <= 4; ++k) {
+        GX3(k) = plane_r[k - 1][0];
+        GY3(k) = plane_r[k - 1][1];
+    }
+    for (int k = 5; k <= 12; ++k) {
+        GX3(k) = GX3(k - 4);
+        GY3(k) = GY3(k - 4) + 5;
+    }
+    map_plane_corners(1, 12);
+
+    // A, C and A', C' on the two lines; E = A moved by C' - A'; the top and
+    // bottom lines of the frame, where the drawn lines end.
+    set_grid_point(2, 6, 12);
+    set_grid_point(4, 4, 3);
+    set_grid_point(7, 10, 13);
+    set_grid_point(9, 12, 3);
+    set_grid_point(12, GY5(2) + GY5(9) - GY5(7), t0014(2) + t0014(9) - t0014(7));
+    set_grid_point(21, 0, 15);
+    set_grid_point(22, 15, 15);
+    set_grid_point(23, 0, 0);
+    set_grid_point(24, 15, 0);
+    map_grid_points({2, 4, 7, 9, 12, 21, 22, 23, 24});
+
+    crossing_point(1, 2, 4, 21, 22);
+    crossing_point(5, 2, 4, 23, 24);
+    GY5(3) = (GY5(2) + GY5(4)) / 2;
+    t0014(3) = (t0014(2) + t0014(4)) / 2;
+    crossing_point(6, 7, 9, 21, 22);
+    crossing_point(10, 7, 9, 23, 24);
+    GY5(8) = (GY5(7) + GY5(9)) / 2;
+    t0014(8) = (t0014(7) + t0014(9)) / 2;
+    crossing_point(13, 2, 12, 23, 24);
+    GY5(11) = (GY5(2) + GY5(12)) / 2;
+    t0014(11) = (t0014(2) + t0014(12)) / 2;
+    // Where each line leaves the plane it pierces: AC and AE through the
+    // front edges, A'C' through the right edges.
+    crossing_with_edge(14, 10, 11, 2, 5);
+    crossing_with_edge(15, 6, 7, 2, 5);
+    crossing_with_edge(16, 2, 3, 2, 5);
+    crossing_with_edge(17, 11, 12, 6, 10);
+    crossing_with_edge(18, 7, 8, 6, 10);
+    crossing_with_edge(19, 3, 4, 6, 10);
+    crossing_with_edge(20, 10, 11, 2, 13);
+    crossing_with_edge(21, 6, 7, 2, 13);
+    crossing_with_edge(22, 2, 3, 2, 13);
+
+    label_at(GX3(2), GY3(2) - 60, 0, "R"_sj);
+    label_at(GX3(6), GY3(6) - 60, 0, "Q"_sj);
+    label_at(GX3(10), GY3(10) - 60, 0, "P"_sj);
+    draw_plane(1);
+    draw_plane(5);
+    draw_plane(9);
+    named_point(2, -32, -25, "A"_sj);
+    named_point(3, -32, -25, "B"_sj);
+    named_point(4, -32, -25, "C"_sj);
+    named_point(7, 8, -25, "A'"_sj);
+    named_point(8, 8, -25, "B'"_sj);
+    named_point(9, 8, -25, "C'"_sj);
+    // Each line is solid in the open and dotted under a plane.
+    segment(1, 2);
+    hidden_piece(2, 14, 30);
+    segment(14, 3);
+    hidden_piece(3, 15, 20);
+    segment(15, 4);
+    hidden_piece(4, 16, 20);
+    segment(16, 5);
+    segment(6, 7);
+    hidden_piece(7, 17, 20);
+    segment(17, 8);
+    hidden_piece(8, 18, 20);
+    segment(18, 9);
+    hidden_piece(9, 19, 40);
+    segment(19, 10);
+    next_step();
+
+    text_new_line(60, 3, "AからA'C'に平行な直線をひき、"_sj);
+    text_new_line(50, 3, "平面Q,Rとの交点をD,Eとする。"_sj);
+    next_step();
+
+    named_point(11, 8, -50, "D"_sj);
+    named_point(12, 8, -50, "E"_sj);
+    hidden_piece(2, 20, 30);
+    segment(20, 11);
+    hidden_piece(11, 21, 30);
+    segment(21, 12);
+    hidden_piece(12, 22, 20);
+    segment(22, 13);
+    planes_marks(2, 11, 3);
+    planes_marks(7, 8, 3);
+    next_step();
+
+    text_new_line(60, 0, "3つの平面P,Q,Rは平行だから、"_sj);
+    segment(2, 7);
+    segment(11, 8);
+    segment(12, 9);
+    planes_marks(2, 7, 2);
+    planes_marks(11, 8, 2);
+    planes_marks(12, 9, 2);
+    next_step();
+
+    text_new_line(50, 3, "四角形ADB'A',四角形DEC'B'"_sj);
+    text_new_line(50, 0, "は平行四辺形である。"_sj);
+    next_step();
+
+    text_same_line(0, "したがって"_sj);
+    text_new_line(50, 3, "AD=A'B',DE=B'C'"_sj);
+    text_same_line(0, "…①"_sj);
+    next_step();
+
+    text_new_line(60, 0, "△ACEで、BD∥CE だから"_sj);
+    segment(11, 3);
+    segment(12, 4);
+    planes_marks(3, 11, 1);
+    planes_marks(4, 12, 1);
+    next_step();
+
+    text_new_line(50, 3, "AB:BC="_sj);
+    next_step();
+
+    text_same_line(3, "AD:DE"_sj);
+    text_same_line(0, "…②"_sj);
+    next_step();
+
+    text_new_line_at(II_LEFT, 60, 0, "①,②から、"_sj);
+    text_same_line(5, "AB:BC=A'B':B'C'"_sj);
+}
+
+// Problem 7: parallelogram ABCD, E on AD with AE:ED = 1:2, EC meeting BD at G
+// and BA extended at F; three screens (1), (2), (3) on the same figure.
+void MASTERY_PARALLELOGRAM() {
+    // ---------------------------------------------------------------- 7(1)
+    problem7_screen("7(1)"_sj);
+    squared_paper(720, 30, 60, 9, 8, 15);
+    set_grid_point(2, 1, 1);
+    set_grid_point(1, GY5(2) + 1, t0014(2) + 4);
+    set_grid_point(3, GY5(2) + 6, t0014(2));
+    set_grid_point(4, GY5(1) + 6, t0014(1));
+    set_grid_point(5, GY5(1) + 2, t0014(1));
+    map_grid_points(1, 5);
+    crossing_point(6, 5, 3, 1, 2);
+    crossing_point(7, 5, 3, 2, 4);
+    DRAW_PROBLEM7_FIGURE();
+    next_step();
+
+    text_new_line(55, 0, "△GDEと△GBCで、"_sj);
+    filled_triangle(7, 2, 3);
+    thick_triangle(7, 4, 5, 7);
+    parallel_mark(1, 4, 1, 1, 1, 20, 3);
+    parallel_mark(2, 3, 1, 1, 1, 20, 3);
+    next_step();
+
+    text_new_line(55, 0, "AD∥BCで、錯角は等しいから"_sj);
+    text_new_line(55, 3, "∠GDE=∠GBC,∠GED=∠GCB"_sj);
+    equal_angle_dot(4, 5, 7, 50, 3);
+    equal_angle_dot(2, 3, 7, 50, 3);
+    equal_angle_dot(5, 7, 4, 50, 0);
+    equal_angle_dot(3, 7, 2, 50, 0);
+    next_step();
+
+    text_new_line(55, 0, "2組の角がそれぞれ等しいので"_sj);
+    text_new_line(55, 3, "△GDE∽△GBC"_sj);
+    next_step();
+
+    text_new_line(55, 0, "対応する辺の比は等しいから"_sj);
+    text_new_line(55, 3, "EG:GC=DE:BC"_sj);
+    next_step();
+
+    text_new_line(55, 0, "仮定より、AE:DE=1:2だから"_sj);
+    text_new_line(55, 3, "DE:AD=2:3"_sj);
+    next_step();
+
+    text_same_line_gap(40, 0, "四角形ABCDは平行四辺形だから"_sj);
+    text_same_line_gap(30, 3, "AD=BC"_sj);
+    length_arc(2, 3, {1, 30, 0, 0, 3}, "③"_sj);
+    next_step();
+
+    text_new_line(55, 0, "よって、"_sj);
+    text_same_line(3, "EG:GC=DE:BC"_sj);
+    text_same_line(5, "=2:3"_sj);
+    next_step();
+
+    // ---------------------------------------------------------------- 7(2)
+    problem7_screen("7(2)"_sj);
+    DRAW_PROBLEM7_FIGURE();
+    X13 = -40;
+    length_arc(7, 3, {1, 6, 20, 0, 3}, "6cm"_sj);
+    next_step();
+
+    text_new_line(55, 0, "EG:GC=2:3 だから EG=xcm とすると"_sj);
+    text_new_line(55, 3, "x:6=2:3"_sj);
+    eg_gc_ratio(0);
+    next_step();
+
+    text_same_line_gap(40, 0, "3x=12  x=4"_sj);
+    text_new_line(55, 0, "したがって、"_sj);
+    text_same_line(3, "EC=10cm"_sj);
+    length_arc(5, 3, {1, 6, 40, 7, 7}, "10cm"_sj);
+    next_step();
+
+    text_new_line(55, 0, "△EFAと△ECDで、"_sj);
+    filled_triangle(5, 6, 1);
+    thick_triangle(5, 3, 4, 9);
+    next_step();
+
+    text_new_line(55, 0, "2組の角がそれぞれ等しいので"_sj);
+    text_new_line(55, 3, "△EFA∽△ECD"_sj);
+    equal_angle_dot(6, 1, 5, 30, 3);
+    equal_angle_dot(3, 4, 5, 40, 3);
+    equal_angle_dot(1, 5, 6, 30, 7);
+    equal_angle_dot(4, 5, 3, 40, 7);
+    next_step();
+
+    text_new_line(55, 0, "対応する辺の比は等しいから"_sj);
+    text_new_line(55, 0, "EF:EC=EA:ED よって"_sj);
+    next_step();
+
+    text_new_line(55, 3, "EF:10=1:2  "_sj);
+    next_step();
+
+    text_same_line(0, "2EF=10"_sj);
+    text_new_line(55, 5, "EF=5(cm)"_sj);
+    next_step();
+
+    // ---------------------------------------------------------------- 7(3)
+    problem7_screen("7(3)"_sj);
+    DRAW_PROBLEM7_FIGURE();
+    filled_triangle(5, 6, 1);
+    thick_triangle(5, 3, 4, 9);
+    eg_gc_ratio(9);
+    next_step();
+
+    text_new_line(55, 0, "△ECD で、EG:GC=2:3 だから"_sj);
+    text_new_line(55, 3, "△EDG:△CDG=2:3"_sj);
+    next_step();
+
+    text_new_line(55, 0, "△EDG=2a,△CDG=3a とすると"_sj);
+    text_new_line(55, 3, " △ECD=5a"_sj);
+    next_step();
+
+    text_new_line(55, 0, "△EFA∽△ECD で、相似比が1:2 だから"_sj);
+    text_new_line(55, 3, "△EFA:△ECD="_sj);
+    text_same_line(0, "1^2:2^2="_sj);
+    text_same_line(3, "1:4"_sj);
+    next_step();
+
+    text_new_line(55, 3, "△EFA=x とすると x:5a=1:4"_sj);
+    text_new_line(65, 0, "4x=5a "_sj);
+    text_same_line(3, "x=ﾀ5/4ﾀa"_sj);
+    text_same_line(0, " したがって、"_sj);
+    next_step();
+
+    text_new_line(65, 5, "△AEF:△CDG="_sj);
+    text_same_line(0, "ﾀ5/4ﾀa:3a="_sj);
+    next_step();
+
+    text_same_line(5, "5:12"_sj);
+}
+
+// Problem 8: trapezoid ABCD (AD∥BC, AD 6 cm, BC 9 cm), diagonals meeting at
+// P and QR through P parallel to BC. After part (2) the text column is
+// erased and parts (3) and (4) are written in its place.
+void MASTERY_TRAPEZOID_AREA() {
+    begin_unit_page(30, 30, 5);
+    heading_and_number(mastery_heading(), "8"_sj);
+
+    squared_paper(760, 90, 50, 9, 6, 15);
+    set_grid_point(2, 0, 0);
+    set_grid_point(1, GY5(2) + 1, t0014(2) + 6);
+    set_grid_point(3, GY5(2) + 9, t0014(2));
+    set_grid_point(4, GY5(3) - 2, t0014(1));
+    map_grid_points(1, 4);
+    crossing_point(5, 1, 3, 2, 4);
+    // Q on AB and R on DC with AQ:QB = DR:RC = 2:3, level with P.
+    GY5(6) = (2 * GY5(2) + 3 * GY5(1)) / 5;
+    t0014(6) = (2 * t0014(2) + 3 * t0014(1)) / 5;
+    GY5(7) = (2 * GY5(3) + 3 * GY5(4)) / 5;
+    t0014(7) = (2 * t0014(3) + 3 * t0014(4)) / 5;
+
+    polygon_from_points(1, 4, {5, 0, 0, 10, "A"_sj});
+    segment(1, 3);
+    segment(2, 4);
+    label_at(GY5(5) - 14, t0014(5) - 60, 0, "P"_sj);
+    segment(6, 7);
+    label_at(GY5(6) - 36, t0014(6) - 25, 0, "Q"_sj);
+    label_at(GY5(7) + 8, t0014(7) - 25, 0, "R"_sj);
+    length_arc(1, 4, {-1, 5, 20, 3, 3}, "6cm"_sj);
+    length_arc(2, 3, {1, 3, -20, 3, 3}, "9cm"_sj);
+    trapezoid_bases_marks();
+    next_step();
+
+    text_new_line_at(II_LEFT, 60, 7, "(1)"_sj);
+    GY3(1) = B2;
+    text_same_line(0, "△PDAと△PBCで、"_sj);
+    closed_path({5, 2, 3}, 0, 13);
+    RT_SET_LINE_WIDTH(8);
+    closed_path({5, 4, 1}, 9);
+    RT_SET_LINE_WIDTH(5);
+    trapezoid_bases_marks();
+    next_step();
+
+    text_new_line(55, 0, "AD∥BCで、錯角は等しいから"_sj);
+    text_new_line(55, 3, "∠PDA=∠PBC,∠PAD=∠PCB"_sj);
+    equal_angle_dot(4, 1, 5, 50, 3);
+    equal_angle_dot(2, 3, 5, 50, 3);
+    equal_angle_dot(1, 5, 4, 50, 0);
+    equal_angle_dot(3, 5, 2, 50, 0);
+    next_step();
+
+    text_new_line(55, 0, "2組の角がそれぞれ等しいので"_sj);
+    text_new_line(55, 3, "△PDA∽△PBC"_sj);
+    next_step();
+
+    text_new_line_at(II_LEFT, 60, 7, "(2)"_sj);
+    text_same_line(3, "AD:BC=6:9=2:3 だから"_sj);
+    text_new_line(55, 0, "AP:PC=DP:PB=2:3"_sj);
+    length_arc(5, 4, {-1, 5, 0, 9, 3}, "②"_sj);
+    length_arc(5, 2, {-1, 15, 0, 0, 3}, "③"_sj);
+    length_arc(5, 1, {-1, 5, 0, 9, 3}, "②"_sj);
+    length_arc(5, 3, {-1, 15, 0, 0, 3}, "③"_sj);
+    next_step();
+
+    text_same_line(3, " △ABCで"_sj);
+    text_new_line(55, 0, "PQ:9=2:5 5PQ=18 "_sj);
+    text_same_line(3, "PQ=3.6"_sj);
+    next_step();
+
+    text_new_line(55, 3, "△DBCで、"_sj);
+    text_same_line(0, "PR:9=2:5 "_sj);
+    text_same_line(3, "PR=3.6"_sj);
+    next_step();
+
+    text_new_line(55, 0, "よって、"_sj);
+    text_same_line(5, "PQ=3.6cm,QR=7.2cm"_sj);
+    next_step();
+
+    // The text column is erased from the first answer line down; the boxes
+    // above it and the figure beside it stay.
+    RT_LINE(0, GY3(1), false, 680, 1800, 15, 2, 15);
+    B2 = GY3(1);
+    text_new_line_at(II_LEFT, 0, 7, "(3)"_sj);
+    text_same_line(3, "相似比が2:3 だから"_sj);
+    text_new_line(55, 0, "△PDA:△PBC=2^2:3^2="_sj);
+    text_same_line(5, "4:9"_sj);
+    next_step();
+
+    text_new_line(55, 0, "PB:PD=3:2 で高さは等しいので "_sj);
+    text_new_line(55, 0, "△PBC:△PDC="_sj);
+    text_same_line(5, "3:2"_sj);
+    next_step();
+
+    text_new_line_at(II_LEFT, 60, 7, "(4)"_sj);
+    text_same_line(3, "△PBC=9a(cm^2)とすると"_sj);
+    text_new_line(55, 3, "△PDA=4a,△PDC=3*2a=6a"_sj);
+    next_step();
+
+    text_new_line(55, 0, "△PBC:△PAB=3:2 だから"_sj);
+    text_same_line(3, "△PAB=6a"_sj);
+    next_step();
+
+    text_new_line(55, 0, "よって、台形ABCD=9a+6a+4a+6a="_sj);
+    text_same_line(3, "25a"_sj);
+    next_step();
+
+    text_new_line(70, 0, "ﾀ25a/9aﾀ=ﾀ25/9ﾀ"_sj);
+    text_same_line(5, "  ﾀ25/9ﾀ倍"_sj);
+}
+
+}  // namespace lesson::using_similarity
