@@ -3,9 +3,6 @@
 // pages and the practice answers, driven headlessly the way a learner goes
 // through them.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +16,10 @@ using lesson::testing::TraceEvent;
 using lesson::testing::find_print;
 using lesson::testing::only;
 using lesson::testing::page_events;
+using lesson::testing::Measured;
 using lesson::testing::run_program;
+using lesson::testing::run_untraced;
 
-extern char** environ;
 
 namespace {
 
@@ -62,34 +60,6 @@ void expect_at(const TraceEvent* e, double x, double y, double colour, double to
     EXPECT_EQ(e->num(2), colour) << e->last();
 }
 
-// A run without a trace, as the window runs it: its exit status, how long it
-// took and the most memory it held.
-struct Measured {
-    int status = -1;
-    double seconds = 0;
-    long max_rss_kb = 0;
-};
-
-Measured run_untraced(const std::string& program, const std::string& keys) {
-    std::vector<std::string> args = {LESSON_HEADLESS, program, "--keys", keys};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    Measured m;
-    pid_t pid;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return m;
-    int wstatus = 0;
-    rusage usage{};
-    wait4(pid, &wstatus, 0, &usage);
-    // Processor time, not wall time: other tests running beside this one
-    // must not make the pictures look slow.
-    m.seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    m.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    m.max_rss_kb = usage.ru_maxrss;
-    return m;
-}
-
 // Turning an animation `few` and then `many` times in one visit: the extra
 // pictures must hold no extra memory and each must take far less than a
 // screen refresh (16.7 ms).
@@ -105,7 +75,7 @@ void expect_endless_loop_is_cheap(int choice, const std::string& before, const s
     (void)short_run.max_rss_kb;
 #else
     EXPECT_LT(long_run.max_rss_kb - short_run.max_rss_kb, 1024);
-    EXPECT_LT((long_run.seconds - short_run.seconds) / (many - few), 0.008);
+    EXPECT_LT((long_run.cpu_seconds - short_run.cpu_seconds) / (many - few), 0.008);
 #endif
 }
 

@@ -3,6 +3,7 @@
 #include "framework/startup.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,6 +106,24 @@ HeadlessRun run_program(const std::string& program, const std::string& keys,
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
     std::remove(trace_path);
     return run;
+}
+
+Measured run_untraced(const std::string& program, const std::string& keys) {
+    std::vector<std::string> args = {LESSON_HEADLESS, program, "--keys", keys};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    Measured m;
+    pid_t pid;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return m;
+    int wstatus = 0;
+    rusage usage{};
+    wait4(pid, &wstatus, 0, &usage);
+    m.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    m.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    m.max_rss_kb = usage.ru_maxrss;
+    return m;
 }
 
 HeadlessRun read_trace(const std::string& trace_path) {

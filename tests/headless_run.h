@@ -49,6 +49,16 @@ HeadlessRun read_trace(const std::string& path);
 HeadlessRun run_program(const std::string& program, const std::string& keys,
                         const std::vector<std::string>& extra = {});
 
+// A run without a trace, as the window runs it: its exit status, the
+// runner's own processor time (a busy machine does not count against it) and
+// the most memory it held.
+struct Measured {
+    int status = -1;
+    double cpu_seconds = 0;
+    long max_rss_kb = 0;
+};
+Measured run_untraced(const std::string& program, const std::string& keys);
+
 // How the small program of run_case is set up.
 struct CaseSettings {
     bool large_script_l = false;

@@ -358,6 +358,49 @@ TEST(Practice2, TheConeIsShadedOnlyBelowTheCut) {
     EXPECT_EQ(next_to_title->num(1), 30);
 }
 
+// The tick marks of a group of equal segments get their spacing set once: the
+// tick routine widens it after each segment, so the later segments of the
+// group carry their ticks further from the middle.
+TEST(EqualSegmentTicks, TheSpacingIsSetOncePerGroupAndGrows) {
+    struct Segment {
+        double x1, y1, x2, y2;
+        std::vector<double> offsets;  // tick centres from the middle, along the segment
+    };
+    struct Group {
+        int item, choice;
+        std::string keys;
+        std::vector<Segment> segments;
+    };
+    const Group groups[] = {
+        // O-A, A-A' two ticks each, then O-B, B-B' one each
+        {3, 1, std::string(6, 'x'),
+         {{575, 465, 837.5, 342.5, {8, 16}},
+          {837.5, 342.5, 1100, 220, {24, 48}},
+          {575, 465, 750, 482.5, {8}},
+          {750, 482.5, 925, 500, {16}}}},
+        // O-M and M-B, one tick each
+        {5, 2, "", {{945, 75, 945, 300, {8}}, {945, 300, 945, 525, {16}}}},
+    };
+    for (const Group& g : groups) {
+        std::vector<TraceEvent> ticks;
+        for (const TraceEvent& e : only(page_of(g.item, g.choice, g.keys), "line"))
+            if (e.num(4) == 7 && std::hypot(e.num(2) - e.num(0), e.num(3) - e.num(1)) < 40) ticks.push_back(e);
+        std::size_t next = 0;
+        for (const Segment& s : g.segments) {
+            const double length = std::hypot(s.x2 - s.x1, s.y2 - s.y1);
+            const double ux = (s.x2 - s.x1) / length, uy = (s.y2 - s.y1) / length;
+            for (double offset : s.offsets) {
+                ASSERT_LT(next, ticks.size());
+                const TraceEvent& t = ticks[next++];
+                const double cx = (t.num(0) + t.num(2)) / 2, cy = (t.num(1) + t.num(3)) / 2;
+                EXPECT_NEAR(cx, (s.x1 + s.x2) / 2 + offset * ux, 0.01) << g.item << "-" << g.choice;
+                EXPECT_NEAR(cy, (s.y1 + s.y2) / 2 + offset * uy, 0.01) << g.item << "-" << g.choice;
+            }
+        }
+        EXPECT_EQ(next, ticks.size());
+    }
+}
+
 // ------------------------------------------------------------------ worked example
 
 struct ExampleCase {

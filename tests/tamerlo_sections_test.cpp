@@ -3,9 +3,6 @@
 // the way a learner goes through it, the arrow-key simulation of the
 // quadrilateral of midpoints with its measured values, and the special cases.
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 
 #include <cmath>
 #include <string>
@@ -18,9 +15,10 @@ using lesson::testing::HeadlessRun;
 using lesson::testing::TraceEvent;
 using lesson::testing::find_print;
 using lesson::testing::only;
+using lesson::testing::Measured;
 using lesson::testing::run_program;
+using lesson::testing::run_untraced;
 
-extern char** environ;
 
 namespace {
 
@@ -355,39 +353,11 @@ TEST(TamerloSimulation, FirstKeyOnlyClosesTheMessage) {
     EXPECT_EQ(explanations, 1);
 }
 
-// Moving A `few` and then `many` times in one visit: the extra redraws hold
-// no extra memory, and the loop neither grows the stack nor slows down. The
-// time is the runner's own processor time, so that a busy machine does not
-// count against it.
-struct Measured {
-    int status = -1;
-    double cpu_seconds = 0;
-    long max_rss_kb = 0;
-};
-
-Measured run_untraced(const std::string& keys) {
-    std::vector<std::string> args = {LESSON_HEADLESS, "tamerlo", "--keys", keys};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    Measured m;
-    pid_t pid;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return m;
-    int wstatus = 0;
-    rusage usage{};
-    wait4(pid, &wstatus, 0, &usage);
-    m.cpu_seconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                    static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    m.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    m.max_rss_kb = usage.ru_maxrss;
-    return m;
-}
-
 TEST(TamerloSimulation, EndlessMovingIsCheap) {
     const int few = 100, many = 3100;
     const std::string before = choose(4, 1) + "x";
-    Measured short_run = run_untraced(before + repeat("{left}{right}", few / 2) + "{enter}6{enter}");
-    Measured long_run = run_untraced(before + repeat("{left}{right}", many / 2) + "{enter}6{enter}");
+    Measured short_run = run_untraced("tamerlo", before + repeat("{left}{right}", few / 2) + "{enter}6{enter}");
+    Measured long_run = run_untraced("tamerlo", before + repeat("{left}{right}", many / 2) + "{enter}6{enter}");
     EXPECT_EQ(short_run.status, 0);
     EXPECT_EQ(long_run.status, 0);
 #if defined(__SANITIZE_ADDRESS__)

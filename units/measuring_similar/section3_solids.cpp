@@ -184,6 +184,7 @@ void SOLID_RATIO_PYRAMIDS() {
     draw_segment(0, 2, 7);
     DRAW_ENLARGED_PYRAMID();
     RT_SET_LINE_WIDTH(5);
+    GY0 = 8;  // once for the four marked segments
     ticks_on(0, 11, 2, 16, 7);
     ticks_on(11, 1, 2, 16, 7);
     ticks_on(0, 12, 1, 16, 7);

@@ -94,6 +94,7 @@ void MEASURE_PRACTICE_ANSWER_2() {
     edge_label(0, 2, "10cm"_sj, -1, 3, 3, 3);
     edge_label(1, 2, "4cm"_sj, -1, 8, 3, 3);
     right_angle_at(2, 1, 0, 30, 5);
+    GY0 = 8;  // once for both halves of the height
     ticks_on(0, 5, 1, 15, 7);
     ticks_on(5, 2, 1, 15, 7);
     RT_CIRCLE(GY5(5), t0014(5), 6, 3, 1, 0, 0, true);

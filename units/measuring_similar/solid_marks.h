@@ -81,7 +81,10 @@ inline void right_angle_at(int v, int p, int r, float size, float colour) {
     DRAW_RIGHT_ANGLE_MARK();
 }
 
-// Equal-length ticks across the segment p -> r, 8 px apart from its middle.
+// Equal-length ticks across the segment p -> r, from its middle. Their
+// spacing is GY0 as the caller left it: a page sets it once for a group of
+// marked segments, and the tick routine enlarges it after every segment, so
+// the ticks of the later segments of the group stand wider apart.
 inline void ticks_on(int p, int r, float count, float half_length, float colour) {
     PI = GY5(p);
     BX = t0014(p);
@@ -89,7 +92,6 @@ inline void ticks_on(int p, int r, float count, float half_length, float colour)
     CX = t0014(r);
     Q = count;
     SIZE1 = half_length;
-    GY0 = 8;
     GGX = 0;
     NO = colour;
     DRAW_TICK_MARKS();
