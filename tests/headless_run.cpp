@@ -27,7 +27,7 @@ std::vector<TraceEvent> HeadlessRun::of_kind(const std::string& kind) const {
     return found;
 }
 
-const TraceEvent* HeadlessRun::find_text(const std::string& kind, const std::string& text) const {
+const TraceEvent* HeadlessRun::find_text(const std::string& kind, const std::string& text) const& {
     for (const TraceEvent& e : events)
         if (e.kind == kind && !e.fields.empty() && e.last() == text) return &e;
     return nullptr;

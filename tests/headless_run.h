@@ -23,7 +23,9 @@ struct HeadlessRun {
 
     std::vector<TraceEvent> of_kind(const std::string& kind) const;
     // The first print/plain/text event whose text equals `text` (UTF-8), or nullptr.
-    const TraceEvent* find_text(const std::string& kind, const std::string& text) const;
+    const TraceEvent* find_text(const std::string& kind, const std::string& text) const&;
+    // The pointer would outlive a temporary run: keep the run in a variable first.
+    const TraceEvent* find_text(const std::string& kind, const std::string& text) const&& = delete;
     int count(const std::string& kind) const;
     // Events after the last event of `kind` with text `text` (for "what the page drew after ...").
     std::vector<TraceEvent> after_last(const std::string& kind, const std::string& text) const;
@@ -35,6 +37,8 @@ struct HeadlessRun {
 std::vector<TraceEvent> only(const std::vector<TraceEvent>& events, const std::string& kind);
 // The first print event of `text` (UTF-8), or nullptr.
 const TraceEvent* find_print(const std::vector<TraceEvent>& events, const std::string& text);
+// The pointer would outlive a temporary list: keep the events in a variable first.
+const TraceEvent* find_print(std::vector<TraceEvent>&& events, const std::string& text) = delete;
 // A page's first step: the whole drawing area erased in colour 15.
 bool is_page_erase(const TraceEvent& e);
 // What one page drew: from the page's erase of the whole drawing area after

@@ -243,7 +243,8 @@ TEST(Construction, DoubleWithoutTheConstructionDrawsTheFirstTriangle) {
     HeadlessRun run = run_program("mondrec", "1{enter}4{enter}" + xs(17) + "2{enter}xxxx");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(last_apex_x(run), 820);
-    expect_text(find_print(run.after_last("print", "たしかめてみよう！ "), "D"),
+    const std::vector<TraceEvent> after_check = run.after_last("print", "たしかめてみよう！ ");
+    expect_text(find_print(after_check, "D"),
                 {"D", 620 - 39, 422 - 24, 0});
     EXPECT_EQ(count_plain(run.events, triangle_bar), 3);
 }

@@ -256,7 +256,8 @@ TEST(Explore, EachEdgeOfFPrimeAppearsWithItsAnswer) {
         // F has its own "6㎝" from the start
         EXPECT_EQ(lengths_answered, lengths_asked + 1);
     }
-    const TraceEvent* areas = find_print(page_of(3, 2, std::string(9, 'x')), " 2*(12+24+8):2*(27+54+18)");
+    const std::vector<TraceEvent> page = page_of(3, 2, std::string(9, 'x'));
+    const TraceEvent* areas = find_print(page, " 2*(12+24+8):2*(27+54+18)");
     ASSERT_NE(areas, nullptr);
     EXPECT_EQ(areas->num(0), 121);
     EXPECT_EQ(areas->num(1), 330);
@@ -351,8 +352,8 @@ TEST(Practice2, TheConeIsShadedOnlyBelowTheCut) {
         cut |= e.num(0) == 945 && e.num(1) == 300 && e.num(2) == 90 && std::fabs(e.num(4) - 1.0 / 3) < 1e-6 &&
                e.num(7) == 1 && e.num(8) == 13;
     EXPECT_TRUE(cut);
-    const TraceEvent* next_to_title = find_print(run_program("mondrec", page_keys(5, 2, "x")).events,
-                                                 "もとの円錐をP,小さな円錐をQ");
+    const HeadlessRun titled = run_program("mondrec", page_keys(5, 2, "x"));
+    const TraceEvent* next_to_title = find_print(titled.events, "もとの円錐をP,小さな円錐をQ");
     ASSERT_NE(next_to_title, nullptr);
     EXPECT_EQ(next_to_title->num(0), 284);
     EXPECT_EQ(next_to_title->num(1), 30);

@@ -205,7 +205,8 @@ TEST(PeltrixFigures, BaseFigureAndPointsOfTheSecondProofAndTheTheorem) {
     std::vector<TraceEvent> page = page_events(proof, ratio_bar);
     // A, B, C of the base figure in the frame with origin (840, 598).
     const TraceEvent* ab = nullptr;
-    for (const TraceEvent& e : only(page, "line"))
+    const std::vector<TraceEvent> lines = only(page, "line");
+    for (const TraceEvent& e : lines)
         if (std::fabs(e.num(0) - 963.2) < 0.1 && std::fabs(e.num(1) - 212.8) < 0.1) {
             ab = &e;
             break;
@@ -218,7 +219,8 @@ TEST(PeltrixFigures, BaseFigureAndPointsOfTheSecondProofAndTheTheorem) {
 
     HeadlessRun theorem = run_program("peltrix", "1{enter}8{enter}" + any_keys);
     // F beyond C on BC, labelled in colour 3 under it.
-    expect_print(find_print(page_events(theorem, ratio_bar), "F"), 1057, 536, 3);
+    const std::vector<TraceEvent> theorem_page = page_events(theorem, ratio_bar);
+    expect_print(find_print(theorem_page, "F"), 1057, 536, 3);
 }
 
 TEST(PeltrixFigures, ThirdAnswerPartThreePutsPAndQBeyondA) {
@@ -247,7 +249,8 @@ TEST(PeltrixFigures, ExplanationFiguresStandWhereTheyDidOnEveryVisit) {
     EXPECT_EQ(visits[1], visits[4]);
     // P and Q beyond A: their letters reach above the 35-px frame's top edge.
     std::vector<TraceEvent> page = page_events(run, ratio_bar);
-    expect_print(find_print(run.after_last("print", "∠Aは共通"), "P"), 1061.1, 44.3, 0);
+    const std::vector<TraceEvent> after_common = run.after_last("print", "∠Aは共通");
+    expect_print(find_print(after_common, "P"), 1061.1, 44.3, 0);
     expect_print(find_print(page, "A"), 945.3, 99.3, 0);
 }
 

@@ -266,7 +266,7 @@ TEST(SorvaneSideLengths, OnlyTheSecondFrameIsErasedBetweenCases) {
     expect_text(*find_print(steps[5], "②B'C'=9cm のとき"), {"②B'C'=9cm のとき", 40, 250, 3});
     expect_text(*find_print(steps[9], "③C'A'=9cm のとき"), {"③C'A'=9cm のとき", 40, 460, 3});
     for (int step : {5, 9}) {
-        const TraceEvent& erase = only(steps[step], "fill").front();
+        const TraceEvent erase = only(steps[step], "fill").front();
         EXPECT_EQ(erase.fields, (std::vector<std::string>{"760", "360", "1180", "600", "15", "15", "5"}));
         // The small triangle is drawn again at the same place with its names.
         EXPECT_NE(find_print(steps[step], "A'"), nullptr);
