@@ -43,15 +43,18 @@ float FLOOR_MOD(float a, float b, Loc loc) {
 }
 
 void GCD_LCM() {
-    // Euclid's algorithm on the whole parts, so that it always ends.
-    DS1 = std::trunc(X_NUM);
-    J = std::trunc(R1B);
+    // Euclid's algorithm on the numbers as given, so that 1.5/4.5 reduces to
+    // 1/3. It always ends: FLOOR_MOD is exact, so after the first step both
+    // numbers carry the divisor's sign and every remainder is a smaller
+    // multiple of the finest step the two numbers share.
+    DS1 = X_NUM;
+    J = R1B;
     H_PROD = CHECKED(X_NUM * R1B);
     while (J != 0) {
         DS1 = FLOOR_MOD(DS1, J);
         RT_EXCHANGE(DS1, J);
     }
-    // Two numbers below 1 have no whole common divisor but 1.
+    // 0 and 0 have no greatest common divisor; 1 keeps the lcm a number.
     if (DS1 == 0) DS1 = 1;
     TKAI = DS1;
     TBBOYAKY = H_PROD / TKAI;

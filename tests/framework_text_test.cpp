@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "framework/framework.h"
 #include "headless_run.h"
@@ -469,14 +470,44 @@ TEST(GcdLcm, WholeNumbersAndTheGuards) {
     struct Case {
         float p, q, gcd, lcm;
     };
-    const Case cases[] = {{12, 18, 6, 36}, {6, 8, 2, 24}, {0, 5, 5, 0},
-                          {0, 0, 1, 0},    {7, 1, 1, 7},  {0.3f, 0.5f, 1, 0.15f}};
+    // 0.3 in single precision is 10066330 / 2^25 and 0.5 is 2^24 / 2^25:
+    // their greatest common divisor is 2 / 2^25, and 0.3 x 0.5 over it is
+    // 10066330 / 4.
+    const float two_over_2_25 = std::ldexp(1.0f, -24);
+    const Case cases[] = {{12, 18, 6, 36},     {6, 8, 2, 24},        {0, 5, 5, 0},
+                          {0, 0, 1, 0},        {7, 1, 1, 7},         {0.5f, 0.25f, 0.25f, 0.5f},
+                          {1.5f, 4.5f, 1.5f, 4.5f}, {2.5f, 1, 0.5f, 5},
+                          {0.3f, 0.5f, two_over_2_25, 2516582.5f}};
     for (const Case& c : cases) {
         X_NUM = c.p;
         R1B = c.q;
         GCD_LCM();
         EXPECT_EQ(TKAI, c.gcd) << c.p << "/" << c.q;
         EXPECT_FLOAT_EQ(TBBOYAKY, c.lcm) << c.p << "/" << c.q;
+    }
+}
+
+TEST(GcdLcm, EndsOnAwkwardSinglePrecisionValues) {
+    // Remainders of single-precision values far apart in size, or of mixed
+    // signs: the loop ends, and for two positive numbers the divisor it finds
+    // divides both exactly.
+    struct Case {
+        float p, q;
+    };
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    const Case cases[] = {{0.1f, 0.7f},   {1.0f / 3, 2.0f / 3}, {1e30f, 3e-30f}, {tiny, 1e38f},
+                          {1e38f, tiny},  {16777215, 0.1f},     {-7, 3},         {7, -3},
+                          {-1e-40f, 1},   {-2.5f, 1e-7f},       {0.1f, -1e20f}};
+    for (const Case& c : cases) {
+        X_NUM = c.p;
+        R1B = c.q;
+        GCD_LCM();
+        EXPECT_NE(TKAI, 0) << c.p << "/" << c.q;
+        if (c.p > 0 && c.q > 0) {
+            EXPECT_GT(TKAI, 0) << c.p << "/" << c.q;
+            EXPECT_EQ(std::fmod(c.p, TKAI), 0) << c.p << "/" << c.q;
+            EXPECT_EQ(std::fmod(c.q, TKAI), 0) << c.p << "/" << c.q;
+        }
     }
 }
 
@@ -502,9 +533,12 @@ TEST(ReduceFraction, ClassesSignsAndTexts) {
         {5, 5, 1, 1, 1, 1, "ﾀ5/5ﾀ", "1", "+1", "ﾀ5/5ﾀ=1", "+ﾀ5/5ﾀ=+1", "1"},
         {0, 5, 0, 1, 1, 1, "ﾀ0/5ﾀ", "0", "+0", "ﾀ0/5ﾀ=0", "+ﾀ0/5ﾀ=+0", "0"},
         {5, 1, 5, 1, 1, 1, "ﾀ5/1ﾀ", "5", "+5", "ﾀ5/1ﾀ=5", "+ﾀ5/1ﾀ=+5", "5"},
-        {1.5f, 3, 1.5f, 3, 3, 1, "ﾀ1.5/3ﾀ", "ﾀ1.5/3ﾀ", "+ﾀ1.5/3ﾀ", "ﾀ1.5/3ﾀ", "+ﾀ1.5/3ﾀ", "1.5/3"},
+        // numbers that are not whole reduce by their greatest common divisor
+        {1.5f, 4.5f, 1, 3, 2, 1, "ﾀ1.5/4.5ﾀ", "ﾀ1/3ﾀ", "+ﾀ1/3ﾀ", "ﾀ1.5/4.5ﾀ=ﾀ1/3ﾀ", "+ﾀ1.5/4.5ﾀ=+ﾀ1/3ﾀ", "1/3"},
+        {0.5f, 0.25f, 2, 1, 1, 1, "ﾀ.5/.25ﾀ", "2", "+2", "ﾀ.5/.25ﾀ=2", "+ﾀ.5/.25ﾀ=+2", "2"},
+        {1.5f, 3, 1, 2, 2, 1, "ﾀ1.5/3ﾀ", "ﾀ1/2ﾀ", "+ﾀ1/2ﾀ", "ﾀ1.5/3ﾀ=ﾀ1/2ﾀ", "+ﾀ1.5/3ﾀ=+ﾀ1/2ﾀ", "1/2"},
         // no denominator: the result texts stay as the case before left them
-        {5, 0, 5, 0, 0, 1, "ﾀ5/0ﾀ", "ﾀ1.5/3ﾀ", "+ﾀ1.5/3ﾀ", "ﾀ5/0ﾀ", "+ﾀ5/0ﾀ", "5/0"},
+        {5, 0, 5, 0, 0, 1, "ﾀ5/0ﾀ", "ﾀ1/2ﾀ", "+ﾀ1/2ﾀ", "ﾀ5/0ﾀ", "+ﾀ5/0ﾀ", "5/0"},
     };
     for (const Case& c : cases) {
         const std::string name = std::to_string(c.p) + "/" + std::to_string(c.q);
