@@ -600,4 +600,28 @@ TEST(Practice2, DLiesOnCAWithBDEqualToBC) {
     EXPECT_NEAR(std::hypot(cd->num(2) - 1080, cd->num(3) - 490), 196, 0.01);
 }
 
+TEST(Practice3, TheNineCentimetreArcStandsOnBHAsTheSolutionDoes) {
+    // 6:x = 9:6 takes BH = 9 cm: the arc runs from B (752, 276) to the foot H
+    // (1008, 276), not on to C, with its label below the middle of BH.
+    std::vector<TraceEvent> page = run_page(4, 3, "#######");
+    std::vector<TraceEvent> dots;
+    bool after_six = false;
+    for (const TraceEvent& e : page) {
+        if (e.kind == "print" && e.last() == "9cm") break;
+        if (e.kind == "print" && e.last() == "6cm") after_six = true;
+        if (after_six && e.kind == "circle" && e.num(3) == 3) dots.push_back(e);
+    }
+    ASSERT_GT(dots.size(), 10u);
+    EXPECT_NEAR(dots.front().num(0), 752, 1);
+    EXPECT_NEAR(dots.front().num(1), 276, 4);
+    EXPECT_NEAR(dots.back().num(0), 1008, 0.01);
+    EXPECT_NEAR(dots.back().num(1), 276, 0.01);
+    for (const TraceEvent& dot : dots) EXPECT_GE(dot.num(1), 276) << "below BC";
+    const TraceEvent* label = find_print(page, "9cm");
+    ASSERT_NE(label, nullptr);
+    EXPECT_NEAR(label->num(0), 839.5, 0.01);
+    EXPECT_NEAR(label->num(1), 326, 0.01);
+    EXPECT_EQ(label->num(2), 3);
+}
+
 }  // namespace

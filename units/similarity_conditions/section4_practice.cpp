@@ -267,7 +267,7 @@ void TRIANGLE_PRACTICE_3() {
     draw_segment(1, 4, 0);
     right_angle(4, 3, 1);
     length_arc(1, 4, 3, 3, 1, 10, 20, "6cm"_sj);
-    length_arc(2, 3, 3, 3, 1, 4, 50, "9cm"_sj);
+    length_arc(2, 4, 3, 3, 1, 4, 50, "9cm"_sj);  // BH, the 9 cm the solution uses
     WAIT_KEY();
 
     text_at(67, 80, 0, "△ABH∽△CAH だから"_sj);
