@@ -96,10 +96,27 @@ void RT_TRACE_PRINT(const char* kind, float x, float y, float colour, const Text
 
 // ---------------------------------------------------------------- keys
 // The next key as a one-character text, or "" at once when none is waiting.
-// Enter 13, Backspace 8, clearing key 12, arrows right/left/up/down 28-31.
+// Enter 13, Backspace 8, clearing key 12, arrows right/left/up/down 28-31;
+// printable keys their character; every other key a code of key_codes below.
 // When no key is waiting it shows the surface and sleeps briefly on the
 // event queue, so a polling loop does not burn a core.
 Text RT_KEY();
+
+// The codes of the keys that type no character. Any key a learner presses
+// ends a step pause, so the keys the lessons do not name get codes too; none
+// lies between "-" and "9", the number field's keys, so the field ignores
+// them as it ignores letters. Lone modifier and input-switch keys have none.
+namespace key_codes {
+inline constexpr int backspace = 8;
+inline constexpr int clear = 12;  // Delete and the clearing keys
+inline constexpr int enter = 13;
+inline constexpr int right = 28, left = 29, up = 30, down = 31;
+inline constexpr int home = 1, end = 2, page_up = 3, page_down = 4, insert = 5;
+inline constexpr int tab = 9;
+inline constexpr int escape = 27;
+inline constexpr int f1 = 14;     // F1 to F12 are 14 to 25
+inline constexpr int other = 26;  // any other key: F13 and beyond, Pause, Print Screen, Menu ...
+}  // namespace key_codes
 // Whether a blinking cursor should be shown now (a steady visible rate,
 // independent of how fast the key loop polls).
 bool RT_CURSOR_PHASE();

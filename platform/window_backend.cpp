@@ -20,6 +20,7 @@
 
 #include "backend.h"
 #include "picture_scaler.h"
+#include "window_keys.h"
 
 namespace lesson {
 
@@ -215,65 +216,12 @@ private:
             }
             break;
         case SDL_TEXTINPUT:
-            // Printable keys as typed: digits, signs and letters, the keypad's
-            // included. Characters beyond ASCII are not keys of the lessons.
-            for (const char* c = event.text.text; *c; ++c) {
-                unsigned char byte = static_cast<unsigned char>(*c);
-                if (byte >= 0x20 && byte < 0x7F) keys_.push_back(byte);
-            }
-            break;
         case SDL_KEYDOWN:
-            if (int code = special_key(event.key.keysym); code >= 0) keys_.push_back(code);
+            for (int code : key_codes_of(event)) keys_.push_back(code);
             break;
         default:
             break;
         }
-    }
-
-    static int special_key(const SDL_Keysym& key) {
-        switch (key.sym) {
-        case SDLK_RETURN:
-        case SDLK_RETURN2:
-        case SDLK_KP_ENTER:
-            return 13;
-        case SDLK_BACKSPACE:
-        case SDLK_KP_BACKSPACE:
-            return 8;
-        case SDLK_DELETE:
-        case SDLK_CLEAR:
-        case SDLK_KP_CLEAR:
-            return 12;
-        case SDLK_RIGHT:
-            return 28;
-        case SDLK_LEFT:
-            return 29;
-        case SDLK_UP:
-            return 30;
-        case SDLK_DOWN:
-            return 31;
-        default:
-            break;
-        }
-        // The keypad without Num Lock: its arrows, its clearing key (5) and
-        // its Del.
-        if (!(key.mod & KMOD_NUM)) {
-            switch (key.sym) {
-            case SDLK_KP_6:
-                return 28;
-            case SDLK_KP_4:
-                return 29;
-            case SDLK_KP_8:
-                return 30;
-            case SDLK_KP_2:
-                return 31;
-            case SDLK_KP_5:
-            case SDLK_KP_PERIOD:
-                return 12;
-            default:
-                break;
-            }
-        }
-        return -1;
     }
 
     SDL_Window* window_;

@@ -39,12 +39,14 @@ std::string section_keys(int item, int choice) {
     return std::to_string(item) + "{enter}" + std::to_string(choice) + "{enter}";
 }
 
-// Any key goes on: letters, Enter and the arrows alike.
+// Any key goes on: letters, Enter, the arrows and the keys that type nothing alike.
 std::string keys_of(const char* pattern) {
-    static const char* const any_keys[] = {"x", "{enter}", "{right}", "a", "{down}", " "};
+    static const char* const any_keys[] = {"x",     "{enter}", "{right}", "a",    "{down}", " ",
+                                           "{esc}", "{tab}",   "{f5}",    "{pgdn}", "{home}", "{other}"};
+    constexpr int count = sizeof any_keys / sizeof any_keys[0];
     std::string keys;
     int k = 0;
-    for (const char* p = pattern; *p; ++p) keys += *p == '#' ? any_keys[k++ % 6] : std::string(1, *p);
+    for (const char* p = pattern; *p; ++p) keys += *p == '#' ? any_keys[k++ % count] : std::string(1, *p);
     return keys;
 }
 

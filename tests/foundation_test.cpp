@@ -144,7 +144,8 @@ TEST(NumberField, EchoesWidenedDigitsInColourFiveAndSqueezesThePoint) {
 TEST(NumberField, ClearingKeysAndAFullFieldEmptyTheWholeField) {
     // Each sequence must read as 5 and so end Hestira.
     for (const char* keys : {"123{bs}5{enter}", "77{clear}5{enter}", "1234567890{enter}5{enter}",
-                             "a{right}x5{enter}"}) {
+                             "a{right}x5{enter}", "{esc}{tab}{home}{end}{pgup}{pgdn}{ins}{f1}{f12}{other}5{enter}",
+                             "1234567890{esc}5{enter}"}) {
         HeadlessRun run = run_program("hestira", keys);
         EXPECT_EQ(run.events.back().kind, "exit") << keys;
     }
@@ -263,6 +264,24 @@ TEST(WaitKey, RestoresColourAndWidthAndReturnsTheKey) {
     EXPECT_EQ(prompt->num(0), 128);
     EXPECT_EQ(prompt->num(1), 666);
     EXPECT_EQ(prompt->num(2), 9);
+}
+
+TEST(WaitKey, KeysThatTypeNothingEndAPauseAndAMessageLikeAnyOther) {
+    // Esc, Tab, Home, F1 and any other key (the codes the window gives them).
+    for (const char* key : {"\x1b", "\x09", "\x01", "\x0e", "\x1a"}) {
+        std::string paused, messaged;
+        HeadlessRun run = run_in_process(
+            [&] {
+                lesson::WAIT_KEY();
+                paused = lesson::GGY;
+                lesson::KKAI = lesson::to_cp932("次へ");
+                lesson::SHOW_MESSAGE_WAIT();
+                messaged = lesson::GGY;
+            },
+            false, std::string(key) + key);
+        EXPECT_EQ(paused, key) << int(key[0]);
+        EXPECT_EQ(messaged, key) << int(key[0]);
+    }
 }
 
 TEST(TextEngine, PlainGlyphsEqualsSignAndItalicLetters) {

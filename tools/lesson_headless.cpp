@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,9 @@ const char* const usage_text =
     "sorvane) exactly as its window does, without a window.\n"
     "\n"
     "  --keys KEYS          keys typed in order: characters as they stand, and\n"
-    "                       {enter} {bs} {clear} {right} {left} {up} {down}\n"
+    "                       {enter} {bs} {clear} {right} {left} {up} {down}, and the\n"
+    "                       keys no lesson names: {esc} {tab} {home} {end} {pgup}\n"
+    "                       {pgdn} {ins} {f1} .. {f12} {other}\n"
     "  --clock HH:MM:SS     what the clock reads (default 00:00:00)\n"
     "  --random V1,V2,...   the first values the random generator returns\n"
     "  --random-keys N      then type N keys drawn at random from the digits,\n"
@@ -41,6 +44,21 @@ constexpr SpecialKey special_keys[] = {
     {"enter", 13}, {"bs", 8}, {"clear", 12}, {"right", 28}, {"left", 29}, {"up", 30}, {"down", 31},
 };
 
+// The keys that any wait takes as any other key (the window passes them on
+// too); not among the random keys, so a seed keeps typing what it typed.
+constexpr SpecialKey other_keys[] = {
+    {"esc", lesson::key_codes::escape},   {"tab", lesson::key_codes::tab},
+    {"home", lesson::key_codes::home},    {"end", lesson::key_codes::end},
+    {"pgup", lesson::key_codes::page_up}, {"pgdn", lesson::key_codes::page_down},
+    {"ins", lesson::key_codes::insert},   {"other", lesson::key_codes::other},
+    {"f1", lesson::key_codes::f1},        {"f2", lesson::key_codes::f1 + 1},
+    {"f3", lesson::key_codes::f1 + 2},    {"f4", lesson::key_codes::f1 + 3},
+    {"f5", lesson::key_codes::f1 + 4},    {"f6", lesson::key_codes::f1 + 5},
+    {"f7", lesson::key_codes::f1 + 6},    {"f8", lesson::key_codes::f1 + 7},
+    {"f9", lesson::key_codes::f1 + 8},    {"f10", lesson::key_codes::f1 + 9},
+    {"f11", lesson::key_codes::f1 + 10},  {"f12", lesson::key_codes::f1 + 11},
+};
+
 int usage_error(const std::string& message) {
     std::fprintf(stderr, "lesson-headless: %s\n\n%s", message.c_str(), usage_text);
     return 2;
@@ -53,10 +71,13 @@ bool parse_keys(const std::string& text, std::vector<int>& keys, std::string& er
             std::size_t close = text.find('}', i);
             std::string name = close == std::string::npos ? "" : text.substr(i + 1, close - i - 1);
             bool known = false;
-            for (const SpecialKey& key : special_keys) {
-                if (name == key.name) {
-                    keys.push_back(key.code);
-                    known = true;
+            for (const auto& table : {std::span<const SpecialKey>(special_keys),
+                                      std::span<const SpecialKey>(other_keys)}) {
+                for (const SpecialKey& key : table) {
+                    if (name == key.name) {
+                        keys.push_back(key.code);
+                        known = true;
+                    }
                 }
             }
             if (!known) {
