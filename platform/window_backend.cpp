@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -238,14 +240,65 @@ private:
 
 }  // namespace
 
+namespace {
+
+// SDL's video drivers that show no window to anybody. SDL falls back on them
+// when no display answers, and a program would then wait for ever for keys
+// nobody can type; a user who names one in SDL_VIDEODRIVER gets it.
+bool shows_no_window(const char* driver) {
+    for (const char* name : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(driver, name) == 0) return true;
+    return false;
+}
+
+// The drivers SDL may try, in its own order, when the user named none: those
+// that show a window, without Wayland when nothing tells where its display
+// is (libwayland would only print its own complaint).
+std::string drivers_for_a_screen() {
+    const bool wayland_possible =
+        std::getenv("WAYLAND_DISPLAY") || std::getenv("WAYLAND_SOCKET") || std::getenv("XDG_RUNTIME_DIR");
+    std::string list;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (!name || shows_no_window(name)) continue;
+        if (!wayland_possible && SDL_strcasecmp(name, "wayland") == 0) continue;
+        if (!list.empty()) list += ',';
+        list += name;
+    }
+    return list;
+}
+
+int no_display() {
+    std::fprintf(stderr,
+                 "%s: no display to open a window on (start it from a desktop session, or set "
+                 "DISPLAY); lesson-headless draws pages without one\n",
+                 program_invocation_short_name);
+    return 1;
+}
+
+}  // namespace
+
 int run_in_window(void (*entry)(), const char* window_title) {
     reset_run_state();
     // The window's own pixel buffer (shared memory on X11): updating a small
     // rectangle of it sends only that rectangle to the screen.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool driver_asked = asked && *asked;
+    if (!driver_asked) {
+        std::string drivers = drivers_for_a_screen();
+        if (drivers.empty()) return no_display();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        if (!driver_asked) return no_display();
+        std::fprintf(stderr, "%s: cannot open a window with SDL_VIDEODRIVER=%s: %s\n",
+                     program_invocation_short_name, asked, SDL_GetError());
         return 1;
+    }
+    if (!driver_asked && shows_no_window(SDL_GetCurrentVideoDriver())) {
+        SDL_Quit();
+        return no_display();
     }
     // The window opens maximised; should no window manager maximise it, it
     // still takes the largest 16:10 part of nine tenths of the screen.
