@@ -859,15 +859,27 @@ TEST(CoordinateGrid, AxisValuesBelowOneGetTheirZero) {
     EXPECT_EQ(labels, "-1-0.50.51-551015");
 }
 
-TEST(FunctionGraph, KindsOfFunctions) {
+TEST(FunctionGraph, EveryDotOnItsCurveFromEdgeToEdge) {
+    // On the paper of x -10..10 and y -5..15 (origin (840, 480), 20 px a
+    // cell), each graph's dots lie on its own curve, and they begin and end
+    // where the curve enters and leaves the paper (or at its left and right
+    // ends). The first dot stands exactly on the first x, -10, when the
+    // curve is on the paper there.
     struct Case {
         const char* name;
         float kind, c, zx1, zy2;
+        double (*f)(double x);
+        double first_x, first_y, last_x, last_y;  // px
+        double near;  // within one step of x (0.004 cells, 0.08 px) along the curve
     };
     const Case cases[] = {
-        {"y = 2/x never divides by 0", 1, 2, 0, 0},
-        {"y = x^2/2", 2, 0.5f, 0, 0},
-        {"the line x + y = 3", 4, 1, 1, 3},
+        {"y = 2/x, both branches, never at x = 0", 1, 2, 0, 0, [](double x) { return 2 / x; },
+         640, 484, 1040, 476, 0.1},
+        {"y = x^2/2, inside y <= 15", 2, 0.5f, 0, 0, [](double x) { return x * x / 2; },
+         840 - 20 * std::sqrt(30.0), 180, 840 + 20 * std::sqrt(30.0), 180, 0.5},
+        {"y = 2x + 1, from y = -5 to 15", 3, 2, 1, 0, [](double x) { return 2 * x + 1; },
+         780, 580, 980, 180, 0.2},
+        {"the line x + y = 3", 4, 1, 1, 3, [](double x) { return 3 - x; }, 640, 220, 1000, 580, 0.1},
     };
     for (const Case& c : cases) {
         Drawn drawn = run_marks([&] {
@@ -881,15 +893,84 @@ TEST(FunctionGraph, KindsOfFunctions) {
             YOKO = "y";
             DRAW_FUNCTION_GRAPH();
         });
-        std::size_t dots = 0;
-        for (const TraceEvent& e : drawn.of_kind("circle")) {
-            ASSERT_TRUE(std::isfinite(e.num(0)) && std::isfinite(e.num(1))) << c.name;
-            EXPECT_GE(e.num(1), 180) << c.name;
-            EXPECT_LE(e.num(1), 580) << c.name;
-            ++dots;
-        }
-        EXPECT_GT(dots, 100u) << c.name;
         EXPECT_FALSE(drawn.trapped) << c.name;
+        std::vector<TraceEvent> dots;
+        for (const TraceEvent& e : drawn.of_kind("circle"))
+            if (e.num(2) == 1 && e.num(3) == 4) dots.push_back(e);
+        ASSERT_GT(dots.size(), 1000u) << c.name;
+        for (const TraceEvent& dot : dots) {
+            const double x = (dot.num(0) - 840) / 20;
+            ASSERT_NEAR(dot.num(1), 480 - 20 * c.f(x), 0.05) << c.name << " at x = " << x;
+            ASSERT_GE(dot.num(1), 180) << c.name << " above the paper at x = " << x;
+            ASSERT_LE(dot.num(1), 580) << c.name << " below the paper at x = " << x;
+        }
+        EXPECT_NEAR(dots.front().num(0), c.first_x, c.near) << c.name;
+        EXPECT_NEAR(dots.front().num(1), c.first_y, c.near) << c.name;
+        EXPECT_NEAR(dots.back().num(0), c.last_x, c.near) << c.name;
+        EXPECT_NEAR(dots.back().num(1), c.last_y, c.near) << c.name;
+        // the label stands where the last dot was drawn
+        std::vector<TraceEvent> labels = drawn.of_kind("print");
+        ASSERT_FALSE(labels.empty()) << c.name;
+        EXPECT_EQ(labels.back().num(0), dots.back().num(0)) << c.name;
+        EXPECT_EQ(labels.back().num(1), dots.back().num(1)) << c.name;
+    }
+}
+
+TEST(LabelledPoint, DotAtTheAxisUnitsAndItsLabelAboveLeft) {
+    // The frame of the paper above: origin (840, 480), 20 px a cell.
+    struct Case {
+        const char* name;
+        float gx, gy, x_scale, y_scale, label_dx, label_dy;
+        double dot_x, dot_y, label_x, label_y;
+    };
+    const Case cases[] = {
+        {"P(3, 2)", 3, 2, 1, 1, 0, 0, 900, 440, 880, 400},
+        {"zero scales count as 1", -2, -1.5f, 0, 0, 0, 0, 800, 510, 780, 470},
+        {"two units a cell across, four up", 6, 8, 2, 4, 0, 0, 900, 440, 880, 400},
+        {"the label's own offsets", 3, 2, 1, 1, 5, -3, 900, 440, 885, 397},
+    };
+    for (const Case& c : cases) {
+        float fy = 0, bsin1 = 0, colour = 0, dx_after = -1, dy_after = -1, x_scale_after = 0;
+        Drawn drawn = run_marks([&] {
+            TATE = 840;
+            GX1 = 480;
+            CCC2 = 20;
+            R1B_XSCALE = c.x_scale;
+            RTASKAI2 = c.y_scale;
+            GX = c.gx;
+            GY = c.gy;
+            AIDA = 6;
+            TKAI2 = 4;
+            YOKO = "P";
+            TBBO = c.label_dx;
+            TBBOYAKX = c.label_dy;
+            PLOT_LABELLED_POINT();
+            fy = FY;
+            bsin1 = BSIN1;
+            colour = YMOTO;
+            dx_after = TBBO;
+            dy_after = TBBOYAKX;
+            x_scale_after = R1B_XSCALE;
+        });
+        std::vector<TraceEvent> dots = drawn.of_kind("circle");
+        ASSERT_EQ(dots.size(), 1u) << c.name;
+        EXPECT_EQ(dots[0].num(0), c.dot_x) << c.name;
+        EXPECT_EQ(dots[0].num(1), c.dot_y) << c.name;
+        EXPECT_EQ(dots[0].num(2), 6) << c.name;
+        EXPECT_EQ(dots[0].num(3), 4) << c.name;
+        EXPECT_EQ(dots[0].num(7), 1) << c.name;  // filled
+        std::vector<TraceEvent> labels = drawn.of_kind("print");
+        ASSERT_EQ(labels.size(), 1u) << c.name;
+        EXPECT_EQ(labels[0].last(), "P") << c.name;
+        EXPECT_EQ(labels[0].num(0), c.label_x) << c.name;
+        EXPECT_EQ(labels[0].num(1), c.label_y) << c.name;
+        EXPECT_EQ(labels[0].num(2), 4) << c.name;
+        EXPECT_EQ(fy, c.dot_x) << c.name;
+        EXPECT_EQ(bsin1, c.dot_y) << c.name;
+        EXPECT_EQ(colour, 4) << c.name;
+        EXPECT_EQ(dx_after, 0) << c.name;
+        EXPECT_EQ(dy_after, 0) << c.name;
+        EXPECT_EQ(x_scale_after, c.x_scale == 0 ? 1 : c.x_scale) << c.name;
     }
 }
 

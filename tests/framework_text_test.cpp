@@ -14,6 +14,7 @@
 
 using lesson::testing::HeadlessRun;
 using lesson::testing::TraceEvent;
+using lesson::testing::only;
 
 namespace lesson {
 namespace {
@@ -242,6 +243,73 @@ TEST(LabelPrinter, NarrowAdvancesAndCellCentring) {
     EXPECT_EQ(pen_after_cell, 320);
 }
 
+TEST(LabelPrinter, TwoLineCellCentresEachLineAndDropsALoneLine) {
+    // Labels advance 20 pixels a digit and 8 for a point: "12" is 40 wide,
+    // "3.5" 48, centred in a 100-pixel cell at x 300.
+    struct Case {
+        const char* name;
+        float x8;
+        const char* second;  // T
+        float first_top, second_top;
+    };
+    const Case cases[] = {
+        {"two lines in an 80-pixel cell", 80, "3.5", 207, 237},
+        {"a lone line 15 pixels lower", 80, "", 222, NAN},
+        {"a low cell lifts the lines above its top", 40, "3.5", 197, 227},
+    };
+    for (const Case& c : cases) {
+        float pen_x = 0, pen_y = 0;
+        HeadlessRun run = run_in_process([&] {
+            mark(c.name);
+            DSM1 = 300;
+            DSM2 = 200;
+            YY = "12";
+            T_TEXT = c.second;
+            TANI = 100;
+            X8 = c.x8;
+            NO = 2;
+            TKAI2 = 3;
+            YMOTO = 5;
+            DRAW_TABLE_CELL2();
+            pen_x = DSM1;
+            pen_y = DSM2;
+            mark("done");
+        });
+        std::vector<TraceEvent> fills, texts;
+        for (const TraceEvent& e : events_after(run, c.name)) {
+            if (e.kind == "print" && e.last() == "done") break;
+            if (e.kind == "fill") fills.push_back(e);
+            if (e.kind == "text") texts.push_back(e);
+        }
+        ASSERT_EQ(fills.size(), 1u) << c.name;
+        EXPECT_EQ(fills[0].num(0), 300) << c.name;
+        EXPECT_EQ(fills[0].num(1), 200) << c.name;
+        EXPECT_EQ(fills[0].num(2), 400) << c.name;
+        EXPECT_EQ(fills[0].num(3), 200 + c.x8) << c.name;
+        EXPECT_EQ(fills[0].num(4), 2) << c.name;
+        EXPECT_EQ(fills[0].num(5), 3) << c.name;
+        struct Glyph {
+            const char* text;
+            double x, y;
+        };
+        std::vector<Glyph> expected = {{"1", 330, c.first_top}, {"2", 350, c.first_top}};
+        if (*c.second) {
+            expected.push_back({"3", 326, c.second_top});
+            expected.push_back({".", 346, c.second_top});
+            expected.push_back({"5", 354, c.second_top});
+        }
+        ASSERT_EQ(texts.size(), expected.size()) << c.name;
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(texts[k].last(), expected[k].text) << c.name << " " << k;
+            EXPECT_EQ(texts[k].num(0), expected[k].x) << c.name << " " << k;
+            EXPECT_EQ(texts[k].num(1), expected[k].y) << c.name << " " << k;
+            EXPECT_EQ(texts[k].num(2), 5) << c.name << " " << k;
+        }
+        EXPECT_EQ(pen_x, 400) << c.name;
+        EXPECT_EQ(pen_y, 200) << c.name;
+    }
+}
+
 // ------------------------------------------------------------------ numbers to texts
 
 TEST(NumbersToText, WholeNegativeAndNonWholeValues) {
@@ -452,6 +520,80 @@ TEST(FactorLadder, DividesDownToTheLastPrime) {
     EXPECT_EQ(rules[1].num(1), 210);
     EXPECT_EQ(bottom, 228);
     EXPECT_EQ(pause_flag, 0);
+}
+
+TEST(LeftBrace, StrokesFromTheTopHookToTheMiddlePointAndDown) {
+    // Pen (100, 200), 110 high: the brace ends at y 300, its point at 252.5.
+    float width_after = 0;
+    HeadlessRun run = run_in_process([&] {
+        mark("brace");
+        RT_SET_LINE_WIDTH(2);
+        DSM1 = 100;
+        DSM2 = 200;
+        TANI = 110;
+        YMOTO = 4;
+        DRAW_LEFT_BRACE();
+        width_after = RT_GET_LINE_WIDTH();
+    });
+    std::vector<TraceEvent> polys = only(events_after(run, "brace"), "poly");
+    ASSERT_EQ(polys.size(), 1u);
+    const TraceEvent& brace = polys[0];
+    EXPECT_EQ(brace.num(0), 4);  // colour
+    EXPECT_EQ(brace.num(1), 0);  // not filled
+    EXPECT_EQ(brace.num(3), 5);  // line width
+    const double points[] = {135, 205, 123, 208, 123, 245.5, 108, 252.5, 123, 259.5, 123, 297, 135, 300};
+    ASSERT_EQ(brace.fields.size(), 4u + 14u);
+    for (std::size_t k = 0; k < 14; ++k) EXPECT_EQ(brace.num(4 + k), points[k]) << k;
+    EXPECT_EQ(width_after, 2);
+}
+
+TEST(BracketDivision, DividendDivisorQuotientAndTheRuleUnderThem) {
+    // 3 into 12 at pen (100, 300), rows 50 apart; the rule reaches 57 pixels
+    // past the pen plus the wider of "12" and "4".
+    float widest = 0, b2 = 0, gx5 = 0, width_after = 0;
+    HeadlessRun run = run_in_process([&] {
+        A = "12";
+        MEASURE_TEXT();
+        widest = N;
+        mark("division");
+        RT_SET_LINE_WIDTH(1);
+        DSM1 = 100;
+        DSM2 = 300;
+        YY = "12";
+        XG = "3";
+        T_TEXT = "4";
+        Y = 50;
+        NO = 2;
+        DRAW_BRACKET_DIVISION();
+        b2 = B2;
+        gx5 = GX5;
+        width_after = RT_GET_LINE_WIDTH();
+    });
+    EXPECT_GT(widest, 0);
+    std::vector<TraceEvent> drawn = events_after(run, "division");
+    struct Printed {
+        const char* text;
+        double x, y;
+    };
+    const Printed expected[] = {{"12", 154, 300}, {"3)", 100, 356}, {"4", 154, 350}};
+    std::vector<TraceEvent> prints = only(drawn, "print");
+    ASSERT_GE(prints.size(), 3u);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(prints[k].last(), expected[k].text) << k;
+        EXPECT_EQ(prints[k].num(0), expected[k].x) << k;
+        EXPECT_EQ(prints[k].num(1), expected[k].y) << k;
+    }
+    std::vector<TraceEvent> lines = only(drawn, "line");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].num(0), 127);
+    EXPECT_EQ(lines[0].num(1), 400);
+    EXPECT_EQ(lines[0].num(2), 157 + widest);
+    EXPECT_EQ(lines[0].num(3), 400);
+    EXPECT_EQ(lines[0].num(4), 2);  // colour
+    EXPECT_EQ(lines[0].num(5), 3);  // width
+    EXPECT_EQ(width_after, 1);
+    EXPECT_EQ(b2, 350);
+    EXPECT_EQ(gx5, 154);
 }
 
 // ------------------------------------------------------------------ fractions
