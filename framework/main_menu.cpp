@@ -22,7 +22,7 @@ void MAIN_MENU() {
         DSM1 = 264;
         DSM2 = 30;
         KKAI = "＜"_sj + II1 + "　メニュー＞"_sj;
-        PUT_TEXT();
+        put_name_text();  // the title is a name: its a, c, x and l stay plain letters
         for (int k = 1; k <= count; ++k) {
             YMOTO = k % 2 == 1 ? 13 : 15;
             DSM1 = 44;

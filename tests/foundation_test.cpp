@@ -240,6 +240,36 @@ std::vector<TraceEvent> glyphs_of(const HeadlessRun& run, const std::string& tex
     return found;
 }
 
+// The title in the heading is a name: every letter of it, a, c, x and l
+// included, is a plain gothic letter on the heading's line, in its colour,
+// one 27-px cell after the other.
+TEST_P(MainMenuOfEveryProgram, HeadingSpellsTheTitleInPlainLetters) {
+    const MenuCase& c = GetParam();
+    const std::string heading = c.heading;
+    const std::string open = "＜", close = "　メニュー＞";
+    const std::string title = heading.substr(open.size(), heading.size() - open.size() - close.size());
+    HeadlessRun run = run_program(c.program, "");
+    const std::vector<TraceEvent> g = glyphs_of(run, c.heading, true);
+    ASSERT_EQ(g.size(), 1 + title.size() + 6);
+    EXPECT_EQ(g[0].last(), open);
+    EXPECT_EQ(g[0].num(0), 264);
+    for (std::size_t k = 0; k < title.size(); ++k) {
+        const TraceEvent& letter = g[1 + k];
+        SCOPED_TRACE(letter.last());
+        EXPECT_EQ(letter.last(), title.substr(k, 1));
+        EXPECT_EQ(letter.num(0), 298 + 27 * static_cast<double>(k));
+        EXPECT_EQ(letter.num(1), 30);
+        EXPECT_EQ(letter.num(2), 15);
+        EXPECT_EQ(letter.num(3), 3);
+        EXPECT_EQ(letter.num(4), 3);
+        EXPECT_EQ(letter.str(5), "ゴシック");
+        EXPECT_EQ(letter.num(6), 16);
+        EXPECT_EQ(letter.num(8), 0);  // not italic
+    }
+    EXPECT_EQ(g[1 + title.size()].last(), "　");
+    EXPECT_EQ(g[1 + title.size()].num(0), 298 + 27 * static_cast<double>(title.size()));
+}
+
 void print_at(float x, float y, const char* utf8) {
     lesson::YMOTO = 0;
     lesson::DSM1 = x;
