@@ -6,6 +6,8 @@ namespace lesson {
 
 namespace {
 
+bool plain_letters = false;
+
 const Text& gothic() { return "ゴシック"_sj; }
 
 void glyph(float x, float y, const Text& c, float h, float v) { RT_TEXT(x, y, c, h, v, YMOTO); }
@@ -44,6 +46,8 @@ void italic_letter(float x, float y, const Text& c, float h, float v) {
 
 }  // namespace
 
+void set_plain_letters(bool plain) { plain_letters = plain; }
+
 void PUT_FORMULA_TEXT() {
     static const Text& degree = "°"_sj;
     static const Text& times = "×"_sj;
@@ -67,6 +71,7 @@ void PUT_FORMULA_TEXT() {
         else if (c == "@") c = plus_minus;
         else if (c == "!") c = root;
         const bool one_byte = c.size() == 1;
+        const bool italic = !plain_letters && (c == "a" || c == "x" || c == "c");
         bool overline = true;
 
         if (c == "^") {
@@ -134,13 +139,13 @@ void PUT_FORMULA_TEXT() {
             glyph(x, y, c, 3, 2);
             x += 24;
             X1 = 0;
-        } else if ((c == "a" || c == "x" || c == "c") && fraction) {
+        } else if (italic && fraction) {
             italic_letter(x + 4, y - 16, c, 12, 5);
             x += 32;
-        } else if (c == "a" || c == "x" || c == "c") {
+        } else if (italic) {
             italic_letter(x + 4, y - 22, c, 10, 7);
             x += 27;
-        } else if (c == "l") {
+        } else if (c == "l" && !plain_letters) {
             script_l(x, y, fraction);
             x += 32;
         } else if (c == "-" && fraction) {

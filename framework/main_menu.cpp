@@ -22,7 +22,7 @@ void MAIN_MENU() {
         DSM1 = 264;
         DSM2 = 30;
         KKAI = "＜"_sj + II1 + "　メニュー＞"_sj;
-        PUT_TEXT();
+        put_name_text();  // the title is a name: its a, c, x and l stay plain letters
         for (int k = 1; k <= count; ++k) {
             YMOTO = k % 2 == 1 ? 13 : 15;
             DSM1 = 44;
@@ -37,12 +37,16 @@ void MAIN_MENU() {
         PUT_PLAIN_TEXT();
         ASK_MENU_NUMBER();
         CLEAR_MENU_PROMPT();
-        // The end test, the range test and the jump all use the typed value
-        // made whole, so a fraction such as 8/2 can never pick a missing entry.
-        const float choice = std::round(AINP);
-        if (choice == static_cast<float>(count)) RT_EXIT();
-        if (choice < 1 || choice > static_cast<float>(count)) continue;
+        // The end and range tests read the number as typed: only the exit
+        // value itself ends the program, and 0.6 or 1/2 lie below the first
+        // item. A number in range opens the item nearest to it (1.6 opens
+        // item 2); one whose nearest item is the exit item, or a blank item,
+        // opens nothing and the menu is drawn again.
+        if (AINP == static_cast<float>(count)) RT_EXIT();
+        if (!(AINP >= 1 && AINP <= static_cast<float>(count))) continue;
         RT_LINE(0, 0, false, 1760, 1800, 15, 2, 15);
+        const int choice = static_cast<int>(std::round(AINP));
+        if (choice >= count) continue;
         const MainMenuItem& item = items[static_cast<std::size_t>(choice) - 1];
         if (item.entry) item.entry();
     }

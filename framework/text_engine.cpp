@@ -41,6 +41,12 @@ void PUT_TEXT() {
     }
 }
 
+void put_name_text() {
+    set_plain_letters(true);
+    PUT_TEXT();
+    set_plain_letters(false);
+}
+
 static bool holds(const Text& text, const Text& sign) { return RT_CHAR_FIND(text, sign) != 0; }
 
 void PUT_FRACTION() {

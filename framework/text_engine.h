@@ -7,6 +7,11 @@
 namespace lesson {
 
 void PUT_TEXT();
+// PUT_TEXT for a text that holds a name, such as the menu heading with the
+// program's title: its letters stay plain gothic letters, each with the
+// advance of any other single-byte letter, and none turns into a formula
+// letter.
+void put_name_text();
 void PUT_FRACTION();
 void MEASURE_TEXT();
 

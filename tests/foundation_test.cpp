@@ -88,34 +88,97 @@ TEST_P(MainMenuOfEveryProgram, ShowsHeadingItemsAndPromptThenEndsOnLastItem) {
 INSTANTIATE_TEST_SUITE_P(Programs, MainMenuOfEveryProgram, ::testing::ValuesIn(menu_cases),
                          [](const auto& info) { return std::string(info.param.program); });
 
+// How often a menu heading was drawn, in any program.
 int headings(const HeadlessRun& run) {
     int n = 0;
-    for (const TraceEvent& e : run.of_kind("print")) n += e.last() == "＜Hestira　メニュー＞";
+    for (const TraceEvent& e : run.of_kind("print")) n += e.last().ends_with("　メニュー＞");
     return n;
 }
 
-TEST(MainMenu, ChoicesOutOfRangeOrMadeWholeRedrawOrEnd) {
+int enters(const std::string& keys) {
+    int n = 0;
+    for (std::size_t at = keys.find("{enter}"); at != std::string::npos; at = keys.find("{enter}", at + 1)) ++n;
+    return n;
+}
+
+// The main menu reads the number as typed: only the exit value ends the
+// program, a number below 1 or above the last item draws the menu again,
+// and a number in range opens the item nearest to it, unless that is the
+// exit item or a blank one.
+TEST(MainMenu, TypedNumbersRedrawOpenOrEnd) {
+    enum Outcome { redrawn, opened, ended };
     struct Case {
-        const char* keys;
-        int menus;       // how often the menu was drawn
-        bool exited;     // the last item ended the program
+        const char* program;
+        std::string keys;
+        Outcome outcome;
+        const char* bar = "";  // the bar of the item opened
     };
+    const char* hestira_1 = " ①P121　②拡大と縮小　③定義　④対称　⑤性質　⑥問2　⑦終了";
+    const char* hestira_2 = " ①相似比　②問3,4　③復習　④例　⑤例題１　⑥問５　⑦終了";
+    const char* draskel_4 = "P131(練習問題)の解答　①～③解答　　　④終了";
+    const char* peltrix_3 = " ①角二等分線　②問6　③終了";
+    const char* tamerlo_5 = "①,②解答　③終了";
+    const char* mondrec_2 =
+        " ①長方形　②多角形　③面積比　④問1　⑤例題１　⑥問２　⑦練習問題１　⑧練習問題２　⑨終了";
+    const char* sorvane_2 = " ①縮図から　②例１　③問3　④問4　⑤終了";
     const Case cases[] = {
-        {"0{enter}", 2, false},
-        {"6{enter}", 2, false},
-        {"-1{enter}", 2, false},
-        {"{enter}", 2, false},          // an empty field reads as 0
-        {"3/0{enter}", 2, false},       // a zero denominator reads as 0 and never stops the program
-        {"/{enter}.{enter}--{enter}", 4, false},
-        {"10/2{enter}", 1, true},       // 5, the exit item
-        {"4{enter}", 2, false},         // the blank item draws the menu again
-        {"5{enter}", 1, true},
+        {"hestira", "0{enter}", redrawn},
+        {"hestira", "6{enter}", redrawn},
+        {"hestira", "-1{enter}", redrawn},
+        {"hestira", "{enter}", redrawn},            // an empty field reads as 0
+        {"hestira", "3/0{enter}", redrawn},         // a zero denominator reads as 0
+        {"hestira", "/{enter}.{enter}--{enter}", redrawn},
+        {"hestira", "0.6{enter}", redrawn},         // below the first item, though nearest to it
+        {"hestira", "1/2{enter}", redrawn},
+        {"hestira", "3/4{enter}", redrawn},
+        {"hestira", "4{enter}", redrawn},           // the blank item
+        {"hestira", "4.6{enter}", redrawn},         // nearest to the exit item, but not the exit value
+        {"hestira", "5.4{enter}", redrawn},         // above the last item
+        {"hestira", "1.4{enter}", opened, hestira_1},
+        {"hestira", "1.6{enter}", opened, hestira_2},
+        {"hestira", "5{enter}", ended},
+        {"hestira", "10/2{enter}", ended},
+        {"draskel", "5{enter}", redrawn},           // the blank item
+        {"draskel", "5.6{enter}", redrawn},
+        {"draskel", "6.4{enter}", redrawn},
+        {"draskel", "4.4{enter}", opened, draskel_4},
+        {"draskel", "6{enter}", ended},
+        {"velquin", "6{enter}", ended},
+        {"velquin", "6.5{enter}", redrawn},
+        {"peltrix", "0.6{enter}", redrawn},
+        {"peltrix", "5.4{enter}", redrawn},
+        {"peltrix", "2.6{enter}", opened, peltrix_3},
+        {"peltrix", "5{enter}", ended},
+        {"tamerlo", "5.6{enter}", redrawn},
+        {"tamerlo", "6.4{enter}", redrawn},
+        {"tamerlo", "5.4{enter}", opened, tamerlo_5},
+        {"tamerlo", "6{enter}", ended},
+        {"tamerlo", "12/2{enter}", ended},
+        {"mondrec", "6{enter}", redrawn},           // the blank item
+        {"mondrec", "6.6{enter}", redrawn},
+        {"mondrec", "7.3{enter}", redrawn},
+        {"mondrec", "2.3{enter}", opened, mondrec_2},
+        {"mondrec", "7{enter}", ended},
+        {"mondrec", "14/2{enter}", ended},
+        {"sorvane", "1/2{enter}", redrawn},
+        {"sorvane", "9/2{enter}", redrawn},         // 4.5 is nearest to the blank item 5
+        {"sorvane", "6.4{enter}", redrawn},
+        {"sorvane", "2.4{enter}", opened, sorvane_2},
+        {"sorvane", "6.0{enter}", ended},
     };
     for (const Case& c : cases) {
-        HeadlessRun run = run_program("hestira", c.keys);
-        EXPECT_EQ(run.status, 0) << c.keys;
-        EXPECT_EQ(headings(run), c.menus) << c.keys;
-        EXPECT_EQ(run.events.back().kind, c.exited ? "exit" : "end") << c.keys;
+        SCOPED_TRACE(std::string(c.program) + " " + c.keys);
+        HeadlessRun run = run_program(c.program, c.keys);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(headings(run), c.outcome == redrawn ? enters(c.keys) + 1 : 1);
+        ASSERT_FALSE(run.events.empty());
+        EXPECT_EQ(run.events.back().kind, c.outcome == ended ? "exit" : "end");
+        const TraceEvent* bar = run.find_text("plain", c.bar);
+        if (c.outcome == opened) {
+            ASSERT_NE(bar, nullptr);
+            EXPECT_EQ(bar->num(0), 16);
+            EXPECT_EQ(bar->num(1), 666);
+        }
     }
 }
 
@@ -176,6 +239,36 @@ std::vector<TraceEvent> glyphs_of(const HeadlessRun& run, const std::string& tex
         }
     }
     return found;
+}
+
+// The title in the heading is a name: every letter of it, a, c, x and l
+// included, is a plain gothic letter on the heading's line, in its colour,
+// one 27-px cell after the other.
+TEST_P(MainMenuOfEveryProgram, HeadingSpellsTheTitleInPlainLetters) {
+    const MenuCase& c = GetParam();
+    const std::string heading = c.heading;
+    const std::string open = "＜", close = "　メニュー＞";
+    const std::string title = heading.substr(open.size(), heading.size() - open.size() - close.size());
+    HeadlessRun run = run_program(c.program, "");
+    const std::vector<TraceEvent> g = glyphs_of(run, c.heading, true);
+    ASSERT_EQ(g.size(), 1 + title.size() + 6);
+    EXPECT_EQ(g[0].last(), open);
+    EXPECT_EQ(g[0].num(0), 264);
+    for (std::size_t k = 0; k < title.size(); ++k) {
+        const TraceEvent& letter = g[1 + k];
+        SCOPED_TRACE(letter.last());
+        EXPECT_EQ(letter.last(), title.substr(k, 1));
+        EXPECT_EQ(letter.num(0), 298 + 27 * static_cast<double>(k));
+        EXPECT_EQ(letter.num(1), 30);
+        EXPECT_EQ(letter.num(2), 15);
+        EXPECT_EQ(letter.num(3), 3);
+        EXPECT_EQ(letter.num(4), 3);
+        EXPECT_EQ(letter.str(5), "ゴシック");
+        EXPECT_EQ(letter.num(6), 16);
+        EXPECT_EQ(letter.num(8), 0);  // not italic
+    }
+    EXPECT_EQ(g[1 + title.size()].last(), "　");
+    EXPECT_EQ(g[1 + title.size()].num(0), 298 + 27 * static_cast<double>(title.size()));
 }
 
 void print_at(float x, float y, const char* utf8) {

@@ -86,6 +86,15 @@ std::vector<TraceEvent> page_events(const HeadlessRun& run, const std::string& b
     return {run.events.begin() + static_cast<long>(start), run.events.begin() + static_cast<long>(end)};
 }
 
+std::vector<TraceEvent> last_page_under(const HeadlessRun& run, const std::string& bar) {
+    std::vector<std::size_t> bars;
+    for (std::size_t i = 0; i < run.events.size(); ++i)
+        if (run.events[i].kind == "plain" && run.events[i].last() == bar) bars.push_back(i);
+    if (bars.size() < 2) return {};
+    return {run.events.begin() + static_cast<long>(bars[bars.size() - 2] + 1),
+            run.events.begin() + static_cast<long>(bars.back())};
+}
+
 HeadlessRun run_program(const std::string& program, const std::string& keys,
                         const std::vector<std::string>& extra) {
     char trace_path[] = "/tmp/lesson-trace-XXXXXX";

@@ -45,6 +45,11 @@ bool is_page_erase(const TraceEvent& e);
 // `bar` was first shown, up to the bar shown again (or the end of the run).
 std::vector<TraceEvent> page_events(const HeadlessRun& run, const std::string& bar);
 
+// What the last page under `bar` drew, whether it erased the page or not:
+// the events between the last two showings of the bar (none when the bar was
+// shown fewer than twice).
+std::vector<TraceEvent> last_page_under(const HeadlessRun& run, const std::string& bar);
+
 // Reads a trace file written by the runner (or by an in-process headless run).
 HeadlessRun read_trace(const std::string& path);
 

@@ -249,6 +249,56 @@ TEST(Construction, DoubleWithoutTheConstructionDrawsTheFirstTriangle) {
     EXPECT_EQ(count_plain(run.events, triangle_bar), 3);
 }
 
+// Pages ② and ③ build on the screen of ①. Entered after another page, or
+// right after the banner, they first lay that screen out as ① leaves it: the
+// page cleared, the question on its first line and the triangle, with A where
+// ① last left it while the point table still holds it; their text then
+// follows the question.
+TEST(Construction, DoubleAndTripleStartFromTheConstructionScreen) {
+    struct Case {
+        const char* name;
+        std::string keys;
+        bool cleared;          // the page laid out again
+        double apex_x;         // A of the triangle drawn again (NAN: not drawn)
+        PrintedText first;     // the page's own first line
+    };
+    const Case cases[] = {
+        {"double after the construction", "1{enter}1{enter}x{enter}2{enter}xxxx", false, NAN,
+         {"Q1 相似比が1:2 のとき", 34, 110, 0}},
+        {"double twice", "1{enter}1{enter}x{enter}2{enter}xxxx2{enter}xxxx", false, NAN,
+         {"Q1 相似比が1:2 のとき", 34, 250, 0}},
+        {"double right after the banner", "1{enter}2{enter}xxxx", true, 820,
+         {"Q1 相似比が1:2 のとき", 34, 110, 0}},
+        {"triple right after the banner", "1{enter}3{enter}xxxxx", true, 820,
+         {"Q2 相似比が1:3 のとき", 34, 110, 0}},
+        {"double after the proof, which used the point table", "1{enter}4{enter}" + xs(17) + "2{enter}xxxx",
+         true, 820, {"Q1 相似比が1:2 のとき", 34, 110, 0}},
+        {"double after m:n, which kept the moved A", "1{enter}1{enter}x{right}{enter}6{enter}" + xs(19) +
+         "2{enter}xxxx", true, 840, {"Q1 相似比が1:2 のとき", 34, 110, 0}},
+        {"triple after the example", "1{enter}7{enter}" + xs(13) + "1{enter}3{enter}xxxxx", true, 820,
+         {"Q2 相似比が1:3 のとき", 34, 110, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessRun run = run_program("mondrec", c.keys, triangle_draws);
+        EXPECT_EQ(run.status, 0);
+        const std::vector<TraceEvent> page = lesson::testing::last_page_under(run, triangle_bar);
+        ASSERT_FALSE(page.empty());
+        int erases = 0;
+        for (const TraceEvent& e : page) erases += lesson::testing::is_page_erase(e);
+        EXPECT_EQ(erases, c.cleared ? 1 : 0);
+        const TraceEvent* question = find_print(page, "△ABCと相似な三角形の面積比は？");
+        EXPECT_EQ(question != nullptr, c.cleared);
+        if (question) expect_text(question, {"△ABCと相似な三角形の面積比は？", 34, 30, 0});
+        double apex_x = NAN;
+        for (const TraceEvent& e : page)
+            if (e.kind == "line" && e.num(1) == 100 && e.num(2) == 720 && e.num(3) == 261) apex_x = e.num(0);
+        if (std::isnan(c.apex_x)) EXPECT_TRUE(std::isnan(apex_x));
+        else EXPECT_EQ(apex_x, c.apex_x);
+        expect_text(find_print(page, c.first.text), c.first);
+    }
+}
+
 // ------------------------------------------------------------------ worked examples
 
 TEST(TriangleExample, CoprimeRatioSmallerFirstAndTheWorkedSteps) {

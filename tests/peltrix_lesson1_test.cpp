@@ -254,4 +254,30 @@ TEST(PeltrixFigures, ExplanationFiguresStandWhereTheyDidOnEveryVisit) {
     expect_print(find_print(page, "A"), 945.3, 99.3, 0);
 }
 
+TEST(PeltrixFigures, ExplanationErasesEveryLetterOfAFigureBeforeTheNext) {
+    // Each figure on the right is erased before the next one is drawn; no
+    // letter of it may stand out of the erased box, as the top of the A of
+    // the figure on the sides would over the figure beyond A.
+    HeadlessRun run = run_program("peltrix", "1{enter}4{enter}" + std::string(19, 'x'));
+    std::vector<TraceEvent> page = page_events(run, ratio_bar);
+    std::vector<TraceEvent> letters;
+    int erases = 0;
+    for (const TraceEvent& e : page) {
+        if (e.kind == "print" && e.last().size() == 1 && e.num(0) >= 800) letters.push_back(e);
+        if (e.kind != "fill" || e.num(0) != 840 || e.num(5) != 15) continue;
+        ++erases;
+        for (const TraceEvent& letter : letters) {
+            SCOPED_TRACE(letter.last() + " at " + letter.str(0) + "," + letter.str(1));
+            // the ink of these capitals lies within 24 px right of the pen
+            // and 48 px below the top of the line
+            EXPECT_LE(e.num(0), letter.num(0));
+            EXPECT_LE(e.num(1), letter.num(1));
+            EXPECT_GE(e.num(2), letter.num(0) + 24);
+            EXPECT_GE(e.num(3), letter.num(1) + 48);
+        }
+        letters.clear();
+    }
+    EXPECT_EQ(erases, 4);  // steps 2, 3, 4 and 11
+}
+
 }  // namespace

@@ -339,6 +339,42 @@ TEST(TamerloSimulation, MovesOfAAndTheValuesShown) {
     }
 }
 
+TEST(TamerloSimulation, ParallelDiagonalsHaveNoO) {
+    // With A at (1112, 544) or (1152, 524) AC and BD are parallel: the figure
+    // shows no O, no sector at O and no value of the angle AOB; P, Q, R and S
+    // lie on one line, so the angle SPQ is a straight angle.
+    struct Case {
+        std::string moves;
+        double a_x, a_y;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {repeat("{right}", 7) + repeat("{down}", 14), 1112, 544,
+         {" 16cm", "PQ= 1.1cm", "QR= 11.2cm", "RS= 1.1cm", "SP= 11.2cm", "AC= 2.2cm", "BD= 22.4cm", "∠AOB=",
+          "∠SPQ= 180°"}},
+        {repeat("{right}", 9) + repeat("{down}", 13), 1152, 524,
+         {" 16cm", "PQ= 2.2cm", "QR= 11.2cm", "RS= 2.2cm", "SP= 11.2cm", "AC= 4.5cm", "BD= 22.4cm", "∠AOB=",
+          "∠SPQ= 180°"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moves);
+        // The drawings before, on the way there, each had an O of their own.
+        HeadlessRun run = run_program("tamerlo", choose(4, 1) + "x" + c.moves + "{enter}");
+        Page page = page_between_bars(run, quad_bar);
+        Shown shown = last_figure(page.events);
+        EXPECT_EQ(shown.a_x, c.a_x);
+        EXPECT_EQ(shown.a_y, c.a_y);
+        EXPECT_EQ(shown.values, c.values);
+        EXPECT_EQ(shown.sectors, 1);  // at P only
+        EXPECT_EQ(shown.squares, 0);
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < page.events.size(); ++i)
+            if (page.events[i].kind == "fill" && page.events[i].num(2) == 1600) start = i;
+        for (std::size_t i = start; i < page.events.size(); ++i)
+            EXPECT_FALSE(page.events[i].kind == "print" && page.events[i].last() == "O");
+    }
+}
+
 TEST(TamerloSimulation, FirstKeyOnlyClosesTheMessage) {
     // Enter as the very first key closes the message; a second Enter ends.
     HeadlessRun once = run_program("tamerlo", choose(4, 1) + "{enter}");

@@ -89,28 +89,41 @@ void draw_triangle_abc() {
     label_at(GY5(point_c) + 8, t0014(point_c) - 24, 0, "C");
 }
 
-// Pages 2 and 3 draw on the triangle that the construction page left. When
-// another page has used the point table since, the triangle is set up again
-// as the construction page first shows it, and drawn, so the copies always
-// have their triangle.
+// The construction page's screen: the page cleared and its question on the
+// first line.
+void begin_construction_screen() {
+    begin_page(34, 30, 0);
+    text_at(B1, B2, 0, "△ABCと相似な三角形の面積比は？"_sj);
+}
+
+// Pages 2 and 3 draw on the screen that the construction page left. Entered
+// after another page, or right after the section's banner, they first lay
+// the screen out as the construction page leaves it: the page cleared, the
+// question, and the triangle where the learner left A, or as first shown
+// when another page has used the point table since; their text then follows
+// the question as it would after the construction page.
 void keep_triangle_abc() {
+    if (triangle_screen_in_view) {
+        enlargement_points();
+        return;
+    }
     const bool left_by_construction =
         GY5(point_b) == base_left && t0014(point_b) == base_y && GY5(point_c) == base_right &&
         t0014(point_c) == base_y && t0014(point_a) == apex_y &&
         GY5(point_a) >= base_left - 20 && GY5(point_a) <= base_right;
-    if (left_by_construction) {
-        enlargement_points();
-        return;
+    begin_construction_screen();
+    if (!left_by_construction) {
+        GY5(point_a) = apex_start_x;
+        t0014(point_a) = apex_y;
+        GY5(point_b) = base_left;
+        t0014(point_b) = base_y;
+        GY5(point_c) = base_right;
+        t0014(point_c) = base_y;
     }
-    GY5(point_a) = apex_start_x;
-    t0014(point_a) = apex_y;
-    GY5(point_b) = base_left;
-    t0014(point_b) = base_y;
-    GY5(point_c) = base_right;
-    t0014(point_c) = base_y;
     enlargement_points();
     RT_SET_LINE_WIDTH(5);
     draw_triangle_abc();
+    triangle_screen_in_view = true;
 }
 
 void label_d_and_e() {
@@ -121,8 +134,7 @@ void label_d_and_e() {
 }  // namespace
 
 void TRIANGLE_AREA_CONSTRUCT() {
-    begin_page(34, 30, 0);
-    text_at(B1, B2, 0, "△ABCと相似な三角形の面積比は？"_sj);
+    begin_construction_screen();
     for (int k = 1; k <= 8; ++k) {
         GY5(k) = 0;
         t0014(k) = 0;
@@ -142,6 +154,7 @@ void TRIANGLE_AREA_CONSTRUCT() {
     SHOW_MESSAGE_WAIT();
     MOVE_TRIANGLE_APEX();
     CLOSE_MESSAGE_BAND();
+    triangle_screen_in_view = true;
 }
 
 // The apex moves 20 px a key along its line, from 20 px left of B to straight

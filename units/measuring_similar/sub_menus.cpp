@@ -11,6 +11,7 @@ namespace lesson::measuring_similar {
 // over the page the main menu has just cleared.
 void SHOW_AIM_TRIANGLE_AREA() {
     erase_page();
+    triangle_screen_in_view = false;
     show_aim_banner({"相似な三角形の面積比を調べよう。"_sj}, 0);
 }
 
@@ -24,11 +25,25 @@ void SHOW_AIM_SOLID_MEASURE() {
     show_aim_banner({"相似な立体の表面積の比や体積の比を使って問題を解こう。"_sj}, 0);
 }
 
+namespace {
+
+// A page of the first section that clears the screen, so that the pages of
+// the enlargements after it lay out the construction's screen again.
+template <void (*page)()>
+void clearing_triangle_screen() {
+    triangle_screen_in_view = false;
+    page();
+}
+
+}  // namespace
+
 void TRIANGLE_AREA_MENU() {
     run_sub_menu(" ①作図　②2倍　③3倍予想　④4倍証明　⑤k倍証明　⑥m:n　⑦例　⑧終了"_sj,
                  {TRIANGLE_AREA_CONSTRUCT, TRIANGLE_AREA_DOUBLE, TRIANGLE_AREA_TRIPLE,
-                  TRIANGLE_AREA_PROOF_4, TRIANGLE_AREA_PROOF_K, TRIANGLE_AREA_RATIO_MN,
-                  TRIANGLE_AREA_EXAMPLE});
+                  clearing_triangle_screen<TRIANGLE_AREA_PROOF_4>,
+                  clearing_triangle_screen<TRIANGLE_AREA_PROOF_K>,
+                  clearing_triangle_screen<TRIANGLE_AREA_RATIO_MN>,
+                  clearing_triangle_screen<TRIANGLE_AREA_EXAMPLE>});
 }
 
 void POLYGON_AREA_MENU() {

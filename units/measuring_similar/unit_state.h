@@ -16,6 +16,11 @@ inline float apex_from_b_y = 0;
 inline float apex_from_c_x = 0;
 inline float apex_from_c_y = 0;
 
+// True while the screen shows the triangle of the construction page with
+// what the pages of the enlargements by 2 and 3 added to it; the section's
+// banner and its other pages clear that screen.
+inline bool triangle_screen_in_view = false;
+
 // The summary of the solids: x where "表面積の比は " begins, so that
 // "体積の比は " stands right under it.
 inline float ratios_column_x = 0;

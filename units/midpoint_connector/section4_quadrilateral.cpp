@@ -94,8 +94,10 @@ void DRAW_QUAD_MIDPOINTS() {
     erase_box(0, 0, 1600, 1500);
     label_at(40, 30, 3, "四角形PQRSはどんな図形？"_sj);
     for (int k = 1; k <= 4; ++k) set_midpoint(k + 4, k, k % 4 + 1);
-    // O where the diagonals cross. Parallel diagonals have no crossing: O then
-    // stays where the previous drawing had it.
+    // O where the diagonals cross. Parallel diagonals have no crossing: the
+    // figure then has no O, and no angle AOB is drawn or measured.
+    const bool diagonals_cross = (GY5(3) - GY5(1)) * (t0014(4) - t0014(2)) !=
+                                 (t0014(3) - t0014(1)) * (GY5(4) - GY5(2));
     set_crossing(9, 1, 3, 2, 4);
     polygon_from_points(1, 4, {5, 0, 0, 10, "A"_sj});
     polygon_from_points(5, 4, {5, 3, 3, 10, "P"_sj});
@@ -105,17 +107,19 @@ void DRAW_QUAD_MIDPOINTS() {
     length_arc(2, 3, value_text(length_cm(2, 3)) + "cm"_sj, 0, 1, 5, 30, 0);
     segment(1, 3, 0);
     segment(2, 4, 0);
-    set_angle_points(9, 3, 2);
-    SIZE1 = 10;
-    GGX = -1;
-    YMOTO = 0;
-    YOKO = "O"_sj;
-    LABEL_AT_ANGLE();
+    if (diagonals_cross) {
+        set_angle_points(9, 3, 2);
+        SIZE1 = 10;
+        GGX = -1;
+        YMOTO = 0;
+        YOKO = "O"_sj;
+        LABEL_AT_ANGLE();
+    }
 
     for (int k = 5; k <= 8; ++k) t0016(k) = length_cm(k, k % 4 + 5);
     t0016(9) = length_cm(1, 3);
     t0016(10) = length_cm(2, 4);
-    BAIX(9) = turn_degrees(9, 1, 2);   // AOB
+    BAIX(9) = diagonals_cross ? turn_degrees(9, 1, 2) : 0;  // AOB
     BAIX(10) = turn_degrees(5, 6, 8);  // SPQ
 
     label_at(272, 200, 0, "PQ="_sj + value_text(t0016(5)) + "cm"_sj);
@@ -124,18 +128,19 @@ void DRAW_QUAD_MIDPOINTS() {
     label_at(272, 350, 0, "SP="_sj + value_text(t0016(8)) + "cm"_sj);
     label_at(272, 425, 0, "AC="_sj + value_text(t0016(9)) + "cm"_sj);
     label_at(272, 475, 0, "BD="_sj + value_text(t0016(10)) + "cm"_sj);
-    label_at(272, 525, 0, "∠AOB="_sj + value_text(BAIX(9)) + "°"_sj);
+    // Without O the line keeps its name and shows no value.
+    label_at(272, 525, 0, diagonals_cross ? "∠AOB="_sj + value_text(BAIX(9)) + "°"_sj : "∠AOB="_sj);
     label_at(272, 575, 0, "∠SPQ="_sj + value_text(BAIX(10)) + "°"_sj);
 
     // Where the shown angle is 90 the diagonals are perpendicular: squares
     // mark the right angles at O and P.
-    if (to_int(BAIX(9) * 10) == 900) {
+    if (diagonals_cross && to_int(BAIX(9) * 10) == 900) {
         RT_SET_LINE_WIDTH(6);
         right_angle_square(9, 2, 1);
         right_angle_square(5, 8, 6);
         RT_SET_LINE_WIDTH(2);
     } else {
-        angle_sector(9, 2, 1, 0, 7);
+        if (diagonals_cross) angle_sector(9, 2, 1, 0, 7);
         angle_sector(5, 8, 6, 3, 5);
     }
 }

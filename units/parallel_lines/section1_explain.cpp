@@ -71,7 +71,8 @@ void TRIANGLE_RATIO_EXPLAIN() {
     erase_frame(0, 0);
     DRAW_PQ_ON_SIDES();
     WAIT_KEY();
-    erase_frame(0, 0);
+    // The letter A of the figure on the sides reaches over the frame's top.
+    erase_frame(50, 0);
     DRAW_PQ_BEYOND_A();
     WAIT_KEY();
     // 50 px more above and below: the letters P and Q of the figure beyond A
@@ -101,8 +102,9 @@ void TRIANGLE_RATIO_EXPLAIN() {
     text_at(B1, 350, 5, "AP:AB=AQ:AC=PQ:BC"_sj);
     WAIT_KEY();
 
-    // Case 2: P and Q beyond A, the angles at A vertical angles.
-    erase_frame(0, 0);
+    // Case 2: P and Q beyond A, the angles at A vertical angles; the letter A
+    // of the figure on the sides goes with it.
+    erase_frame(50, 0);
     DRAW_PQ_BEYOND_A();
     WAIT_KEY();
     text_at(II_PAGE, 410, 7, "②"_sj);
