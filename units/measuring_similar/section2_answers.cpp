@@ -5,27 +5,17 @@
 #include "pages.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::measuring_similar {
 
 namespace {
 
-void segment(int p, int q) { RT_LINE(GY5(p), t0014(p), false, GY5(q), t0014(q), 0); }
-
 // A length label standing beside a side: the arc has no height, so its dots
 // fall on the side itself.
 void flat_length_arc(int from, int to, const Text& label) {
-    D = GY5(from);
-    AAA = t0014(from);
-    ZY0 = GY5(to);
-    A21 = t0014(to);
-    YOKO = label;
-    YMOTO = 7;
-    NO = 0;
-    KAKUDAI = 1;
-    TANI = 10;
-    Y = 0;
-    DRAW_LENGTH_ARC();
+    length_arc(from, to, label,
+               {.side = 1, .dot_step = 10, .height = 0, .dot_colour = 0, .label_colour = 7});
 }
 
 // Where the line through points p and q crosses the line through points
@@ -45,16 +35,7 @@ void crossing(int k, int p, int q, int r, int s) {
 }
 
 void parallel_mark(int p, int q) {
-    PI = GY5(p);
-    BX = t0014(p);
-    HENK1 = GY5(q);
-    CX = t0014(q);
-    NO = 7;
-    SIZE1 = 16;
-    Q = 1;
-    ENZAN = 1;
-    B = 1;
-    DRAW_PARALLEL_MARK();
+    parallel_marks(p, q, {.count = 1, .from_a = 1, .to_b = 1, .size = 16, .colour = 7});
 }
 
 void filled_triangle(int p, int q, int r, float fill) {

@@ -129,7 +129,11 @@ void length_arc(float a, float b, const Text& label, const LengthArcLook& look) 
 // ------------------------------------------------------------ marks on segments
 
 void tick_marks(float a, float b, const TickLook& look) {
-    set_marked_segment(table_point(a), table_point(b));
+    tick_marks(table_point(a), table_point(b), look);
+}
+
+void tick_marks(Spot a, Spot b, const TickLook& look) {
+    set_marked_segment(a, b);
     apply(Q, look.count);
     apply(GY0, look.spacing);
     apply(GGX, look.shift);
@@ -173,7 +177,11 @@ void angle_sector(float v, float p, float r, const AngleLook& look) {
 }
 
 void right_angle_mark(float v, float p, float r, const RightAngleLook& look) {
-    set_angle_points(v, p, r);
+    right_angle_mark(table_point(v), table_point(p), table_point(r), look);
+}
+
+void right_angle_mark(Spot v, Spot p, Spot r, const RightAngleLook& look) {
+    set_angle_spots(v, p, r);
     apply(SIZE1, look.size);
     apply(NO, look.colour);
     apply(GGX, look.side);

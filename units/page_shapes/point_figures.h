@@ -84,6 +84,7 @@ struct TickLook {
 // spacing grows by one step for every tick drawn; a page that leaves the
 // spacing out for a later segment sets that segment's ticks wider apart.
 void tick_marks(float a, float b, const TickLook& look = {});
+void tick_marks(Spot a, Spot b, const TickLook& look = {});
 
 struct ParallelMarkLook {
     std::optional<float> count{};   // Q
@@ -121,6 +122,7 @@ struct RightAngleLook {
 // The small square of a right angle at v between the rays towards p and r
 // (DRAW_RIGHT_ANGLE_MARK).
 void right_angle_mark(float v, float p, float r, const RightAngleLook& look = {});
+void right_angle_mark(Spot v, Spot p, Spot r, const RightAngleLook& look = {});
 
 // The vertex v with p on its first ray and r on its second, for the angle
 // routines that draw no mark (RAY_ANGLES, LABEL_AT_ANGLE, ANGLE_DEGREES_TEXT).
