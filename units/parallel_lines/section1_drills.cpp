@@ -108,7 +108,7 @@ void one_ratio_example() {
     map_grid_points(1, 5);
     polygon_from_points(1, 3, {5, 0, 0, 30, "A"});
     RT_SET_LINE_WIDTH(5);
-    line_between(4, 5, 0);
+    segment(4, 5, 0);
     letter_at(4, -30, -22, 0, "P");
     letter_at(5, 0, -22, 0, "Q");
     mark_pq_and_bc(3);
@@ -126,14 +126,10 @@ void one_ratio_example() {
     const float dot_step_long = 3;
     const float dot_step_short = sim_2_page ? 3 : 5;
     const float height_long = sim_2_page ? 20 : 40;
-    arc_look(7, 7, 1, dot_step_short, 20);
-    length_arc(TKAI2_PAGE, SOSU1, YY);
-    arc_look(3, 3, 1, dot_step_long, height_long);
-    length_arc(HOUKOU_PAGE, CCC5, T_TEXT);
-    arc_look(7, 7, 1, dot_step_short, 20);
-    length_arc(N2, B_PAGE, U);
-    arc_look(3, 3, 1, dot_step_long, height_long);
-    length_arc(N3_PAGE, AA, V);
+    length_arc(TKAI2_PAGE, SOSU1, YY, arc_look(7, 7, 1, dot_step_short, 20));
+    length_arc(HOUKOU_PAGE, CCC5, T_TEXT, arc_look(3, 3, 1, dot_step_long, height_long));
+    length_arc(N2, B_PAGE, U, arc_look(7, 7, 1, dot_step_short, 20));
+    length_arc(N3_PAGE, AA, V, arc_look(3, 3, 1, dot_step_long, height_long));
     if (sim_2_page) RT_SET_LINE_WIDTH(2);
     WAIT_KEY();
 

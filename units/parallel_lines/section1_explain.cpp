@@ -35,7 +35,7 @@ void erase_frame(float above, float below) {
 void DRAW_PQ_ON_SIDES() {
     explanation_figure(8, 15, 14, 0.3f);
     path_through({1, 2, 3, 1}, 0);
-    line_between(4, 5, 0);
+    segment(4, 5, 0);
     letter_at(1, -14, -50, 0, "A");
     letter_at(4, -30, -25, 0, "P");
     letter_at(5, 4, -25, 0, "Q");
@@ -160,12 +160,7 @@ namespace {
 
 // Two chevrons on P->F, past the point dividing it 2:3 from P.
 void mark_pf() {
-    NO = 3;
-    SIZE1 = 16;
-    Q = 2;
-    ENZAN = 2;
-    B = 3;
-    chevrons_on(4, 6);
+    parallel_marks(4, 6, {.count = 2, .from_a = 2, .to_b = 3, .size = 16, .colour = 3});
 }
 
 // A brace of the last figure: ends, label, colour, side, dot step, height.
@@ -173,9 +168,9 @@ void theorem_brace(float from, float to, const Text& label, float colour, float 
                    float step, float height) {
     XT = from;
     SOSU = to;
-    arc_look(colour, colour, side, step, height);
-    X13 = 0;
-    length_arc(XT, SOSU, label);
+    LengthArcLook look = arc_look(colour, colour, side, step, height);
+    look.label_dx = 0;
+    length_arc(XT, SOSU, label, look);
 }
 
 // "① " or "② ", the premise and the ratios on the line below at x 104.
@@ -232,16 +227,11 @@ void TRIANGLE_RATIO_THEOREM() {
     squared_paper(680, 50, 28, 15, 19, 15);
     DRAW_PQ_BEYOND_A_MARKED();
     WAIT_KEY();
-    line_between(3, 6, 0);
-    line_between(4, 6, 0);
+    segment(3, 6, 0);
+    segment(4, 6, 0);
     letter_at(6, -15, 10, 3, "F");
     mark_pf();
-    NO = 3;
-    SIZE1 = 16;
-    Q = 2;
-    ENZAN = 1;
-    B = 1;
-    chevrons_on(5, 3);
+    parallel_marks(5, 3, {.count = 2, .from_a = 1, .to_b = 1, .size = 16, .colour = 3});
     WAIT_KEY();
     path_through({1, 4, 5, 1}, 0, true, 13);
     RT_SET_LINE_WIDTH(8);
