@@ -39,14 +39,14 @@ void triangle(int first, float colour, const Text& labels, float label_distance)
 // then its length, half of that side's.
 void MARK_MIDPOINT_HALVES() {
     next_step();
-    parallel_marks(4, 6, {.count = 1, .from_a = 2, .to_b = 3, .size = 16, .colour = 5});
-    parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 2, .size = 16, .colour = 5});
+    parallel_marks(4, 6, {.count = 1, .from_a = 2, .to_b = 3, .size = 16, .colour = 5});  // FE
+    parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 2, .size = 16, .colour = 5});  // BC
     next_step();
-    parallel_marks(5, 6, {.count = 2, .from_a = 2, .to_b = 3, .size = 16, .colour = 5});
-    parallel_marks(2, 1, {.count = 2, .from_a = 1, .to_b = 2, .size = 16, .colour = 5});
+    parallel_marks(5, 6, {.count = 2, .from_a = 2, .to_b = 3, .size = 16, .colour = 5});  // DE
+    parallel_marks(2, 1, {.count = 2, .from_a = 1, .to_b = 2, .size = 16, .colour = 5});  // BA
     next_step();
-    parallel_marks(4, 5, {.count = 3, .from_a = 2, .to_b = 3, .size = 16, .colour = 5});
-    parallel_marks(1, 3, {.count = 3, .from_a = 1, .to_b = 2, .size = 16, .colour = 5});
+    parallel_marks(4, 5, {.count = 3, .from_a = 2, .to_b = 3, .size = 16, .colour = 5});  // FD
+    parallel_marks(1, 3, {.count = 3, .from_a = 1, .to_b = 2, .size = 16, .colour = 5});  // AC
     next_step();
     length_arc(4, 6, "5cm"_sj,
                {.side = -1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 5});
@@ -113,10 +113,14 @@ void MIDPOINT_THEOREM() {
     map_grid_points(1, 6);
 
     triangle(1, 0, "A"_sj, 10);
-    tick_marks(1, 4, {.count = 1, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});
-    tick_marks(4, 2, {.count = 1, .shift = 0, .half_length = 16, .colour = 3});
-    tick_marks(1, 5, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});
-    tick_marks(5, 3, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});
+    tick_marks(1, 4, {.count = 1, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // AM
+    tick_marks(4, 2,
+               {.count = 1,
+                .shift = 0,
+                .half_length = 16,
+                .colour = 3});  // MB: one spacing farther out than AM's tick
+    tick_marks(1, 5, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // AN
+    tick_marks(5, 3, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // NC
     RT_SET_LINE_WIDTH(5);
     segment(4, 5, 0);
     point_name(4, -30, -20, 0, "M"_sj);
@@ -170,15 +174,15 @@ void MIDPOINT_Q1() {
     // One tick for the halves of AB, two for those of BC, three for CA. The
     // second single tick stands one spacing farther out; the third call finds
     // the spacing grown past its limit and starts again from 8.
-    tick_marks(1, 4, {.count = 1, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});
-    tick_marks(4, 2, {.count = 1, .shift = 0, .half_length = 16, .colour = 3});
-    tick_marks(5, 6, {.count = 1, .shift = 0, .half_length = 16, .colour = 3});
-    tick_marks(2, 5, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});
-    tick_marks(5, 3, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});
-    tick_marks(4, 6, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});
-    tick_marks(3, 6, {.count = 3, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});
-    tick_marks(6, 1, {.count = 3, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});
-    tick_marks(4, 5, {.count = 3, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});
+    tick_marks(1, 4, {.count = 1, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // AD
+    tick_marks(4, 2, {.count = 1, .shift = 0, .half_length = 16, .colour = 3});                // DB
+    tick_marks(5, 6, {.count = 1, .shift = 0, .half_length = 16, .colour = 3});                // EF
+    tick_marks(2, 5, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // BE
+    tick_marks(5, 3, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // EC
+    tick_marks(4, 6, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // DF
+    tick_marks(3, 6, {.count = 3, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // CF
+    tick_marks(6, 1, {.count = 3, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // FA
+    tick_marks(4, 5, {.count = 3, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // DE
     text_at(42, 30, 3, "教科書P142 問1 解答"_sj);
     next_step();
 

@@ -78,8 +78,10 @@ void MIDPOINT_PRACTICE_1() {
     parallel_marks(1, 4, {.count = 1, .from_a = 1, .to_b = 1, .size = 25, .colour = 3});
     parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = 25, .colour = 3});
     parallel_marks(5, 7, {.count = 1, .from_a = 1, .to_b = 1, .size = 25, .colour = 3});
-    tick_marks(1, 5, {.count = 1, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});
-    tick_marks(5, 2, {.count = 1, .shift = 0, .half_length = 16, .colour = 3});
+    tick_marks(1, 5, {.count = 1, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // AE
+    tick_marks(
+        5, 2,
+        {.count = 1, .shift = 0, .half_length = 16, .colour = 3});  // EB, one spacing farther out
     length_arc(1, 4, "4cm"_sj,
                {.side = -1, .dot_step = 5, .height = 30, .dot_colour = 3, .label_colour = 3});
     length_arc(2, 3, "10cm"_sj,
@@ -93,10 +95,10 @@ void MIDPOINT_PRACTICE_1() {
 
     text_at(40, 90, 0, "AD,EF,BCは平行で、AE=BE だから"_sj);
     text_at(40, 140, 0, "BG=DG,CF=DF"_sj);
-    tick_marks(2, 6, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});
-    tick_marks(6, 4, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});
-    tick_marks(3, 7, {.count = 3, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});
-    tick_marks(7, 4, {.count = 3, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});
+    tick_marks(2, 6, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // BG
+    tick_marks(6, 4, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // GD
+    tick_marks(3, 7, {.count = 3, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // CF
+    tick_marks(7, 4, {.count = 3, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // FD
     next_step();
 
     text_at(40, 230, 7, "EG=ﾀ1/2ﾀAD"_sj);
@@ -147,8 +149,10 @@ void MIDPOINT_PRACTICE_2() {
     point_name(7, -32, -25, 3, "R"_sj);
     point_name(6, -14, 10, 3, "Q"_sj);
     point_name(8, 10, -25, 3, "S"_sj);
-    tick_marks(1, 2, {.count = 1, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});
-    tick_marks(4, 3, {.count = 1, .shift = 0, .half_length = 16, .colour = 3});
+    tick_marks(1, 2, {.count = 1, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // AB
+    tick_marks(
+        4, 3,
+        {.count = 1, .shift = 0, .half_length = 16, .colour = 3});  // DC, one spacing farther out
     next_step();
 
     text_at(40, 80, 0, "△ABDで、点P,Rは、それぞれ、辺AD,"_sj);

@@ -92,7 +92,7 @@ void USING_Q3_ANSWER() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
-                  .label = "50%"_sj});
+                  .label = "50%"_sj});  // again, over the fill
     next_step();
     angle_sector(1, 2, 3,
                  {.arcs = 0,
