@@ -4,6 +4,7 @@
 // afresh below the question until the learner types 1 at the step prompt.
 #include "converse_figure.h"
 #include "pages.h"
+#include "units/page_shapes/ratio_drill.h"
 
 namespace lesson::midpoint_connector {
 
@@ -38,26 +39,8 @@ void move_p_and_q(float variant) {
 void intro_example() {
     erase_box(0, 90, 1760, 1800);
     // AP:PB is 1:1, 2:1 or 1:2 in the exact case.
-    const float r = random_whole(3, 1);
-    T(1) = r == 2 ? 2 : 1;
-    T(2) = r == 3 ? 2 : 1;
-    T(3) = T(1) + T(2);
-    if (T(3) == 2) {
-        C = 10;
-        ZX1 = 14;
-        ZY2 = 12;
-    } else {
-        C = 9;
-        ZX1 = 12;
-        ZY2 = 18;
-    }
+    ratio_drill_triangle();
     side_directions();
-    T(4) = ZY2 * T(1) / T(3);
-    T(5) = ZY2;
-    T(6) = ZY2 * T(2) / T(3);
-    T(7) = ZX1 * T(1) / T(3);
-    T(8) = ZX1;
-    T(9) = ZX1 * T(2) / T(3);
     T(12) = random_whole(4, 1);
     move_p_and_q(T(12));
     NUMBERS_TO_TEXT();

@@ -3,6 +3,7 @@
 // taken in a fixed cycle of variants.
 #include "pages.h"
 #include "triangle_ratio.h"
+#include "units/page_shapes/ratio_drill.h"
 
 namespace lesson::parallel_lines {
 
@@ -77,26 +78,7 @@ void one_ratio_example() {
     erase_box(0, 90, 1760, 1800);
     // AP:PB is 1:1, 2:1 or 1:2; the triangle is chosen so that every part
     // is a whole number of centimetres.
-    const float r = random_whole(3, 1);
-    T(1) = r == 2 ? 2 : 1;
-    T(2) = r == 3 ? 2 : 1;
-    T(3) = T(1) + T(2);
-    if (T(3) == 2) {
-        C = 10;
-        ZX1 = 14;
-        ZY2 = 12;
-    } else {
-        C = 9;
-        ZX1 = 12;
-        ZY2 = 18;
-    }
-    triangle_directions();
-    T(4) = DIV(ZY2 * T(1), T(3));
-    T(5) = ZY2;
-    T(6) = DIV(ZY2 * T(2), T(3));
-    T(7) = DIV(ZX1 * T(1), T(3));
-    T(8) = ZX1;
-    T(9) = DIV(ZX1 * T(2), T(3));
+    ratio_drill_triangle();
     T(10) = DIV(C * T(1), T(3));
     T(11) = C;
     NUMBERS_TO_TEXT();
