@@ -11,15 +11,15 @@
 
 #include "headless_run.h"
 
-using lesson::testing::HeadlessRun;
-using lesson::testing::TraceEvent;
+using lesson::testing::count_text;
 using lesson::testing::find_print;
+using lesson::testing::HeadlessRun;
+using lesson::testing::Measured;
 using lesson::testing::only;
 using lesson::testing::page_events;
-using lesson::testing::Measured;
 using lesson::testing::run_program;
 using lesson::testing::run_untraced;
-
+using lesson::testing::TraceEvent;
 
 namespace {
 
@@ -28,12 +28,6 @@ const std::string practice_bar = "P131(練習問題)の解答　①～③解答�
 const std::string turn_message = "１で次のステップ。他のキーで動かす。";
 
 const std::string& bar_of(int item) { return item == 3 ? proof_bar : practice_bar; }
-
-int count_plain(const std::vector<TraceEvent>& events, const std::string& text) {
-    int n = 0;
-    for (const TraceEvent& e : events) n += e.kind == "plain" && e.last() == text;
-    return n;
-}
 
 std::string section_keys(int item, int choice) {
     return std::to_string(item) + "{enter}" + std::to_string(choice) + "{enter}";
@@ -131,7 +125,7 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
         HeadlessRun run = run_program(program, section_keys(c.item, c.choice) + keys_of(c.keys));
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.pauses(), c.pauses);
-        EXPECT_EQ(count_plain(run.events, bar_of(c.item)), 2);
+        EXPECT_EQ(count_text(run.events, "plain", bar_of(c.item)), 2);
         EXPECT_EQ(run.events.back().kind, "end");
         std::vector<TraceEvent> prints = only(page_events(run, bar_of(c.item)), "print");
         ASSERT_FALSE(prints.empty());
@@ -142,7 +136,7 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
     std::string fewer = c.keys;
     fewer.pop_back();
     HeadlessRun unfinished = run_program("draskel", section_keys(c.item, c.choice) + keys_of(fewer.c_str()));
-    EXPECT_EQ(count_plain(unfinished.events, bar_of(c.item)), 1);
+    EXPECT_EQ(count_text(unfinished.events, "plain", bar_of(c.item)), 1);
 }
 
 TEST_P(EveryPage, AVisitAgainDrawsTheSameFigure) {
@@ -299,7 +293,7 @@ TEST(FoldedPaper, AtThirtyAndSixtyACornerTouchesAnEdgeAndTheOverlapStillCloses) 
 
 TEST(FoldedPaper, OneAtTheFirstMessageEndsTheLoopAndTheFigureReturnsToForty) {
     std::vector<TraceEvent> page = run_page(3, 1, "###1######");
-    EXPECT_EQ(count_plain(page, turn_message), 1);
+    EXPECT_EQ(count_text(page, "plain", turn_message), 1);
     std::vector<std::vector<TraceEvent>> frames = frames_after_messages(page);
     EXPECT_NEAR(turning_angle(*second_sheet(frames[0])), 30, 0.001);
     // after the loop: the figure at 40 degrees, as in the first steps
@@ -352,8 +346,8 @@ TEST(FoldedPaper, TheLoopRunsForAsLongAsTheLearnerLikes) {
     // and the page still ends as usual after thousands of pictures
     HeadlessRun run = run_program("draskel", section_keys(3, 1) + keys_of("###") + std::string(1000, 'x') +
                                                  keys_of("1######"));
-    EXPECT_EQ(count_plain(run.events, turn_message), 1001);
-    EXPECT_EQ(count_plain(run.events, proof_bar), 2);
+    EXPECT_EQ(count_text(run.events, "plain", turn_message), 1001);
+    EXPECT_EQ(count_text(run.events, "plain", proof_bar), 2);
 }
 
 // ------------------------------------------------------------------ the folding loop
@@ -433,7 +427,7 @@ TEST(TurningRightAngle, TenDegreesPerKeyWithGrowingTrailsAndTheFoldLineFrom280) 
 
 TEST(TurningRightAngle, OneAtTheFirstMessageShowsNoTrailAndTheFoldedFigureFollows) {
     std::vector<TraceEvent> page = run_page(3, 3, "#1" + std::string(16, '#'));
-    EXPECT_EQ(count_plain(page, turn_message), 1);
+    EXPECT_EQ(count_text(page, "plain", turn_message), 1);
     int dots = 0, figure_erases = 0;
     for (const TraceEvent& e : page) {
         dots += e.kind == "circle" && e.num(2) == 0.5;

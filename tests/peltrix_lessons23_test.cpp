@@ -10,15 +10,15 @@
 
 #include "headless_run.h"
 
-using lesson::testing::HeadlessRun;
-using lesson::testing::TraceEvent;
+using lesson::testing::count_text;
 using lesson::testing::find_print;
+using lesson::testing::HeadlessRun;
+using lesson::testing::Measured;
 using lesson::testing::only;
 using lesson::testing::page_events;
-using lesson::testing::Measured;
 using lesson::testing::run_program;
 using lesson::testing::run_untraced;
-
+using lesson::testing::TraceEvent;
 
 namespace {
 
@@ -30,12 +30,6 @@ const std::string& bar_of(int item) { return item == 2 ? parallel_bar : bisector
 
 std::string page_keys(int item, int choice, const std::string& keys) {
     return std::to_string(item) + "{enter}" + std::to_string(choice) + "{enter}" + keys;
-}
-
-int count_plain(const std::vector<TraceEvent>& events, const std::string& text) {
-    int n = 0;
-    for (const TraceEvent& e : events) n += e.kind == "plain" && e.last() == text;
-    return n;
 }
 
 // Random values that make the drills draw F(0) = 3, F(2) = 4, F(4) = 6 in
@@ -98,7 +92,7 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
     HeadlessRun run = run_page(c, c.keys);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.pauses(), c.pauses);
-    EXPECT_EQ(count_plain(run.events, bar_of(c.item)), 2);
+    EXPECT_EQ(count_text(run.events, "plain", bar_of(c.item)), 2);
     EXPECT_EQ(run.events.back().kind, "end");
     std::vector<TraceEvent> page = page_events(run, bar_of(c.item));
     std::vector<TraceEvent> prints = only(page, "print");
@@ -108,7 +102,7 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
     // One key fewer: the page still waits, the bar has not come back.
     std::string fewer = c.keys;
     fewer.pop_back();
-    EXPECT_EQ(count_plain(run_page(c, fewer).events, bar_of(c.item)), 1);
+    EXPECT_EQ(count_text(run_page(c, fewer).events, "plain", bar_of(c.item)), 1);
 }
 
 TEST_P(EveryPage, AVisitAgainDrawsTheSameScreen) {
@@ -260,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, LineDemo, ::testing::ValuesIn(drags),
 TEST(LineDemo, EveryKeyShowsTheMessageAgainAndEachArrowRedrawsFromAnErasedFigure) {
     HeadlessRun run = run_program("peltrix", page_keys(2, 4, "xxx{up}{right}q{left}{enter}x"));
     std::vector<TraceEvent> page = page_events(run, parallel_bar);
-    EXPECT_EQ(count_plain(page, drag_message), 5);
+    EXPECT_EQ(count_text(page, "plain", drag_message), 5);
     int erases = 0;
     for (const TraceEvent& e : only(page, "fill"))
         erases += e.num(0) == 484 && e.num(1) == 0 && e.num(2) == 1600 && e.num(3) == 1500 && e.num(4) == 15;
