@@ -116,6 +116,9 @@ void expect_text(const TraceEvent& e, const PrintedText& t) {
     EXPECT_EQ(e.num(2), t.colour) << t.text;
 }
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
 class EveryPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
@@ -176,6 +179,9 @@ const BoxCase box_pages[] = {
     {"Practice1", 4, 1, "#######", 3, 5},
     {"Practice2", 4, 2, "##########", 3, 4},
 };
+
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 class AnswerBoxes : public ::testing::TestWithParam<BoxCase> {};
 
@@ -495,6 +501,9 @@ const FigureCase figures[] = {
     {"Practice3", 4, 3, "#######",
      {{"H", 988, 276, 0}, {"△ABH∽△CAH だから", 67, 80, 0}, {"6:x=9:6", 67, 230, 0}}},
 };
+
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
 
 class FigureFacts : public ::testing::TestWithParam<FigureCase> {};
 

@@ -168,6 +168,9 @@ void expect_text(const TraceEvent& e, const PrintedText& t) {
     EXPECT_EQ(e.num(2), t.colour) << t.text;
 }
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
 class EveryPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {

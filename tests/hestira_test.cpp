@@ -269,6 +269,9 @@ const std::vector<SectionCase> sections = {
     {"Practice", 3, nullptr},
 };
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const SectionCase& c, std::ostream* os) { *os << c.name; }
+
 class HestiraSection : public ::testing::TestWithParam<SectionCase> {};
 
 TEST_P(HestiraSection, BannerAndBarThenLastChoiceReturnsToTheMenu) {
@@ -332,6 +335,9 @@ const std::vector<ChoiceCase> choices = {
     {"LonePoint", ".", false},
     {"FractionRoundsToThree", "8/3", true},
 };
+
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
 class HestiraBarChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
@@ -401,6 +407,9 @@ const std::vector<ExampleCase> examples = {
     // draw of the lessons is formed, where a wider product would give 8.
     {"BorderDrawInSinglePrecision", "0.26666666,0.75,0.25", "9:11=7:x", "=ﾀ77/9ﾀ", nullptr},
 };
+
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
 
 class HestiraSideLength : public ::testing::TestWithParam<ExampleCase> {};
 

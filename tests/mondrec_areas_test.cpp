@@ -108,6 +108,9 @@ HeadlessRun run_page(const PageCase& c, const std::string& keys) {
                                                                   : std::vector<std::string>{});
 }
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
 class EveryPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {

@@ -85,6 +85,9 @@ HeadlessRun run_page(const PageCase& c, const std::string& keys) {
     return run_program("peltrix", page_keys(c.item, c.choice, keys), fixed_draws);
 }
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
 class EveryPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
@@ -156,6 +159,9 @@ const FigureCase figures[] = {
      {{1021, 290.84, 986.88, 505}, {1021, 290.84, 1200.67, 124.27}, {1140, 505, 1200.67, 124.27}}},
     {"Exercise6Lines", 3, 2, "xxxxxxxxxxxx", {{650, 236.4, 740, 585}, {1115, 32.2, 1010, 310}}},
 };
+
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
 
 class Figures : public ::testing::TestWithParam<FigureCase> {};
 
@@ -237,6 +243,9 @@ const DragCase drags[] = {
     {"BackAndForth", "{right}{right}{left}{right}{left}{left}{left}", 7, -23},
     {"OtherKeysOnlyShowTheMessage", "{up}{down}a5{bs}", 0, 0},
 };
+
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 
 class LineDemo : public ::testing::TestWithParam<DragCase> {};
 
@@ -361,6 +370,9 @@ const DrawCase draw_cases[] = {
     {"ASmallerSecondDrawIsExchanged", "0.0,0.7,0.15", "x:6=8:16"},   // 8 and 3 -> 3, 8
     {"LargestDraws", "0.99,0.99,0.99", "x:70=11:77"},               // 7, 10, 10 -> 10, 11
 };
+
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 
 class PracticeDraws : public ::testing::TestWithParam<DrawCase> {};
 

@@ -95,6 +95,9 @@ const std::vector<PageCase> pages = {
       "print|94|460|5|y=", "print|667.5|331.1|0|P"}},
 };
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
 class SorvanePage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(SorvanePage, DrawsItsStepsAndReturnsToItsBar) {

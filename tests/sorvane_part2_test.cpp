@@ -94,6 +94,9 @@ const PageCase pages[] = {
     {"TrapezoidArea", 4, 8, 13, {"学びを身につけよう", NAN, 32, 0}, {"  ﾀ25/9ﾀ倍", NAN, 550, 5}},
 };
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
 class SorvaneReviewPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(SorvaneReviewPage, StepsThenShowsTheBarOverTheFinishedPage) {
@@ -318,6 +321,9 @@ const DotsCase dot_pages[] = {
     {"TrapezoidArea", 8, 13,
      {{1063.1, 107.3, 3}, {806.9, 372.7, 3}, {857.4, 105.8, 0}, {1162.6, 374.2, 0}}},
 };
+
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const DotsCase& c, std::ostream* os) { *os << c.name; }
 
 class SorvaneEqualAngles : public ::testing::TestWithParam<DotsCase> {};
 
