@@ -25,7 +25,6 @@ void marked_length(int from, int to, float colour, float dot_step, float height,
 }
 
 void right_angle_here(int vertex, int first_ray, int second_ray, float side) {
-    Q = 0;
     right_angle_mark(vertex, first_ray, second_ray, {.size = side, .colour = 5, .side = -1});
 }
 

@@ -182,8 +182,9 @@ void SOLID_RATIO_PYRAMIDS() {
     segment(0, 2, 7);
     DRAW_ENLARGED_PYRAMID();
     RT_SET_LINE_WIDTH(5);
-    GY0 = 8;  // once for the four marked segments
-    tick_marks(0, 11, {.count = 2, .shift = 0, .half_length = 16, .colour = 7});
+    // The spacing is set once for the four marked segments: the ticks of each
+    // later one stand wider apart.
+    tick_marks(0, 11, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 7});
     tick_marks(11, 1, {.count = 2, .shift = 0, .half_length = 16, .colour = 7});
     tick_marks(0, 12, {.count = 1, .shift = 0, .half_length = 16, .colour = 7});
     tick_marks(12, 2, {.count = 1, .shift = 0, .half_length = 16, .colour = 7});

@@ -98,8 +98,8 @@ void MEASURE_PRACTICE_ANSWER_2() {
     length_arc(1, 2, "4cm"_sj,
                {.side = -1, .dot_step = 8, .height = 0, .dot_colour = 3, .label_colour = 3});
     right_angle_mark(2, 1, 0, {.size = 30, .colour = 5, .side = -1});
-    GY0 = 8;  // once for both halves of the height
-    tick_marks(0, 5, {.count = 1, .shift = 0, .half_length = 15, .colour = 7});
+    // The spacing is set once for both halves of the height.
+    tick_marks(0, 5, {.count = 1, .spacing = 8, .shift = 0, .half_length = 15, .colour = 7});
     tick_marks(5, 2, {.count = 1, .shift = 0, .half_length = 15, .colour = 7});
     RT_CIRCLE(GY5(5), t0014(5), 6, 3, 1, 0, 0, true);
     RT_CIRCLE(GY5(2), t0014(2), 6, 3, 1, 0, 0, true);

@@ -54,9 +54,14 @@ void MARK_MIDPOINT_HALVES() {
     length_arc(5, 6, "8cm"_sj,
                {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 5});
     next_step();
-    CCC3 = 20;  // below the arc, clear of the segment's own label
+    // The label below the arc, clear of the segment's own label.
     length_arc(4, 5, "7cm"_sj,
-               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 5});
+               {.side = 1,
+                .dot_step = 5,
+                .height = 20,
+                .dot_colour = 0,
+                .label_colour = 5,
+                .label_dy = 20});
 }
 
 }  // namespace

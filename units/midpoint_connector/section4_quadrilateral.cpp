@@ -94,9 +94,14 @@ void DRAW_QUAD_MIDPOINTS() {
     polygon_from_points(5, 4, {5, 3, 3, 10, "P"_sj});
     RT_SET_LINE_WIDTH(4);
 
-    X13 = 50;  // BC's length beside its arc, clear of the label C
+    // BC's length beside its arc, clear of the label C.
     length_arc(2, 3, value_text(length_cm(2, 3)) + "cm"_sj,
-               {.side = 1, .dot_step = 5, .height = 30, .dot_colour = 0, .label_colour = 0});
+               {.side = 1,
+                .dot_step = 5,
+                .height = 30,
+                .dot_colour = 0,
+                .label_colour = 0,
+                .label_dx = 50});
     segment(1, 3, 0);
     segment(2, 4, 0);
     set_angle_points(9, 3, 2);

@@ -124,8 +124,8 @@ void USING_EXAMPLE_2() {
     segment(4, 5, 3);
     length_arc(1, 2, "6"_sj,
                {.side = 1, .dot_step = 5, .height = 50, .dot_colour = 0, .label_colour = 0});
-    KAKUDAI = 1;  // colours as the arc before
-    length_arc(1, 4, "4"_sj, {.dot_step = 8, .height = 16});
+    length_arc(1, 4, "4"_sj,
+               {.side = 1, .dot_step = 8, .height = 16});  // colours as the arc before
     length_arc(1, 3, "8"_sj, {.side = -1, .dot_step = 4, .height = 50});
     length_arc(5, 1, "3"_sj, {.side = 1, .dot_step = 8, .height = 16});
     next_step();

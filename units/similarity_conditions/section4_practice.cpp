@@ -224,8 +224,14 @@ void TRIANGLE_PRACTICE_2() {
     WAIT_KEY();
 
     marked_length(1, 2, 3, 3, 1, 10, 0, "10cm"_sj);
-    CCC3 = 10;
-    marked_length(2, 3, 3, 0, 1, 6, 0, "7cm"_sj);
+    length_arc(2, 3, "7cm"_sj,
+               {.side = 1,
+                .dot_step = 6,
+                .height = 0,
+                .part = 0,
+                .dot_colour = 0,
+                .label_colour = 3,
+                .label_dy = 10});
     marked_length(4, 3, 5, 0, -1, 6, 20, "xcm"_sj);
     // The proportion starts 72 px below the line of "△ABC∽△BDC".
     text_new_line(72, 0, "したがって、AB:BD=BC:DC"_sj);

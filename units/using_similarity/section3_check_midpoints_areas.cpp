@@ -109,8 +109,6 @@ void CHECK_MIDPOINT_SEGMENT() {
     label_at(GY5(4) - 40, t0014(4) - 30, 0, "M"_sj);
     label_at(GY5(5) + 10, t0014(5) - 20, 0, "N"_sj);
     length_arc(2, 3, "8cm"_sj, outside(6));
-    X13 = 0;
-    CCC3 = 0;
     angle_sector(2, 3, 1,
                  {.arcs = 0,
                   .radius = 40,
@@ -118,6 +116,8 @@ void CHECK_MIDPOINT_SEGMENT() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
+                  .label_dx = 0,
+                  .label_dy = 0,
                   .label = "70%"_sj});
     next_step();
 
@@ -139,8 +139,6 @@ void CHECK_MIDPOINT_SEGMENT() {
     parallel_marks(4, 5, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 7});
     parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 7});
     text_new_line(60, 0, "MN∥BCだから、同位角は等しいので"_sj);
-    X13 = 0;
-    CCC3 = 0;
     angle_sector(4, 5, 1,
                  {.arcs = 0,
                   .radius = 40,
@@ -148,6 +146,8 @@ void CHECK_MIDPOINT_SEGMENT() {
                   .fill = 5,
                   .side = 1,
                   .label_colour = 3,
+                  .label_dx = 0,
+                  .label_dy = 0,
                   .label = ""_sj});
     next_step();
 

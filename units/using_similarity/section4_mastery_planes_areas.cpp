@@ -157,13 +157,13 @@ void MASTERY_MIDPOINT_FG() {
     tick_marks(1, 4, {.count = 1, .spacing = 8, .shift = 0, .half_length = 10, .colour = 3});
     tick_marks(4, 5, {.count = 1, .spacing = 8, .shift = 0, .half_length = 10, .colour = 3});
     tick_marks(5, 2, {.count = 1, .spacing = 8, .shift = 0, .half_length = 10, .colour = 3});
-    X13 = -40;
     length_arc(5, 3, "6cm"_sj,
                {.side = 1,
                 .dot_step = 10,
                 .height = -15,
                 .dot_colour = 3,
                 .label_colour = 3,
+                .label_dx = -40,
                 .label_dy = -20});
     next_step();
 
@@ -412,9 +412,13 @@ void MASTERY_PARALLELOGRAM() {
     // ---------------------------------------------------------------- 7(2)
     problem7_screen("7(2)"_sj);
     DRAW_PROBLEM7_FIGURE();
-    X13 = -40;
     length_arc(7, 3, "6cm"_sj,
-               {.side = 1, .dot_step = 6, .height = 20, .dot_colour = 0, .label_colour = 3});
+               {.side = 1,
+                .dot_step = 6,
+                .height = 20,
+                .dot_colour = 0,
+                .label_colour = 3,
+                .label_dx = -40});
     next_step();
 
     text_new_line(55, 0, "EG:GC=2:3 だから EG=xcm とすると"_sj);

@@ -147,13 +147,13 @@ void MASTERY_PROOF_DAC() {
     // The matching sides in the ratio 3:2, of △ABC and then of △DAC.
     length_arc(2, 3, "③"_sj,
                {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 9, .label_colour = 5});
-    X13 = -20;
     length_arc(1, 3, "②"_sj,
                {.side = 1,
                 .dot_step = 1,
                 .height = 0,
                 .dot_colour = 9,
                 .label_colour = 5,
+                .label_dx = -20,
                 .label_dy = -20});
     next_step();
     length_arc(1, 3, "③"_sj,
