@@ -155,9 +155,7 @@ void CONVERSE_PROOF_2() {
     label_at(1040, 270, 0, "  PQ∥BC"_sj);
     next_step();
     label_at(1040, 210, 0, "平行四辺形"_sj);
-    RT_POLYLINE({GY5(4), t0014(4), GY5(2), t0014(2), GY5(3), t0014(3), GY5(6), t0014(6),
-                 GY5(4), t0014(4)},
-                0, true, 13);
+    closed_path({4, 2, 3, 6}, 0, 13);
     segment(5, 3, 0);
     sign_on_bp();
     sign_on_qc();

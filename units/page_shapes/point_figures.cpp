@@ -59,14 +59,20 @@ void set_midpoint(float k, float p, float r) {
     set_point(k, (GY5(p) + GY5(r)) / 2, (t0014(p) + t0014(r)) / 2);
 }
 
-void crossing_point(float k, float p1, float p2, float q1, float q2) {
-    set_marked_segment(table_point(p1), table_point(p2));
-    CCC0 = GY5(q1);
-    HENK3 = t0014(q1);
-    CY = GY5(q2);
-    AAAX = t0014(q2);
+Spot line_crossing(Spot a1, Spot a2, Spot b1, Spot b2) {
+    set_marked_segment(a1, a2);
+    CCC0 = b1.x;
+    HENK3 = b1.y;
+    CY = b2.x;
+    AAAX = b2.y;
     INTERSECT_LINES();
-    set_point(k, AY1, BY1);
+    return {AY1, BY1};
+}
+
+void crossing_point(float k, float p1, float p2, float q1, float q2) {
+    const Spot crossing =
+        line_crossing(table_point(p1), table_point(p2), table_point(q1), table_point(q2));
+    set_point(k, crossing.x, crossing.y);
 }
 
 // ------------------------------------------------------------ strokes

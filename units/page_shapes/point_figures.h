@@ -39,6 +39,9 @@ void set_midpoint(float k, float p, float r);
 // Point k = where the line through points p1, p2 crosses the line through
 // points q1, q2 (INTERSECT_LINES; parallel lines leave the last crossing).
 void crossing_point(float k, float p1, float p2, float q1, float q2);
+// The same for places outside the table: where the line through a1, a2
+// crosses the line through b1, b2.
+Spot line_crossing(Spot a1, Spot a2, Spot b1, Spot b2);
 
 // ------------------------------------------------------------ strokes
 // A straight segment from point a to point b in the line width in force.

@@ -267,11 +267,11 @@ void TRIANGLE_RATIO_Q3() {
     ENZAN = 1;
     B = 2;
     N4 = 3;
-    path_through({1, 2, 3, 1}, 0);
+    closed_path({1, 2, 3}, 0);
     letter_at(1, -14, 8, 0, "A");
     letter_at(2, -14, 10, 0, "B");
     letter_at(3, -14, 10, 0, "C");
-    path_through({4, 5, 1, 4}, 0);
+    closed_path({4, 5, 1}, 0);
     letter_at(4, 10, -50, 0, "P");
     letter_at(5, -40, -50, 0, "Q");
     draw_answer_arcs({

@@ -34,7 +34,7 @@ void erase_frame(float above, float below) {
 
 void DRAW_PQ_ON_SIDES() {
     explanation_figure(8, 15, 14, 0.3f);
-    path_through({1, 2, 3, 1}, 0);
+    closed_path({1, 2, 3}, 0);
     segment(4, 5, 0);
     letter_at(1, -14, -50, 0, "A");
     letter_at(4, -30, -25, 0, "P");
@@ -46,7 +46,7 @@ void DRAW_PQ_ON_SIDES() {
 void DRAW_PQ_BEYOND_A() {
     explanation_figure(8, 11, 10, 1.5f);
     SO = 4;
-    path_through({2, 3, 5, 4, 2}, 0);
+    closed_path({2, 3, 5, 4}, 0);
     letter_at(1, -35, -16, 0, "A");
     letter_at(2, -30, -25, 0, "B");
     letter_at(3, 4, -25, 0, "C");
@@ -147,7 +147,7 @@ void DRAW_PQ_BEYOND_A_MARKED() {
     B = 3;
     N4 = 5;
     SO = 4;
-    path_through({ENZAN, B, N4, SO, ENZAN}, 0);
+    closed_path({ENZAN, B, N4, SO}, 0);
     letter_at(1, -35, -16, 0, "A");
     letter_at(2, -30, 10, 0, "B");
     letter_at(3, -14, 10, 0, "C");
@@ -233,9 +233,9 @@ void TRIANGLE_RATIO_THEOREM() {
     mark_pf();
     parallel_marks(5, 3, {.count = 2, .from_a = 1, .to_b = 1, .size = 16, .colour = 3});
     WAIT_KEY();
-    path_through({1, 4, 5, 1}, 0, true, 13);
+    closed_path({1, 4, 5}, 0, 13);
     RT_SET_LINE_WIDTH(8);
-    path_through({4, 2, 6, 4}, 9);
+    closed_path({4, 2, 6}, 9);
     RT_SET_LINE_WIDTH(5);
     mark_pq_and_bc(3);
     mark_pf();

@@ -20,15 +20,6 @@ void letter_at(float k, float dx, float dy, float colour, const Text& letter) {
     label_at(GY5(k) + dx, t0014(k) + dy, colour, letter);
 }
 
-void path_through(std::initializer_list<float> points, float colour, bool filled, float fill) {
-    std::vector<float> xy;
-    for (float k : points) {
-        xy.push_back(GY5(k));
-        xy.push_back(t0014(k));
-    }
-    RT_POLYLINE(xy, colour, filled, fill);
-}
-
 void angle_arc(float v, float p, float r, float outline, float colour, float size, float count,
                float order, float lift) {
     ENZAN = v;
@@ -55,9 +46,9 @@ void mark_pq_and_bc(float colour, float size) {
 }
 
 void highlight_apq_in_abc() {
-    path_through({1, 4, 5, 1}, 0, true, 13);
+    closed_path({1, 4, 5}, 0, 13);
     RT_SET_LINE_WIDTH(8);
-    path_through({1, 2, 3, 1}, 9);
+    closed_path({1, 2, 3}, 9);
     RT_SET_LINE_WIDTH(5);
 }
 

@@ -27,9 +27,7 @@ void SET_GRID_FIGURE() {
     map_grid_points(1, 16);
 }
 
-void DRAW_FIGURE_FIRST_EDGES() {
-    RT_POLYLINE({GY5(1), t0014(1), GY5(2), t0014(2), GY5(3), t0014(3), GY5(4), t0014(4)}, SENTAKU);
-}
+void DRAW_FIGURE_FIRST_EDGES() { open_path({1, 2, 3, 4}, SENTAKU); }
 
 void DRAW_GRID_FIGURE() {
     for (const auto& outline : outlines) {

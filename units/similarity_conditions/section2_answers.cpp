@@ -58,17 +58,7 @@ void USING_Q3_ANSWER() {
     RAY_ANGLE();
     set_point_towards(5, 3, 70, NAGASA1);                   // E: one cell from C towards A
     set_point_towards(0, 5, 350, NAGASA1 + radians(50));   // the ray from E with ∠AED = 50°
-    PI = GY5(2);
-    BX = t0014(2);
-    HENK1 = GY5(1);
-    CX = t0014(1);
-    CCC0 = GY5(5);
-    HENK3 = t0014(5);
-    CY = GY5(0);
-    AAAX = t0014(0);
-    INTERSECT_LINES();
-    GY5(4) = AY1;  // D: where that ray meets AB
-    t0014(4) = BY1;
+    crossing_point(4, 2, 1, 5, 0);                         // D: where that ray meets AB
 
     answer_triangle(1, "A"_sj);
     label_at(GY5(4) - 40, t0014(4) - 30, 0, "D"_sj);

@@ -151,17 +151,10 @@ void EXPLAIN_ABC_BDE() {
         }
         move_along(1, 1, 5);
         move_along(2, 2, 7);
-        PI = GX3(1);
-        BX = GY3(1);
-        HENK1 = GX3(2);
-        CX = GY3(2);
-        CCC0 = GY5(2);
-        HENK3 = t0014(2);
-        CY = GY5(3);
-        AAAX = t0014(3);
-        INTERSECT_LINES();
-        GX3(3) = AY1;
-        GY3(3) = BY1;
+        const Spot crossing =
+            line_crossing({GX3(1), GY3(1)}, {GX3(2), GY3(2)}, table_point(2), table_point(3));
+        GX3(3) = crossing.x;
+        GY3(3) = crossing.y;
     }
 
     // The folded sheet: △ABC, △BDE and the folded flap.

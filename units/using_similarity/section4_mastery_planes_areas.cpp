@@ -24,17 +24,9 @@ void map_plane_corners(int first, int last) {
 // Point k: where the line through points a and b crosses the plane's edge
 // from corner c1 to corner c2.
 void crossing_with_edge(int k, int c1, int c2, int a, int b) {
-    PI = GX3(c1);
-    BX = GY3(c1);
-    HENK1 = GX3(c2);
-    CX = GY3(c2);
-    CCC0 = GY5(a);
-    HENK3 = t0014(a);
-    CY = GY5(b);
-    AAAX = t0014(b);
-    INTERSECT_LINES();
-    GY5(k) = AY1;
-    t0014(k) = BY1;
+    const Spot crossing =
+        line_crossing({GX3(c1), GY3(c1)}, {GX3(c2), GY3(c2)}, table_point(a), table_point(b));
+    set_point(k, crossing.x, crossing.y);
 }
 
 // A plane as a parallelogram filled in colour 13 through its four corners,
