@@ -12,6 +12,7 @@
 // keeps the value in force: the marks share their settings the way the
 // framework's routines do, so a page names only what it changes, e.g.
 //   angle_sector(2, 1, 3, {.arcs = 0, .radius = 50, .fill = 3});
+// (the named fields stand in the order they are declared here).
 // Remember that the marks themselves reset some of their settings after
 // drawing (an angle mark its side, radius and label; a length arc its label;
 // the tick marks widen their spacing by one step a tick).
