@@ -11,15 +11,15 @@
 
 #include "headless_run.h"
 
-using lesson::testing::HeadlessRun;
-using lesson::testing::TraceEvent;
+using lesson::testing::count_text;
 using lesson::testing::find_print;
+using lesson::testing::HeadlessRun;
+using lesson::testing::Measured;
 using lesson::testing::only;
 using lesson::testing::page_events;
-using lesson::testing::Measured;
 using lesson::testing::run_program;
 using lesson::testing::run_untraced;
-
+using lesson::testing::TraceEvent;
 
 namespace {
 
@@ -28,12 +28,6 @@ const std::string practice_bar = "P131(練習問題)の解答　①～③解答�
 const std::string turn_message = "１で次のステップ。他のキーで動かす。";
 
 const std::string& bar_of(int item) { return item == 3 ? proof_bar : practice_bar; }
-
-int count_plain(const std::vector<TraceEvent>& events, const std::string& text) {
-    int n = 0;
-    for (const TraceEvent& e : events) n += e.kind == "plain" && e.last() == text;
-    return n;
-}
 
 std::string section_keys(int item, int choice) {
     return std::to_string(item) + "{enter}" + std::to_string(choice) + "{enter}";
@@ -124,6 +118,9 @@ void expect_text(const TraceEvent& e, const PrintedText& t) {
     EXPECT_EQ(e.num(2), t.colour) << t.text;
 }
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
 class EveryPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
@@ -133,7 +130,7 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
         HeadlessRun run = run_program(program, section_keys(c.item, c.choice) + keys_of(c.keys));
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.pauses(), c.pauses);
-        EXPECT_EQ(count_plain(run.events, bar_of(c.item)), 2);
+        EXPECT_EQ(count_text(run.events, "plain", bar_of(c.item)), 2);
         EXPECT_EQ(run.events.back().kind, "end");
         std::vector<TraceEvent> prints = only(page_events(run, bar_of(c.item)), "print");
         ASSERT_FALSE(prints.empty());
@@ -144,7 +141,7 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
     std::string fewer = c.keys;
     fewer.pop_back();
     HeadlessRun unfinished = run_program("draskel", section_keys(c.item, c.choice) + keys_of(fewer.c_str()));
-    EXPECT_EQ(count_plain(unfinished.events, bar_of(c.item)), 1);
+    EXPECT_EQ(count_text(unfinished.events, "plain", bar_of(c.item)), 1);
 }
 
 TEST_P(EveryPage, AVisitAgainDrawsTheSameFigure) {
@@ -184,6 +181,9 @@ const BoxCase box_pages[] = {
     {"Practice1", 4, 1, "#######", 3, 5},
     {"Practice2", 4, 2, "##########", 3, 4},
 };
+
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 class AnswerBoxes : public ::testing::TestWithParam<BoxCase> {};
 
@@ -301,7 +301,7 @@ TEST(FoldedPaper, AtThirtyAndSixtyACornerTouchesAnEdgeAndTheOverlapStillCloses) 
 
 TEST(FoldedPaper, OneAtTheFirstMessageEndsTheLoopAndTheFigureReturnsToForty) {
     std::vector<TraceEvent> page = run_page(3, 1, "###1######");
-    EXPECT_EQ(count_plain(page, turn_message), 1);
+    EXPECT_EQ(count_text(page, "plain", turn_message), 1);
     std::vector<std::vector<TraceEvent>> frames = frames_after_messages(page);
     EXPECT_NEAR(turning_angle(*second_sheet(frames[0])), 30, 0.001);
     // after the loop: the figure at 40 degrees, as in the first steps
@@ -354,8 +354,8 @@ TEST(FoldedPaper, TheLoopRunsForAsLongAsTheLearnerLikes) {
     // and the page still ends as usual after thousands of pictures
     HeadlessRun run = run_program("draskel", section_keys(3, 1) + keys_of("###") + std::string(1000, 'x') +
                                                  keys_of("1######"));
-    EXPECT_EQ(count_plain(run.events, turn_message), 1001);
-    EXPECT_EQ(count_plain(run.events, proof_bar), 2);
+    EXPECT_EQ(count_text(run.events, "plain", turn_message), 1001);
+    EXPECT_EQ(count_text(run.events, "plain", proof_bar), 2);
 }
 
 // ------------------------------------------------------------------ the folding loop
@@ -435,7 +435,7 @@ TEST(TurningRightAngle, TenDegreesPerKeyWithGrowingTrailsAndTheFoldLineFrom280) 
 
 TEST(TurningRightAngle, OneAtTheFirstMessageShowsNoTrailAndTheFoldedFigureFollows) {
     std::vector<TraceEvent> page = run_page(3, 3, "#1" + std::string(16, '#'));
-    EXPECT_EQ(count_plain(page, turn_message), 1);
+    EXPECT_EQ(count_text(page, "plain", turn_message), 1);
     int dots = 0, figure_erases = 0;
     for (const TraceEvent& e : page) {
         dots += e.kind == "circle" && e.num(2) == 0.5;
@@ -503,6 +503,9 @@ const FigureCase figures[] = {
     {"Practice3", 4, 3, "#######",
      {{"H", 988, 276, 0}, {"△ABH∽△CAH だから", 67, 80, 0}, {"6:x=9:6", 67, 230, 0}}},
 };
+
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
 
 class FigureFacts : public ::testing::TestWithParam<FigureCase> {};
 

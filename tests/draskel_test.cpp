@@ -10,13 +10,15 @@
 
 #include "headless_run.h"
 
-using lesson::testing::HeadlessRun;
-using lesson::testing::TraceEvent;
+using lesson::testing::count_text;
+using lesson::testing::figures_of_two_visits;
 using lesson::testing::find_print;
+using lesson::testing::HeadlessRun;
 using lesson::testing::is_page_erase;
 using lesson::testing::only;
 using lesson::testing::page_events;
 using lesson::testing::run_program;
+using lesson::testing::TraceEvent;
 
 namespace {
 
@@ -27,12 +29,6 @@ const std::string practice_bar = "P131(練習問題)の解答　①～③解答�
 
 std::string heading_of(const char* program) {
     return std::string("＜") + (std::string(program) == "draskel" ? "Draskel" : "Velquin") + "　メニュー＞";
-}
-
-int prints_of(const HeadlessRun& run, const std::string& kind, const std::string& text) {
-    int n = 0;
-    for (const TraceEvent& e : run.events) n += e.kind == kind && !e.fields.empty() && e.last() == text;
-    return n;
 }
 
 std::string keys_for_page(int item, int choice, int pauses) {
@@ -63,7 +59,7 @@ TEST_P(BothTitles, EachItemShowsItsBannerAndBarAndItsLastChoiceReturnsToTheMenu)
         HeadlessRun run = run_program(GetParam(), std::to_string(s.item) + "{enter}" +
                                                       std::to_string(s.last_choice) + "{enter}");
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(prints_of(run, "print", heading_of(GetParam())), 2);
+        EXPECT_EQ(count_text(run.events, "print", heading_of(GetParam())), 2);
         const TraceEvent* bar = run.find_text("plain", *s.bar);
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->num(0), 16);
@@ -89,8 +85,8 @@ TEST_P(BothTitles, EachItemShowsItsBannerAndBarAndItsLastChoiceReturnsToTheMenu)
 TEST_P(BothTitles, ChoicesOutOfRangeShowTheBarAgainOverTheBanner) {
     HeadlessRun run = run_program(GetParam(), "1{enter}0{enter}6{enter}-1{enter}{enter}");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(prints_of(run, "plain", conditions_bar), 5);
-    EXPECT_EQ(prints_of(run, "print", "<めあて>"), 1);
+    EXPECT_EQ(count_text(run.events, "plain", conditions_bar), 5);
+    EXPECT_EQ(count_text(run.events, "print", "<めあて>"), 1);
     // the page was erased once, by the menu, before the banner
     int erases = 0;
     for (const TraceEvent& e : run.after_last("print", "<めあて>")) erases += is_page_erase(e);
@@ -101,7 +97,7 @@ TEST_P(BothTitles, ChoicesOutOfRangeShowTheBarAgainOverTheBanner) {
 TEST_P(BothTitles, BlankItemRedrawsTheMenuAndLastItemEnds) {
     HeadlessRun run = run_program(GetParam(), "5{enter}6{enter}");
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(prints_of(run, "print", heading_of(GetParam())), 2);
+    EXPECT_EQ(count_text(run.events, "print", heading_of(GetParam())), 2);
     EXPECT_EQ(run.events.back().kind, "exit");
 }
 
@@ -172,6 +168,9 @@ void expect_text(const TraceEvent& e, const PrintedText& t) {
     EXPECT_EQ(e.num(2), t.colour) << t.text;
 }
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
 class EveryPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
@@ -181,7 +180,7 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
         HeadlessRun run = run_program(program, keys_for_page(c.item, c.choice, c.pauses));
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.pauses(), c.pauses);
-        EXPECT_EQ(prints_of(run, "plain", bar_of(c.item)), 2);
+        EXPECT_EQ(count_text(run.events, "plain", bar_of(c.item)), 2);
         EXPECT_EQ(run.events.back().kind, "end");
         std::vector<TraceEvent> prints = only(page_events(run, bar_of(c.item)), "print");
         ASSERT_FALSE(prints.empty());
@@ -189,7 +188,7 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
         expect_text(prints.back(), c.last);
         // one key fewer: the page is still waiting, the bar has not come back
         HeadlessRun unfinished = run_program(program, keys_for_page(c.item, c.choice, c.pauses - 1));
-        EXPECT_EQ(prints_of(unfinished, "plain", bar_of(c.item)), 1);
+        EXPECT_EQ(count_text(unfinished.events, "plain", bar_of(c.item)), 1);
     }
 }
 
@@ -199,19 +198,7 @@ TEST_P(EveryPage, AVisitAgainDrawsTheSameFigure) {
     HeadlessRun run = run_program("draskel", once + std::to_string(c.choice) + "{enter}" + std::string(c.pauses, 'x'));
     // each visit from its first erase of the whole page up to the bar; the
     // boxes of the prompts take whatever width the page before left
-    std::vector<std::vector<std::string>> visits[2];
-    int visit = -1;
-    bool on_page = false;
-    for (const TraceEvent& e : run.events) {
-        if (e.kind == "plain" && e.last() == bar_of(c.item)) {
-            ++visit;
-            on_page = false;
-        } else if (visit >= 0 && visit < 2 && is_page_erase(e)) {
-            on_page = true;
-        }
-        if (on_page && (e.kind == "line" || e.kind == "circle" || e.kind == "poly" || e.kind == "print"))
-            visits[visit].push_back(e.fields);
-    }
+    const auto visits = figures_of_two_visits(run, bar_of(c.item));
     EXPECT_FALSE(visits[0].empty());
     EXPECT_EQ(visits[0], visits[1]);
 }

@@ -47,6 +47,9 @@ const std::vector<MenuCase> menu_cases = {
      {"1　どちらが割安かな?", "2　相似の利用", "3　学びをたしかめよう", "4　学びを身につけよう", "5　", "6　終了"}},
 };
 
+// Cases print as their program, not as bytes, in the test output.
+void PrintTo(const MenuCase& c, std::ostream* os) { *os << c.program; }
+
 class MainMenuOfEveryProgram : public ::testing::TestWithParam<MenuCase> {};
 
 TEST_P(MainMenuOfEveryProgram, ShowsHeadingItemsAndPromptThenEndsOnLastItem) {

@@ -1,16 +1,17 @@
 #include "headless_run.h"
 
-#include "framework/startup.h"
-
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "framework/startup.h"
 
 extern char** environ;
 
@@ -93,6 +94,85 @@ std::vector<TraceEvent> last_page_under(const HeadlessRun& run, const std::strin
     if (bars.size() < 2) return {};
     return {run.events.begin() + static_cast<long>(bars[bars.size() - 2] + 1),
             run.events.begin() + static_cast<long>(bars.back())};
+}
+
+namespace {
+
+bool is_number(const std::string& s, double& v) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    v = std::strtod(s.c_str(), &end);
+    return end && *end == '\0';
+}
+
+std::vector<std::string> split_fact(const std::string& s) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t bar = s.find('|', start);
+        parts.push_back(s.substr(start, bar - start));
+        if (bar == std::string::npos) return parts;
+        start = bar + 1;
+    }
+}
+
+}  // namespace
+
+bool matches_fact(const TraceEvent& e, const std::string& fact) {
+    std::vector<std::string> want = split_fact(fact);
+    if (e.kind != want[0] || e.fields.size() < want.size() - 1) return false;
+    for (std::size_t i = 1; i < want.size(); ++i) {
+        const std::string& got = e.fields[i - 1];
+        std::string w = want[i];
+        if (w.empty()) continue;
+        double tolerance = 0.05;
+        if (w[0] == '~') {
+            tolerance = 1.0;
+            w = w.substr(1);
+        }
+        double a = 0, b = 0;
+        if (is_number(w, b) && is_number(got, a)) {
+            if (std::fabs(a - b) > tolerance) return false;
+        } else if (got != w) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int count_facts(const std::vector<TraceEvent>& events, const std::string& fact) {
+    int n = 0;
+    for (const TraceEvent& e : events) n += matches_fact(e, fact);
+    return n;
+}
+
+bool has_fact(const std::vector<TraceEvent>& events, const std::string& fact) {
+    return count_facts(events, fact) > 0;
+}
+
+int count_text(const std::vector<TraceEvent>& events, const std::string& kind,
+               const std::string& text) {
+    int n = 0;
+    for (const TraceEvent& e : events) n += e.kind == kind && !e.fields.empty() && e.last() == text;
+    return n;
+}
+
+std::array<DrawnFigure, 2> figures_of_two_visits(const HeadlessRun& run, const std::string& bar) {
+    std::array<DrawnFigure, 2> visits;
+    int visit = -1;
+    bool on_page = false;
+    for (const TraceEvent& e : run.events) {
+        if (e.kind == "plain" && !e.fields.empty() && e.last() == bar) {
+            ++visit;
+            on_page = false;
+        } else if (visit >= 0 && visit < 2 && is_page_erase(e)) {
+            on_page = true;
+        }
+        if (on_page &&
+            (e.kind == "line" || e.kind == "circle" || e.kind == "poly" || e.kind == "print"))
+            visits[static_cast<std::size_t>(visit)].push_back(e.fields);
+    }
+    return visits;
 }
 
 HeadlessRun run_program(const std::string& program, const std::string& keys,

@@ -2,6 +2,7 @@
 // that a test drives a whole program the way a learner does.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -49,6 +50,23 @@ std::vector<TraceEvent> page_events(const HeadlessRun& run, const std::string& b
 // the events between the last two showings of the bar (none when the bar was
 // shown fewer than twice).
 std::vector<TraceEvent> last_page_under(const HeadlessRun& run, const std::string& bar);
+
+// ------------------------------------------------------------ matching the trace
+// A fact is "kind|field|field|...", compared with the first fields of an
+// event: numbers to within 0.05, or within 1 when written "~n"; texts
+// exactly; an empty field matches anything.
+bool matches_fact(const TraceEvent& e, const std::string& fact);
+// How many of the events match the fact; whether any does.
+int count_facts(const std::vector<TraceEvent>& events, const std::string& fact);
+bool has_fact(const std::vector<TraceEvent>& events, const std::string& fact);
+// How many events of `kind` end in the text `text` (UTF-8).
+int count_text(const std::vector<TraceEvent>& events, const std::string& kind,
+               const std::string& text);
+// The figure a page drew: the fields of its lines, circles, polygons and prints.
+using DrawnFigure = std::vector<std::vector<std::string>>;
+// The figures of a page's first two visits: each from the page's erase of the
+// whole drawing area after `bar` was shown, up to the bar shown again.
+std::array<DrawnFigure, 2> figures_of_two_visits(const HeadlessRun& run, const std::string& bar);
 
 // Reads a trace file written by the runner (or by an in-process headless run).
 HeadlessRun read_trace(const std::string& path);

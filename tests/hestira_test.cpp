@@ -10,9 +10,11 @@
 
 #include "headless_run.h"
 
+using lesson::testing::has_fact;
 using lesson::testing::HeadlessRun;
-using lesson::testing::TraceEvent;
+using lesson::testing::matches_fact;
 using lesson::testing::run_program;
+using lesson::testing::TraceEvent;
 
 namespace {
 
@@ -28,55 +30,6 @@ const std::string& bar_of(int item) {
 // Enough keys to go through any page: "x" advances a step and is ignored by
 // the number field, so the run ends at the bar after the page.
 const std::string any_keys(40, 'x');
-
-bool is_number(const std::string& s, double& v) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    v = std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
-}
-
-std::vector<std::string> split(const std::string& s) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t bar = s.find('|', start);
-        parts.push_back(s.substr(start, bar - start));
-        if (bar == std::string::npos) return parts;
-        start = bar + 1;
-    }
-}
-
-// A fact is "kind|field|field|..." compared with the first fields of an event:
-// numbers to within 0.05, or within 1 when written "~n"; texts exactly; an
-// empty field matches anything.
-bool matches(const TraceEvent& e, const std::string& fact) {
-    std::vector<std::string> want = split(fact);
-    if (e.kind != want[0] || e.fields.size() < want.size() - 1) return false;
-    for (std::size_t i = 1; i < want.size(); ++i) {
-        const std::string& got = e.fields[i - 1];
-        std::string w = want[i];
-        if (w.empty()) continue;
-        double tolerance = 0.05;
-        if (!w.empty() && w[0] == '~') {
-            tolerance = 1.0;
-            w = w.substr(1);
-        }
-        double a = 0, b = 0;
-        if (is_number(w, b) && is_number(got, a)) {
-            if (std::fabs(a - b) > tolerance) return false;
-        } else if (got != w) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool has_fact(const std::vector<TraceEvent>& events, const std::string& fact) {
-    for (const TraceEvent& e : events)
-        if (matches(e, fact)) return true;
-    return false;
-}
 
 // The events of one page: from the Enter that chose it at its bar up to the
 // bar printed again under the finished page.
@@ -316,6 +269,9 @@ const std::vector<SectionCase> sections = {
     {"Practice", 3, nullptr},
 };
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const SectionCase& c, std::ostream* os) { *os << c.name; }
+
 class HestiraSection : public ::testing::TestWithParam<SectionCase> {};
 
 TEST_P(HestiraSection, BannerAndBarThenLastChoiceReturnsToTheMenu) {
@@ -380,6 +336,9 @@ const std::vector<ChoiceCase> choices = {
     {"FractionRoundsToThree", "8/3", true},
 };
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
 class HestiraBarChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(HestiraBarChoice, OutOfRangeShowsTheBarAgainAndFractionsRound) {
@@ -411,7 +370,7 @@ TEST(HestiraWorkedExamples, ProportionLoopRunsUntilOneThenClosesAndReturns) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.events.back().kind, "exit");
     int examples = 0;
-    for (const TraceEvent& e : run.events) examples += matches(e, "fill|0|90|1760|1890|15|15");
+    for (const TraceEvent& e : run.events) examples += matches_fact(e, "fill|0|90|1760|1890|15|15");
     EXPECT_EQ(examples, 4);  // 2, 0 and an empty entry each draw a new one
     EXPECT_EQ(run.pauses(), 8);
     std::vector<TraceEvent> after_loop = run.after_last("plain", "次のステップは１を入力。");
@@ -448,6 +407,9 @@ const std::vector<ExampleCase> examples = {
     // draw of the lessons is formed, where a wider product would give 8.
     {"BorderDrawInSinglePrecision", "0.26666666,0.75,0.25", "9:11=7:x", "=ﾀ77/9ﾀ", nullptr},
 };
+
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
 
 class HestiraSideLength : public ::testing::TestWithParam<ExampleCase> {};
 

@@ -11,12 +11,13 @@
 
 #include "headless_run.h"
 
-using lesson::testing::HeadlessRun;
-using lesson::testing::TraceEvent;
+using lesson::testing::count_text;
 using lesson::testing::find_print;
+using lesson::testing::HeadlessRun;
 using lesson::testing::only;
 using lesson::testing::page_events;
 using lesson::testing::run_program;
+using lesson::testing::TraceEvent;
 
 namespace {
 
@@ -28,12 +29,6 @@ const std::string menu_prompt = "番号を入力して下さい。";
 const std::string apex_message = "←→キーで点Ａを動かす。Enterキーで決定";
 
 const std::string& bar_of(int item) { return item == 1 ? triangle_bar : polygon_bar; }
-
-int count_plain(const std::vector<TraceEvent>& events, const std::string& text) {
-    int n = 0;
-    for (const TraceEvent& e : events) n += e.kind == "plain" && e.last() == text;
-    return n;
-}
 
 std::string xs(int n) { return std::string(static_cast<std::size_t>(n), 'x'); }
 
@@ -113,6 +108,9 @@ HeadlessRun run_page(const PageCase& c, const std::string& keys) {
                                                                   : std::vector<std::string>{});
 }
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
 class EveryPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
@@ -120,7 +118,7 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
     HeadlessRun run = run_page(c, c.keys);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.pauses(), c.pauses);
-    EXPECT_EQ(count_plain(run.events, bar_of(c.item)), 2);
+    EXPECT_EQ(count_text(run.events, "plain", bar_of(c.item)), 2);
     std::vector<TraceEvent> page = page_events(run, bar_of(c.item));
     std::vector<TraceEvent> prints = only(page, "print");
     ASSERT_FALSE(prints.empty());
@@ -135,7 +133,7 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
         fewer = fewer.substr(0, fewer.rfind('{'));
     else
         fewer.pop_back();
-    EXPECT_EQ(count_plain(run_page(c, fewer).events, bar_of(c.item)), 1);
+    EXPECT_EQ(count_text(run_page(c, fewer).events, "plain", bar_of(c.item)), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, EveryPage, ::testing::ValuesIn(pages),
@@ -159,7 +157,7 @@ TEST(MainMenu, ItemsBannersAndChoicesAsTyped) {
     for (const Case& c : cases) {
         HeadlessRun run = run_program("mondrec", c.keys);
         EXPECT_EQ(run.status, 0) << c.keys;
-        EXPECT_EQ(count_plain(run.events, menu_prompt), 2 * c.menus) << c.keys;
+        EXPECT_EQ(count_text(run.events, "plain", menu_prompt), 2 * c.menus) << c.keys;
         if (*c.banner) {
             expect_text(find_print(run.events, c.banner), {c.banner, 44, 305, 0});
             expect_text(find_print(run.events, "<めあて>"), {"<めあて>", 44, 240, 3});
@@ -170,14 +168,14 @@ TEST(MainMenu, ItemsBannersAndChoicesAsTyped) {
         HeadlessRun run = run_program("mondrec", keys);
         EXPECT_EQ(run.status, 0);
         for (const TraceEvent& e : only(run.events, "key")) EXPECT_NE(e.fields.at(0), "120") << keys;
-        EXPECT_EQ(count_plain(run.events, menu_prompt), 2) << keys;
+        EXPECT_EQ(count_text(run.events, "plain", menu_prompt), 2) << keys;
     }
 }
 
 TEST(TriangleBar, OutOfRangeShowsTheBarAgainAndTheLastChoiceLeaves) {
     HeadlessRun run = run_program("mondrec", "1{enter}0{enter}9{enter}7.6{enter}");
-    EXPECT_EQ(count_plain(run.events, triangle_bar), 3);
-    EXPECT_EQ(count_plain(run.events, menu_prompt), 4);  // the menu twice
+    EXPECT_EQ(count_text(run.events, "plain", triangle_bar), 3);
+    EXPECT_EQ(count_text(run.events, "plain", menu_prompt), 4);  // the menu twice
     // The first item clears twice: the menu's clear, then the banner's.
     int erases = 0;
     for (const TraceEvent& e : run.events) erases += lesson::testing::is_page_erase(e);
@@ -215,8 +213,8 @@ TEST(Construction, ArrowsMoveTheApexWithinItsRange) {
         for (const TraceEvent& e : run.events)
             redraws += e.kind == "fill" && e.num(0) == 640 && e.num(1) == 0 && e.num(2) == 1600;
         EXPECT_EQ(redraws, c.redraws) << c.keys;
-        EXPECT_EQ(count_plain(run.events, apex_message), 1);
-        EXPECT_EQ(count_plain(run.events, triangle_bar), 2) << c.keys;
+        EXPECT_EQ(count_text(run.events, "plain", apex_message), 1);
+        EXPECT_EQ(count_text(run.events, "plain", triangle_bar), 2) << c.keys;
     }
 }
 
@@ -236,7 +234,7 @@ TEST(Construction, DoubleAndTripleBuildOnTheMovedTriangle) {
         {"面積比は、", 34, 450, 0},            {"1:16 ？", NAN, 450, 5},
     };
     for (const PrintedText& t : lines) expect_text(find_print(run.events, t.text), t);
-    EXPECT_EQ(count_plain(run.events, triangle_bar), 4);
+    EXPECT_EQ(count_text(run.events, "plain", triangle_bar), 4);
 }
 
 TEST(Construction, DoubleWithoutTheConstructionDrawsTheFirstTriangle) {
@@ -246,7 +244,7 @@ TEST(Construction, DoubleWithoutTheConstructionDrawsTheFirstTriangle) {
     const std::vector<TraceEvent> after_check = run.after_last("print", "たしかめてみよう！ ");
     expect_text(find_print(after_check, "D"),
                 {"D", 620 - 39, 422 - 24, 0});
-    EXPECT_EQ(count_plain(run.events, triangle_bar), 3);
+    EXPECT_EQ(count_text(run.events, "plain", triangle_bar), 3);
 }
 
 // Pages ② and ③ build on the screen of ①. Entered after another page, or
@@ -315,7 +313,7 @@ TEST(TriangleExample, CoprimeRatioSmallerFirstAndTheWorkedSteps) {
     HeadlessRun again = run_program("mondrec", "1{enter}7{enter}" + xs(13) + "2{enter}" +
                                                    xs(13) + "1/1{enter}");
     EXPECT_EQ(again.pauses(), 26);
-    EXPECT_EQ(count_plain(again.events, triangle_bar), 2);
+    EXPECT_EQ(count_text(again.events, "plain", triangle_bar), 2);
 }
 
 TEST(PolygonExample, BlanksFilledAtTheirPlaces) {

@@ -10,13 +10,15 @@
 
 #include "headless_run.h"
 
-using lesson::testing::HeadlessRun;
-using lesson::testing::TraceEvent;
+using lesson::testing::count_text;
+using lesson::testing::figures_of_two_visits;
 using lesson::testing::find_print;
+using lesson::testing::HeadlessRun;
 using lesson::testing::is_page_erase;
 using lesson::testing::only;
 using lesson::testing::page_events;
 using lesson::testing::run_program;
+using lesson::testing::TraceEvent;
 
 namespace {
 
@@ -26,12 +28,6 @@ const std::string practice_bar = "P152(練習問題)　①,②解答　　③終
 
 const std::string& bar_of(int item) {
     return item == 3 ? ratio_bar : item == 4 ? measure_bar : practice_bar;
-}
-
-int prints_of(const HeadlessRun& run, const std::string& kind, const std::string& text) {
-    int n = 0;
-    for (const TraceEvent& e : run.events) n += e.kind == kind && !e.fields.empty() && e.last() == text;
-    return n;
 }
 
 std::string page_keys(int item, int choice, const std::string& keys) {
@@ -114,7 +110,7 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
     HeadlessRun run = run_program("mondrec", page_keys(c.item, c.choice, c.keys), random_args(c.random));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.pauses(), c.pauses);
-    EXPECT_EQ(prints_of(run, "plain", bar_of(c.item)), 2);
+    EXPECT_EQ(count_text(run.events, "plain", bar_of(c.item)), 2);
     EXPECT_EQ(run.events.back().kind, "end");
     // the texts the page shows (a figure's empty label prints nothing)
     std::vector<TraceEvent> prints;
@@ -126,7 +122,7 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
     // one key fewer: the page still waits, the bar has not come back
     std::string fewer = c.keys.substr(0, c.keys.size() - 1);
     HeadlessRun unfinished = run_program("mondrec", page_keys(c.item, c.choice, fewer), random_args(c.random));
-    EXPECT_EQ(prints_of(unfinished, "plain", bar_of(c.item)), 1);
+    EXPECT_EQ(count_text(unfinished.events, "plain", bar_of(c.item)), 1);
     EXPECT_EQ(unfinished.status, 0);
 }
 
@@ -135,19 +131,7 @@ TEST_P(EveryPage, AVisitAgainDrawsTheSameFigure) {
     std::string keys = page_keys(c.item, c.choice, c.keys) + std::to_string(c.choice) + "{enter}" + c.keys;
     std::string twice = c.random.empty() ? "" : c.random + "," + c.random;
     HeadlessRun run = run_program("mondrec", keys, random_args(twice));
-    std::vector<std::vector<std::string>> visits[2];
-    int visit = -1;
-    bool on_page = false;
-    for (const TraceEvent& e : run.events) {
-        if (e.kind == "plain" && e.last() == bar_of(c.item)) {
-            ++visit;
-            on_page = false;
-        } else if (visit >= 0 && visit < 2 && is_page_erase(e)) {
-            on_page = true;
-        }
-        if (on_page && (e.kind == "line" || e.kind == "circle" || e.kind == "poly" || e.kind == "print"))
-            visits[visit].push_back(e.fields);
-    }
+    const auto visits = figures_of_two_visits(run, bar_of(c.item));
     EXPECT_FALSE(visits[0].empty());
     EXPECT_EQ(visits[0], visits[1]);
 }
@@ -459,7 +443,7 @@ TEST_P(WorkedExample, TenBlanksFilledOnePerKeyInTheirPlaces) {
     EXPECT_EQ(area_answer->num(2), 5);
     // the example waits at the step prompt
     EXPECT_EQ(run.pauses(), 10);
-    EXPECT_EQ(prints_of(run, "plain", "次のステップは１を入力。"), 1);
+    EXPECT_EQ(count_text(run.events, "plain", "次のステップは１を入力。"), 1);
     std::vector<TraceEvent> empty = blank_fills(page, 3), filled = blank_fills(page, 4);
     ASSERT_EQ(empty.size(), 10u);
     ASSERT_EQ(filled.size(), 10u);

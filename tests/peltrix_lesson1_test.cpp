@@ -10,12 +10,13 @@
 
 #include "headless_run.h"
 
-using lesson::testing::HeadlessRun;
-using lesson::testing::TraceEvent;
+using lesson::testing::count_text;
 using lesson::testing::find_print;
+using lesson::testing::HeadlessRun;
 using lesson::testing::only;
 using lesson::testing::page_events;
 using lesson::testing::run_program;
+using lesson::testing::TraceEvent;
 
 namespace {
 
@@ -24,12 +25,6 @@ const std::string ratio_bar =
 const std::string step_pause = "何かキーを押して下さい。";
 // "x" advances a step pause and is ignored by the number field.
 const std::string any_keys(40, 'x');
-
-int count_plain(const std::vector<TraceEvent>& events, const std::string& text) {
-    int n = 0;
-    for (const TraceEvent& e : events) n += e.kind == "plain" && e.last() == text;
-    return n;
-}
 
 void expect_print(const TraceEvent* e, double x, double y, double colour) {
     ASSERT_NE(e, nullptr);
@@ -53,24 +48,24 @@ TEST(PeltrixMenu, AimOfLessonOneStandsOverItsBar) {
     expect_print(find_print(run.events, "1 三角形の辺が平行なときの辺の比を調べよう。"), 44, 305, 0);
     expect_print(find_print(run.events, "2 平行線と線分の比の定理を証明し、使えるようになろう。"),
                  44, 370, 0);
-    EXPECT_EQ(count_plain(run.events, ratio_bar), 1);
+    EXPECT_EQ(count_text(run.events, "plain", ratio_bar), 1);
 }
 
 TEST(PeltrixMenu, OtherLessonsOpenWithTheirAimsAndBars) {
     HeadlessRun two = run_program("peltrix", "2{enter}");
     expect_print(find_print(two.events, "2 平行線にはさまれた線分の長さを求めよう。"), 44, 370, 0);
-    EXPECT_EQ(count_plain(two.events,
-                          " ①Q導入　②証明1　③証明2　④定理説　⑤問4　⑥練習　⑦問5　⑧終了"),
+    EXPECT_EQ(count_text(two.events, "plain",
+                         " ①Q導入　②証明1　③証明2　④定理説　⑤問4　⑥練習　⑦問5　⑧終了"),
               1);
     HeadlessRun three = run_program("peltrix", "3{enter}");
     expect_print(find_print(three.events, "平行線と線分の比の性質を使って図形の性質を証明しよう。"),
                  44, 305, 0);
-    EXPECT_EQ(count_plain(three.events, " ①角二等分線　②問6　③終了"), 1);
+    EXPECT_EQ(count_text(three.events, "plain", " ①角二等分線　②問6　③終了"), 1);
 }
 
 TEST(PeltrixMenu, BlankItemAndUnusableNumbersDrawTheMenuAgainAndFiveEnds) {
     HeadlessRun run = run_program("peltrix", "4{enter}0{enter}6{enter}{enter}10/2{enter}");
-    EXPECT_EQ(count_plain(run.events, "番号を入力して下さい。") >= 5, true);
+    EXPECT_EQ(count_text(run.events, "plain", "番号を入力して下さい。") >= 5, true);
     int headings = 0;
     for (const TraceEvent& e : run.of_kind("print")) headings += e.last() == "＜Peltrix　メニュー＞";
     EXPECT_EQ(headings, 5);
@@ -80,7 +75,7 @@ TEST(PeltrixMenu, BlankItemAndUnusableNumbersDrawTheMenuAgainAndFiveEnds) {
 
 TEST(PeltrixMenu, BarShowsItselfAgainOutOfRangeAndItsLastChoiceGoesToTheMenu) {
     HeadlessRun run = run_program("peltrix", "1{enter}11{enter}0{enter}10{enter}");
-    EXPECT_EQ(count_plain(run.events, ratio_bar), 3);
+    EXPECT_EQ(count_text(run.events, "plain", ratio_bar), 3);
     int headings = 0;
     for (const TraceEvent& e : run.of_kind("print")) headings += e.last() == "＜Peltrix　メニュー＞";
     EXPECT_EQ(headings, 2);
@@ -120,7 +115,7 @@ TEST_P(LessonOnePage, RunsItsStepsAndReturnsToItsBar) {
     std::vector<TraceEvent> page = page_events(run, ratio_bar);
     ASSERT_FALSE(page.empty());
     EXPECT_TRUE(lesson::testing::is_page_erase(page.front()));
-    EXPECT_EQ(count_plain(page, step_pause), c.pauses);
+    EXPECT_EQ(count_text(page, "plain", step_pause), c.pauses);
 
     expect_print(find_print(page, c.heading), c.heading_x, c.heading_y, c.heading_colour);
     std::vector<TraceEvent> prints = only(page, "print");
@@ -135,7 +130,7 @@ TEST_P(LessonOnePage, RunsItsStepsAndReturnsToItsBar) {
     EXPECT_EQ(prints.back().num(2), c.last_colour);
 
     // The bar comes back at once, over the page's last screen.
-    EXPECT_EQ(count_plain(run.events, ratio_bar), 2);
+    EXPECT_EQ(count_text(run.events, "plain", ratio_bar), 2);
     bool erased_after_page = false;
     for (auto it = run.events.rbegin(); it != run.events.rend(); ++it) {
         if (it->kind == "plain" && it->last() == ratio_bar) break;
@@ -161,7 +156,7 @@ TEST(PeltrixDrills, IntroFirstExampleIsVariantOneAndEndsWithWhy) {
     expect_print(find_print(run.events, "なぜ？"), 800, 100, 7);
     expect_print(find_print(run.events, "比が等しいから"), 800, 160, 0);
     expect_print(find_print(run.events, "証明しよう！"), 840, 220, 5);
-    EXPECT_EQ(count_plain(run.events, ratio_bar), 2);
+    EXPECT_EQ(count_text(run.events, "plain", ratio_bar), 2);
 }
 
 TEST(PeltrixDrills, IntroCyclesThroughTwelveVariantsAndStartsAgain) {

@@ -10,15 +10,15 @@
 
 #include "headless_run.h"
 
-using lesson::testing::HeadlessRun;
-using lesson::testing::TraceEvent;
+using lesson::testing::count_text;
 using lesson::testing::find_print;
+using lesson::testing::HeadlessRun;
+using lesson::testing::Measured;
 using lesson::testing::only;
 using lesson::testing::page_events;
-using lesson::testing::Measured;
 using lesson::testing::run_program;
 using lesson::testing::run_untraced;
-
+using lesson::testing::TraceEvent;
 
 namespace {
 
@@ -30,12 +30,6 @@ const std::string& bar_of(int item) { return item == 2 ? parallel_bar : bisector
 
 std::string page_keys(int item, int choice, const std::string& keys) {
     return std::to_string(item) + "{enter}" + std::to_string(choice) + "{enter}" + keys;
-}
-
-int count_plain(const std::vector<TraceEvent>& events, const std::string& text) {
-    int n = 0;
-    for (const TraceEvent& e : events) n += e.kind == "plain" && e.last() == text;
-    return n;
 }
 
 // Random values that make the drills draw F(0) = 3, F(2) = 4, F(4) = 6 in
@@ -91,6 +85,9 @@ HeadlessRun run_page(const PageCase& c, const std::string& keys) {
     return run_program("peltrix", page_keys(c.item, c.choice, keys), fixed_draws);
 }
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
 class EveryPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
@@ -98,7 +95,7 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
     HeadlessRun run = run_page(c, c.keys);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.pauses(), c.pauses);
-    EXPECT_EQ(count_plain(run.events, bar_of(c.item)), 2);
+    EXPECT_EQ(count_text(run.events, "plain", bar_of(c.item)), 2);
     EXPECT_EQ(run.events.back().kind, "end");
     std::vector<TraceEvent> page = page_events(run, bar_of(c.item));
     std::vector<TraceEvent> prints = only(page, "print");
@@ -108,7 +105,7 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
     // One key fewer: the page still waits, the bar has not come back.
     std::string fewer = c.keys;
     fewer.pop_back();
-    EXPECT_EQ(count_plain(run_page(c, fewer).events, bar_of(c.item)), 1);
+    EXPECT_EQ(count_text(run_page(c, fewer).events, "plain", bar_of(c.item)), 1);
 }
 
 TEST_P(EveryPage, AVisitAgainDrawsTheSameScreen) {
@@ -162,6 +159,9 @@ const FigureCase figures[] = {
      {{1021, 290.84, 986.88, 505}, {1021, 290.84, 1200.67, 124.27}, {1140, 505, 1200.67, 124.27}}},
     {"Exercise6Lines", 3, 2, "xxxxxxxxxxxx", {{650, 236.4, 740, 585}, {1115, 32.2, 1010, 310}}},
 };
+
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const FigureCase& c, std::ostream* os) { *os << c.name; }
 
 class Figures : public ::testing::TestWithParam<FigureCase> {};
 
@@ -244,6 +244,9 @@ const DragCase drags[] = {
     {"OtherKeysOnlyShowTheMessage", "{up}{down}a5{bs}", 0, 0},
 };
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+
 class LineDemo : public ::testing::TestWithParam<DragCase> {};
 
 TEST_P(LineDemo, MovesMOneCellPerArrowWithinItsLimits) {
@@ -260,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, LineDemo, ::testing::ValuesIn(drags),
 TEST(LineDemo, EveryKeyShowsTheMessageAgainAndEachArrowRedrawsFromAnErasedFigure) {
     HeadlessRun run = run_program("peltrix", page_keys(2, 4, "xxx{up}{right}q{left}{enter}x"));
     std::vector<TraceEvent> page = page_events(run, parallel_bar);
-    EXPECT_EQ(count_plain(page, drag_message), 5);
+    EXPECT_EQ(count_text(page, "plain", drag_message), 5);
     int erases = 0;
     for (const TraceEvent& e : only(page, "fill"))
         erases += e.num(0) == 484 && e.num(1) == 0 && e.num(2) == 1600 && e.num(3) == 1500 && e.num(4) == 15;
@@ -367,6 +370,9 @@ const DrawCase draw_cases[] = {
     {"ASmallerSecondDrawIsExchanged", "0.0,0.7,0.15", "x:6=8:16"},   // 8 and 3 -> 3, 8
     {"LargestDraws", "0.99,0.99,0.99", "x:70=11:77"},               // 7, 10, 10 -> 10, 11
 };
+
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
 
 class PracticeDraws : public ::testing::TestWithParam<DrawCase> {};
 

@@ -11,10 +11,14 @@
 
 #include "headless_run.h"
 
+using lesson::testing::count_facts;
+using lesson::testing::count_text;
 using lesson::testing::HeadlessRun;
-using lesson::testing::TraceEvent;
+using lesson::testing::matches_fact;
+using lesson::testing::only;
 using lesson::testing::page_events;
 using lesson::testing::run_program;
+using lesson::testing::TraceEvent;
 
 namespace {
 
@@ -29,59 +33,8 @@ const std::string menu_heading = "＜Sorvane　メニュー＞";
 // the bar under the finished page.
 const std::string any_keys(40, 'x');
 
-std::vector<std::string> split(const std::string& s) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t bar = s.find('|', start);
-        parts.push_back(s.substr(start, bar - start));
-        if (bar == std::string::npos) return parts;
-        start = bar + 1;
-    }
-}
-
-bool is_number(const std::string& s, double& v) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    v = std::strtod(s.c_str(), &end);
-    return end && *end == '\0';
-}
-
-// A fact is "kind|field|field|...", compared with an event's first fields:
-// numbers to within 0.05, texts exactly, an empty field matches anything.
-bool matches(const TraceEvent& e, const std::string& fact) {
-    std::vector<std::string> want = split(fact);
-    if (e.kind != want[0] || e.fields.size() < want.size() - 1) return false;
-    for (std::size_t i = 1; i < want.size(); ++i) {
-        const std::string& got = e.fields[i - 1];
-        double a = 0, b = 0;
-        if (want[i].empty()) continue;
-        if (is_number(want[i], b) && is_number(got, a)) {
-            if (std::fabs(a - b) > 0.05) return false;
-        } else if (got != want[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-int count_facts(const std::vector<TraceEvent>& events, const std::string& fact) {
-    int n = 0;
-    for (const TraceEvent& e : events) n += matches(e, fact);
-    return n;
-}
-
 int pauses_in(const std::vector<TraceEvent>& events) {
-    int n = 0;
-    for (const TraceEvent& e : events) n += e.kind == "plain" && e.last() == step_pause;
-    return n;
-}
-
-std::vector<TraceEvent> prints_in(const std::vector<TraceEvent>& events) {
-    std::vector<TraceEvent> found;
-    for (const TraceEvent& e : events)
-        if (e.kind == "print") found.push_back(e);
-    return found;
+    return count_text(events, "plain", step_pause);
 }
 
 struct PageCase {
@@ -142,6 +95,9 @@ const std::vector<PageCase> pages = {
       "print|94|460|5|y=", "print|667.5|331.1|0|P"}},
 };
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
 class SorvanePage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(SorvanePage, DrawsItsStepsAndReturnsToItsBar) {
@@ -153,7 +109,7 @@ TEST_P(SorvanePage, DrawsItsStepsAndReturnsToItsBar) {
     std::vector<TraceEvent> page = page_events(run, *c.bar);
     ASSERT_FALSE(page.empty()) << "the page did not end at its bar";
     EXPECT_EQ(pauses_in(page), c.pauses);
-    std::vector<TraceEvent> prints = prints_in(page);
+    std::vector<TraceEvent> prints = only(page, "print");
     ASSERT_FALSE(prints.empty());
     EXPECT_GE(count_facts(page, c.first_line), 1) << c.first_line;
     // What stands with the figure when the page opens, and what only comes
@@ -161,13 +117,13 @@ TEST_P(SorvanePage, DrawsItsStepsAndReturnsToItsBar) {
     int pauses_before_first_line = -1;
     for (std::size_t i = 0, n = 0; i < page.size(); ++i) {
         n += page[i].kind == "plain" && page[i].last() == step_pause;
-        if (matches(page[i], c.first_line)) {
+        if (matches_fact(page[i], c.first_line)) {
             pauses_before_first_line = static_cast<int>(n);
             break;
         }
     }
     EXPECT_EQ(pauses_before_first_line, c.opening_pauses);
-    EXPECT_TRUE(matches(prints.back(), c.last_line))
+    EXPECT_TRUE(matches_fact(prints.back(), c.last_line))
         << c.last_line << " but last was " << prints.back().last();
     for (const char* fact : c.facts) EXPECT_GE(count_facts(page, fact), 1) << fact;
     // One page clear per screen: only the parallel-lines problem has two.

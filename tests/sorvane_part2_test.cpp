@@ -9,13 +9,14 @@
 
 #include "headless_run.h"
 
-using lesson::testing::HeadlessRun;
-using lesson::testing::TraceEvent;
+using lesson::testing::count_text;
 using lesson::testing::find_print;
+using lesson::testing::HeadlessRun;
 using lesson::testing::is_page_erase;
 using lesson::testing::only;
 using lesson::testing::page_events;
 using lesson::testing::run_program;
+using lesson::testing::TraceEvent;
 
 namespace {
 
@@ -35,12 +36,6 @@ std::string any_keys(int n) {
 
 std::string page_keys(int item, int choice, int steps) {
     return std::to_string(item) + "{enter}" + std::to_string(choice) + "{enter}" + any_keys(steps);
-}
-
-int count_plain(const std::vector<TraceEvent>& events, const std::string& text) {
-    int n = 0;
-    for (const TraceEvent& e : events) n += e.kind == "plain" && e.last() == text;
-    return n;
 }
 
 // A page's events split at its step pauses: part 0 is what shows when the
@@ -99,6 +94,9 @@ const PageCase pages[] = {
     {"TrapezoidArea", 4, 8, 13, {"学びを身につけよう", NAN, 32, 0}, {"  ﾀ25/9ﾀ倍", NAN, 550, 5}},
 };
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
 class SorvaneReviewPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(SorvaneReviewPage, StepsThenShowsTheBarOverTheFinishedPage) {
@@ -106,7 +104,7 @@ TEST_P(SorvaneReviewPage, StepsThenShowsTheBarOverTheFinishedPage) {
     HeadlessRun run = run_program("sorvane", page_keys(c.item, c.choice, c.pauses));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.pauses(), c.pauses);
-    EXPECT_EQ(count_plain(run.events, bar_of(c.item)), 2);
+    EXPECT_EQ(count_text(run.events, "plain", bar_of(c.item)), 2);
     EXPECT_EQ(run.events.back().kind, "end");
     std::vector<TraceEvent> prints = only(page_events(run, bar_of(c.item)), "print");
     ASSERT_FALSE(prints.empty());
@@ -115,7 +113,7 @@ TEST_P(SorvaneReviewPage, StepsThenShowsTheBarOverTheFinishedPage) {
 
     // One key fewer: the page still waits, the bar has not come back.
     HeadlessRun unfinished = run_program("sorvane", page_keys(c.item, c.choice, c.pauses - 1));
-    EXPECT_EQ(count_plain(unfinished.events, bar_of(c.item)), 1);
+    EXPECT_EQ(count_text(unfinished.events, "plain", bar_of(c.item)), 1);
 }
 
 TEST_P(SorvaneReviewPage, AVisitAgainDrawsTheSameFigure) {
@@ -323,6 +321,9 @@ const DotsCase dot_pages[] = {
     {"TrapezoidArea", 8, 13,
      {{1063.1, 107.3, 3}, {806.9, 372.7, 3}, {857.4, 105.8, 0}, {1162.6, 374.2, 0}}},
 };
+
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const DotsCase& c, std::ostream* os) { *os << c.name; }
 
 class SorvaneEqualAngles : public ::testing::TestWithParam<DotsCase> {};
 

@@ -10,13 +10,15 @@
 
 #include "headless_run.h"
 
-using lesson::testing::HeadlessRun;
-using lesson::testing::TraceEvent;
+using lesson::testing::count_text;
+using lesson::testing::figures_of_two_visits;
 using lesson::testing::find_print;
+using lesson::testing::HeadlessRun;
 using lesson::testing::is_page_erase;
 using lesson::testing::only;
 using lesson::testing::page_events;
 using lesson::testing::run_program;
+using lesson::testing::TraceEvent;
 
 namespace {
 
@@ -27,12 +29,6 @@ const std::string midpoint_bar = " ①導入　②定理説明　③問1　④�
 const std::string quad_bar =
     " ①シミュレート　②証明1　③証明2　④PQRSひ　⑤長　⑥正　⑦ABCD平四　⑧ひし形　⑨長方形　⑩正方形　⑪終了";
 const std::string practice_bar = "①,②解答　③終了";
-
-int prints_of(const HeadlessRun& run, const std::string& kind, const std::string& text) {
-    int n = 0;
-    for (const TraceEvent& e : run.events) n += e.kind == kind && !e.fields.empty() && e.last() == text;
-    return n;
-}
 
 void expect_at(const TraceEvent* e, const std::string& text, double x, double y, double colour) {
     ASSERT_NE(e, nullptr) << text;
@@ -109,7 +105,7 @@ TEST(TamerloMenu, EachItemShowsItsBannerAndBarAndItsLastChoiceReturnsToTheMenu) 
         HeadlessRun run = run_program("tamerlo", std::to_string(s.item) + "{enter}" +
                                                      std::to_string(s.last_choice) + "{enter}6{enter}");
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(prints_of(run, "print", heading), 2);
+        EXPECT_EQ(count_text(run.events, "print", heading), 2);
         EXPECT_EQ(run.events.back().kind, "exit");
         expect_at(run.find_text("plain", *s.bar), *s.bar, 16, 666, 0);
         if (!s.aim) {
@@ -125,13 +121,13 @@ TEST(TamerloMenu, EachItemShowsItsBannerAndBarAndItsLastChoiceReturnsToTheMenu) 
 
 TEST(TamerloMenu, NumbersOutOfRangeShowTheMenuOrTheBarAgain) {
     HeadlessRun menu = run_program("tamerlo", "0{enter}7{enter}-1{enter}6{enter}");
-    EXPECT_EQ(prints_of(menu, "print", heading), 4);
+    EXPECT_EQ(count_text(menu.events, "print", heading), 4);
     EXPECT_EQ(menu.events.back().kind, "exit");
 
     HeadlessRun bar = run_program("tamerlo", "1{enter}9{enter}0{enter}{enter}");
-    EXPECT_EQ(prints_of(bar, "plain", converse_bar), 4);
-    EXPECT_EQ(prints_of(bar, "print", "<めあて>"), 1);
-    EXPECT_EQ(prints_of(bar, "print", heading), 1);
+    EXPECT_EQ(count_text(bar.events, "plain", converse_bar), 4);
+    EXPECT_EQ(count_text(bar.events, "print", "<めあて>"), 1);
+    EXPECT_EQ(count_text(bar.events, "print", heading), 1);
     int erases = 0;
     for (const TraceEvent& e : bar.after_last("print", "<めあて>")) erases += is_page_erase(e);
     EXPECT_EQ(erases, 0);
@@ -169,6 +165,9 @@ std::vector<std::string> random_of(const PageCase& c) {
     return {c.random};
 }
 
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
+
 class EveryPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
@@ -176,7 +175,7 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
     HeadlessRun run = run_lesson_page(c.choice, c.keys, random_of(c));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.pauses(), c.pauses);
-    EXPECT_EQ(prints_of(run, "plain", converse_bar), 2);
+    EXPECT_EQ(count_text(run.events, "plain", converse_bar), 2);
     EXPECT_EQ(run.events.back().kind, "end");
     std::vector<TraceEvent> page = lesson_page(run);
     ASSERT_FALSE(page.empty());
@@ -191,7 +190,7 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
     else
         keys.pop_back();
     HeadlessRun unfinished = run_lesson_page(c.choice, keys, random_of(c));
-    EXPECT_EQ(prints_of(unfinished, "plain", converse_bar), 1);
+    EXPECT_EQ(count_text(unfinished.events, "plain", converse_bar), 1);
 }
 
 TEST_P(EveryPage, AVisitAgainDrawsTheSameFigure) {
@@ -201,19 +200,7 @@ TEST_P(EveryPage, AVisitAgainDrawsTheSameFigure) {
     if (!random.empty()) random += "," + random;
     HeadlessRun run = run_lesson_page(c.choice, std::string(c.keys) + std::to_string(c.choice) + "{enter}" + c.keys,
                                       random.empty() ? std::vector<std::string>{} : std::vector<std::string>{random});
-    std::vector<std::vector<std::string>> visits[2];
-    int visit = -1;
-    bool on_page = false;
-    for (const TraceEvent& e : run.events) {
-        if (e.kind == "plain" && e.last() == converse_bar) {
-            ++visit;
-            on_page = false;
-        } else if (visit >= 0 && visit < 2 && is_page_erase(e)) {
-            on_page = true;
-        }
-        if (on_page && (e.kind == "line" || e.kind == "circle" || e.kind == "poly" || e.kind == "print"))
-            visits[visit].push_back(e.fields);
-    }
+    const auto visits = figures_of_two_visits(run, converse_bar);
     EXPECT_FALSE(visits[0].empty());
     EXPECT_EQ(visits[0], visits[1]);
 }
@@ -270,7 +257,7 @@ TEST(ConverseIntro, AnyNumberButOneDrawsANewExampleBelowTheQuestion) {
     }
     EXPECT_EQ(example_erases, 4);
     EXPECT_EQ(answers, 4);
-    EXPECT_EQ(prints_of(run, "print", "問　PQ∥BCといえますか。"), 1);
+    EXPECT_EQ(count_text(run.events, "print", "問　PQ∥BCといえますか。"), 1);
 }
 
 // ------------------------------------------------------------------ ⑤練習1 and ⑥練習2

@@ -4,6 +4,7 @@
 #include "pages.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::measuring_similar {
 
@@ -15,8 +16,6 @@ constexpr int point_a = 1, point_b = 2, point_c = 3, point_d = 4, middle_of_de =
 // Where the triangle stands when the construction page opens.
 constexpr float apex_start_x = 820, apex_y = 100, base_y = 261, base_left = 720,
                 base_right = 880;
-
-void segment(int p, int q) { RT_LINE(GY5(p), t0014(p), false, GY5(q), t0014(q), 0); }
 
 // The lattice of the enlargements by 2 and 3 from A: every point lies one
 // step of B - A or C - A from a point before it.
@@ -53,30 +52,20 @@ void draw_abc_copy(int p1, int p2, int p3, std::initializer_list<int> marked) {
         const int n = k % 3 + 1;
         const int p = (k + 1) % 3 + 1;
         RT_LINE(T(k), F(k), false, T(n), F(n), 0);
-        D = T(k);
-        AAA = F(k);
-        ZY0 = T(p);
-        A21 = F(p);
-        ZY1 = T(n);
-        t0000 = F(n);
-        NO = 0;
-        TKAI2 = static_cast<float>(9 + 2 * (k - 1));
-        SIZE1 = 40;
-        Q = 0;
-        GGX = -1;
-        DRAW_ANGLE_ARC();
+        angle_sector({T(k), F(k)}, {T(p), F(p)}, {T(n), F(n)},
+                     {.arcs = 0,
+                      .radius = 40,
+                      .border = 0,
+                      .fill = static_cast<float>(9 + 2 * (k - 1)),
+                      .side = -1});
         for (int side : marked) {
             if (side != k) continue;
-            PI = T(k);
-            BX = F(k);
-            HENK1 = T(n);
-            CX = F(n);
-            GGX = -20;
-            GY0 = 8;
-            SIZE1 = 16;
-            NO = 9;
-            Q = static_cast<float>(k);
-            DRAW_TICK_MARKS();
+            tick_marks({T(k), F(k)}, {T(n), F(n)},
+                       {.count = static_cast<float>(k),
+                        .spacing = 8,
+                        .shift = -20,
+                        .half_length = 16,
+                        .colour = 9});
         }
     }
 }
@@ -194,16 +183,12 @@ void TRIANGLE_AREA_DOUBLE() {
     next_step();
     for (int k = 1; k <= 3; ++k) {  // the ticks of ABC itself
         const int n = k % 3 + 1;
-        PI = GY5(k);
-        BX = t0014(k);
-        HENK1 = GY5(n);
-        CX = t0014(n);
-        GGX = -20;
-        GY0 = 8;
-        SIZE1 = 16;
-        NO = 9;
-        Q = static_cast<float>(k);
-        DRAW_TICK_MARKS();
+        tick_marks(k, n,
+                   {.count = static_cast<float>(k),
+                    .spacing = 8,
+                    .shift = -20,
+                    .half_length = 16,
+                    .colour = 9});
     }
     draw_abc_copy(middle_of_de, point_c, point_b, {1, 3});
     next_step();

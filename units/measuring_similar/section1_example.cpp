@@ -5,6 +5,7 @@
 #include "pages.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::measuring_similar {
 
@@ -35,17 +36,8 @@ void draw_triangle_numbers() {
 }
 
 void side_arc(int from, int to, float dot_step, const Text& label) {
-    D = GY5(from);
-    AAA = t0014(from);
-    ZY0 = GY5(to);
-    A21 = t0014(to);
-    YOKO = label;
-    YMOTO = 3;
-    NO = 6;
-    KAKUDAI = 1;
-    TANI = dot_step;
-    Y = 20;
-    DRAW_LENGTH_ARC();
+    length_arc(from, to, label,
+               {.side = 1, .dot_step = dot_step, .height = 20, .dot_colour = 6, .label_colour = 3});
 }
 
 // The two triangles are the same drawing for every problem; only the side

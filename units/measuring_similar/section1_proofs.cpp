@@ -4,6 +4,7 @@
 #include "pages.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::measuring_similar {
 
@@ -13,33 +14,18 @@ constexpr int point_a = 1, point_b = 2, point_c = 3, point_h = 4, point_d = 5, p
               point_f = 7, point_k = 8;
 
 // A dotted length arc over the segment from point `from` to point `to`.
-void length_arc(int from, int to, float colour, float dot_step, float height,
-                const Text& label) {
-    D = GY5(from);
-    AAA = t0014(from);
-    ZY0 = GY5(to);
-    A21 = t0014(to);
-    YOKO = label;
-    YMOTO = colour;
-    NO = 6;
-    KAKUDAI = 1;
-    TANI = dot_step;
-    Y = height;
-    DRAW_LENGTH_ARC();
+void marked_length(int from, int to, float colour, float dot_step, float height,
+                   const Text& label) {
+    length_arc(from, to, label,
+               {.side = 1,
+                .dot_step = dot_step,
+                .height = height,
+                .dot_colour = 6,
+                .label_colour = colour});
 }
 
-void right_angle_at(int vertex, int first_ray, int second_ray, float side) {
-    D = GY5(vertex);
-    AAA = t0014(vertex);
-    ZY0 = GY5(first_ray);
-    A21 = t0014(first_ray);
-    ZY1 = GY5(second_ray);
-    t0000 = t0014(second_ray);
-    SIZE1 = side;
-    NO = 5;
-    Q = 0;
-    GGX = -1;
-    DRAW_RIGHT_ANGLE_MARK();
+void right_angle_here(int vertex, int first_ray, int second_ray, float side) {
+    right_angle_mark(vertex, first_ray, second_ray, {.size = side, .colour = 5, .side = -1});
 }
 
 // What the check with numbers and the check with k say differently.
@@ -77,22 +63,22 @@ void check_area_ratio(const AreaCheck& check) {
     RT_LINE(GY5(point_a), t0014(point_a), false, GY5(point_h), t0014(point_h), 1);
     RT_LINE(GY5(point_d), t0014(point_d), false, GY5(point_k), t0014(point_k), 1);
     RT_SET_LINE_WIDTH(3);
-    length_arc(point_a, point_h, 6, 6, 20, "2cm");
-    length_arc(point_b, point_c, 6, 5, 20, "3cm");
+    marked_length(point_a, point_h, 6, 6, 20, "2cm");
+    marked_length(point_b, point_c, 6, 5, 20, "3cm");
     RT_SET_LINE_WIDTH(5);
-    right_angle_at(point_h, point_a, point_c, 20);
-    right_angle_at(point_k, point_d, point_f, 30);
+    right_angle_here(point_h, point_a, point_c, 20);
+    right_angle_here(point_k, point_d, point_f, 30);
     next_step();
 
     text_new_line(60, 0, "△DEFの高さは、"_sj);
     next_step();
     text_same_line(0, check.height_of_def);
-    length_arc(point_d, point_k, 6, 5, 30, check.height_label);
+    marked_length(point_d, point_k, 6, 5, 30, check.height_label);
     next_step();
     text_new_line(60, 0, "△DEFの底辺は、"_sj);
     next_step();
     text_same_line(0, check.base_of_def);
-    length_arc(point_e, point_f, 6, 5, 20, check.base_label);
+    marked_length(point_e, point_f, 6, 5, 20, check.base_label);
     next_step();
     text_new_line(60, 0, "△ABCの面積は、"_sj);
     next_step();

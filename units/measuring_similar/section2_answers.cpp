@@ -5,62 +5,24 @@
 #include "pages.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::measuring_similar {
 
 namespace {
 
-void segment(int p, int q) { RT_LINE(GY5(p), t0014(p), false, GY5(q), t0014(q), 0); }
-
 // A length label standing beside a side: the arc has no height, so its dots
 // fall on the side itself.
 void flat_length_arc(int from, int to, const Text& label) {
-    D = GY5(from);
-    AAA = t0014(from);
-    ZY0 = GY5(to);
-    A21 = t0014(to);
-    YOKO = label;
-    YMOTO = 7;
-    NO = 0;
-    KAKUDAI = 1;
-    TANI = 10;
-    Y = 0;
-    DRAW_LENGTH_ARC();
-}
-
-// Where the line through points p and q crosses the line through points
-// r and s, into point k.
-void crossing(int k, int p, int q, int r, int s) {
-    PI = GY5(p);
-    BX = t0014(p);
-    HENK1 = GY5(q);
-    CX = t0014(q);
-    CCC0 = GY5(r);
-    HENK3 = t0014(r);
-    CY = GY5(s);
-    AAAX = t0014(s);
-    INTERSECT_LINES();
-    GY5(k) = AY1;
-    t0014(k) = BY1;
+    length_arc(from, to, label,
+               {.side = 1, .dot_step = 10, .height = 0, .dot_colour = 0, .label_colour = 7});
 }
 
 void parallel_mark(int p, int q) {
-    PI = GY5(p);
-    BX = t0014(p);
-    HENK1 = GY5(q);
-    CX = t0014(q);
-    NO = 7;
-    SIZE1 = 16;
-    Q = 1;
-    ENZAN = 1;
-    B = 1;
-    DRAW_PARALLEL_MARK();
+    parallel_marks(p, q, {.count = 1, .from_a = 1, .to_b = 1, .size = 16, .colour = 7});
 }
 
-void filled_triangle(int p, int q, int r, float fill) {
-    RT_POLYLINE({GY5(p), t0014(p), GY5(q), t0014(q), GY5(r), t0014(r), GY5(p), t0014(p)}, 0,
-                true, fill);
-}
+void filled_triangle(float p, float q, float r, float fill) { closed_path({p, q, r}, 0, fill); }
 
 }  // namespace
 
@@ -87,8 +49,8 @@ void POLYGON_AREA_PRACTICE_1() {
     set_grid_point(7, GY5(3), t0014(6));
     set_grid_point(8, GY5(2) + 4.5f, t0014(2) + 6.5f);
     set_grid_point(9, GY5(8), t0014(2) + 2.5f);
-    crossing(4, 1, 2, 6, 7);  // D on AB
-    crossing(5, 1, 3, 6, 7);  // E on AC
+    crossing_point(4, 1, 2, 6, 7);  // D on AB
+    crossing_point(5, 1, 3, 6, 7);  // E on AC
     map_grid_points(1, 9);
     polygon_from_points(1, 3, {5, 0, 0, 10, "A"});
     RT_SET_LINE_WIDTH(5);

@@ -6,26 +6,16 @@
 #include "pages.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::measuring_similar {
 
 namespace {
 
-void segment(int p, int q) { RT_LINE(GY5(p), t0014(p), false, GY5(q), t0014(q), 0); }
-
 // Every length arc of this section: labelled and dotted in colour 3.
-void length_arc(int from, int to, float dot_step, const Text& label) {
-    D = GY5(from);
-    AAA = t0014(from);
-    ZY0 = GY5(to);
-    A21 = t0014(to);
-    YOKO = label;
-    YMOTO = 3;
-    NO = 3;
-    KAKUDAI = 1;
-    TANI = dot_step;
-    Y = 20;
-    DRAW_LENGTH_ARC();
+void marked_length(int from, int to, float dot_step, const Text& label) {
+    length_arc(from, to, label,
+               {.side = 1, .dot_step = dot_step, .height = 20, .dot_colour = 3, .label_colour = 3});
 }
 
 // A pause between two stages of the pentagon figure, when the page asked
@@ -101,8 +91,8 @@ void POLYGON_AREA_RECTANGLES() {
     set_grid_point(3, GY5(2) + 6, t0014(2));
     set_grid_point(4, GY5(3), t0014(1));
     map_grid_points({1, 2, 3, 4, 11, 12, 13, 14});
-    length_arc(1, 2, 10, "3a");
-    length_arc(2, 3, 7, "3b");
+    marked_length(1, 2, 10, "3a");
+    marked_length(2, 3, 7, "3b");
     polygon_from_points(1, 4, {5, 0, 0, 10, "A"});
     X(1) = "A'";
     X(2) = "B'";
@@ -114,8 +104,8 @@ void POLYGON_AREA_RECTANGLES() {
     text_at(40, 100, 0, "(1)A'B',B'C'の長さは？"_sj);
     WAIT_KEY();
     text_at(112, 170, 5, "A'B'=4a,B'C'=4b");
-    length_arc(11, 12, 8, "4a");
-    length_arc(12, 13, 6, "4b");
+    marked_length(11, 12, 8, "4a");
+    marked_length(12, 13, 6, "4b");
     WAIT_KEY();
     text_at(40, 230, 0, "(2)面積の比は？"_sj);
     WAIT_KEY();
@@ -174,19 +164,8 @@ void POLYGON_AREA_PENTAGONS() {
     side_mark(12, 13, 7, "③"_sj);
     WAIT_KEY();
     for (int vertex : {2, 12}) {
-        D = GY5(vertex);
-        AAA = t0014(vertex);
-        ZY0 = GY5(vertex - 1);
-        A21 = t0014(vertex - 1);
-        ZY1 = GY5(vertex + 1);
-        t0000 = t0014(vertex + 1);
-        NO = 0;
-        TKAI2 = 3;
-        SIZE1 = 30;
-        Q = 0;
-        GGX = -1;
-        YOKO = "";
-        DRAW_ANGLE_ARC();
+        angle_sector(vertex, vertex - 1, vertex + 1,
+                     {.arcs = 0, .radius = 30, .border = 0, .fill = 3, .side = -1, .label = ""});
     }
     WAIT_KEY();
     text_at(102, 150, 5, "2組の辺の比とその間の角がそれぞれ等しい"_sj);
@@ -265,8 +244,8 @@ void POLYGON_AREA_Q1() {
     RT_CIRCLE(GY5(10), t0014(10), 5 * CCC2, 0);
     segment(0, 1);
     segment(10, 11);
-    length_arc(0, 1, 9, "1");
-    length_arc(10, 11, 6, "k");
+    marked_length(0, 1, 9, "1");
+    marked_length(10, 11, 6, "k");
 
     B1 = 30;
     B2 = 30;

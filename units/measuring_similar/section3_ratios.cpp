@@ -3,13 +3,11 @@
 // the ratio of similarity; two spheres work the same out for radii m and n;
 // a summary closes the section.
 #include "pages.h"
-#include "solid_marks.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::measuring_similar {
-
-using namespace solids;
 
 namespace {
 
@@ -70,9 +68,12 @@ void SOLID_RATIO_VOLUME() {
     cuboids_page();
     text_at(40, 30, 3, "直方体F∽直方体F'、相似比が m:n"_sj);
     RT_SET_LINE_WIDTH(4);
-    dimension_arc(14, 16, "mb"_sj, 1, 7);
-    dimension_arc(12, 14, "ma"_sj, 1, 11);
-    dimension_arc(15, 16, "mc"_sj, -1, 9);
+    length_arc(14, 16, "mb"_sj,
+               {.side = 1, .dot_step = 7, .height = 1, .dot_colour = 3, .label_colour = 3});
+    length_arc(12, 14, "ma"_sj,
+               {.side = 1, .dot_step = 11, .height = 1, .dot_colour = 3, .label_colour = 3});
+    length_arc(15, 16, "mc"_sj,
+               {.side = -1, .dot_step = 9, .height = 1, .dot_colour = 3, .label_colour = 3});
     next_step();
     auto keep_answer_place = [](int k) {
         GX3(k) = DSM1;
@@ -96,13 +97,16 @@ void SOLID_RATIO_VOLUME() {
     keep_answer_place(7);
     next_step();
     text_at(GX3(1), GY3(1), 5, "na"_sj);
-    dimension_arc(2, 4, "na"_sj, 1, 7);
+    length_arc(2, 4, "na"_sj,
+               {.side = 1, .dot_step = 7, .height = 1, .dot_colour = 3, .label_colour = 3});
     next_step();
     text_at(GX3(2), GY3(2), 5, "nb"_sj);
-    dimension_arc(4, 6, "nb"_sj, 1, 4);
+    length_arc(4, 6, "nb"_sj,
+               {.side = 1, .dot_step = 4, .height = 1, .dot_colour = 3, .label_colour = 3});
     next_step();
     text_at(GX3(3), GY3(3), 5, "nc"_sj);
-    dimension_arc(5, 6, "nc"_sj, 1, 7);
+    length_arc(5, 6, "nc"_sj,
+               {.side = 1, .dot_step = 7, .height = 1, .dot_colour = 3, .label_colour = 3});
     next_step();
     text_at(GX3(5), GY3(5), 0, "ma*mb*mc"_sj);
     next_step();
@@ -138,21 +142,29 @@ void SOLID_RATIO_Q2() {
     RT_CIRCLE(GY5(11), t0014(11), 4 * CCC2, 0, 1);
     // Each equator: the near half densely dotted, the far half sparsely,
     // with the sphere's name by the far half.
-    dotted_arc(2, 3, -20, 1, 2, 0);
-    YMOTO = 5;
-    X13 = 15;
-    CCC3 = 40;
-    dotted_arc(2, 3, -20, -1, 8, 0, "O"_sj);
-    dotted_arc(12, 13, 40, 1, 1, 0);
-    YMOTO = 5;
-    X13 = 20;
-    CCC3 = 40;
-    dotted_arc(12, 13, 40, -1, 5, 0, "O'"_sj);
+    length_arc(2, 3, Text(), {.side = 1, .dot_step = 2, .height = -20, .dot_colour = 0});
+    length_arc(2, 3, "O"_sj,
+               {.side = -1,
+                .dot_step = 8,
+                .height = -20,
+                .dot_colour = 0,
+                .label_colour = 5,
+                .label_dx = 15,
+                .label_dy = 40});
+    length_arc(12, 13, Text(), {.side = 1, .dot_step = 1, .height = 40, .dot_colour = 0});
+    length_arc(12, 13, "O'"_sj,
+               {.side = -1,
+                .dot_step = 5,
+                .height = 40,
+                .dot_colour = 0,
+                .label_colour = 5,
+                .label_dx = 20,
+                .label_dy = 40});
     // The radii, one dot per degree, with their names.
-    YMOTO = 3;
-    dotted_arc(1, 2, 0, 1, 1, 3, "m"_sj);
-    YMOTO = 3;
-    dotted_arc(11, 12, 0, 1, 1, 3, "n"_sj);
+    length_arc(1, 2, "m"_sj,
+               {.side = 1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
+    length_arc(11, 12, "n"_sj,
+               {.side = 1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
     text_at(t0001 + 50, XI1 + 30, 3, "表面積…4πr^2"_sj);
     text_at(t0001 + 50, XI1 + 110, 3, "体積…ﾀ4/3ﾀπr^3"_sj);
     text_at(40, 30, 3, "教科書P150 問2 解答"_sj);

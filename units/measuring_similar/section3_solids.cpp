@@ -4,13 +4,11 @@
 // cuboids are drawn by the three figure routines here, which the next pages
 // of the section use as well.
 #include "pages.h"
-#include "solid_marks.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::measuring_similar {
-
-using namespace solids;
 
 namespace {
 
@@ -23,8 +21,8 @@ void centre_label() { label_at(GY5(0) - 18, t0014(0) + 6, 3, "O"_sj); }
 // (points 1-4): blue up to the small pyramid, orange beyond it.
 void rays_from_centre() {
     for (int k = 1; k <= 4; ++k) {
-        draw_segment(0, 10 + k, 9);
-        draw_segment(k, 10 + k, 7);
+        segment(0, 10 + k, 9);
+        segment(k, 10 + k, 7);
     }
 }
 
@@ -45,8 +43,8 @@ void small_pyramid_faces() {
     YMOTO = 3;
     YOKO = ""_sj;
     DRAW_POLYGON();
-    YMOTO = 3;
-    dotted_edge(14, 12, 7, 3);
+    length_arc(14, 12, Text(),
+               {.side = 1, .dot_step = 7, .height = 0, .dot_colour = 3, .label_colour = 3});
     label_at(GY5(14) + 10, t0014(14) - 20, 0, "D"_sj);
 }
 
@@ -88,8 +86,8 @@ void DRAW_ENLARGED_PYRAMID() {
     X(2) = ""_sj;
     X(3) = "D'"_sj;
     enlarged_face(1, 3, 4);
-    YMOTO = 3;
-    dotted_edge(4, 2, 7, 0);
+    length_arc(4, 2, Text(),
+               {.side = 1, .dot_step = 7, .height = 0, .dot_colour = 0, .label_colour = 3});
     small_pyramid_faces();
     RT_SET_LINE_WIDTH(5);
 }
@@ -123,20 +121,20 @@ void DRAW_SIMILAR_CUBOIDS() {
     map_grid_points(11, 18);
 
     label_at(GY5(1), t0014(1) - 60, 5, "F'"_sj);
-    draw_face({7, 1, 3, 5}, 0, true, 8);   // top
-    draw_face({1, 2, 4, 3}, 0, true, 11);  // front, light blue
-    draw_face({3, 4, 6, 5}, 0, true, 13);  // right side
-    dotted_edge(7, 8, 5, 0);
-    dotted_edge(2, 8, 4, 0);
-    dotted_edge(6, 8, 7, 0);
+    closed_path({7, 1, 3, 5}, 0, 8);   // top
+    closed_path({1, 2, 4, 3}, 0, 11);  // front, light blue
+    closed_path({3, 4, 6, 5}, 0, 13);  // right side
+    length_arc(7, 8, Text(), {.side = 1, .dot_step = 5, .height = 0, .dot_colour = 0});
+    length_arc(2, 8, Text(), {.side = 1, .dot_step = 4, .height = 0, .dot_colour = 0});
+    length_arc(6, 8, Text(), {.side = 1, .dot_step = 7, .height = 0, .dot_colour = 0});
 
     label_at(GY5(11), t0014(11) - 60, 5, "F"_sj);
-    draw_face({17, 11, 13, 15}, 0, true, 8);
-    draw_face({11, 12, 14, 13}, 0, true, 11);
-    draw_face({13, 14, 16, 15}, 0, true, 13);
-    dotted_edge(17, 18, 7, 0);
-    dotted_edge(12, 18, 5, 0);
-    dotted_edge(16, 18, 9, 0);
+    closed_path({17, 11, 13, 15}, 0, 8);
+    closed_path({11, 12, 14, 13}, 0, 11);
+    closed_path({13, 14, 16, 15}, 0, 13);
+    length_arc(17, 18, Text(), {.side = 1, .dot_step = 7, .height = 0, .dot_colour = 0});
+    length_arc(12, 18, Text(), {.side = 1, .dot_step = 5, .height = 0, .dot_colour = 0});
+    length_arc(16, 18, Text(), {.side = 1, .dot_step = 9, .height = 0, .dot_colour = 0});
 }
 
 // ①相似な立体: ABCD enlarged from O by 2; the edge ratio 1:2, the face ratio
@@ -180,20 +178,23 @@ void SOLID_RATIO_PYRAMIDS() {
     centre_disc();
     centre_label();
     RT_SET_LINE_WIDTH(5);
-    draw_segment(0, 1, 9);
-    draw_segment(0, 2, 7);
+    segment(0, 1, 9);
+    segment(0, 2, 7);
     DRAW_ENLARGED_PYRAMID();
     RT_SET_LINE_WIDTH(5);
-    GY0 = 8;  // once for the four marked segments
-    ticks_on(0, 11, 2, 16, 7);
-    ticks_on(11, 1, 2, 16, 7);
-    ticks_on(0, 12, 1, 16, 7);
-    ticks_on(12, 2, 1, 16, 7);
+    // The spacing is set once for the four marked segments: the ticks of each
+    // later one stand wider apart.
+    tick_marks(0, 11, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 7});
+    tick_marks(11, 1, {.count = 2, .shift = 0, .half_length = 16, .colour = 7});
+    tick_marks(0, 12, {.count = 1, .shift = 0, .half_length = 16, .colour = 7});
+    tick_marks(12, 2, {.count = 1, .shift = 0, .half_length = 16, .colour = 7});
     next_step();
     text_at(94, 180, 0, "△OA'B'で、OA=AA',OB=BB'だから"_sj);
     next_step();
-    edge_label(11, 12, "①"_sj, 1, 7, 3, 5);
-    edge_label(1, 2, "②"_sj, 1, 7, 0, 5);
+    length_arc(11, 12, "①"_sj,
+               {.side = 1, .dot_step = 7, .height = 0, .dot_colour = 3, .label_colour = 5});
+    length_arc(1, 2, "②"_sj,
+               {.side = 1, .dot_step = 7, .height = 0, .dot_colour = 0, .label_colour = 5});
     next_step();
     text_at(T(1) + 40, F(1), 5, "1:2"_sj);
     next_step();
@@ -234,9 +235,12 @@ void SOLID_RATIO_EXPLORE() {
     squared_paper(836, 90, 30, 16, 16, 15);
     DRAW_SIMILAR_CUBOIDS();
     RT_SET_LINE_WIDTH(4);
-    dimension_arc(14, 16, "6㎝"_sj, 1, 7);
-    dimension_arc(12, 14, "2㎝"_sj, 1, 11);
-    dimension_arc(15, 16, "4㎝"_sj, -1, 9);
+    length_arc(14, 16, "6㎝"_sj,
+               {.side = 1, .dot_step = 7, .height = 1, .dot_colour = 3, .label_colour = 3});
+    length_arc(12, 14, "2㎝"_sj,
+               {.side = 1, .dot_step = 11, .height = 1, .dot_colour = 3, .label_colour = 3});
+    length_arc(15, 16, "4㎝"_sj,
+               {.side = -1, .dot_step = 9, .height = 1, .dot_colour = 3, .label_colour = 3});
     // The answer places a1-a7: where each answer will continue its question.
     auto keep_answer_place = [](int k) {
         GX3(k) = DSM1;
@@ -268,21 +272,27 @@ void SOLID_RATIO_EXPLORE() {
     text_at(GX3(1), GY3(1), 0, "2/2=1 だから 1*3="_sj);
     next_step();
     text_same_line(5, "3"_sj);
-    dimension_arc(2, 4, "3㎝"_sj, 1, 7);
+    length_arc(2, 4, "3㎝"_sj,
+               {.side = 1, .dot_step = 7, .height = 1, .dot_colour = 3, .label_colour = 3});
     next_step();
     text_at(GX3(2), GY3(2), 0, "6/2=3 だから 3*3="_sj);
     next_step();
     text_same_line(5, "9"_sj);
-    dimension_arc(4, 6, "9㎝"_sj, 1, 4);
+    length_arc(4, 6, "9㎝"_sj,
+               {.side = 1, .dot_step = 4, .height = 1, .dot_colour = 3, .label_colour = 3});
     next_step();
     text_at(GX3(3), GY3(3), 0, "4/2=2 だから 2*3="_sj);
     next_step();
     text_same_line(5, "6"_sj);
-    dimension_arc(5, 6, "6㎝"_sj, 1, 7);
+    length_arc(5, 6, "6㎝"_sj,
+               {.side = 1, .dot_step = 7, .height = 1, .dot_colour = 3, .label_colour = 3});
     next_step();
-    edge_label(12, 14, "①"_sj, -1, 20, 0, 5);
-    edge_label(14, 16, "③"_sj, -1, 20, 0, 5);
-    edge_label(15, 16, "②"_sj, 1, 20, 0, 5);
+    length_arc(12, 14, "①"_sj,
+               {.side = -1, .dot_step = 20, .height = 0, .dot_colour = 0, .label_colour = 5});
+    length_arc(14, 16, "③"_sj,
+               {.side = -1, .dot_step = 20, .height = 0, .dot_colour = 0, .label_colour = 5});
+    length_arc(15, 16, "②"_sj,
+               {.side = 1, .dot_step = 20, .height = 0, .dot_colour = 0, .label_colour = 5});
     next_step();
     text_at(121, GY3(4), 0, " 2*(12+24+8):2*(27+54+18)"_sj);
     next_step();

@@ -2,13 +2,11 @@
 // textbook's exercises, one step per key: a surface area and a volume from
 // the ratio 3:2, two similar cones, and a pyramid cut parallel to its base.
 #include "pages.h"
-#include "solid_marks.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::measuring_similar {
-
-using namespace solids;
 
 // ②問3: text only, the surface area on the left and the volume in a second
 // column placed from the width of the first heading.
@@ -68,19 +66,21 @@ void SOLID_MEASURE_Q4_ANSWER() {
     map_grid_points(11, 14);
 
     // The bases: near halves densely dotted, far halves sparsely.
-    dotted_arc(1, 2, -20, 1, 2, 0);
-    dotted_arc(1, 2, -20, -1, 8, 0);
-    dotted_arc(11, 12, 40, 1, 1, 0);
-    dotted_arc(11, 12, 40, -1, 5, 0);
+    length_arc(1, 2, Text(), {.side = 1, .dot_step = 2, .height = -20, .dot_colour = 0});
+    length_arc(1, 2, Text(), {.side = -1, .dot_step = 8, .height = -20, .dot_colour = 0});
+    length_arc(11, 12, Text(), {.side = 1, .dot_step = 1, .height = 40, .dot_colour = 0});
+    length_arc(11, 12, Text(), {.side = -1, .dot_step = 5, .height = 40, .dot_colour = 0});
     // The heights, a dot every degree, with their numbers.
-    edge_label(4, 3, "③"_sj, 1, 1, 3, 3);
-    edge_label(14, 13, "④"_sj, 1, 1, 3, 3);
-    draw_segment(4, 1, 0);
-    draw_segment(4, 2, 0);
-    draw_segment(14, 11, 0);
-    draw_segment(14, 12, 0);
-    right_angle_at(3, 4, 1, 20, 5);
-    right_angle_at(13, 14, 11, 30, 5);
+    length_arc(4, 3, "③"_sj,
+               {.side = 1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
+    length_arc(14, 13, "④"_sj,
+               {.side = 1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
+    segment(4, 1, 0);
+    segment(4, 2, 0);
+    segment(14, 11, 0);
+    segment(14, 12, 0);
+    right_angle_mark(3, 4, 1, {.size = 20, .colour = 5, .side = -1});
+    right_angle_mark(13, 14, 11, {.size = 30, .colour = 5, .side = -1});
     label_at(t0001 + 80, A1, 3, "F"_sj);
     label_at(GY5(11) + 40, A1, 3, "G"_sj);
     text_at(40, 30, 3, "<問4 解答>"_sj);
@@ -132,25 +132,37 @@ void SOLID_MEASURE_Q5_ANSWER() {
         set_grid_point(3 + k, (GY5(0) + 2 * GY5(k)) / 3, (t0014(0) + 2 * t0014(k)) / 3);
     map_grid_points(0, 6);
 
-    draw_face({4, 5, 6}, 11, true, 11);
-    draw_face({0, 4, 5}, 0, false);
-    draw_face({0, 5, 6}, 0, false);
-    dotted_edge(4, 6, 4, 0);
-    draw_face({4, 1, 2, 5}, 0, true, 13);
-    draw_face({5, 2, 3, 6}, 0, true, 13);
-    dotted_edge(1, 3, 4, 0);
+    closed_path({4, 5, 6}, 11, 11);
+    closed_path({0, 4, 5}, 0);
+    closed_path({0, 5, 6}, 0);
+    length_arc(4, 6, Text(), {.side = 1, .dot_step = 4, .height = 0, .dot_colour = 0});
+    closed_path({4, 1, 2, 5}, 0, 13);
+    closed_path({5, 2, 3, 6}, 0, 13);
+    length_arc(1, 3, Text(), {.side = 1, .dot_step = 4, .height = 0, .dot_colour = 0});
     label_at(GY5(0) - 14, t0014(0) - 50, 0, "O"_sj);
     label_at(GY5(1) - 30, t0014(1) - 25, 0, "A"_sj);
     label_at(GY5(2) - 14, t0014(2) + 4, 0, "B"_sj);
     label_at(GY5(3) + 4, t0014(3) - 25, 0, "C"_sj);
     label_at(GY5(4) - 36, t0014(4) - 25, 0, "D"_sj);
     label_at(GY5(4) + 80, t0014(4) - 15, 0, "L"_sj);
-    X13 = 20;
-    edge_label(0, 4, "P"_sj, -1, 20, 0, 3);
-    X13 = 60;
-    edge_label(1, 4, "Q"_sj, 1, 20, 0, 3);
-    edge_label(0, 4, "②"_sj, 1, 20, 0, 5);
-    edge_label(1, 4, "①"_sj, -1, 20, 0, 5);
+    length_arc(0, 4, "P"_sj,
+               {.side = -1,
+                .dot_step = 20,
+                .height = 0,
+                .dot_colour = 0,
+                .label_colour = 3,
+                .label_dx = 20});
+    length_arc(1, 4, "Q"_sj,
+               {.side = 1,
+                .dot_step = 20,
+                .height = 0,
+                .dot_colour = 0,
+                .label_colour = 3,
+                .label_dx = 60});
+    length_arc(0, 4, "②"_sj,
+               {.side = 1, .dot_step = 20, .height = 0, .dot_colour = 0, .label_colour = 5});
+    length_arc(1, 4, "①"_sj,
+               {.side = -1, .dot_step = 20, .height = 0, .dot_colour = 0, .label_colour = 5});
     text_at(40, 30, 3, "<問5 解答>"_sj);
     next_step();
     text_at(YI1 + 30, 30, 0, "平面Lは底面ABCに平行な面だから、"_sj);

@@ -1,13 +1,11 @@
 // The practice answers of "5　P152(練習問題)": the two balls taken as similar
 // spheres, and the cone cut halfway up its height parallel to its base.
 #include "pages.h"
-#include "solid_marks.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::measuring_similar {
-
-using namespace solids;
 
 namespace {
 
@@ -80,23 +78,29 @@ void MEASURE_PRACTICE_ANSWER_2() {
 
     // The cone shaded below the cut: the whole side view and the near half
     // of the base, then the small cone Q painted over in the background.
-    draw_face({0, 1, 3}, 13, true, 13);
+    closed_path({0, 1, 3}, 13, 13);
     RT_CIRCLE(GY5(2), t0014(2), 4 * CCC2, 13, ellipse_aspect, 0, 0.5f, true, 13);
-    draw_face({0, 4, 6}, 15, true, 15);
+    closed_path({0, 4, 6}, 15, 15);
     RT_CIRCLE(GY5(5), t0014(5), 2 * CCC2, 0, ellipse_aspect, 0, 0, true, 13);
     RT_CIRCLE(GY5(2), t0014(2), 4 * CCC2, 0, ellipse_aspect, 0, 0.5f);
-    dotted_arc(1, 3, 4 * CCC2 / 3, -1, 5, 0);
-    draw_segment(4, 1, 0);
-    draw_segment(6, 3, 0);
-    dotted_edge(0, 4, 5, 0);
-    dotted_edge(0, 6, 5, 0);
-    CCC3 = 50;
-    edge_label(0, 2, "10cm"_sj, -1, 3, 3, 3);
-    edge_label(1, 2, "4cm"_sj, -1, 8, 3, 3);
-    right_angle_at(2, 1, 0, 30, 5);
-    GY0 = 8;  // once for both halves of the height
-    ticks_on(0, 5, 1, 15, 7);
-    ticks_on(5, 2, 1, 15, 7);
+    length_arc(1, 3, Text(), {.side = -1, .dot_step = 5, .height = 4 * CCC2 / 3, .dot_colour = 0});
+    segment(4, 1, 0);
+    segment(6, 3, 0);
+    length_arc(0, 4, Text(), {.side = 1, .dot_step = 5, .height = 0, .dot_colour = 0});
+    length_arc(0, 6, Text(), {.side = 1, .dot_step = 5, .height = 0, .dot_colour = 0});
+    length_arc(0, 2, "10cm"_sj,
+               {.side = -1,
+                .dot_step = 3,
+                .height = 0,
+                .dot_colour = 3,
+                .label_colour = 3,
+                .label_dy = 50});
+    length_arc(1, 2, "4cm"_sj,
+               {.side = -1, .dot_step = 8, .height = 0, .dot_colour = 3, .label_colour = 3});
+    right_angle_mark(2, 1, 0, {.size = 30, .colour = 5, .side = -1});
+    // The spacing is set once for both halves of the height.
+    tick_marks(0, 5, {.count = 1, .spacing = 8, .shift = 0, .half_length = 15, .colour = 7});
+    tick_marks(5, 2, {.count = 1, .shift = 0, .half_length = 15, .colour = 7});
     RT_CIRCLE(GY5(5), t0014(5), 6, 3, 1, 0, 0, true);
     RT_CIRCLE(GY5(2), t0014(2), 6, 3, 1, 0, 0, true);
     label_at(GY5(5) + 12, t0014(5) - 25, 0, "M"_sj);

@@ -6,35 +6,35 @@
 
 #include <initializer_list>
 
-#include "point_figures.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::midpoint_connector::converse_figure {
 
 // The unit directions from B towards A (JYOU_COS, TANI_SIN) and from C towards
-// A (AINP_COS, XW_SIN) of the triangle with BC = C, CA = ZX1 and AB = ZY2, by
-// the law of cosines.
+// A (AINP_COS, XW_SIN) of the triangle with BC = C, CA = ZX1 and AB = ZY2.
 inline void side_directions() {
-    JYOU_COS = DIV(RT_POWER(C, 2) + RT_POWER(ZY2, 2) - RT_POWER(ZX1, 2), 2 * C * ZY2);
-    TANI_SIN = SQR(1 - RT_POWER(JYOU_COS, 2));
-    AINP_COS = RT_NEGATE(DIV(RT_POWER(C, 2) + RT_POWER(ZX1, 2) - RT_POWER(ZY2, 2), 2 * C * ZX1));
-    XW_SIN = SQR(1 - RT_POWER(AINP_COS, 2));
+    const SideDirections d = triangle_from_sides(C, ZX1, ZY2);
+    JYOU_COS = d.b_cos;
+    TANI_SIN = d.b_sin;
+    AINP_COS = d.c_cos;
+    XW_SIN = d.c_sin;
 }
 
 // B at (2, 2), C = B + (C, 0) and A = B + ZY2 along BA, in grid units.
 inline void set_base_triangle() {
-    point_figures::set_point(2, 2, 2);
-    point_figures::set_point(3, 2 + C, 2);
-    point_figures::set_point(1, 2 + ZY2 * JYOU_COS, 2 + ZY2 * TANI_SIN);
+    set_point(2, 2, 2);
+    set_point(3, 2 + C, 2);
+    set_point(1, 2 + ZY2 * JYOU_COS, 2 + ZY2 * TANI_SIN);
 }
 
 // Point k laid off `length` grid units from point `from` along the direction.
 inline void set_along_ba(float k, float from, float length) {
-    point_figures::set_point(k, GY5(from) + length * JYOU_COS, t0014(from) + length * TANI_SIN);
+    set_point(k, GY5(from) + length * JYOU_COS, t0014(from) + length * TANI_SIN);
 }
 inline void set_along_ca(float k, float from, float length) {
-    point_figures::set_point(k, GY5(from) + length * AINP_COS, t0014(from) + length * XW_SIN);
+    set_point(k, GY5(from) + length * AINP_COS, t0014(from) + length * XW_SIN);
 }
 
 // The triangle ABC with P = B + bp along BA and Q = C + cq along CA: points
@@ -78,37 +78,25 @@ inline void named_triangle(int a, int b, int c, float label_distance, const Text
 inline float middle_x(float p, float r) { return (GY5(p) + GY5(r)) / 2; }
 inline float middle_y(float p, float r) { return (t0014(p) + t0014(r)) / 2; }
 
-// An angle mark at (vx, vy) between the rays towards (x1, y1) and (x2, y2),
-// `arcs` arcs (or a sector for 0) in `colour`, without a label.
-inline void angle_arc(float vx, float vy, float x1, float y1, float x2, float y2, float arcs,
-                      float size, float colour, float ray_order) {
-    D = vx;
-    AAA = vy;
-    ZY0 = x1;
-    A21 = y1;
-    ZY1 = x2;
-    t0000 = y2;
-    Q = arcs;
-    SIZE1 = size;
-    TKAI2 = colour;
-    NO = 3;
-    GGX = ray_order;
-    YOKO = Text();
-    DRAW_ANGLE_ARC();
-}
-
-// The same with all three corners taken from the table; `raised` lifts the
-// first ray's point by one pixel (the page aims just above it).
+// An angle mark at v between the rays towards p and r, `arcs` arcs (or a
+// sector for 0) in `colour`, without a label; `raised` lifts the first ray's
+// point by one pixel (the page aims just above it).
 inline void angle_at(float v, float p, float r, float arcs, float size, float colour,
                      float ray_order, bool raised = false) {
-    angle_arc(GY5(v), t0014(v), GY5(p), t0014(p) - (raised ? 1 : 0), GY5(r), t0014(r), arcs,
-              size, colour, ray_order);
+    const Spot first = table_point(p);
+    angle_sector(table_point(v), {first.x, first.y - (raised ? 1 : 0)}, table_point(r),
+                 {.arcs = arcs,
+                  .radius = size,
+                  .border = 3,
+                  .fill = colour,
+                  .side = ray_order,
+                  .label = Text()});
 }
 
 // One chevron from the middle of each of PQ and BC: the parallel sides.
 inline void pq_parallel_bc(float size, float colour) {
-    point_figures::chevrons(4, 5, 1, 1, 1, size, colour);
-    point_figures::chevrons(2, 3, 1, 1, 1, size, colour);
+    parallel_marks(4, 5, {.count = 1, .from_a = 1, .to_b = 1, .size = size, .colour = colour});
+    parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = size, .colour = colour});
 }
 
 }  // namespace lesson::midpoint_connector::converse_figure

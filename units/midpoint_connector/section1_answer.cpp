@@ -7,14 +7,13 @@
 namespace lesson::midpoint_connector {
 
 using namespace converse_figure;
-using point_figures::length_arc;
-using point_figures::set_point;
 
 namespace {
 
 // The ratio numbers dotted along a part, on the inner side of the triangle.
 void ratio_number(float p, float r, const Text& number, float dot_step) {
-    length_arc(p, r, number, 5, -1, dot_step, 0, 3);
+    length_arc(p, r, number,
+               {.side = -1, .dot_step = dot_step, .height = 0, .dot_colour = 3, .label_colour = 5});
 }
 
 // A line of the working: its equation in colour 0, its result in colour 3.
@@ -47,12 +46,18 @@ void CONVERSE_Q8() {
     X(3) = "E";
     triangle(4, 5, 6, 10, "1");
     RT_SET_LINE_WIDTH(5);
-    length_arc(1, 4, "4.5", 3, 1, 5, 20, 3);
-    length_arc(4, 2, "3", 3, 1, 7, 20, 3);
-    length_arc(2, 5, "4", 3, 1, 7, 20, 3);
-    length_arc(5, 3, "6", 3, 1, 5, 20, 3);
-    length_arc(3, 6, "4", 3, 1, 7, 20, 3);
-    length_arc(6, 1, "5", 3, 1, 6, 20, 3);
+    length_arc(1, 4, "4.5",
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(4, 2, "3",
+               {.side = 1, .dot_step = 7, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(2, 5, "4",
+               {.side = 1, .dot_step = 7, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(5, 3, "6",
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(3, 6, "4",
+               {.side = 1, .dot_step = 7, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(6, 1, "5",
+               {.side = 1, .dot_step = 6, .height = 20, .dot_colour = 3, .label_colour = 3});
     B1 = 72;
     B2 = 30;
     text_at(B1 - 30, B2, 3, "教科書P140 問8 解答"_sj);

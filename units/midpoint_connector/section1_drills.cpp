@@ -4,11 +4,11 @@
 // afresh below the question until the learner types 1 at the step prompt.
 #include "converse_figure.h"
 #include "pages.h"
+#include "units/page_shapes/ratio_drill.h"
 
 namespace lesson::midpoint_connector {
 
 using namespace converse_figure;
-using point_figures::length_arc;
 
 namespace {
 
@@ -39,26 +39,8 @@ void move_p_and_q(float variant) {
 void intro_example() {
     erase_box(0, 90, 1760, 1800);
     // AP:PB is 1:1, 2:1 or 1:2 in the exact case.
-    const float r = random_whole(3, 1);
-    T(1) = r == 2 ? 2 : 1;
-    T(2) = r == 3 ? 2 : 1;
-    T(3) = T(1) + T(2);
-    if (T(3) == 2) {
-        C = 10;
-        ZX1 = 14;
-        ZY2 = 12;
-    } else {
-        C = 9;
-        ZX1 = 12;
-        ZY2 = 18;
-    }
+    ratio_drill_triangle();
     side_directions();
-    T(4) = ZY2 * T(1) / T(3);
-    T(5) = ZY2;
-    T(6) = ZY2 * T(2) / T(3);
-    T(7) = ZX1 * T(1) / T(3);
-    T(8) = ZX1;
-    T(9) = ZX1 * T(2) / T(3);
     T(12) = random_whole(4, 1);
     move_p_and_q(T(12));
     NUMBERS_TO_TEXT();
@@ -73,10 +55,14 @@ void intro_example() {
     triangle(1, 2, 3, 10, "A");
     named_triangle(1, 4, 5, 30, "P", "Q");
     // AP and AQ dotted along the sides, AB and AC arched outside.
-    length_arc(1, 4, ZX(4), 3, 1, 2, 0, 3);
-    length_arc(1, 2, ZX(5), 7, 1, 2, 60, 7);
-    length_arc(5, 1, ZX(7), 3, 1, 2, 0, 3);
-    length_arc(3, 1, ZX(8), 7, 1, 2, 60, 7);
+    length_arc(1, 4, ZX(4),
+               {.side = 1, .dot_step = 2, .height = 0, .dot_colour = 3, .label_colour = 3});
+    length_arc(1, 2, ZX(5),
+               {.side = 1, .dot_step = 2, .height = 60, .dot_colour = 7, .label_colour = 7});
+    length_arc(5, 1, ZX(7),
+               {.side = 1, .dot_step = 2, .height = 0, .dot_colour = 3, .label_colour = 3});
+    length_arc(3, 1, ZX(8),
+               {.side = 1, .dot_step = 2, .height = 60, .dot_colour = 7, .label_colour = 7});
     next_step();
 
     text_at(40, 130, 5, "答 "_sj + ZX(12));
@@ -125,14 +111,18 @@ void drill_1_example() {
 
     triangle(1, 2, 3, 30, "A");
     triangle(1, 4, 5, 30, Text());
-    point_figures::point_label(4, -30, -45, 0, "P");
-    point_figures::point_label(5, 20, -44, 0, "Q");
+    point_name(4, -30, -45, 0, "P");
+    point_name(5, 20, -44, 0, "Q");
     // The parts of AB arched on its left, those of AC on its right: all outside.
     RT_SET_LINE_WIDTH(4);
-    length_arc(1, 4, ZX(4) + "cm", 3, 1, 3, 40, 3);
-    length_arc(4, 2, ZX(6) + "cm", 7, 1, 3, 40, 7);
-    length_arc(1, 5, ZX(7) + "cm", 3, -1, 3, 40, 3);
-    length_arc(5, 3, ZX(9) + "cm", 7, -1, 3, 40, 7);
+    length_arc(1, 4, ZX(4) + "cm",
+               {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3});
+    length_arc(4, 2, ZX(6) + "cm",
+               {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 7, .label_colour = 7});
+    length_arc(1, 5, ZX(7) + "cm",
+               {.side = -1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3});
+    length_arc(5, 3, ZX(9) + "cm",
+               {.side = -1, .dot_step = 3, .height = 40, .dot_colour = 7, .label_colour = 7});
     RT_SET_LINE_WIDTH(2);
     next_step();
 
@@ -197,18 +187,20 @@ void drill_2_example() {
     squared_paper(B1 + 480, 100, 80, 8, 7, 15);
     set_base_triangle();
     // D on BC, E on CA and F on AB, dividing them in the drawn ratios.
-    point_figures::set_point(4, DIV(T(4) * GY5(2) + T(3) * GY5(3), T(3) + T(4)),
-                             DIV(T(4) * t0014(2) + T(3) * t0014(3), T(3) + T(4)));
-    point_figures::set_point(5, DIV(T(5) * GY5(1) + T(6) * GY5(3), T(5) + T(6)),
-                             DIV(T(5) * t0014(1) + T(6) * t0014(3), T(5) + T(6)));
-    point_figures::set_point(6, DIV(T(1) * GY5(2) + T(2) * GY5(1), T(1) + T(2)),
-                             DIV(T(1) * t0014(2) + T(2) * t0014(1), T(1) + T(2)));
+    set_point(4, DIV(T(4) * GY5(2) + T(3) * GY5(3), T(3) + T(4)),
+              DIV(T(4) * t0014(2) + T(3) * t0014(3), T(3) + T(4)));
+    set_point(5, DIV(T(5) * GY5(1) + T(6) * GY5(3), T(5) + T(6)),
+              DIV(T(5) * t0014(1) + T(6) * t0014(3), T(5) + T(6)));
+    set_point(6, DIV(T(1) * GY5(2) + T(2) * GY5(1), T(1) + T(2)),
+              DIV(T(1) * t0014(2) + T(2) * t0014(1), T(1) + T(2)));
     map_grid_points(1, 6);
 
     // The six parts, A F B D C E round the triangle.
     const int ends[7] = {1, 6, 2, 4, 3, 5, 1};
     RT_SET_LINE_WIDTH(5);
-    for (int k = 1; k <= 6; ++k) length_arc(ends[k - 1], ends[k], ZX(k) + "cm", 3, 1, 8, 50, 3);
+    for (int k = 1; k <= 6; ++k)
+        length_arc(ends[k - 1], ends[k], ZX(k) + "cm",
+                   {.side = 1, .dot_step = 8, .height = 50, .dot_colour = 3, .label_colour = 3});
     triangle(1, 2, 3, 10, "A");
     triangle(4, 5, 6, 10, "D");
     next_step();
@@ -219,7 +211,9 @@ void drill_2_example() {
     next_step();
 
     // The ratio numbers dotted along the sides.
-    for (int k = 1; k <= 6; ++k) length_arc(ends[k - 1], ends[k], TITLE(20 + k), 7, 1, 8, 0, 0);
+    for (int k = 1; k <= 6; ++k)
+        length_arc(ends[k - 1], ends[k], TITLE(20 + k),
+                   {.side = 1, .dot_step = 8, .height = 0, .dot_colour = 0, .label_colour = 7});
     next_step();
 
     text_at(40, 330, 3, TITLE(12));

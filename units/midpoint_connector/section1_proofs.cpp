@@ -8,8 +8,6 @@
 namespace lesson::midpoint_connector {
 
 using namespace converse_figure;
-using point_figures::chevrons;
-using point_figures::length_arc;
 
 namespace {
 
@@ -45,8 +43,8 @@ void sign_on_qc() { label_at(middle_x(5, 3) - 20, middle_y(5, 3) - 30, 7, "▲"_
 // PQ∥BC and the two chevrons of BP∥CR.
 void proof_2_parallel_marks() {
     pq_parallel_bc(25, 5);
-    chevrons(2, 4, 2, 1, 1, 20, 3);
-    chevrons(3, 6, 2, 1, 1, 20, 3);
+    parallel_marks(2, 4, {.count = 2, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
+    parallel_marks(3, 6, {.count = 2, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
 }
 
 }  // namespace
@@ -67,10 +65,14 @@ void CONVERSE_PROOF_1() {
 
     // The given ratio: AP (○) of AB (△) and AQ (○) of AC (△).
     RT_SET_LINE_WIDTH(5);
-    length_arc(1, 2, "△"_sj, 3, 1, 3, 40, 3);
-    length_arc(1, 4, "○"_sj, 7, 1, 5, 20, 7);
-    length_arc(1, 3, "△"_sj, 3, -1, 3, 40, 3);
-    length_arc(1, 5, "○"_sj, 7, -1, 5, 20, 7);
+    length_arc(1, 2, "△"_sj,
+               {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3});
+    length_arc(1, 4, "○"_sj,
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 7, .label_colour = 7});
+    length_arc(1, 3, "△"_sj,
+               {.side = -1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3});
+    length_arc(1, 5, "○"_sj,
+               {.side = -1, .dot_step = 5, .height = 20, .dot_colour = 7, .label_colour = 7});
     next_step();
 
     pq_parallel_bc(25, 5);
@@ -117,12 +119,12 @@ void CONVERSE_PROOF_2() {
     squared_paper(840, 150, 28, 14, 16, 15);
     set_proof_triangle();
     // R completes the parallelogram PBCR: RC∥AB and Q on PR.
-    point_figures::set_point(6, GY5(4) + C, t0014(4));
+    set_point(6, GY5(4) + C, t0014(4));
     map_grid_points(1, 6);
     triangle(1, 2, 3, 10, "A");
     triangle(1, 4, 5, 30, Text());
-    point_figures::point_label(4, -40, -25, 0, "P");
-    point_figures::point_label(5, 6, -44, 0, "Q");
+    point_name(4, -40, -25, 0, "P");
+    point_name(5, 6, -44, 0, "Q");
     B1 = 40;
     B2 = 30;
     text_at(40, 30, 3, "AP:PB=AQ:QC　ならば PQ∥BC"_sj);
@@ -142,21 +144,19 @@ void CONVERSE_PROOF_2() {
 
     // The auxiliary point R with RC∥AB.
     RT_SET_LINE_WIDTH(5);
-    point_figures::segment(4, 6, 0);
-    point_figures::segment(3, 6, 0);
-    point_figures::point_label(6, -15, -40, 0, "R");
-    chevrons(2, 4, 2, 1, 1, 20, 3);
-    chevrons(3, 6, 2, 1, 1, 20, 3);
+    segment(4, 6, 0);
+    segment(3, 6, 0);
+    point_name(6, -15, -40, 0, "R");
+    parallel_marks(2, 4, {.count = 2, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
+    parallel_marks(3, 6, {.count = 2, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
     next_step();
 
     // The chain of reasons, from the goal upwards.
     label_at(1040, 270, 0, "  PQ∥BC"_sj);
     next_step();
     label_at(1040, 210, 0, "平行四辺形"_sj);
-    RT_POLYLINE({GY5(4), t0014(4), GY5(2), t0014(2), GY5(3), t0014(3), GY5(6), t0014(6),
-                 GY5(4), t0014(4)},
-                0, true, 13);
-    point_figures::segment(5, 3, 0);
+    closed_path({4, 2, 3, 6}, 0, 13);
+    segment(5, 3, 0);
     sign_on_bp();
     sign_on_qc();
     proof_2_parallel_marks();

@@ -7,9 +7,6 @@
 namespace lesson::midpoint_connector {
 
 using namespace converse_figure;
-using point_figures::chevrons;
-using point_figures::length_arc;
-using point_figures::point_label;
 
 namespace {
 
@@ -47,12 +44,12 @@ void figure_beyond_a() {
     T(6) = ZY2 * 1.5f;
     T(9) = ZX1 * 1.5f;
     set_triangle_with_pq(T(6), T(9));
-    point_figures::set_point(6, GY5(4) + (GY5(3) - GY5(2)), t0014(4));
+    set_point(6, GY5(4) + (GY5(3) - GY5(2)), t0014(4));
     map_grid_points(1, 6);
 }
 
 // A stands above the angle it shares with APQ, so it is lettered by hand.
-void letter_a() { point_label(1, -30, -16, 0, "A"); }
+void letter_a() { point_name(1, -30, -16, 0, "A"); }
 
 // "① " or "② ", its ratio and "　ならば ", then "PQ∥BC" on the next line.
 void statement(float gap, const Text& number, const Text& ratio) {
@@ -77,10 +74,12 @@ void CONVERSE_THEOREM() {
     next_step();
 
     // Statement ①: ○ of △ (AP of AB) as ● of ▲ (AQ of AC).
-    length_arc(1, 2, "△"_sj, 3, 1, 3, 40, 3);
+    length_arc(1, 2, "△"_sj,
+               {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3});
     sign_at_middle(1, 4, -20, 0, 3, "○"_sj);
     next_step();
-    length_arc(1, 3, "▲"_sj, 3, -1, 3, 40, 3);
+    length_arc(1, 3, "▲"_sj,
+               {.side = -1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3});
     sign_at_middle(1, 5, 0, 0, 3, "●"_sj);
     next_step();
     pq_parallel_bc(25, 5);
@@ -132,21 +131,25 @@ void CONVERSE_THEOREM() {
     named_triangle(1, 2, 3, 10, "B", "C");
     letter_a();
     triangle(1, 4, 5, 10, Text());
-    point_label(4, 0, -45, 0, "P");
-    point_label(5, 0, -44, 0, "Q");
-    length_arc(1, 4, "▲"_sj, 3, 1, 6, 20, 3);
-    length_arc(2, 4, "●"_sj, 3, -1, 1, 0, 3);
-    length_arc(5, 1, "△"_sj, 7, 1, 6, 20, 7);
-    length_arc(5, 3, "○"_sj, 7, -1, 1, 0, 7);
+    point_name(4, 0, -45, 0, "P");
+    point_name(5, 0, -44, 0, "Q");
+    length_arc(1, 4, "▲"_sj,
+               {.side = 1, .dot_step = 6, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(2, 4, "●"_sj,
+               {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
+    length_arc(5, 1, "△"_sj,
+               {.side = 1, .dot_step = 6, .height = 20, .dot_colour = 7, .label_colour = 7});
+    length_arc(5, 3, "○"_sj,
+               {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 7, .label_colour = 7});
     next_step();
 
     // R on the line PQ with RC∥AB.
     RT_SET_LINE_WIDTH(5);
-    point_figures::segment(3, 6, 0);
-    point_figures::segment(4, 6, 0);
-    point_label(6, -15, -44, 0, "R");
-    chevrons(1, 2, 2, 2, 3, 24, 3);
-    chevrons(6, 3, 2, 1, 1, 24, 3);
+    segment(3, 6, 0);
+    segment(4, 6, 0);
+    point_name(6, -15, -44, 0, "R");
+    parallel_marks(1, 2, {.count = 2, .from_a = 2, .to_b = 3, .size = 24, .colour = 3});
+    parallel_marks(6, 3, {.count = 2, .from_a = 1, .to_b = 1, .size = 24, .colour = 3});
     next_step();
     angle_at(1, 4, 5, 1, 50, 5, 1, true);
     angle_at(3, 6, 5, 1, 50, 5, 1, true);
@@ -159,13 +162,14 @@ void CONVERSE_THEOREM() {
     text_at(B1, B2, 7, "△QAP∽△QCR"_sj);
     next_step();
     text_new_line(50, 7, "AP:CR=QA:QC"_sj);
-    length_arc(6, 3, "●"_sj, 3, -1, 1, 0, 3);
+    length_arc(6, 3, "●"_sj,
+               {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
     next_step();
     text_new_line(50, 7, "AP:PB=QA:QC"_sj);
     next_step();
     // CR = PB: two ticks on each.
-    point_figures::ticks(6, 3, 2, 8, 16, 5, -50);
-    point_figures::ticks(1, 2, 2, 8, 16, 5, -80);
+    tick_marks(6, 3, {.count = 2, .spacing = 8, .shift = -50, .half_length = 16, .colour = 5});
+    tick_marks(1, 2, {.count = 2, .spacing = 8, .shift = -80, .half_length = 16, .colour = 5});
     next_step();
     pq_parallel_bc(24, 5);
 }

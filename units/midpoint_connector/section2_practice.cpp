@@ -1,12 +1,10 @@
 // ④練習問題(1) and ⑤練習問題(2) of "2　問9～練習問題": the whole figure with
 // its lengths first, then the proportion worked out one line per key.
 #include "pages.h"
-#include "point_figures.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::midpoint_connector {
-
-using namespace point_figures;
 
 // ④練習問題(1): AB ∥ EF ∥ CD through the crossing of AC and BD; x = 16/3
 // from the triangles at the crossing, y = 75/6 from the lower triangle.
@@ -19,27 +17,34 @@ void CONVERSE_PRACTICE_1() {
     set_point(2, GY5(1) - 10.0f / 3, t0014(1));   // B, AB = 10/3 cells
     set_point(4, 6.25f, 0);                       // D
     map_grid_points(1, 4);
-    set_crossing(7, 1, 3, 2, 4);  // where AC meets BD
+    crossing_point(7, 1, 3, 2, 4);  // where AC meets BD
     // E and F divide the lower halves of the diagonals 6 : 9 from the crossing.
     set_point(5, (6 * GY5(3) + 9 * GY5(7)) / 15, (6 * t0014(3) + 9 * t0014(7)) / 15);
     set_point(6, (6 * GY5(4) + 9 * GY5(7)) / 15, (6 * t0014(4) + 9 * t0014(7)) / 15);
 
-    polyline({2, 7, 1, 2}, 0);
-    polyline({7, 3, 4, 7}, 0);
+    open_path({2, 7, 1, 2}, 0);
+    open_path({7, 3, 4, 7}, 0);
     segment(5, 6, 0);
-    point_label(1, 4, -25, 0, "A"_sj);
-    point_label(2, -30, -25, 0, "B"_sj);
-    point_label(3, -30, -25, 0, "C"_sj);
-    point_label(4, 4, -25, 0, "D"_sj);
-    point_label(5, -40, -25, 0, "E"_sj);
-    point_label(6, 10, -25, 0, "F"_sj);
-    length_arc(2, 7, "x"_sj, 5, 1, 6, 20, 3);
-    length_arc(3, 4, "y"_sj, 5, 1, 5, 20, 3);
-    length_arc(7, 5, "6"_sj, 3, 1, 5, 20, 3);
-    length_arc(5, 3, "9"_sj, 3, 1, 4, 20, 3);
-    length_arc(5, 6, "5"_sj, 3, 1, 10, 20, 3);
-    length_arc(1, 7, "8"_sj, 3, -1, 7, 20, 3);
-    length_arc(7, 6, "4"_sj, 3, -1, 10, 20, 3);
+    point_name(1, 4, -25, 0, "A"_sj);
+    point_name(2, -30, -25, 0, "B"_sj);
+    point_name(3, -30, -25, 0, "C"_sj);
+    point_name(4, 4, -25, 0, "D"_sj);
+    point_name(5, -40, -25, 0, "E"_sj);
+    point_name(6, 10, -25, 0, "F"_sj);
+    length_arc(2, 7, "x"_sj,
+               {.side = 1, .dot_step = 6, .height = 20, .dot_colour = 3, .label_colour = 5});
+    length_arc(3, 4, "y"_sj,
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 5});
+    length_arc(7, 5, "6"_sj,
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(5, 3, "9"_sj,
+               {.side = 1, .dot_step = 4, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(5, 6, "5"_sj,
+               {.side = 1, .dot_step = 10, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(1, 7, "8"_sj,
+               {.side = -1, .dot_step = 7, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(7, 6, "4"_sj,
+               {.side = -1, .dot_step = 10, .height = 20, .dot_colour = 3, .label_colour = 3});
     next_step();
 
     text_at(80, 80, 0, "8:6=x:4"_sj);
@@ -71,7 +76,9 @@ void set_extended_line(float k, float p, float r) {
 }
 
 // One chevron near the left end of a parallel line.
-void parallel_line_mark(float left, float right) { chevrons(left, right, 1, 1, 30, 20, 7); }
+void parallel_line_mark(float left, float right) {
+    parallel_marks(left, right, {.count = 1, .from_a = 1, .to_b = 30, .size = 20, .colour = 7});
+}
 
 }  // namespace
 
@@ -91,9 +98,9 @@ void CONVERSE_PRACTICE_2() {
     set_point(10, 0, 6);
     map_grid_points(1, 4);
     map_grid_points(7, 10);
-    set_crossing(5, 1, 3, 9, 10);  // the left line on q
-    set_crossing(6, 2, 4, 9, 10);  // the right line on q
-    set_crossing(11, 5, 6, 7, 8);  // the middle line on q
+    crossing_point(5, 1, 3, 9, 10);        // the left line on q
+    crossing_point(6, 2, 4, 9, 10);        // the right line on q
+    crossing_point(11, 5, 6, 7, 8);        // the middle line on q
     set_point(21, GY5(3) - 45, t0014(1));  // p, one cell left of the figure ...
     set_point(22, GY5(4) + 90, t0014(1));  // ... to two cells right of it
     set_point(23, GY5(21), t0014(5));      // q
@@ -110,18 +117,24 @@ void CONVERSE_PRACTICE_2() {
     segment(31, 32, 0);
     segment(33, 34, 0);
     segment(35, 36, 0);
-    point_label(21, -30, -25, 0, "p"_sj);
-    point_label(23, -30, -25, 0, "q"_sj);
-    point_label(25, -30, -25, 0, "r"_sj);
+    point_name(21, -30, -25, 0, "p"_sj);
+    point_name(23, -30, -25, 0, "q"_sj);
+    point_name(25, -30, -25, 0, "r"_sj);
     parallel_line_mark(21, 22);
     parallel_line_mark(23, 24);
     parallel_line_mark(25, 26);
-    length_arc(11, 8, "x"_sj, 5, 1, 4, 20, 3);
-    length_arc(2, 6, "y"_sj, 5, 1, 8, 20, 3);
-    length_arc(1, 5, "5"_sj, 3, 1, 6, 20, 3);
-    length_arc(5, 3, "10"_sj, 3, 1, 4, 20, 3);
-    length_arc(7, 11, "4"_sj, 3, 1, 10, 20, 3);
-    length_arc(2, 4, "14"_sj, 3, -1, 3, 50, 3);
+    length_arc(11, 8, "x"_sj,
+               {.side = 1, .dot_step = 4, .height = 20, .dot_colour = 3, .label_colour = 5});
+    length_arc(2, 6, "y"_sj,
+               {.side = 1, .dot_step = 8, .height = 20, .dot_colour = 3, .label_colour = 5});
+    length_arc(1, 5, "5"_sj,
+               {.side = 1, .dot_step = 6, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(5, 3, "10"_sj,
+               {.side = 1, .dot_step = 4, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(7, 11, "4"_sj,
+               {.side = 1, .dot_step = 10, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(2, 4, "14"_sj,
+               {.side = -1, .dot_step = 3, .height = 50, .dot_colour = 3, .label_colour = 3});
     next_step();
 
     text_at(80, 80, 0, "5:10=4:x"_sj);

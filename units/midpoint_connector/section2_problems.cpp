@@ -5,12 +5,10 @@
 #include <cmath>
 
 #include "pages.h"
-#include "point_figures.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::midpoint_connector {
-
-using namespace point_figures;
 
 namespace {
 
@@ -23,13 +21,14 @@ void set_enlarged(float k, float p, float o, float m) {
 // One third of a ray of 問9 in colour 3, with one tick of its group's colour.
 void ray_third(float p, float r, float tick_colour) {
     segment(p, r, 3);
-    ticks(p, r, 1, 8, 15, tick_colour);
+    tick_marks(p, r,
+               {.count = 1, .spacing = 8, .shift = 0, .half_length = 15, .colour = tick_colour});
 }
 
 // The image vertex reached: its dot and its name.
 void image_vertex(float k, float dx, float dy, const Text& name) {
-    dot(k, 6, 5);
-    point_label(k, dx, dy, 0, name);
+    point_dot(k, 6, 5);
+    point_name(k, dx, dy, 0, name);
 }
 
 // The answer boxes of 問9; box ④ holds a longer answer.
@@ -54,12 +53,12 @@ void CONVERSE_Q9() {
     }
     map_grid_points(0, 9);
 
-    dot(0, 6, 5);
-    point_label(0, -14, -50, 5, "O"_sj);
-    polyline({1, 2, 3, 1}, 0);
-    point_label(1, -14, -50, 0, "A"_sj);
-    point_label(2, -14, 10, 0, "B"_sj);
-    point_label(3, 0, -50, 0, "C"_sj);
+    point_dot(0, 6, 5);
+    point_name(0, -14, -50, 5, "O"_sj);
+    open_path({1, 2, 3, 1}, 0);
+    point_name(1, -14, -50, 0, "A"_sj);
+    point_name(2, -14, 10, 0, "B"_sj);
+    point_name(3, 0, -50, 0, "C"_sj);
     next_step();
 
     RT_SET_LINE_WIDTH(4);
@@ -142,14 +141,14 @@ void q10_pass(float cx, float cy) {
 
     polygon_from_points(1, 4, {5, 7, 0, 10, "A"_sj});
     next_step();
-    dot(0, 5, 5);
-    point_label(0, -16, -50, 5, "O"_sj);
+    point_dot(0, 5, 5);
+    point_name(0, -16, -50, 5, "O"_sj);
     next_step();
     for (int k = 1; k <= 4; ++k) {
         RT_SET_LINE_WIDTH(4);
         segment(0, k + 10, 3);  // through the vertex to its image
         next_step();
-        dot(k + 10, 5, 5);
+        point_dot(k + 10, 5, 5);
         next_step();
     }
     next_step();
@@ -187,15 +186,17 @@ void CONVERSE_Q11() {
     // The page uses B (1) and A (2) on the large circle, B' (11) and A' (12)
     // on the small one.
 
-    dot(0, 6, 3);
-    point_label(0, -40, -25, 3, "O"_sj);
+    point_dot(0, 6, 3);
+    point_name(0, -40, -25, 3, "O"_sj);
     RT_CIRCLE(GY5(0), t0014(0), 270, 0);
     next_step();
     RT_CIRCLE(GY5(0), t0014(0), 135, 0);
     next_step();
     segment(0, 1, 0);
-    length_arc(0, 11, "3cm"_sj, 3, 1, 9, -20, 3);
-    length_arc(11, 1, "3cm"_sj, 3, 1, 9, -20, 3);
+    length_arc(0, 11, "3cm"_sj,
+               {.side = 1, .dot_step = 9, .height = -20, .dot_colour = 3, .label_colour = 3});
+    length_arc(11, 1, "3cm"_sj,
+               {.side = 1, .dot_step = 9, .height = -20, .dot_colour = 3, .label_colour = 3});
     next_step();
 
     text_at(40, 80, 3, "半径6cmの円O"_sj);
@@ -213,19 +214,18 @@ void CONVERSE_Q11() {
     RT_CIRCLE(GY5(0), t0014(0), 270, 7, 1, 5.0f / 6, 0);  // from A down to B
     segment(0, 1, 7);
     segment(0, 2, 7);
-    set_angle_points(0, 1, 2);
-    SIZE1 = 40;
-    Q = 1;
-    TKAI2 = 7;
-    NO = 7;
-    GGX = 1;
-    X13 = 0;
-    CCC3 = 0;
-    YOKO = "60%"_sj;
-    YMOTO = 3;
-    DRAW_ANGLE_ARC();
-    point_label(2, 10, -50, 3, "A"_sj);
-    point_label(1, 10, -25, 3, "B"_sj);
+    angle_sector(0, 1, 2,
+                 {.arcs = 1,
+                  .radius = 40,
+                  .border = 7,
+                  .fill = 7,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label_dx = 0,
+                  .label_dy = 0,
+                  .label = "60%"_sj});
+    point_name(2, 10, -50, 3, "A"_sj);
+    point_name(1, 10, -25, 3, "B"_sj);
     next_step();
 
     text_at(40, 370, 5, "おうぎ形OA'B'"_sj);
@@ -233,8 +233,8 @@ void CONVERSE_Q11() {
     RT_CIRCLE(GY5(0), t0014(0), 135, 5, 1, 5.0f / 6, 0);
     segment(0, 11, 5);
     segment(0, 12, 5);
-    point_label(12, -20, -50, 5, "A'"_sj);
-    point_label(11, 0, 4, 5, "B'"_sj);
+    point_name(12, -20, -50, 5, "A'"_sj);
+    point_name(11, 0, 4, 5, "B'"_sj);
 }
 
 }  // namespace lesson::midpoint_connector

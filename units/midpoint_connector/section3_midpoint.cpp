@@ -2,24 +2,23 @@
 // triangle's sides, the midpoint connector theorem, and the perimeter of the
 // triangle of the midpoints.
 #include "pages.h"
-#include "point_figures.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::midpoint_connector {
-
-using namespace point_figures;
 
 namespace {
 
 // Triangle ABC from its sides BC = a, CA = b, AB = c (grid units): B (point
 // 2) at (bx, by), C (3) a cells to its right, A (1) above; the directions
 // from B towards A and from C towards A are kept for the points on AB and CA.
-void triangle_from_sides(float a, float b, float c, float bx, float by) {
-    JYOU_COS = (a * a + c * c - b * b) / (2 * a * c);
-    TANI_SIN = SQR(1 - JYOU_COS * JYOU_COS);
-    AINP_COS = (a * a + b * b - c * c) / (2 * a * b);
-    XW_SIN = SQR(1 - AINP_COS * AINP_COS);
+void place_triangle_from_sides(float a, float b, float c, float bx, float by) {
+    const SideDirections d = triangle_from_sides(a, b, c);
+    JYOU_COS = d.b_cos;
+    TANI_SIN = d.b_sin;
+    AINP_COS = -d.c_cos;  // kept pointing from A towards C: the points on CA subtract it
+    XW_SIN = d.c_sin;
     set_point(2, bx, by);
     set_point(3, bx + a, by);
     set_point(1, bx + c * JYOU_COS, by + c * TANI_SIN);
@@ -40,21 +39,29 @@ void triangle(int first, float colour, const Text& labels, float label_distance)
 // then its length, half of that side's.
 void MARK_MIDPOINT_HALVES() {
     next_step();
-    chevrons(4, 6, 1, 2, 3, 16, 5);  // FE
-    chevrons(2, 3, 1, 1, 2, 16, 5);  // BC
+    parallel_marks(4, 6, {.count = 1, .from_a = 2, .to_b = 3, .size = 16, .colour = 5});  // FE
+    parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 2, .size = 16, .colour = 5});  // BC
     next_step();
-    chevrons(5, 6, 2, 2, 3, 16, 5);  // DE
-    chevrons(2, 1, 2, 1, 2, 16, 5);  // BA
+    parallel_marks(5, 6, {.count = 2, .from_a = 2, .to_b = 3, .size = 16, .colour = 5});  // DE
+    parallel_marks(2, 1, {.count = 2, .from_a = 1, .to_b = 2, .size = 16, .colour = 5});  // BA
     next_step();
-    chevrons(4, 5, 3, 2, 3, 16, 5);  // FD
-    chevrons(1, 3, 3, 1, 2, 16, 5);  // AC
+    parallel_marks(4, 5, {.count = 3, .from_a = 2, .to_b = 3, .size = 16, .colour = 5});  // FD
+    parallel_marks(1, 3, {.count = 3, .from_a = 1, .to_b = 2, .size = 16, .colour = 5});  // AC
     next_step();
-    length_arc(4, 6, "5cm"_sj, 5, -1, 5, 20, 0);
+    length_arc(4, 6, "5cm"_sj,
+               {.side = -1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 5});
     next_step();
-    length_arc(5, 6, "8cm"_sj, 5, 1, 5, 20, 0);
+    length_arc(5, 6, "8cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 5});
     next_step();
-    CCC3 = 20;  // below the arc, clear of the segment's own label
-    length_arc(4, 5, "7cm"_sj, 5, 1, 5, 20, 0);
+    // The label below the arc, clear of the segment's own label.
+    length_arc(4, 5, "7cm"_sj,
+               {.side = 1,
+                .dot_step = 5,
+                .height = 20,
+                .dot_colour = 0,
+                .label_colour = 5,
+                .label_dy = 20});
 }
 
 }  // namespace
@@ -64,7 +71,7 @@ void MARK_MIDPOINT_HALVES() {
 void MIDPOINT_INTRO() {
     erase_page();
     squared_paper(680, 100, 30, 11, 15, 15);
-    triangle_from_sides(10, 14, 16, 1, 1);
+    place_triangle_from_sides(10, 14, 16, 1, 1);
     set_point_from_b(4, 8);               // F, the midpoint of AB
     set_point(5, GY5(2) + 5, t0014(2));   // D, the midpoint of BC
     set_point_from_c(6, 7);               // E, the midpoint of CA
@@ -72,12 +79,18 @@ void MIDPOINT_INTRO() {
 
     triangle(1, 3, "A"_sj, 30);
     RT_SET_LINE_WIDTH(5);
-    length_arc(1, 4, "8cm"_sj, 0, 1, 5, 20, 0);
-    length_arc(4, 2, "8cm"_sj, 0, 1, 5, 20, 0);
-    length_arc(2, 5, "5cm"_sj, 0, 1, 5, 20, 0);
-    length_arc(5, 3, "5cm"_sj, 0, 1, 5, 20, 0);
-    length_arc(3, 6, "7cm"_sj, 0, 1, 5, 20, 0);
-    length_arc(6, 1, "7cm"_sj, 0, 1, 5, 20, 0);
+    length_arc(1, 4, "8cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0});
+    length_arc(4, 2, "8cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0});
+    length_arc(2, 5, "5cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0});
+    length_arc(5, 3, "5cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0});
+    length_arc(3, 6, "7cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0});
+    length_arc(6, 1, "7cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0});
     X(1) = "F"_sj;
     X(2) = "D"_sj;
     X(3) = "E"_sj;
@@ -98,26 +111,33 @@ void MIDPOINT_INTRO() {
 void MIDPOINT_THEOREM() {
     erase_page();
     squared_paper(360, 130, 28, 14, 16, 15);
-    triangle_from_sides(10, 14, 12, 2, 2);
+    place_triangle_from_sides(10, 14, 12, 2, 2);
     set_point_from_b(4, 12.0f / 2);                     // M
     set_point_from_c(5, 14.0f / 2);                     // N
     set_point(6, (GY5(2) + GY5(3)) / 2, t0014(2));      // K, the midpoint of BC
     map_grid_points(1, 6);
 
     triangle(1, 0, "A"_sj, 10);
-    ticks(1, 4, 1, 8, 16, 3);  // AM
-    more_ticks(4, 2, 1, 16, 3);  // MB: one spacing farther out than AM's tick
-    ticks(1, 5, 2, 8, 16, 3);  // AN
-    ticks(5, 3, 2, 8, 16, 3);  // NC
+    tick_marks(1, 4, {.count = 1, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // AM
+    tick_marks(4, 2,
+               {.count = 1,
+                .shift = 0,
+                .half_length = 16,
+                .colour = 3});  // MB: one spacing farther out than AM's tick
+    tick_marks(1, 5, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // AN
+    tick_marks(5, 3, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // NC
     RT_SET_LINE_WIDTH(5);
     segment(4, 5, 0);
-    point_label(4, -30, -20, 0, "M"_sj);
-    point_label(5, 0, -20, 0, "N"_sj);
-    chevrons(4, 5, 1, 1, 1, 25, 5);
-    chevrons(2, 3, 1, 1, 2, 25, 5);
-    length_arc(4, 5, ""_sj, YMOTO, 1, 5, 30, 5);
-    length_arc(2, 6, ""_sj, YMOTO, 1, 5, 30, 5);
-    length_arc(6, 3, ""_sj, YMOTO, 1, 5, 30, 5);
+    point_name(4, -30, -20, 0, "M"_sj);
+    point_name(5, 0, -20, 0, "N"_sj);
+    parallel_marks(4, 5, {.count = 1, .from_a = 1, .to_b = 1, .size = 25, .colour = 5});
+    parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 2, .size = 25, .colour = 5});
+    length_arc(4, 5, ""_sj,
+               {.side = 1, .dot_step = 5, .height = 30, .dot_colour = 5, .label_colour = YMOTO});
+    length_arc(2, 6, ""_sj,
+               {.side = 1, .dot_step = 5, .height = 30, .dot_colour = 5, .label_colour = YMOTO});
+    length_arc(6, 3, ""_sj,
+               {.side = 1, .dot_step = 5, .height = 30, .dot_colour = 5, .label_colour = YMOTO});
     text_at(40, 30, 3, "<中点連結定理>"_sj);
     text_at(40, 90, 0, "△ABCの辺AB,AC上に点M,Nがあって、"_sj);
     text_at(40, 140, 3, "M,Nが中点ならば"_sj);
@@ -142,7 +162,7 @@ void MIDPOINT_THEOREM() {
 void MIDPOINT_Q1() {
     erase_page();
     squared_paper(680, 50, 50, 10, 9, 15);
-    triangle_from_sides(8, 9, 7, 1, 1);
+    place_triangle_from_sides(8, 9, 7, 1, 1);
     set_midpoint(4, 1, 2);  // D
     set_midpoint(5, 2, 3);  // E
     set_midpoint(6, 3, 1);  // F
@@ -150,21 +170,24 @@ void MIDPOINT_Q1() {
 
     triangle(1, 0, "A"_sj, 10);
     triangle(4, 0, "D"_sj, 10);
-    length_arc(1, 2, "7cm"_sj, 7, 1, 5, 40, 7);
-    length_arc(2, 3, "8cm"_sj, 7, 1, 5, 40, 7);
-    length_arc(3, 1, "9cm"_sj, 7, 1, 5, 40, 7);
+    length_arc(1, 2, "7cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 40, .dot_colour = 7, .label_colour = 7});
+    length_arc(2, 3, "8cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 40, .dot_colour = 7, .label_colour = 7});
+    length_arc(3, 1, "9cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 40, .dot_colour = 7, .label_colour = 7});
     // One tick for the halves of AB, two for those of BC, three for CA. The
     // second single tick stands one spacing farther out; the third call finds
     // the spacing grown past its limit and starts again from 8.
-    ticks(1, 4, 1, 8, 16, 3);    // AD
-    more_ticks(4, 2, 1, 16, 3);  // DB
-    more_ticks(5, 6, 1, 16, 3);  // EF
-    ticks(2, 5, 2, 8, 16, 3);    // BE
-    ticks(5, 3, 2, 8, 16, 3);    // EC
-    ticks(4, 6, 2, 8, 16, 3);    // DF
-    ticks(3, 6, 3, 8, 16, 3);    // CF
-    ticks(6, 1, 3, 8, 16, 3);    // FA
-    ticks(4, 5, 3, 8, 16, 3);    // DE
+    tick_marks(1, 4, {.count = 1, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // AD
+    tick_marks(4, 2, {.count = 1, .shift = 0, .half_length = 16, .colour = 3});                // DB
+    tick_marks(5, 6, {.count = 1, .shift = 0, .half_length = 16, .colour = 3});                // EF
+    tick_marks(2, 5, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // BE
+    tick_marks(5, 3, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // EC
+    tick_marks(4, 6, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // DF
+    tick_marks(3, 6, {.count = 3, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // CF
+    tick_marks(6, 1, {.count = 3, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // FA
+    tick_marks(4, 5, {.count = 3, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // DE
     text_at(42, 30, 3, "教科書P142 問1 解答"_sj);
     next_step();
 

@@ -3,13 +3,11 @@
 // midpoints stay a parallelogram, with its sides, the diagonals and the
 // angles AOB and SPQ measured after every move.
 #include "pages.h"
-#include "point_figures.h"
 #include "quad_figure.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::midpoint_connector {
-
-using namespace point_figures;
 
 namespace {
 
@@ -44,24 +42,19 @@ float turn_degrees(float v, float p, float r) {
 // The angle at v between the rays towards p and r marked with a filled
 // sector; with GGX = -1 it spans the turn from r round to p, the angle whose
 // value is printed.
-void angle_sector(float v, float p, float r, float border, float fill) {
-    set_angle_points(v, p, r);
-    Q = 0;
-    SIZE1 = 30;
-    NO = border;
-    TKAI2 = fill;
-    GGX = -1;
-    YOKO = ""_sj;
-    YMOTO = 3;
-    DRAW_ANGLE_ARC();
+void filled_sector(float v, float p, float r, float border, float fill) {
+    angle_sector(v, p, r,
+                 {.arcs = 0,
+                  .radius = 30,
+                  .border = border,
+                  .fill = fill,
+                  .side = -1,
+                  .label_colour = 3,
+                  .label = ""_sj});
 }
 
 void right_angle_square(float v, float p, float r) {
-    set_angle_points(v, p, r);
-    SIZE1 = 30;
-    NO = 5;
-    GGX = -1;
-    DRAW_RIGHT_ANGLE_MARK();
+    right_angle_mark(v, p, r, {.size = 30, .colour = 5, .side = -1});
 }
 
 }  // namespace
@@ -98,13 +91,19 @@ void DRAW_QUAD_MIDPOINTS() {
     // figure then has no O, and no angle AOB is drawn or measured.
     const bool diagonals_cross = (GY5(3) - GY5(1)) * (t0014(4) - t0014(2)) !=
                                  (t0014(3) - t0014(1)) * (GY5(4) - GY5(2));
-    set_crossing(9, 1, 3, 2, 4);
+    crossing_point(9, 1, 3, 2, 4);
     polygon_from_points(1, 4, {5, 0, 0, 10, "A"_sj});
     polygon_from_points(5, 4, {5, 3, 3, 10, "P"_sj});
     RT_SET_LINE_WIDTH(4);
 
-    X13 = 50;  // BC's length beside its arc, clear of the label C
-    length_arc(2, 3, value_text(length_cm(2, 3)) + "cm"_sj, 0, 1, 5, 30, 0);
+    // BC's length beside its arc, clear of the label C.
+    length_arc(2, 3, value_text(length_cm(2, 3)) + "cm"_sj,
+               {.side = 1,
+                .dot_step = 5,
+                .height = 30,
+                .dot_colour = 0,
+                .label_colour = 0,
+                .label_dx = 50});
     segment(1, 3, 0);
     segment(2, 4, 0);
     if (diagonals_cross) {
@@ -140,8 +139,8 @@ void DRAW_QUAD_MIDPOINTS() {
         right_angle_square(5, 8, 6);
         RT_SET_LINE_WIDTH(2);
     } else {
-        if (diagonals_cross) angle_sector(9, 2, 1, 0, 7);
-        angle_sector(5, 8, 6, 3, 5);
+        if (diagonals_cross) filled_sector(9, 2, 1, 0, 7);
+        filled_sector(5, 8, 6, 3, 5);
     }
 }
 

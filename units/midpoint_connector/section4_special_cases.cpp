@@ -7,13 +7,11 @@
 #include <cmath>
 
 #include "pages.h"
-#include "point_figures.h"
 #include "quad_figure.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::midpoint_connector {
-
-using namespace point_figures;
 
 namespace {
 
@@ -35,11 +33,15 @@ void proof_figure() {
 }
 
 // One chevron at the middle of p-r.
-void parallel_mark(float p, float r, float colour) { chevrons(p, r, 1, 1, 1, 25, colour); }
+void parallel_mark(float p, float r, float colour) {
+    parallel_marks(p, r, {.count = 1, .from_a = 1, .to_b = 1, .size = 25, .colour = colour});
+}
 
 // `count` ticks on p-r, shifted along it, in the colour of the parallel mark
 // drawn before them.
-void equal_ticks(float p, float r, float count, float shift) { ticks(p, r, count, 16, 20, NO, shift); }
+void equal_ticks(float p, float r, float count, float shift) {
+    tick_marks(p, r, {.count = count, .spacing = 16, .shift = shift, .half_length = 20});
+}
 
 }  // namespace
 

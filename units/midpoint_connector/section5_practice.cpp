@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include "pages.h"
-#include "point_figures.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::midpoint_connector {
-
-using namespace point_figures;
 
 namespace {
 
@@ -75,28 +73,32 @@ void MIDPOINT_PRACTICE_1() {
     polygon_from_points(1, 4, {5, 0, 0, 10, "A"_sj});
     RT_SET_LINE_WIDTH(5);
     segment(5, 7, 0);
-    point_label(5, -30, -20, 0, "E"_sj);
-    point_label(7, 10, -20, 0, "F"_sj);
-    chevrons(1, 4, 1, 1, 1, 25, 3);
-    chevrons(2, 3, 1, 1, 1, 25, 3);
-    chevrons(5, 7, 1, 1, 1, 25, 3);
-    ticks(1, 5, 1, 8, 16, 3);    // AE
-    more_ticks(5, 2, 1, 16, 3);  // EB, one spacing farther out
-    length_arc(1, 4, "4cm"_sj, 3, -1, 5, 30, 3);
-    length_arc(2, 3, "10cm"_sj, 3, 1, 5, 30, 3);
+    point_name(5, -30, -20, 0, "E"_sj);
+    point_name(7, 10, -20, 0, "F"_sj);
+    parallel_marks(1, 4, {.count = 1, .from_a = 1, .to_b = 1, .size = 25, .colour = 3});
+    parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = 25, .colour = 3});
+    parallel_marks(5, 7, {.count = 1, .from_a = 1, .to_b = 1, .size = 25, .colour = 3});
+    tick_marks(1, 5, {.count = 1, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // AE
+    tick_marks(
+        5, 2,
+        {.count = 1, .shift = 0, .half_length = 16, .colour = 3});  // EB, one spacing farther out
+    length_arc(1, 4, "4cm"_sj,
+               {.side = -1, .dot_step = 5, .height = 30, .dot_colour = 3, .label_colour = 3});
+    length_arc(2, 3, "10cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 30, .dot_colour = 3, .label_colour = 3});
     next_step();
 
     text_at(GX3(0) + 30, GY3(0), 7, "BDとEFの交点をGとする。"_sj);
     segment(2, 4, 0);
-    point_label(6, 0, 0, 0, "G"_sj);
+    point_name(6, 0, 0, 0, "G"_sj);
     next_step();
 
     text_at(40, 90, 0, "AD,EF,BCは平行で、AE=BE だから"_sj);
     text_at(40, 140, 0, "BG=DG,CF=DF"_sj);
-    ticks(2, 6, 2, 8, 16, 3);  // BG
-    ticks(6, 4, 2, 8, 16, 3);  // GD
-    ticks(3, 7, 3, 8, 16, 3);  // CF
-    ticks(7, 4, 3, 8, 16, 3);  // FD
+    tick_marks(2, 6, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // BG
+    tick_marks(6, 4, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // GD
+    tick_marks(3, 7, {.count = 3, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // CF
+    tick_marks(7, 4, {.count = 3, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // FD
     next_step();
 
     text_at(40, 230, 7, "EG=ﾀ1/2ﾀAD"_sj);
@@ -140,15 +142,17 @@ void MIDPOINT_PRACTICE_2() {
 
     polygon_from_points(1, 4, {5, 0, 0, 4, "A"_sj});
     RT_SET_LINE_WIDTH(5);
-    polyline({5, 7, 6, 8, 5}, 7);
+    open_path({5, 7, 6, 8, 5}, 7);
     segment(1, 3, 0);
     segment(2, 4, 0);
-    point_label(5, -14, -50, 3, "P"_sj);
-    point_label(7, -32, -25, 3, "R"_sj);
-    point_label(6, -14, 10, 3, "Q"_sj);
-    point_label(8, 10, -25, 3, "S"_sj);
-    ticks(1, 2, 1, 8, 16, 3);    // AB
-    more_ticks(4, 3, 1, 16, 3);  // DC, one spacing farther out
+    point_name(5, -14, -50, 3, "P"_sj);
+    point_name(7, -32, -25, 3, "R"_sj);
+    point_name(6, -14, 10, 3, "Q"_sj);
+    point_name(8, 10, -25, 3, "S"_sj);
+    tick_marks(1, 2, {.count = 1, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // AB
+    tick_marks(
+        4, 3,
+        {.count = 1, .shift = 0, .half_length = 16, .colour = 3});  // DC, one spacing farther out
     next_step();
 
     text_at(40, 80, 0, "△ABDで、点P,Rは、それぞれ、辺AD,"_sj);

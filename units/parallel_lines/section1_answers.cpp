@@ -23,24 +23,20 @@ void draw_answer_arcs(const std::vector<AnswerArc>& arcs) {
     for (const AnswerArc& arc : arcs) {
         ENZAN = arc.from;
         B = arc.to;
-        arc_look(arc.dots, arc.label_colour, arc.side, arc.step, arc.height);
-        X13 = arc.shift_x;
-        CCC3 = arc.shift_y;
-        length_arc(ENZAN, B, arc.label);
+        LengthArcLook look = arc_look(arc.dots, arc.label_colour, arc.side, arc.step, arc.height);
+        look.label_dx = arc.shift_x;
+        look.label_dy = arc.shift_y;
+        length_arc(ENZAN, B, arc.label, look);
     }
 }
 
 // One chevron in colour 5 on the upper parallel (first -> second) and on BC.
 void answer_parallel_marks(float first, float second) {
-    NO = 5;
-    SIZE1 = 24;
-    Q = 1;
-    ENZAN = 1;
-    B = 1;
+    const ParallelMarkLook look{.count = 1, .from_a = 1, .to_b = 1, .size = 24, .colour = 5};
     XT = first;
     SOSU = second;
-    chevrons_on(XT, SOSU);
-    chevrons_on(2, 3);
+    parallel_marks(XT, SOSU, look);
+    parallel_marks(2, 3, look);
 }
 
 // The small triangle APQ filled and ABC outlined, chevrons drawn again over it.
@@ -53,7 +49,7 @@ void answer_highlight(float first, float second) {
 // are on the sides, so both chevrons run from left to right.
 void answer_figure_on_sides(const std::vector<AnswerArc>& arcs) {
     polygon_from_points(1, 3, {5, 0, 0, 10, "A"});
-    line_between(4, 5, 0);
+    segment(4, 5, 0);
     letter_at(4, -40, -25, 0, "P");
     letter_at(5, 10, -25, 0, "Q");
     draw_answer_arcs(arcs);
@@ -107,11 +103,12 @@ void TRIANGLE_RATIO_Q1() {
     for (const Brace& brace : braces) {
         XT = brace.from;
         SOSU = brace.to;
-        arc_look(brace.colour, brace.colour, brace.side, brace.step, brace.height);
-        if (brace.from == 1 && brace.to == 5) CCC3 = 15;
-        length_arc(XT, SOSU, brace.label);
+        LengthArcLook look =
+            arc_look(brace.colour, brace.colour, brace.side, brace.step, brace.height);
+        if (brace.from == 1 && brace.to == 5) look.label_dy = 15;
+        length_arc(XT, SOSU, brace.label, look);
     }
-    line_between(4, 5, 0);
+    segment(4, 5, 0);
     letter_at(4, -40, -25, 0, "P");
     letter_at(5, 10, -25, 0, "Q");
 
@@ -270,11 +267,11 @@ void TRIANGLE_RATIO_Q3() {
     ENZAN = 1;
     B = 2;
     N4 = 3;
-    path_through({1, 2, 3, 1}, 0);
+    closed_path({1, 2, 3}, 0);
     letter_at(1, -14, 8, 0, "A");
     letter_at(2, -14, 10, 0, "B");
     letter_at(3, -14, 10, 0, "C");
-    path_through({4, 5, 1, 4}, 0);
+    closed_path({4, 5, 1}, 0);
     letter_at(4, 10, -50, 0, "P");
     letter_at(5, -40, -50, 0, "Q");
     draw_answer_arcs({

@@ -3,6 +3,7 @@
 // taken in a fixed cycle of variants.
 #include "pages.h"
 #include "triangle_ratio.h"
+#include "units/page_shapes/ratio_drill.h"
 
 namespace lesson::parallel_lines {
 
@@ -77,26 +78,7 @@ void one_ratio_example() {
     erase_box(0, 90, 1760, 1800);
     // AP:PB is 1:1, 2:1 or 1:2; the triangle is chosen so that every part
     // is a whole number of centimetres.
-    const float r = random_whole(3, 1);
-    T(1) = r == 2 ? 2 : 1;
-    T(2) = r == 3 ? 2 : 1;
-    T(3) = T(1) + T(2);
-    if (T(3) == 2) {
-        C = 10;
-        ZX1 = 14;
-        ZY2 = 12;
-    } else {
-        C = 9;
-        ZX1 = 12;
-        ZY2 = 18;
-    }
-    triangle_directions();
-    T(4) = DIV(ZY2 * T(1), T(3));
-    T(5) = ZY2;
-    T(6) = DIV(ZY2 * T(2), T(3));
-    T(7) = DIV(ZX1 * T(1), T(3));
-    T(8) = ZX1;
-    T(9) = DIV(ZX1 * T(2), T(3));
+    ratio_drill_triangle();
     T(10) = DIV(C * T(1), T(3));
     T(11) = C;
     NUMBERS_TO_TEXT();
@@ -108,7 +90,7 @@ void one_ratio_example() {
     map_grid_points(1, 5);
     polygon_from_points(1, 3, {5, 0, 0, 30, "A"});
     RT_SET_LINE_WIDTH(5);
-    line_between(4, 5, 0);
+    segment(4, 5, 0);
     letter_at(4, -30, -22, 0, "P");
     letter_at(5, 0, -22, 0, "Q");
     mark_pq_and_bc(3);
@@ -126,14 +108,10 @@ void one_ratio_example() {
     const float dot_step_long = 3;
     const float dot_step_short = sim_2_page ? 3 : 5;
     const float height_long = sim_2_page ? 20 : 40;
-    arc_look(7, 7, 1, dot_step_short, 20);
-    length_arc(TKAI2_PAGE, SOSU1, YY);
-    arc_look(3, 3, 1, dot_step_long, height_long);
-    length_arc(HOUKOU_PAGE, CCC5, T_TEXT);
-    arc_look(7, 7, 1, dot_step_short, 20);
-    length_arc(N2, B_PAGE, U);
-    arc_look(3, 3, 1, dot_step_long, height_long);
-    length_arc(N3_PAGE, AA, V);
+    length_arc(TKAI2_PAGE, SOSU1, YY, arc_look(7, 7, 1, dot_step_short, 20));
+    length_arc(HOUKOU_PAGE, CCC5, T_TEXT, arc_look(3, 3, 1, dot_step_long, height_long));
+    length_arc(N2, B_PAGE, U, arc_look(7, 7, 1, dot_step_short, 20));
+    length_arc(N3_PAGE, AA, V, arc_look(3, 3, 1, dot_step_long, height_long));
     if (sim_2_page) RT_SET_LINE_WIDTH(2);
     WAIT_KEY();
 

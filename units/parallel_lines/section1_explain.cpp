@@ -34,8 +34,8 @@ void erase_frame(float above, float below) {
 
 void DRAW_PQ_ON_SIDES() {
     explanation_figure(8, 15, 14, 0.3f);
-    path_through({1, 2, 3, 1}, 0);
-    line_between(4, 5, 0);
+    closed_path({1, 2, 3}, 0);
+    segment(4, 5, 0);
     letter_at(1, -14, -50, 0, "A");
     letter_at(4, -30, -25, 0, "P");
     letter_at(5, 4, -25, 0, "Q");
@@ -46,7 +46,7 @@ void DRAW_PQ_ON_SIDES() {
 void DRAW_PQ_BEYOND_A() {
     explanation_figure(8, 11, 10, 1.5f);
     SO = 4;
-    path_through({2, 3, 5, 4, 2}, 0);
+    closed_path({2, 3, 5, 4}, 0);
     letter_at(1, -35, -16, 0, "A");
     letter_at(2, -30, -25, 0, "B");
     letter_at(3, 4, -25, 0, "C");
@@ -149,7 +149,7 @@ void DRAW_PQ_BEYOND_A_MARKED() {
     B = 3;
     N4 = 5;
     SO = 4;
-    path_through({ENZAN, B, N4, SO, ENZAN}, 0);
+    closed_path({ENZAN, B, N4, SO}, 0);
     letter_at(1, -35, -16, 0, "A");
     letter_at(2, -30, 10, 0, "B");
     letter_at(3, -14, 10, 0, "C");
@@ -162,12 +162,7 @@ namespace {
 
 // Two chevrons on P->F, past the point dividing it 2:3 from P.
 void mark_pf() {
-    NO = 3;
-    SIZE1 = 16;
-    Q = 2;
-    ENZAN = 2;
-    B = 3;
-    chevrons_on(4, 6);
+    parallel_marks(4, 6, {.count = 2, .from_a = 2, .to_b = 3, .size = 16, .colour = 3});
 }
 
 // A brace of the last figure: ends, label, colour, side, dot step, height.
@@ -175,9 +170,9 @@ void theorem_brace(float from, float to, const Text& label, float colour, float 
                    float step, float height) {
     XT = from;
     SOSU = to;
-    arc_look(colour, colour, side, step, height);
-    X13 = 0;
-    length_arc(XT, SOSU, label);
+    LengthArcLook look = arc_look(colour, colour, side, step, height);
+    look.label_dx = 0;
+    length_arc(XT, SOSU, label, look);
 }
 
 // "① " or "② ", the premise and the ratios on the line below at x 104.
@@ -234,20 +229,15 @@ void TRIANGLE_RATIO_THEOREM() {
     squared_paper(680, 50, 28, 15, 19, 15);
     DRAW_PQ_BEYOND_A_MARKED();
     WAIT_KEY();
-    line_between(3, 6, 0);
-    line_between(4, 6, 0);
+    segment(3, 6, 0);
+    segment(4, 6, 0);
     letter_at(6, -15, 10, 3, "F");
     mark_pf();
-    NO = 3;
-    SIZE1 = 16;
-    Q = 2;
-    ENZAN = 1;
-    B = 1;
-    chevrons_on(5, 3);
+    parallel_marks(5, 3, {.count = 2, .from_a = 1, .to_b = 1, .size = 16, .colour = 3});
     WAIT_KEY();
-    path_through({1, 4, 5, 1}, 0, true, 13);
+    closed_path({1, 4, 5}, 0, 13);
     RT_SET_LINE_WIDTH(8);
-    path_through({4, 2, 6, 4}, 9);
+    closed_path({4, 2, 6}, 9);
     RT_SET_LINE_WIDTH(5);
     mark_pq_and_bc(3);
     mark_pf();

@@ -20,49 +20,35 @@ void letter_at(float k, float dx, float dy, float colour, const Text& letter) {
     label_at(GY5(k) + dx, t0014(k) + dy, colour, letter);
 }
 
-void path_through(std::initializer_list<float> points, float colour, bool filled, float fill) {
-    std::vector<float> xy;
-    for (float k : points) {
-        xy.push_back(GY5(k));
-        xy.push_back(t0014(k));
-    }
-    RT_POLYLINE(xy, colour, filled, fill);
-}
-
 void angle_arc(float v, float p, float r, float outline, float colour, float size, float count,
                float order, float lift) {
     ENZAN = v;
     B = p;
     N4 = r;
-    set_angle_points(v, p, r);
-    A21 = A21 - lift;
-    NO = outline;
-    TKAI2 = colour;
-    SIZE1 = size;
-    Q = count;
-    GGX = order;
-    YOKO.clear();
-    DRAW_ANGLE_ARC();
+    const Spot first = table_point(p);
+    angle_sector(table_point(v), {first.x, first.y - lift}, table_point(r),
+                 {.arcs = count,
+                  .radius = size,
+                  .border = outline,
+                  .fill = colour,
+                  .side = order,
+                  .label = Text()});
 }
 
 void mark_pq_and_bc(float colour, float size) {
-    NO = colour;
-    SIZE1 = size;
-    Q = 1;
-    ENZAN = 1;
-    B = 1;
+    const ParallelMarkLook look{.count = 1, .from_a = 1, .to_b = 1, .size = size, .colour = colour};
     XT = 4;
     SOSU = 5;
-    chevrons_on(XT, SOSU);
+    parallel_marks(XT, SOSU, look);
     XT = 2;
     SOSU = 3;
-    chevrons_on(XT, SOSU);
+    parallel_marks(XT, SOSU, look);
 }
 
 void highlight_apq_in_abc() {
-    path_through({1, 4, 5, 1}, 0, true, 13);
+    closed_path({1, 4, 5}, 0, 13);
     RT_SET_LINE_WIDTH(8);
-    path_through({1, 2, 3, 1}, 9);
+    closed_path({1, 2, 3}, 9);
     RT_SET_LINE_WIDTH(5);
 }
 
@@ -85,7 +71,7 @@ void DRAW_TRIANGLE_PQ() {
     polygon_from_points(1, 3, {5, 0, 0, 10, "A"});
     XT = 4;
     SOSU = 5;
-    line_between(XT, SOSU, 0);
+    segment(XT, SOSU, 0);
     letter_at(4, -40, -25, 0, "P");
     letter_at(5, 10, -40, 0, "Q");
 }
@@ -106,19 +92,15 @@ void MARK_SIDE_PARTS() {
     for (const Brace& brace : braces) {
         XT = brace.from;
         SOSU = brace.to;
-        arc_look(brace.colour, brace.colour, brace.side, brace.step, brace.height);
+        LengthArcLook look =
+            arc_look(brace.colour, brace.colour, brace.side, brace.step, brace.height);
         // The "○" of PQ sits below PQ's middle; moved left it clears the chevron.
-        if (brace.from == 4) X13 = -30;
-        length_arc(XT, SOSU, brace.label);
+        if (brace.from == 4) look.label_dx = -30;
+        length_arc(XT, SOSU, brace.label, look);
     }
     XT = 4;
     SOSU = 5;
-    NO = 3;
-    SIZE1 = 24;
-    Q = 1;
-    ENZAN = 1;
-    B = 1;
-    chevrons_on(XT, SOSU);
+    parallel_marks(XT, SOSU, {.count = 1, .from_a = 1, .to_b = 1, .size = 24, .colour = 3});
 }
 
 void MARK_SIDE_PARTS_F() {
@@ -132,8 +114,7 @@ void MARK_SIDE_PARTS_F() {
     for (const Brace& brace : braces) {
         ENZAN = brace.from;
         B = brace.to;
-        arc_look(9, 5, brace.side, brace.step, 20);
-        length_arc(ENZAN, B, brace.label);
+        length_arc(ENZAN, B, brace.label, arc_look(9, 5, brace.side, brace.step, 20));
     }
 }
 

@@ -97,15 +97,10 @@ void TRIANGLE_RATIO_PROOF_2() {
     MARK_SIDE_PARTS_F();
     WAIT_KEY();
 
-    line_between(4, 6, 0);
+    segment(4, 6, 0);
     letter_at(6, -15, 0, 0, "F");
-    NO = 3;
-    SIZE1 = 16;
-    Q = 2;
-    ENZAN = 2;
-    B = 3;
-    chevrons_on(4, 6);
-    chevrons_on(5, 3);
+    parallel_marks(4, 6, {.count = 2, .from_a = 2, .to_b = 3, .size = 16, .colour = 3});
+    parallel_marks(5, 3);
     XI2_PAGE = 920;
     B3 = 30;
     WAIT_KEY();

@@ -59,17 +59,14 @@ inline void set_along(float k, float from, float length, float dx, float dy) {
 }
 // A text beside point k: its pen (dx, dy) px from the point.
 void letter_at(float k, float dx, float dy, float colour, const Text& letter);
-// The closed or open path through the listed points of the table.
-void path_through(std::initializer_list<float> points, float colour, bool filled = false,
-                  float fill = -1);
-// The look of the next length arcs: dot colour, label colour, side, dot step
-// and height (table_marks' length_arc then draws each arc).
-inline void arc_look(float dots, float label, float side, float step, float height) {
-    NO = dots;
-    YMOTO = label;
-    KAKUDAI = side;
-    TANI = step;
-    Y = height;
+// The look of a length arc: dot colour, label colour, side, dot step and
+// height.
+inline LengthArcLook arc_look(float dots, float label, float side, float step, float height) {
+    return {.side = side,
+            .dot_step = step,
+            .height = height,
+            .dot_colour = dots,
+            .label_colour = label};
 }
 // An angle mark at vertex v between the rays towards points p and r (the
 // first ray's point `lift` px higher), unlabelled.

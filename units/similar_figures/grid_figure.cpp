@@ -27,9 +27,7 @@ void SET_GRID_FIGURE() {
     map_grid_points(1, 16);
 }
 
-void DRAW_FIGURE_FIRST_EDGES() {
-    RT_POLYLINE({GY5(1), t0014(1), GY5(2), t0014(2), GY5(3), t0014(3), GY5(4), t0014(4)}, SENTAKU);
-}
+void DRAW_FIGURE_FIRST_EDGES() { open_path({1, 2, 3, 4}, SENTAKU); }
 
 void DRAW_GRID_FIGURE() {
     for (const auto& outline : outlines) {
@@ -46,26 +44,10 @@ namespace lesson::similar_figures {
 
 void vertex_disc(int k) { RT_CIRCLE(GY5(k), t0014(k), 7, 3, 1, 0, 0, true); }
 
-void length_arc(int from, int to, float dots_colour, float height, float dot_step,
-                const Text& label) {
-    D = GY5(from);
-    AAA = t0014(from);
-    ZY0 = GY5(to);
-    A21 = t0014(to);
-    NO = dots_colour;
-    KAKUDAI = 1;
-    Y = height;
-    TANI = dot_step;
-    YOKO = label;
-    DRAW_LENGTH_ARC();
-}
-
 void point_at_angle(int k, int from, float cells, float cell, float degrees) {
     const float direction = degrees * TAKASA / 180;
     GY5(k) = GY5(from) + cell * cells * std::cos(direction);
     t0014(k) = t0014(from) - cell * cells * std::sin(direction);
 }
-
-void segment(int p, int q, float colour) { RT_LINE(GY5(p), t0014(p), false, GY5(q), t0014(q), colour); }
 
 }  // namespace lesson::similar_figures

@@ -10,16 +10,7 @@ namespace {
 // right-angle mark at the foot towards `apex` and the base point `base`.
 void height_with_right_angle(int apex, int foot, int base) {
     segment(apex, foot, 7);
-    D = GY5(foot);
-    AAA = t0014(foot);
-    ZY0 = GY5(apex);
-    A21 = t0014(apex);
-    ZY1 = GY5(base);
-    t0000 = t0014(base);
-    SIZE1 = 20;
-    NO = 5;
-    GGX = -1;
-    DRAW_RIGHT_ANGLE_MARK();
+    right_angle_mark(foot, apex, base, {.size = 20, .colour = 5, .side = -1});
 }
 
 // The mid-x of points p and q moved 16 px left, at the mid-y of r and s: where

@@ -54,7 +54,11 @@ void one_side_length() {
     next_step();
 
     text_at(112, 150, 3, "DF=xcmとすると"_sj);
-    length_arc(6, 4, 7, 2, 7, "xcm"_sj);  // labelled in the colour of the line above
+    length_arc(6, 4, "xcm"_sj,
+               {.side = 1,
+                .dot_step = 7,
+                .height = 2,
+                .dot_colour = 7});  // labelled in the colour of the line above
     text_at(112, 210, 0, ZX(1) + ":" + ZX(2) + "=" + ZX(3) + ":x");
     next_step();
     text_at(112, 290, 0, ZX(1) + "x=" + ZX(2) + "*" + ZX(3));
@@ -68,8 +72,8 @@ void one_side_length() {
 // Every arc on the quadrilateral pages: label colour 3, dots in colour 7,
 // 32 px high.
 void quad_arc(int from, int to, float dot_step, const Text& label) {
-    YMOTO = 3;
-    length_arc(from, to, 7, 2, dot_step, label);
+    length_arc(from, to, label,
+               {.side = 1, .dot_step = dot_step, .height = 2, .dot_colour = 7, .label_colour = 3});
 }
 
 }  // namespace
@@ -107,12 +111,12 @@ void DRAW_EXAMPLE_TRIANGLES() {
     GY5(4) = GY5(5) + 240 * cos_b;  // D, 9.6 cells from E
     t0014(4) = t0014(5) - 240 * sin_b;
 
-    length_arc(1, 2, 7, 2, 7, ZX(1) + "cm");
-    length_arc(3, 1, 7, 2, 10, ZX(3) + "cm");
+    length_arc(1, 2, ZX(1) + "cm", {.side = 1, .dot_step = 7, .height = 2, .dot_colour = 7});
+    length_arc(3, 1, ZX(3) + "cm", {.side = 1, .dot_step = 10, .height = 2, .dot_colour = 7});
     polygon_from_points(1, 3, {5, 3, 3, 10, "A"});
     polygon_from_points(4, 3, {5, 3, 3, 10, "D"});
-    YMOTO = 0;
-    length_arc(4, 5, 7, 2, 5, ZX(2) + "cm");
+    length_arc(4, 5, ZX(2) + "cm",
+               {.side = 1, .dot_step = 5, .height = 2, .dot_colour = 7, .label_colour = 0});
 }
 
 void DRAW_EXAMPLE_QUADS() {
@@ -175,22 +179,16 @@ void SIMILAR_QUADS_Q5_ANSWER() {
     next_step();
 
     // The angle D of 120 degrees, one arc inside the angle ADC.
-    D = GY5(4);
-    AAA = t0014(4);
-    ZY0 = GY5(1);
-    A21 = t0014(1);
-    ZY1 = GY5(3);
-    t0000 = t0014(3);
-    TKAI2 = 3;
-    NO = 3;
-    SIZE1 = 50;
-    Q = 1;
-    GGX = 1;
-    YOKO = "120%"_sj;
-    X13 = 0;
-    CCC3 = 0;
-    YMOTO = 3;
-    DRAW_ANGLE_ARC();
+    angle_sector(4, 1, 3,
+                 {.arcs = 1,
+                  .radius = 50,
+                  .border = 3,
+                  .fill = 3,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label_dx = 0,
+                  .label_dy = 0,
+                  .label = "120%"_sj});
     text_at(88, 380, 0, "相似な図形の対応する角は等しいので、"_sj);
     text_at(88, 430, 0, "∠H=∠D="_sj);
     next_step();

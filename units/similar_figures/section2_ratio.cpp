@@ -14,7 +14,7 @@ void ratio_triangle(int first, const Text& labels) {
 
 // Every arc of these pages: dots in colour 3, 20 px high.
 void ratio_arc(int from, int to, float dot_step, const Text& label) {
-    length_arc(from, to, 3, 20, dot_step, label);
+    length_arc(from, to, label, {.side = 1, .dot_step = dot_step, .height = 20, .dot_colour = 3});
 }
 
 // The frame of the exercise figures (no lines drawn) and the four base

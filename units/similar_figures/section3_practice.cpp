@@ -9,24 +9,15 @@ namespace {
 // An angle mark at `vertex` between the rays to `first` and `second`; the
 // colours and GGX are whatever the page set before its first mark.
 void angle_mark(int vertex, int first, int second, float radius, float arcs, const Text& label) {
-    D = GY5(vertex);
-    AAA = t0014(vertex);
-    ZY0 = GY5(first);
-    A21 = t0014(first);
-    ZY1 = GY5(second);
-    t0000 = t0014(second);
-    YOKO = label;
-    SIZE1 = radius;
-    Q = arcs;
-    X13 = 0;
-    CCC3 = 0;
-    DRAW_ANGLE_ARC();
+    angle_sector(vertex, first, second,
+                 {.arcs = arcs, .radius = radius, .label_dx = 0, .label_dy = 0, .label = label});
 }
 
 // Every arc of the page: label colour 3, dots in colour 3.
 void practice_arc(int from, int to, float dot_step, float height, const Text& label) {
-    YMOTO = 3;
-    length_arc(from, to, 3, height, dot_step, label);
+    length_arc(
+        from, to, label,
+        {.side = 1, .dot_step = dot_step, .height = height, .dot_colour = 3, .label_colour = 3});
 }
 
 }  // namespace

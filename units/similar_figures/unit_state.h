@@ -3,6 +3,7 @@
 #pragma once
 
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::similar_figures {
 
@@ -21,15 +22,9 @@ inline const AnswerBoxLook answer_box{5, 3, 13, 128, 50};
 // Figure helpers of the unit's pages (points are numbers of the point table).
 // A filled disc of radius 7 in colour 3 marking point k.
 void vertex_disc(int k);
-// A dotted length arc bowing out to the right of the way from point `from`
-// to point `to`, labelled in the colour in force (YMOTO).
-void length_arc(int from, int to, float dots_colour, float height, float dot_step,
-                const Text& label);
 // Point k laid off in px from point `from`: `cells` cells of `cell` px in the
 // direction `degrees`, counter-clockwise on the screen from +x.
 void point_at_angle(int k, int from, float cells, float cell, float degrees);
-// The segment between points p and q in the colour, at the width in force.
-void segment(int p, int q, float colour);
 
 // Aim banners and sub-menus.
 void SHOW_AIM_FIGURES();

@@ -2,10 +2,10 @@
 // doubled (three sides, two sides and the angle between, or two angles),
 // △A'BC' is △ABC enlarged twice from B, and since △A'BC' ≡ △DEF the learner
 // sees △ABC ∽ △DEF.
-#include "figure_points.h"
 #include "pages.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::similarity_conditions {
 
@@ -71,27 +71,26 @@ void draw_a2bc2() {
 }
 
 // A dotted length arc bowed out of the triangle, dots and label in one colour.
-void length_arc(int from, int to, const Text& label, float colour, float dot_step, float height) {
-    set_segment_points(from, to);
-    KAKUDAI = 1;
-    YOKO = label;
-    NO = colour;
-    YMOTO = colour;
-    TANI = dot_step;
-    Y = height;
-    DRAW_LENGTH_ARC();
+void marked_length(int from, int to, const Text& label, float colour, float dot_step,
+                   float height) {
+    length_arc(from, to, label,
+               {.side = 1,
+                .dot_step = dot_step,
+                .height = height,
+                .dot_colour = colour,
+                .label_colour = colour});
 }
 
 void abc_length_arcs(float dot_step) {
-    length_arc(pA, pB, "c"_sj, 7, dot_step, 16);
-    length_arc(pB, pC, "a"_sj, 7, dot_step, 16);
-    length_arc(pC, pA, "b"_sj, 7, dot_step, 16);
+    marked_length(pA, pB, "c"_sj, 7, dot_step, 16);
+    marked_length(pB, pC, "a"_sj, 7, dot_step, 16);
+    marked_length(pC, pA, "b"_sj, 7, dot_step, 16);
 }
 
 void a2bc2_length_arcs() {
-    length_arc(pA2, pB2, "2c"_sj, 0, 7, 40);
-    length_arc(pB2, pC2, "2a"_sj, 0, 7, 40);
-    length_arc(pC2, pA2, "2b"_sj, 0, 7, 40);
+    marked_length(pA2, pB2, "2c"_sj, 0, 7, 40);
+    marked_length(pB2, pC2, "2a"_sj, 0, 7, 40);
+    marked_length(pC2, pA2, "2b"_sj, 0, 7, 40);
 }
 
 // E and F printed 16 px left of their vertices, then EF = 2a laid down.
@@ -99,9 +98,9 @@ void lay_down_ef(float dot_step, float height) {
     label_at(GY5(pE) - 16, t0014(pE), 3, "E"_sj);
     label_at(GY5(pF) - 16, t0014(pF), 3, "F"_sj);
     RT_SET_LINE_WIDTH(5);
-    draw_segment(pE, pF, 3);
+    segment(pE, pF, 3);
     RT_SET_LINE_WIDTH(4);
-    length_arc(pE, pF, "2a"_sj, 0, dot_step, height);
+    marked_length(pE, pF, "2a"_sj, 0, dot_step, height);
 }
 
 // A compass arc about point o through point t, reaching half_turns of a
@@ -120,14 +119,9 @@ void compass_arc(int o, int t, int p, float half_turns, float colour) {
 // A filled sector over the triangle's interior angle at v (rays towards p
 // and r, drawn on their other side), bordered in colour 3.
 void interior_angle(int v, int p, int r, float radius, float fill) {
-    set_angle_points(v, p, r);
-    Q = 0;
-    GGX = -1;
-    YOKO = ""_sj;
-    NO = 3;
-    TKAI2 = fill;
-    SIZE1 = radius;
-    DRAW_ANGLE_ARC();
+    angle_sector(
+        v, p, r,
+        {.arcs = 0, .radius = radius, .border = 3, .fill = fill, .side = -1, .label = ""_sj});
 }
 
 // The argument every construction page makes: △A'BC' in similar position,
@@ -161,7 +155,7 @@ void CONDITION_THREE_SIDES() {
 
     lay_down_ef(7, 20);
     next_step();
-    draw_segment(pB, pR, 0);
+    segment(pB, pR, 0);
     next_step();
     compass_arc(pB, pA, pC, 0.03f, 0);
     next_step();
@@ -169,7 +163,7 @@ void CONDITION_THREE_SIDES() {
     next_step();
     compass_arc(pE, pD, pF, 0.04f, 0);
     next_step();
-    draw_segment(pC, pS, 0);
+    segment(pC, pS, 0);
     next_step();
     compass_arc(pC, pA, pB, 0.03f, 9);
     next_step();
@@ -178,8 +172,8 @@ void CONDITION_THREE_SIDES() {
     compass_arc(pF, pD, pE, 0.05f, 0);  // crosses the arc about E at D
     next_step();
     draw_def();
-    length_arc(pD, pE, "2c"_sj, 0, 7, 20);
-    length_arc(pF, pD, "2b"_sj, 0, 7, 20);
+    marked_length(pD, pE, "2c"_sj, 0, 7, 20);
+    marked_length(pF, pD, "2b"_sj, 0, 7, 20);
     next_step();
 
     text_at(72, 140, 5, "△ABC∽△DEF　だろうか？"_sj);
@@ -238,12 +232,12 @@ void CONDITION_TWO_SIDES_ANGLE() {
     lay_down_ef(6, 16);
     next_step();
     interior_angle(pE, pD, pF, 80, 5);
-    draw_segment(pE, pT, 0);
+    segment(pE, pT, 0);
     next_step();
     compass_arc(pE, pD, pF, 0.04f, 0);
     next_step();
     draw_def();
-    length_arc(pD, pE, "2c"_sj, 0, 7, 16);
+    marked_length(pD, pE, "2c"_sj, 0, 7, 16);
     next_step();
     similar_position_steps();
     next_step();
@@ -264,10 +258,10 @@ void CONDITION_TWO_ANGLES() {
     lay_down_ef(7, 16);
     next_step();
     interior_angle(pE, pD, pF, 80, 5);
-    draw_segment(pE, pT, 0);
+    segment(pE, pT, 0);
     next_step();
     interior_angle(pF, pE, pD, 80, 7);
-    draw_segment(pF, pU, 0);
+    segment(pF, pU, 0);
     next_step();
     draw_def();
     next_step();

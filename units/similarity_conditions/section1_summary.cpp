@@ -1,10 +1,10 @@
 // ④相似条件: the three conditions for similar triangles as a fill-in text
 // beside △ABC and △DEF with their corresponding angles marked; the eleven
 // blanks are filled one per key.
-#include "figure_points.h"
 #include "pages.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::similarity_conditions {
 
@@ -34,14 +34,9 @@ void blank(int k) { put_answer_box(k, blank_box(summary_boxes[k - 1].width), ""_
 // A filled sector over the interior angle at v (rays towards p and r, drawn
 // on their other side), bordered in colour 0.
 void interior_angle(int v, int p, int r, float radius, float fill) {
-    set_angle_points(v, p, r);
-    Q = 0;
-    GGX = -1;
-    YOKO = ""_sj;
-    NO = 0;
-    TKAI2 = fill;
-    SIZE1 = radius;
-    DRAW_ANGLE_ARC();
+    angle_sector(
+        v, p, r,
+        {.arcs = 0, .radius = radius, .border = 0, .fill = fill, .side = -1, .label = ""_sj});
 }
 
 }  // namespace

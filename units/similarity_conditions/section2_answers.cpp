@@ -2,11 +2,10 @@
 // exercises, each figure drawn to the lengths and angles of the exercise.
 #include <cmath>
 
-#include "figure_points.h"
 #include "pages.h"
-#include "section2_marks.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::similarity_conditions {
 
@@ -32,9 +31,9 @@ void answer_triangle(int first, const Text& labels) { polygon_from_points(first,
 // The triangle cut off by the segment 4-5 filled in magenta, and the whole
 // triangle 1-2-3 outlined thickly in colour 7 over it.
 void point_at_small_triangle() {
-    draw_closed_path({1, 4, 5}, 0, true, 13);
+    closed_path({1, 4, 5}, 0, 13);
     RT_SET_LINE_WIDTH(8);
-    draw_closed_path({1, 2, 3}, 7, false);
+    closed_path({1, 2, 3}, 7);
     RT_SET_LINE_WIDTH(5);
 }
 
@@ -59,45 +58,40 @@ void USING_Q3_ANSWER() {
     RAY_ANGLE();
     set_point_towards(5, 3, 70, NAGASA1);                   // E: one cell from C towards A
     set_point_towards(0, 5, 350, NAGASA1 + radians(50));   // the ray from E with ∠AED = 50°
-    PI = GY5(2);
-    BX = t0014(2);
-    HENK1 = GY5(1);
-    CX = t0014(1);
-    CCC0 = GY5(5);
-    HENK3 = t0014(5);
-    CY = GY5(0);
-    AAAX = t0014(0);
-    INTERSECT_LINES();
-    GY5(4) = AY1;  // D: where that ray meets AB
-    t0014(4) = BY1;
+    crossing_point(4, 2, 1, 5, 0);                         // D: where that ray meets AB
 
     answer_triangle(1, "A"_sj);
     label_at(GY5(4) - 40, t0014(4) - 30, 0, "D"_sj);
     label_at(GY5(5) + 10, t0014(5) - 20, 0, "E"_sj);
-    draw_segment(4, 5, 0);  // at the 5 px the labelled triangle leaves
-    YMOTO = 3;
-    NO = 3;
-    TKAI2 = 3;
-    Q = 1;
-    YOKO = "50%"_sj;
-    angle_mark(5, 1, 4);
-    YOKO = "50%"_sj;
-    angle_mark(2, 3, 1);
+    segment(4, 5, 0);  // at the 5 px the labelled triangle leaves
+    angle_sector(5, 1, 4,
+                 {.arcs = 1,
+                  .radius = 50,
+                  .border = 3,
+                  .fill = 3,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label = "50%"_sj});
+    angle_sector(2, 3, 1, {.radius = 50, .side = 1, .label = "50%"_sj});
     next_step();
     point_at_small_triangle();
-    YMOTO = 3;
-    NO = 3;
-    TKAI2 = 3;
-    Q = 1;
-    YOKO = "50%"_sj;
-    angle_mark(5, 1, 4);  // again, over the fill
+    angle_sector(5, 1, 4,
+                 {.arcs = 1,
+                  .radius = 50,
+                  .border = 3,
+                  .fill = 3,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label = "50%"_sj});  // again, over the fill
     next_step();
-    YMOTO = 3;
-    NO = 7;
-    TKAI2 = 3;
-    Q = 0;
-    YOKO = ""_sj;
-    angle_mark(1, 2, 3);
+    angle_sector(1, 2, 3,
+                 {.arcs = 0,
+                  .radius = 50,
+                  .border = 7,
+                  .fill = 3,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label = ""_sj});
     next_step();
     text_at(121, 90, 7, "△ABC∽△AED"_sj);
     text_at(121, 150, 7, "2組の角がそれぞれ等しい"_sj);
@@ -124,56 +118,24 @@ void USING_Q3_ANSWER() {
     answer_triangle(1, "P"_sj);
     label_at(GY5(4) - 40, t0014(4) - 30, 0, "S"_sj);
     label_at(GY5(5) + 10, t0014(5) - 20, 0, "T"_sj);
-    draw_segment(4, 5, 0);
-    YMOTO = 3;
-    NO = 3;
-    KAKUDAI = 1;
-    TANI = 10;
-    Y = 20;
-    YOKO = "6cm"_sj;
-    length_mark(1, 4);
-    YOKO = "4cm"_sj;
-    length_mark(4, 2);
-    YOKO = "5cm"_sj;
-    length_mark(5, 1);
-    TANI = 6;
-    YOKO = "7cm"_sj;
-    length_mark(3, 5);
+    segment(4, 5, 0);
+    length_arc(1, 4, "6cm"_sj,
+               {.side = 1, .dot_step = 10, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(4, 2, "4cm"_sj);
+    length_arc(5, 1, "5cm"_sj);
+    length_arc(3, 5, "7cm"_sj, {.dot_step = 6});
     next_step();
     point_at_small_triangle();
     next_step();
-    NO = 3;
-    TKAI2 = 5;
-    Q = 0;
-    YOKO = ""_sj;
-    angle_mark(1, 2, 3);
+    angle_sector(1, 2, 3,
+                 {.arcs = 0, .radius = 50, .border = 3, .fill = 5, .side = 1, .label = ""_sj});
     next_step();
     // The sides of the two ratios, each pair in its own colour.
-    YMOTO = 7;
-    NO = 7;
-    KAKUDAI = 1;
-    TANI = 10;
-    Y = 20;
-    YOKO = "5cm"_sj;
-    length_mark(5, 1);
-    YMOTO = 7;
-    NO = 7;
-    TANI = 3;
-    Y = 80;
-    YOKO = "10cm"_sj;
-    length_mark(1, 2);
-    YMOTO = 5;
-    NO = 5;
-    TANI = 10;
-    Y = 20;
-    YOKO = "6cm"_sj;
-    length_mark(1, 4);
-    YMOTO = 5;
-    NO = 5;
-    TANI = 3;
-    Y = 80;
-    YOKO = "12cm"_sj;
-    length_mark(3, 1);
+    length_arc(5, 1, "5cm"_sj,
+               {.side = 1, .dot_step = 10, .height = 20, .dot_colour = 7, .label_colour = 7});
+    length_arc(1, 2, "10cm"_sj, {.dot_step = 3, .height = 80, .dot_colour = 7, .label_colour = 7});
+    length_arc(1, 4, "6cm"_sj, {.dot_step = 10, .height = 20, .dot_colour = 5, .label_colour = 5});
+    length_arc(3, 1, "12cm"_sj, {.dot_step = 3, .height = 80, .dot_colour = 5, .label_colour = 5});
     next_step();
     text_at(121, 90, 7, "△PQR∽△PTS"_sj);
     text_at(121, 150, 7, "2組の辺の比と"_sj);
@@ -200,30 +162,20 @@ void USING_PRACTICE_ANSWER() {
 
     answer_triangle(1, "A"_sj);
     answer_triangle(4, "D"_sj);
-    YMOTO = 3;
-    NO = 3;
-    KAKUDAI = 1;
-    TANI = 8;
-    Y = 20;
-    YOKO = "6cm"_sj;
-    length_mark(1, 2);
-    TANI = 9;
-    YOKO = "4.5cm"_sj;
-    length_mark(2, 3);
-    TANI = 3;
-    YOKO = "10cm"_sj;
-    length_mark(4, 5);
-    TANI = 6;
-    YOKO = "7.5cm"_sj;
-    length_mark(5, 6);
-    YMOTO = 3;
-    NO = 0;
-    TKAI2 = 3;
-    Q = 0;
-    YOKO = ""_sj;
-    angle_mark(5, 6, 4);
-    YOKO = ""_sj;
-    angle_mark(2, 3, 1);
+    length_arc(1, 2, "6cm"_sj,
+               {.side = 1, .dot_step = 8, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(2, 3, "4.5cm"_sj, {.dot_step = 9});
+    length_arc(4, 5, "10cm"_sj, {.dot_step = 3});
+    length_arc(5, 6, "7.5cm"_sj, {.dot_step = 6});
+    angle_sector(5, 6, 4,
+                 {.arcs = 0,
+                  .radius = 50,
+                  .border = 0,
+                  .fill = 3,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label = ""_sj});
+    angle_sector(2, 3, 1, {.radius = 50, .side = 1, .label = ""_sj});
     next_step();
     text_at(121, 90, 5, "2組の辺の比とその間の角が、"_sj);
     text_at(121, 140, 5, "それぞれ等しいから"_sj);
@@ -238,20 +190,10 @@ void USING_PRACTICE_ANSWER() {
     next_step();
     text_at(40, 410, 0, "(3)DF=xcm とすると、"_sj);
     // The labels name the third sides; the drawn lengths do not match them.
-    YMOTO = 7;
-    NO = 7;
-    KAKUDAI = -1;
-    TANI = 7;
-    Y = 20;
-    YOKO = "9cm"_sj;
-    length_mark(1, 3);
-    YMOTO = 7;
-    NO = 7;
-    KAKUDAI = -1;
-    TANI = 6;
-    Y = 20;
-    YOKO = "xcm"_sj;
-    length_mark(4, 6);
+    length_arc(1, 3, "9cm"_sj,
+               {.side = -1, .dot_step = 7, .height = 20, .dot_colour = 7, .label_colour = 7});
+    length_arc(4, 6, "xcm"_sj,
+               {.side = -1, .dot_step = 6, .height = 20, .dot_colour = 7, .label_colour = 7});
     next_step();
     text_at(121, 460, 0, "AB:DE=AC:DF だから"_sj);
     next_step();

@@ -1,11 +1,10 @@
 // ①例1, ②問２, ③例2 of "2　相似条件を使って": two worked examples that name
 // the condition by which two triangles are similar, and the answers to the
 // exercise between them.
-#include "figure_points.h"
 #include "pages.h"
-#include "section2_marks.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/point_figures.h"
 
 namespace lesson::similarity_conditions {
 
@@ -17,12 +16,6 @@ void set_example_grid() { squared_paper(640, 90, 28, 18, 18, 15); }
 
 // Vertex letters and edges of the example triangles in colour 3.
 void example_triangle(int first, const Text& labels) { polygon_from_points(first, 3, {5, 3, 3, 10, labels}); }
-
-// Every angle of the examples is marked by a filled sector.
-void sector_mark(float v, float p, float r) {
-    Q = 0;
-    angle_mark(v, p, r);
-}
 
 }  // namespace
 
@@ -44,55 +37,49 @@ void USING_EXAMPLE_1() {
     example_triangle(1, "A"_sj);
     // No width is set before these sectors: they keep the 5 px the labelled
     // triangle leaves.
-    YMOTO = 7;
-    NO = 3;
-    TKAI2 = 9;
-    YOKO = "50°"_sj;
-    sector_mark(2, 3, 1);
-    NO = 3;
-    TKAI2 = 9;
-    YOKO = "70°"_sj;
-    sector_mark(1, 2, 3);
+    angle_sector(2, 3, 1,
+                 {.arcs = 0,
+                  .radius = 50,
+                  .border = 3,
+                  .fill = 9,
+                  .side = 1,
+                  .label_colour = 7,
+                  .label = "50°"_sj});
+    angle_sector(1, 2, 3,
+                 {.arcs = 0, .radius = 50, .border = 3, .fill = 9, .side = 1, .label = "70°"_sj});
     RT_SET_LINE_WIDTH(4);
-    YMOTO = 0;
-    NO = 0;
-    KAKUDAI = 1;
-    TANI = 10;
-    Y = 20;
-    YOKO = "5cm"_sj;
-    length_mark(1, 2);
+    length_arc(1, 2, "5cm"_sj,
+               {.side = 1, .dot_step = 10, .height = 20, .dot_colour = 0, .label_colour = 0});
 
     example_triangle(11, "D"_sj);
-    YMOTO = 7;
-    NO = 3;
-    TKAI2 = 9;
-    YOKO = "50°"_sj;
-    sector_mark(12, 13, 11);
-    NO = 3;
-    TKAI2 = 9;
-    YOKO = "60°"_sj;
-    sector_mark(13, 11, 12);
+    angle_sector(12, 13, 11,
+                 {.arcs = 0,
+                  .radius = 50,
+                  .border = 3,
+                  .fill = 9,
+                  .side = 1,
+                  .label_colour = 7,
+                  .label = "50°"_sj});
+    angle_sector(13, 11, 12,
+                 {.arcs = 0, .radius = 50, .border = 3, .fill = 9, .side = 1, .label = "60°"_sj});
     RT_SET_LINE_WIDTH(4);
-    YMOTO = 0;
-    NO = 0;
-    KAKUDAI = 1;
-    TANI = 5;
-    Y = 20;
-    YOKO = "10cm"_sj;
-    length_mark(11, 12);
-    YOKO = "11cm"_sj;  // the arc before gave every other input
-    length_mark(12, 13);
+    length_arc(11, 12, "10cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0});
+    length_arc(12, 13, "11cm"_sj);  // the arc before gave every other input
     RT_SET_LINE_WIDTH(2);
     next_step();
 
     text_at(40, 100, 3, "<解答>"_sj);
     next_step();
     text_at(40, 170, 0, "∠D=180°-50°-60°=70° で"_sj);
-    YMOTO = 7;
-    NO = 3;
-    TKAI2 = 9;
-    YOKO = "70°"_sj;
-    sector_mark(11, 12, 13);
+    angle_sector(11, 12, 13,
+                 {.arcs = 0,
+                  .radius = 50,
+                  .border = 3,
+                  .fill = 9,
+                  .side = 1,
+                  .label_colour = 7,
+                  .label = "70°"_sj});
     next_step();
     text_at(40, 240, 5, "2組の角がそれぞれ等しいから"_sj);
     next_step();
@@ -134,63 +121,34 @@ void USING_EXAMPLE_2() {
     label_at(GY5(4) - 40, t0014(4) - 20, 3, "D"_sj);
     label_at(GY5(5), t0014(5) - 40, 3, "E"_sj);
     RT_SET_LINE_WIDTH(4);
-    draw_segment(4, 5, 3);
-    YMOTO = 0;
-    NO = 0;
-    KAKUDAI = 1;
-    TANI = 5;
-    Y = 50;
-    YOKO = "6"_sj;
-    length_mark(1, 2);
-    KAKUDAI = 1;  // colours as the arc before
-    TANI = 8;
-    Y = 16;
-    YOKO = "4"_sj;
-    length_mark(1, 4);
-    KAKUDAI = -1;
-    TANI = 4;
-    Y = 50;
-    YOKO = "8"_sj;
-    length_mark(1, 3);
-    KAKUDAI = 1;
-    TANI = 8;
-    Y = 16;
-    YOKO = "3"_sj;
-    length_mark(5, 1);
+    segment(4, 5, 3);
+    length_arc(1, 2, "6"_sj,
+               {.side = 1, .dot_step = 5, .height = 50, .dot_colour = 0, .label_colour = 0});
+    length_arc(1, 4, "4"_sj,
+               {.side = 1, .dot_step = 8, .height = 16});  // colours as the arc before
+    length_arc(1, 3, "8"_sj, {.side = -1, .dot_step = 4, .height = 50});
+    length_arc(5, 1, "3"_sj, {.side = 1, .dot_step = 8, .height = 16});
     next_step();
 
     text_at(40, 100, 3, "<解答>"_sj);
     next_step();
-    draw_closed_path({1, 4, 5}, 3, true, 13);
+    closed_path({1, 4, 5}, 3, 13);
     next_step();
     X(1) = "A"_sj;
     X(2) = "E"_sj;
     X(3) = "D"_sj;
     example_triangle(11, "1"_sj);
     RT_SET_LINE_WIDTH(4);
-    YMOTO = 0;
-    NO = 0;
-    KAKUDAI = 1;
-    TANI = 5;
-    Y = 20;
-    YOKO = "3"_sj;
-    length_mark(11, 12);
-    KAKUDAI = -1;
-    TANI = 5;
-    Y = 20;
-    YOKO = "4"_sj;
-    length_mark(11, 13);
+    length_arc(11, 12, "3"_sj,
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0});
+    length_arc(11, 13, "4"_sj, {.side = -1, .dot_step = 5, .height = 20});
     RT_SET_LINE_WIDTH(2);
     next_step();
-    NO = 3;
-    TKAI2 = 5;
-    YOKO = ""_sj;
-    sector_mark(1, 2, 3);
+    angle_sector(1, 2, 3,
+                 {.arcs = 0, .radius = 50, .border = 3, .fill = 5, .side = 1, .label = ""_sj});
     next_step();
-    NO = 3;
-    TKAI2 = 5;
-    YOKO = ""_sj;
-    sector_mark(11, 12, 13);
+    angle_sector(11, 12, 13,
+                 {.arcs = 0, .radius = 50, .border = 3, .fill = 5, .side = 1, .label = ""_sj});
     next_step();
     text_at(40, 160, 0, "AB:AE=6:3=2:1…①"_sj);
     text_at(40, 220, 0, "AC:AD=8:4=2:1…②"_sj);

@@ -17,29 +17,26 @@ AnswerBoxLook exercise_box(float width) { return {5, 3, 13, width, 48}; }
 
 // A dotted length arc over the segment from point p to point r: dots in
 // `colour`, the label in the same colour beside the arc's middle.
-void length_arc(float p, float r, float colour, float side, float step, float height,
-                const Text& label) {
-    set_segment_points(p, r);
-    YMOTO = colour;
-    NO = colour;
-    KAKUDAI = side;
-    TANI = step;
-    Y = height;
-    EX = 0;
-    YOKO = label;
-    DRAW_LENGTH_ARC();
+void marked_length(float p, float r, float colour, float side, float step, float height,
+                   const Text& label) {
+    length_arc(p, r, label,
+               {.side = side,
+                .dot_step = step,
+                .height = height,
+                .part = 0,
+                .dot_colour = colour,
+                .label_colour = colour});
 }
 
 // A filled sector at vertex v between the rays through p and r.
 void filled_angle(float v, float p, float r, float radius, float border, float fill, float side) {
-    set_angle_points(v, p, r);
-    Q = 0;
-    SIZE1 = radius;
-    NO = border;
-    TKAI2 = fill;
-    GGX = side;
-    YOKO.clear();
-    DRAW_ANGLE_ARC();
+    angle_sector(v, p, r,
+                 {.arcs = 0,
+                  .radius = radius,
+                  .border = border,
+                  .fill = fill,
+                  .side = side,
+                  .label = Text()});
 }
 
 // The dot of radius 8 that marks an angle, `distance` px from vertex v along
@@ -55,26 +52,13 @@ void angle_dot(float v, float p, float r, float distance, float colour) {
 // One chevron at the middle of the segment from point p to point r: the sign
 // of parallel lines.
 void parallel_mark(float p, float r) {
-    PI = GY5(p);
-    BX = t0014(p);
-    HENK1 = GY5(r);
-    CX = t0014(r);
-    Q = 1;
-    SIZE1 = 20;
-    NO = 5;
-    ENZAN = 1;
-    B = 1;
-    DRAW_PARALLEL_MARK();
+    parallel_marks(p, r, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 5});
 }
 
 // The small square of the right angle at vertex v between the rays through
 // p and r, in colour 3.
 void right_angle(float v, float p, float r) {
-    set_angle_points(v, p, r);
-    SIZE1 = 30;
-    NO = 3;
-    GGX = -1;
-    DRAW_RIGHT_ANGLE_MARK();
+    right_angle_mark(v, p, r, {.size = 30, .colour = 3, .side = -1});
 }
 
 }  // namespace
@@ -97,31 +81,31 @@ void PROOF_Q2_ANSWER() {
     map_grid_points(1, 4);
     crossing_point(0, 1, 3, 2, 4);
 
-    draw_segment(1, 2, 0);
-    draw_segment(3, 4, 0);
-    draw_closed_path({1, 4, 0}, 0, false);
-    draw_closed_path({3, 2, 0}, 0, false);
+    segment(1, 2, 0);
+    segment(3, 4, 0);
+    closed_path({1, 4, 0}, 0);
+    closed_path({3, 2, 0}, 0);
     letter_at(1, -14, -50, 0, "A"_sj);
     letter_at(4, -14, -50, 0, "D"_sj);
     letter_at(3, -14, 5, 0, "C"_sj);
     letter_at(2, -14, 5, 0, "B"_sj);
-    length_arc(1, 0, 3, 1, 10, 20, "3cm"_sj);
-    length_arc(0, 3, 3, -1, 6, 20, "6cm"_sj);
-    length_arc(2, 0, 3, -1, 6, 20, "8cm"_sj);
-    length_arc(0, 4, 3, 1, 10, 20, "4cm"_sj);
+    marked_length(1, 0, 3, 1, 10, 20, "3cm"_sj);
+    marked_length(0, 3, 3, -1, 6, 20, "6cm"_sj);
+    marked_length(2, 0, 3, -1, 6, 20, "8cm"_sj);
+    marked_length(0, 4, 3, 1, 10, 20, "4cm"_sj);
     letter_at(0, -50, -25, 0, "O"_sj);
     WAIT_KEY();
 
-    draw_closed_path({1, 4, 0}, 0, true, 11);
-    draw_closed_path({3, 2, 0}, 0, true, 13);
+    closed_path({1, 4, 0}, 0, 11);
+    closed_path({3, 2, 0}, 0, 13);
     WAIT_KEY();
 
     // The sides in ratio, traced dot by dot along the segments.
-    length_arc(1, 0, 7, -1, 1, 0, "①"_sj);
-    length_arc(0, 3, 7, 1, 1, 0, "②"_sj);
+    marked_length(1, 0, 7, -1, 1, 0, "①"_sj);
+    marked_length(0, 3, 7, 1, 1, 0, "②"_sj);
     WAIT_KEY();
-    length_arc(2, 0, 5, 1, 1, 0, "②"_sj);
-    length_arc(0, 4, 5, -1, 1, 0, "①"_sj);
+    marked_length(2, 0, 5, 1, 1, 0, "②"_sj);
+    marked_length(0, 4, 5, -1, 1, 0, "①"_sj);
     WAIT_KEY();
 
     YMOTO = 3;
@@ -209,16 +193,16 @@ void DISCUSS_RIGHT_TRIANGLE() {
     right_angle(1, 2, 3);
     WAIT_KEY();
     letter_at(4, -20, 0, 0, "H"_sj);
-    draw_segment(1, 4, 0);
+    segment(1, 4, 0);
     right_angle(4, 2, 1);
     WAIT_KEY();
     text_same_line(5, "△ABC,△HBA,△HAC"_sj);
     WAIT_KEY();
 
     text_at(40, 100, 3, "<説明>"_sj);
-    draw_closed_path({1, 2, 4}, 0, true, 13);
+    closed_path({1, 2, 4}, 0, 13);
     RT_SET_LINE_WIDTH(8);
-    draw_closed_path({1, 2, 3}, 7, false);
+    closed_path({1, 2, 3}, 7);
     RT_SET_LINE_WIDTH(5);
     right_angle(1, 2, 3);
     right_angle(4, 2, 1);
@@ -228,7 +212,7 @@ void DISCUSS_RIGHT_TRIANGLE() {
     X(2) = "B"_sj;
     X(3) = "A"_sj;
     polygon_from_points(11, 3, {5, 0, 0, 10, "1"_sj});
-    draw_closed_path({11, 12, 13}, 0, true, 13);
+    closed_path({11, 12, 13}, 0, 13);
     RT_SET_LINE_WIDTH(5);
     right_angle(11, 12, 13);
     WAIT_KEY();

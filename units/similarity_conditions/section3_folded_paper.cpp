@@ -58,19 +58,15 @@ void DRAW_TWO_SHEETS() {
     lay_off_point(7, 6, 6, AX);
     lay_off_point(8, 5, 6, AX);
     for (const auto& c : sheet_crossings) crossing_point(c[0], c[1], c[2], c[3], c[4]);
-    draw_closed_path({1, 2, 3, 4}, 0, true, 11);
-    draw_closed_path({5, 6, 7, 8}, 0, true, 13);
-    draw_closed_path({11, 12, 13, 14, 15, 16, 17, 18}, 0, true, 9);
+    closed_path({1, 2, 3, 4}, 0, 11);
+    closed_path({5, 6, 7, 8}, 0, 13);
+    closed_path({11, 12, 13, 14, 15, 16, 17, 18}, 0, 9);
 }
 
 // The small square of the right angle at vertex v between the rays through
 // points p and r.
 void right_angle(float v, float p, float r) {
-    set_angle_points(v, p, r);
-    SIZE1 = 20;
-    NO = 5;
-    GGX = -1;
-    DRAW_RIGHT_ANGLE_MARK();
+    right_angle_mark(v, p, r, {.size = 20, .colour = 5, .side = -1});
 }
 
 }  // namespace
@@ -87,9 +83,9 @@ void FOLDED_PAPER_PAGE() {
     DRAW_TWO_SHEETS();
     erase_figure_box();
 
-    draw_closed_path({1, 2, 3, 4}, 0, true, 11);
+    closed_path({1, 2, 3, 4}, 0, 11);
     WAIT_KEY();
-    draw_closed_path({5, 6, 7, 8}, 0, true, 13);
+    closed_path({5, 6, 7, 8}, 0, 13);
     WAIT_KEY();
     DRAW_TWO_SHEETS();
     WAIT_KEY();
@@ -130,15 +126,14 @@ void FOLDED_PAPER_PAGE() {
 
     text_at(72, 370, 5, "2組の角がそれぞれ等しい"_sj);
     for (const auto& a : acute_angles) {
-        set_angle_points(a[0], a[1], a[2]);
-        Q = 0;
-        SIZE1 = 40;
-        NO = 0;
-        TKAI2 = a[3];
-        GGX = 1;
-        YOKO.clear();
-        YMOTO = 3;
-        DRAW_ANGLE_ARC();
+        angle_sector(a[0], a[1], a[2],
+                     {.arcs = 0,
+                      .radius = 40,
+                      .border = 0,
+                      .fill = a[3],
+                      .side = 1,
+                      .label_colour = 3,
+                      .label = Text()});
     }
     WAIT_KEY();
 

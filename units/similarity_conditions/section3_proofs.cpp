@@ -35,8 +35,8 @@ void draw_crossed_triangles(float grid_top) {
     lay_off_point(4, 0, 6, 200);
     lay_off_point(3, 0, 10.0f / 3.0f, 20);
     lay_off_point(2, 0, 4, -30);
-    draw_closed_path({1, 4, 0}, 0, true, 11);
-    draw_closed_path({3, 2, 0}, 0, true, 13);
+    closed_path({1, 4, 0}, 0, 11);
+    closed_path({3, 2, 0}, 0, 13);
     letter_at(1, -14, -50, 0, "A"_sj);
     letter_at(4, -8, 5, 0, "D"_sj);
     letter_at(0, -14, -50, 0, "O"_sj);
@@ -47,29 +47,26 @@ void draw_crossed_triangles(float grid_top) {
 // A filled sector of radius `radius` at vertex v between the rays through p
 // and r, bordered in 0.
 void filled_angle(float v, float p, float r, float radius, float fill) {
-    set_angle_points(v, p, r);
-    Q = 0;
-    SIZE1 = radius;
-    NO = 0;
-    TKAI2 = fill;
-    GGX = 1;
-    YOKO.clear();
-    YMOTO = 3;
-    DRAW_ANGLE_ARC();
+    angle_sector(v, p, r,
+                 {.arcs = 0,
+                  .radius = radius,
+                  .border = 0,
+                  .fill = fill,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label = Text()});
 }
 
 // The dotted overlay of the segment from point p to point r with its ratio
 // label beside the middle, on the side `side` selects.
 void ratio_mark(float p, float r, float colour, float side, const Text& label) {
-    set_segment_points(p, r);
-    NO = colour;
-    YMOTO = colour;
-    KAKUDAI = side;
-    TANI = 1;
-    Y = 0;
-    EX = 0;
-    YOKO = label;
-    DRAW_LENGTH_ARC();
+    length_arc(p, r, label,
+               {.side = side,
+                .dot_step = 1,
+                .height = 0,
+                .part = 0,
+                .dot_colour = colour,
+                .label_colour = colour});
 }
 
 }  // namespace

@@ -78,14 +78,8 @@ void move_along(float k, float from, float to) {
 // The dotted trail from the start of the segment `from`-`to` up to where its
 // moving point stands (parameter 180 to KAKUDO), a dot every `step` degrees.
 void trail(float from, float to, float step) {
-    set_segment_points(from, to);
-    NO = 7;
-    KAKUDAI = 1;
-    Y = 0;
-    TANI = step;
-    EX = KAKUDO - 180;
-    YOKO.clear();
-    DRAW_LENGTH_ARC();
+    length_arc(from, to, Text(),
+               {.side = 1, .dot_step = step, .height = 0, .part = KAKUDO - 180, .dot_colour = 7});
 }
 
 // The part of the sheet's outline that stays where it is: moving point 3
@@ -95,23 +89,18 @@ void DRAW_MOVING_PATH() {
 }
 
 void right_angle(float v, float p, float r) {
-    set_angle_points(v, p, r);
-    NO = 7;
-    SIZE1 = 30;
-    GGX = -1;
-    DRAW_RIGHT_ANGLE_MARK();
+    right_angle_mark(v, p, r, {.size = 30, .colour = 7, .side = -1});
 }
 
 void filled_angle(float v, float p, float r, float fill) {
-    set_angle_points(v, p, r);
-    Q = 0;
-    SIZE1 = 60;
-    NO = 0;
-    TKAI2 = fill;
-    GGX = 1;
-    YOKO.clear();
-    YMOTO = 5;
-    DRAW_ANGLE_ARC();
+    angle_sector(v, p, r,
+                 {.arcs = 0,
+                  .radius = 60,
+                  .border = 0,
+                  .fill = fill,
+                  .side = 1,
+                  .label_colour = 5,
+                  .label = Text()});
 }
 
 }  // namespace
@@ -140,7 +129,7 @@ void EXPLAIN_ABC_BDE() {
             GX3(3) = GY5(9);
             GY3(3) = t0014(9);
         } else {
-            draw_segment(6, 9, 0);
+            segment(6, 9, 0);
         }
         DRAW_MOVING_PATH();
         RT_POLYLINE({GY5(9), t0014(9), GX3(2), GY3(2), GX3(1), GY3(1), GY5(6), t0014(6)}, 0);
@@ -162,24 +151,17 @@ void EXPLAIN_ABC_BDE() {
         }
         move_along(1, 1, 5);
         move_along(2, 2, 7);
-        PI = GX3(1);
-        BX = GY3(1);
-        HENK1 = GX3(2);
-        CX = GY3(2);
-        CCC0 = GY5(2);
-        HENK3 = t0014(2);
-        CY = GY5(3);
-        AAAX = t0014(3);
-        INTERSECT_LINES();
-        GX3(3) = AY1;
-        GY3(3) = BY1;
+        const Spot crossing =
+            line_crossing({GX3(1), GY3(1)}, {GX3(2), GY3(2)}, table_point(2), table_point(3));
+        GX3(3) = crossing.x;
+        GY3(3) = crossing.y;
     }
 
     // The folded sheet: △ABC, △BDE and the folded flap.
     erase_sheet_box();
-    draw_closed_path({6, 5, 4}, 0, true, 13);
-    draw_closed_path({5, 8, 3}, 0, true, 11);
-    draw_closed_path({9, 7, 5, 6}, 0, false);
+    closed_path({6, 5, 4}, 0, 13);
+    closed_path({5, 8, 3}, 0, 11);
+    closed_path({9, 7, 5, 6}, 0);
     WAIT_KEY();
 
     letter_at(6, -14, -50, 0, "A"_sj);

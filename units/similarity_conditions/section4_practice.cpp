@@ -66,41 +66,34 @@ void practice_box_at_column(float k, float y, float width, const Text& circled_n
 }
 
 // A dotted length arc over the segment from point p to point r with its label.
-void length_arc(float p, float r, float label_colour, float dots_colour, float side, float step,
-                float height, const Text& label) {
-    set_segment_points(p, r);
-    YMOTO = label_colour;
-    NO = dots_colour;
-    KAKUDAI = side;
-    TANI = step;
-    Y = height;
-    EX = 0;
-    YOKO = label;
-    DRAW_LENGTH_ARC();
+void marked_length(float p, float r, float label_colour, float dots_colour, float side, float step,
+                   float height, const Text& label) {
+    length_arc(p, r, label,
+               {.side = side,
+                .dot_step = step,
+                .height = height,
+                .part = 0,
+                .dot_colour = dots_colour,
+                .label_colour = label_colour});
 }
 
 // A mark of the angle at vertex v between the rays through p and r: a filled
 // sector (arcs = 0) or that many arcs, in colour 7, radius 60.
 void angle_mark(float v, float p, float r, float arcs) {
-    set_angle_points(v, p, r);
-    Q = arcs;
-    SIZE1 = 60;
-    NO = 0;
-    TKAI2 = 7;
-    GGX = 1;
-    YOKO.clear();
-    X13 = 0;
-    CCC3 = 0;
-    YMOTO = 3;
-    DRAW_ANGLE_ARC();
+    angle_sector(v, p, r,
+                 {.arcs = arcs,
+                  .radius = 60,
+                  .border = 0,
+                  .fill = 7,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label_dx = 0,
+                  .label_dy = 0,
+                  .label = Text()});
 }
 
 void right_angle(float v, float p, float r) {
-    set_angle_points(v, p, r);
-    SIZE1 = 30;
-    NO = 5;
-    GGX = -1;
-    DRAW_RIGHT_ANGLE_MARK();
+    right_angle_mark(v, p, r, {.size = 30, .colour = 5, .side = -1});
 }
 
 void letters_around(float a, float b, float c, float d) {
@@ -126,18 +119,18 @@ void TRIANGLE_PRACTICE_1() {
     GY5(4) = GY5(3) - 4.5f;
     t0014(4) = t0014(1);
     map_grid_points(1, 4);
-    draw_segment(4, 2, 0);
-    draw_closed_path({1, 2, 3, 4}, 0, false);
+    segment(4, 2, 0);
+    closed_path({1, 2, 3, 4}, 0);
     letters_around(1, 2, 3, 4);
     WAIT_KEY();
 
-    draw_closed_path({1, 2, 4}, 0, true, 13);
-    draw_closed_path({4, 2, 3}, 0, true, 11);
-    length_arc(1, 2, 3, 0, 1, 10, 0, "6cm"_sj);
-    length_arc(2, 4, 3, 0, -1, 6, 0, "12cm"_sj);
-    length_arc(2, 3, 3, 0, 1, 3, 0, "16cm"_sj);
-    length_arc(3, 4, 3, 0, 1, 7, 0, "8cm"_sj);
-    length_arc(1, 4, 3, 0, -1, 7, 0, "9cm"_sj);
+    closed_path({1, 2, 4}, 0, 13);
+    closed_path({4, 2, 3}, 0, 11);
+    marked_length(1, 2, 3, 0, 1, 10, 0, "6cm"_sj);
+    marked_length(2, 4, 3, 0, -1, 6, 0, "12cm"_sj);
+    marked_length(2, 3, 3, 0, 1, 3, 0, "16cm"_sj);
+    marked_length(3, 4, 3, 0, 1, 7, 0, "8cm"_sj);
+    marked_length(1, 4, 3, 0, -1, 7, 0, "9cm"_sj);
     WAIT_KEY();
 
     angle_mark(4, 1, 2, 0);
@@ -189,12 +182,12 @@ void TRIANGLE_PRACTICE_2() {
     RAY_ANGLE();
     GY5(4) = GY5(3) + 40 * 4.9f * std::cos(NAGASA1);
     t0014(4) = t0014(3) - 40 * 4.9f * std::sin(NAGASA1);
-    draw_segment(1, 2, 0);
-    draw_segment(3, 4, 0);
-    draw_closed_path({4, 2, 3}, 0, true, 13);
+    segment(1, 2, 0);
+    segment(3, 4, 0);
+    closed_path({4, 2, 3}, 0, 13);
     RT_SET_LINE_WIDTH(8);
-    draw_closed_path({1, 2, 3}, 3, false);
-    draw_segment(2, 3, 0);
+    closed_path({1, 2, 3}, 3);
+    segment(2, 3, 0);
     RT_SET_LINE_WIDTH(5);
     letter_at(1, -14, -50, 0, "A"_sj);
     letter_at(4, 10, -50, 0, "D"_sj);
@@ -230,10 +223,16 @@ void TRIANGLE_PRACTICE_2() {
     draw_practice_box(4, 162, "2組の角"_sj);
     WAIT_KEY();
 
-    length_arc(1, 2, 3, 3, 1, 10, 0, "10cm"_sj);
-    CCC3 = 10;
-    length_arc(2, 3, 3, 0, 1, 6, 0, "7cm"_sj);
-    length_arc(4, 3, 5, 0, -1, 6, 20, "xcm"_sj);
+    marked_length(1, 2, 3, 3, 1, 10, 0, "10cm"_sj);
+    length_arc(2, 3, "7cm"_sj,
+               {.side = 1,
+                .dot_step = 6,
+                .height = 0,
+                .part = 0,
+                .dot_colour = 0,
+                .label_colour = 3,
+                .label_dy = 10});
+    marked_length(4, 3, 5, 0, -1, 6, 20, "xcm"_sj);
     // The proportion starts 72 px below the line of "△ABC∽△BDC".
     text_new_line(72, 0, "したがって、AB:BD=BC:DC"_sj);
     text_new_line(50, 0, "CD=xcmとすると、"_sj);
@@ -264,10 +263,10 @@ void TRIANGLE_PRACTICE_3() {
     polygon_from_points(1, 3, {5, 0, 0, 10, "A"_sj});
     right_angle(1, 2, 3);
     letter_at(4, -20, 0, 0, "H"_sj);
-    draw_segment(1, 4, 0);
+    segment(1, 4, 0);
     right_angle(4, 3, 1);
-    length_arc(1, 4, 3, 3, 1, 10, 20, "6cm"_sj);
-    length_arc(2, 4, 3, 3, 1, 4, 50, "9cm"_sj);  // BH, the 9 cm the solution uses
+    marked_length(1, 4, 3, 3, 1, 10, 20, "6cm"_sj);
+    marked_length(2, 4, 3, 3, 1, 4, 50, "9cm"_sj);  // BH, the 9 cm the solution uses
     WAIT_KEY();
 
     text_at(67, 80, 0, "△ABH∽△CAH だから"_sj);
@@ -275,7 +274,7 @@ void TRIANGLE_PRACTICE_3() {
     text_at(67, 130, 0, "AH:CH=BH:AH"_sj);
     WAIT_KEY();
     text_at(67, 180, 0, "CH=xcmとすると、"_sj);
-    length_arc(4, 3, 5, 5, 1, 10, 20, "xcm"_sj);
+    marked_length(4, 3, 5, 5, 1, 10, 20, "xcm"_sj);
     WAIT_KEY();
     text_at(67, 230, 0, "6:x=9:6"_sj);
     WAIT_KEY();

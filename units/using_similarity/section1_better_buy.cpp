@@ -41,7 +41,9 @@ void DRAW_CYLINDERS() {
     RT_CIRCLE(GY5(3), t0014(3), ZX0_RADIUS, CCC2_COLOUR, 0.25f, 0, 0, true, CCC2_COLOUR);
     RT_CIRCLE(GY5(6), t0014(6), ZX0_RADIUS, 0, 0.25f, 0, 0, true, CCC2_COLOUR);
     RT_CIRCLE(GY5(3), t0014(3), ZX0_RADIUS, 0, 0.25f, 0, 0.5f);
-    length_arc(1, 2, {-1, 5, ZX0_RADIUS / 4, 0, 3}, ""_sj);
+    length_arc(
+        1, 2, ""_sj,
+        {.side = -1, .dot_step = 5, .height = ZX0_RADIUS / 4, .dot_colour = 0, .label_colour = 3});
     segment(4, 1);
     segment(5, 2);
 
@@ -50,7 +52,9 @@ void DRAW_CYLINDERS() {
     RT_CIRCLE(GY5(13), t0014(13), BB_RADIUS, CCC3_COLOUR, 0.25f, 0, 0, true, CCC3_COLOUR);
     RT_CIRCLE(GY5(16), t0014(16), BB_RADIUS, 0, 0.25f, 0, 0, true, CCC3_COLOUR);
     RT_CIRCLE(GY5(13), t0014(13), BB_RADIUS, 0, 0.25f, 0, 0.5f);
-    length_arc(11, 12, {-1, 5, BB_RADIUS / 4, 0, 3}, ""_sj);
+    length_arc(
+        11, 12, ""_sj,
+        {.side = -1, .dot_step = 5, .height = BB_RADIUS / 4, .dot_colour = 0, .label_colour = 3});
     segment(14, 11);
     segment(15, 12);
 }
@@ -64,8 +68,10 @@ struct CanLabels {
 };
 
 void label_cylinders(const CanLabels& t) {
-    length_arc(4, 1, {1, 10, 20, 3, 3}, t.left_height);
-    length_arc(15, 12, {-1, 7, 20, 3, 3}, t.right_height);
+    length_arc(4, 1, t.left_height,
+               {.side = 1, .dot_step = 10, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(15, 12, t.right_height,
+               {.side = -1, .dot_step = 7, .height = 20, .dot_colour = 3, .label_colour = 3});
     double_arrow(7, 8, 7);
     label_at(GY5(9) - t.left_diameter_half_width, t0014(9), 3, t.left_diameter);
     label_at(GY5(7), t0014(9) + 50, 7, t.left_price);

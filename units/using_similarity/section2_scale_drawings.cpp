@@ -12,8 +12,12 @@ namespace {
 // The triangle with sides AB = 14, BC = 12 and CA = 10 cells, A at (2, 10)
 // and C below AB; the pond page and its reduced drawing share it.
 void triangle_from_three_sides() {
-    JYOU_COS = (14.0f * 14 + 10.0f * 10 - 12.0f * 12) / (2.0f * 14 * 10);
-    HABA_SIN = SQR(1 - JYOU_COS * JYOU_COS);
+    // The base AB, the side BC opposite A and the side AC: the direction
+    // from A towards C comes out as triangle_from_sides' direction at its
+    // first corner.
+    const SideDirections at_a = triangle_from_sides(14, 12, 10);
+    JYOU_COS = at_a.b_cos;
+    HABA_SIN = at_a.b_sin;
     set_grid_point(1, 2, 10);
     set_grid_point(2, GY5(1) + 14, t0014(1));
     set_grid_point(3, GY5(1) + 10 * JYOU_COS, t0014(1) - 10 * HABA_SIN);
@@ -40,14 +44,17 @@ void APPLY_BUILDING_DISTANCE() {
 
     polygon_from_points(1, 3, {5, 3, 3, 10, "A"_sj});
     RT_SET_LINE_WIDTH(4);
-    length_arc(1, 3, {-1, 10, 20, 0, 0}, "15cm"_sj);
-    length_arc(2, 3, {1, 10, 20, 0, 0}, "12cm"_sj);
+    length_arc(1, 3, "15cm"_sj,
+               {.side = -1, .dot_step = 10, .height = 20, .dot_colour = 0, .label_colour = 0});
+    length_arc(2, 3, "12cm"_sj,
+               {.side = 1, .dot_step = 10, .height = 20, .dot_colour = 0, .label_colour = 0});
     X(1) = "Aビル"_sj;
     X(2) = "Bビル"_sj;
     X(3) = "Cビル"_sj;
     for (int k = 1; k <= 3; ++k) label_at(GY5(10 + k), t0014(10 + k) - 50, 0, X(k));
     RT_SET_LINE_WIDTH(4);
-    length_arc(11, 13, {1, 3, 0, 0, 0}, "300m"_sj);
+    length_arc(11, 13, "300m"_sj,
+               {.side = 1, .dot_step = 3, .height = 0, .dot_colour = 0, .label_colour = 0});
     for (int k = 11; k <= 13; ++k) point_dot(k, 10, 7);
     RT_SET_LINE_WIDTH(5);
 
@@ -55,7 +62,8 @@ void APPLY_BUILDING_DISTANCE() {
     text_new_line(60, 7, "<解答>"_sj);
     next_step();
     text_new_line(60, 3, "求める距離をxmとすると"_sj);
-    length_arc(12, 13, {1, 3, 0, 3, 3}, "xm"_sj);
+    length_arc(12, 13, "xm"_sj,
+               {.side = 1, .dot_step = 3, .height = 0, .dot_colour = 3, .label_colour = 3});
     RT_SET_LINE_WIDTH(5);
     next_step();
     text_new_line_at(B1 + 50, 60, 0, "x:300=12:15"_sj);
@@ -104,7 +112,8 @@ void APPLY_POND_DISTANCE() {
     label_at(GY5(1) - 14, t0014(1) + 8, 3, "A"_sj);
     point_dot(2, 6, 0);
     label_at(GY5(2) - 14, t0014(2) + 8, 3, "B"_sj);
-    length_arc(1, 2, {1, 5, 0, 0, 3}, ""_sj);
+    length_arc(1, 2, ""_sj,
+               {.side = 1, .dot_step = 5, .height = 0, .dot_colour = 0, .label_colour = 3});
 
     next_step();
     text_new_line_at(II_LEFT, 60, 7, "縮図をかくには？"_sj);
@@ -116,8 +125,10 @@ void APPLY_POND_DISTANCE() {
     text_new_line_at(II_LEFT, 60, 3, "②必要な長さや角の大きさを測る。"_sj);
     next_step();
     text_new_line(60, 0, "三角形の相似条件を考えると、"_sj);
-    length_arc(3, 2, {1, 5, 0, 0, 3}, ""_sj);
-    length_arc(1, 3, {1, 5, 0, 0, 3}, ""_sj);
+    length_arc(3, 2, ""_sj,
+               {.side = 1, .dot_step = 5, .height = 0, .dot_colour = 0, .label_colour = 3});
+    length_arc(1, 3, ""_sj,
+               {.side = 1, .dot_step = 5, .height = 0, .dot_colour = 0, .label_colour = 3});
     next_step();
     text_new_line(50, 7, "2組の辺の長さとその間の角"_sj);
     text_new_line(50, 0, "がわかればよい。"_sj);
@@ -125,9 +136,18 @@ void APPLY_POND_DISTANCE() {
     text_same_line(3, "CA,CB,∠C"_sj);
     next_step();
     text_new_line(60, 3, "CA=35m,CB=42m,∠C=78°"_sj);
-    length_arc(3, 1, {-1, 3, 20, 5, 5}, "35m"_sj);
-    length_arc(2, 3, {-1, 3, 20, 5, 5}, "42m"_sj);
-    angle_arc(3, 2, 1, 0, 60, 0, 5, 5, "78°"_sj);
+    length_arc(3, 1, "35m"_sj,
+               {.side = -1, .dot_step = 3, .height = 20, .dot_colour = 5, .label_colour = 5});
+    length_arc(2, 3, "42m"_sj,
+               {.side = -1, .dot_step = 3, .height = 20, .dot_colour = 5, .label_colour = 5});
+    angle_sector(3, 2, 1,
+                 {.arcs = 0,
+                  .radius = 60,
+                  .border = 0,
+                  .fill = 5,
+                  .side = 1,
+                  .label_colour = 5,
+                  .label = "78°"_sj});
     next_step();
     text_new_line(90, 0, "教科書P155 問3 をやろう。"_sj);
 }
@@ -147,14 +167,24 @@ void APPLY_POND_SCALE_DRAWING() {
     label_at(GY5(2) - 14, t0014(2) - 50, 0, "B'"_sj);
     point_dot(3, 6, 0);
     label_at(GY5(3) - 14, t0014(3) + 8, 0, "C'"_sj);
-    length_arc(3, 1, {-1, 3, 20, 3, 3}, "5cm"_sj);
-    length_arc(2, 3, {-1, 3, 20, 3, 3}, "6cm"_sj);
-    angle_arc(3, 2, 1, 0, 60, 0, 3, 3, "78°"_sj);
+    length_arc(3, 1, "5cm"_sj,
+               {.side = -1, .dot_step = 3, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(2, 3, "6cm"_sj,
+               {.side = -1, .dot_step = 3, .height = 20, .dot_colour = 3, .label_colour = 3});
+    angle_sector(3, 2, 1,
+                 {.arcs = 0,
+                  .radius = 60,
+                  .border = 0,
+                  .fill = 3,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label = "78°"_sj});
 
     next_step();
     text_new_line(60, 3, "A'B'は約7cm"_sj);
     text_same_line(0, " だから"_sj);
-    length_arc(1, 2, {-1, 3, 20, 3, 3}, "7cm"_sj);
+    length_arc(1, 2, "7cm"_sj,
+               {.side = -1, .dot_step = 3, .height = 20, .dot_colour = 3, .label_colour = 3});
     next_step();
     text_new_line(60, 3, "ABの長さをxcmとすると"_sj);
     next_step();
@@ -193,22 +223,26 @@ void APPLY_SCHOOL_HEIGHT() {
     RT_LINE(GY5(11), t0014(11), false, GY5(13) + 30, t0014(13), 0, 2, 11);
     // The labelled triangle leaves the width at 5 for the rest of the page.
     polygon_from_points(11, 3, {5, 7, 7, 10, "A"_sj});
-    length_arc(12, 13, {1, 3, 20, 0, 0}, "8.4m"_sj);
-    right_angle_mark(13, 11, 12, 50, 5);
+    length_arc(12, 13, "8.4m"_sj,
+               {.side = 1, .dot_step = 3, .height = 20, .dot_colour = 0, .label_colour = 0});
+    right_angle_mark(13, 11, 12, {.size = 50, .colour = 5, .side = -1});
 
     next_step();
     X(1) = "A'"_sj;
     X(2) = "B'"_sj;
     X(3) = "C'"_sj;
     polygon_from_points(1, 3, {5, 3, 3, 10, "1"_sj});
-    right_angle_mark(3, 1, 2, 30, 5);
+    right_angle_mark(3, 1, 2, {.size = 30, .colour = 5, .side = -1});
     next_step();
-    length_arc(2, 3, {1, 9, 20, 0, 0}, "0.9m"_sj);
+    length_arc(2, 3, "0.9m"_sj,
+               {.side = 1, .dot_step = 9, .height = 20, .dot_colour = 0, .label_colour = 0});
     next_step();
-    length_arc(3, 1, {1, 9, 20, 0, 0}, "1.5m"_sj);
+    length_arc(3, 1, "1.5m"_sj,
+               {.side = 1, .dot_step = 9, .height = 20, .dot_colour = 0, .label_colour = 0});
     next_step();
     text_new_line(80, 3, "校舎の高さをxmとすると、"_sj);
-    length_arc(11, 13, {1, 5, 20, 3, 3}, "xm"_sj);
+    length_arc(11, 13, "xm"_sj,
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});
     next_step();
     text_new_line(60, 0, "1.5:x=0.9:8.4"_sj);
     next_step();

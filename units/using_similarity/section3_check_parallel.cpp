@@ -2,6 +2,7 @@
 // parallel to its base, then on two lines crossing four parallel lines.
 #include "page_conventions.h"
 #include "pages.h"
+#include "triangle_sides.h"
 
 namespace lesson::using_similarity {
 
@@ -21,13 +22,7 @@ void triangle_cut_by_parallel() {
     C = 7.5f;
     ZX1 = 6;
     ZY2 = 9;
-    JYOU_COS = (C * C + ZY2 * ZY2 - ZX1 * ZX1) / (2 * C * ZY2);
-    HABA_SIN = SQR(1 - JYOU_COS * JYOU_COS);
-    AINP_COS = -(C * C + ZX1 * ZX1 - ZY2 * ZY2) / (2 * C * ZX1);
-    NAGASA_SIN = SQR(1 - AINP_COS * AINP_COS);
-    set_grid_point(2, 1, 1);
-    set_grid_point(3, GY5(2) + C, t0014(2));
-    set_grid_point(1, GY5(2) + ZY2 * JYOU_COS, t0014(2) + ZY2 * HABA_SIN);
+    place_triangle_from_sides(1, 1);
     T(6) = ZY2 / 3;
     set_grid_point(4, GY5(2) + T(6) * JYOU_COS, t0014(2) + T(6) * HABA_SIN);
     T(9) = ZX1 / 3;
@@ -38,16 +33,22 @@ void triangle_cut_by_parallel() {
     segment(4, 5);
     label_at(GY5(4) - 40, t0014(4) - 30, 0, "P"_sj);
     label_at(GY5(5) + 10, t0014(5) - 20, 0, "Q"_sj);
-    length_arc(1, 4, {1, 3, 20, 3, 3}, "6cm"_sj);
-    length_arc(5, 1, {1, 5, 20, 3, 3}, "4cm"_sj);
-    length_arc(4, 2, {1, 7, 20, 3, 3}, "3cm"_sj);
-    length_arc(3, 5, {1, 10, 20, 3, 5}, "xcm"_sj);
-    length_arc(4, 5, {1, 4, 20, 3, 3}, "5cm"_sj);
-    length_arc(2, 3, {1, 2, 20, 3, 5}, "ycm"_sj);
+    length_arc(1, 4, "6cm"_sj,
+               {.side = 1, .dot_step = 3, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(5, 1, "4cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(4, 2, "3cm"_sj,
+               {.side = 1, .dot_step = 7, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(3, 5, "xcm"_sj,
+               {.side = 1, .dot_step = 10, .height = 20, .dot_colour = 3, .label_colour = 5});
+    length_arc(4, 5, "5cm"_sj,
+               {.side = 1, .dot_step = 4, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(2, 3, "ycm"_sj,
+               {.side = 1, .dot_step = 2, .height = 20, .dot_colour = 3, .label_colour = 5});
 
     next_step();
-    parallel_mark(4, 5, 1, 1, 1, 20, 7);
-    parallel_mark(2, 3, 1, 1, 1, 20, 7);
+    parallel_marks(4, 5, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 7});
+    parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 7});
     text_new_line_at(II_LEFT, 70, 0, "(1)PQ∥BC だから、"_sj);
     next_step();
     text_new_line(50, 0, "6:3=4:x"_sj);
@@ -96,14 +97,21 @@ void lines_across_parallels() {
     // The mark overwrites GX2, so the lines are counted in XI2_LOOP.
     for (XI2_LOOP = 1; XI2_LOOP <= 4; ++XI2_LOOP) {
         const int k = static_cast<int>(XI2_LOOP);
-        parallel_mark(20 + k, 24 + k, 1, 20, 1, 20, 7);
+        parallel_marks(20 + k, 24 + k,
+                       {.count = 1, .from_a = 1, .to_b = 20, .size = 20, .colour = 7});
     }
-    length_arc(2, 3, {-1, 11, 20, 3, 3}, "9"_sj);
-    length_arc(3, 4, {-1, 5, 20, 3, 3}, "27"_sj);
-    length_arc(9, 10, {-1, 5, 20, 3, 3}, "36"_sj);
-    length_arc(10, 11, {-1, 10, 20, 3, 3}, "24"_sj);
-    length_arc(4, 5, {-1, 9, 20, 3, 5}, "y"_sj);
-    length_arc(8, 9, {-1, 10, 20, 3, 5}, "x"_sj);
+    length_arc(2, 3, "9"_sj,
+               {.side = -1, .dot_step = 11, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(3, 4, "27"_sj,
+               {.side = -1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(9, 10, "36"_sj,
+               {.side = -1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(10, 11, "24"_sj,
+               {.side = -1, .dot_step = 10, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(4, 5, "y"_sj,
+               {.side = -1, .dot_step = 9, .height = 20, .dot_colour = 3, .label_colour = 5});
+    length_arc(8, 9, "x"_sj,
+               {.side = -1, .dot_step = 10, .height = 20, .dot_colour = 3, .label_colour = 5});
 
     next_step();
     text_new_line_at(II_LEFT, 70, 0, "(2)直線p,q,r,sは平行だから、"_sj);

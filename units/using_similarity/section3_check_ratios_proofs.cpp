@@ -20,10 +20,13 @@ void CHECK_SIMILARITY_RATIO() {
     polar_point(11, 13, 6, 120);
 
     polygon_from_points(1, 3, {5, 3, 3, 10, "A"_sj});
-    length_arc(2, 3, {1, 10, 20, 0, 0}, "5cm"_sj);
-    length_arc(3, 1, {1, 15, 20, 0, 0}, "2cm"_sj);
+    length_arc(2, 3, "5cm"_sj,
+               {.side = 1, .dot_step = 10, .height = 20, .dot_colour = 0, .label_colour = 0});
+    length_arc(3, 1, "2cm"_sj,
+               {.side = 1, .dot_step = 15, .height = 20, .dot_colour = 0, .label_colour = 0});
     polygon_from_points(11, 3, {5, 3, 3, 10, "D"_sj});
-    length_arc(13, 11, {1, 5, 20, 0, 0}, "6cm"_sj);
+    length_arc(13, 11, "6cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0});
 
     next_step();
     text_new_line_at(II_LEFT, 60, 0, "(1)相似比は、AC:DF だから、"_sj);
@@ -63,8 +66,22 @@ void CHECK_SIMILAR_AED() {
     label_at(GY5(4) - 40, t0014(4) - 30, 0, "D"_sj);
     label_at(GY5(5) + 10, t0014(5) - 20, 0, "E"_sj);
     segment(4, 5);
-    angle_arc(3, 1, 2, 1, 50, 7, 3, 3, "60%"_sj);
-    angle_arc(4, 5, 1, 1, 50, 7, 3, 3, "60%"_sj);
+    angle_sector(3, 1, 2,
+                 {.arcs = 1,
+                  .radius = 50,
+                  .border = 7,
+                  .fill = 3,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label = "60%"_sj});
+    angle_sector(4, 5, 1,
+                 {.arcs = 1,
+                  .radius = 50,
+                  .border = 7,
+                  .fill = 3,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label = "60%"_sj});
 
     next_step();
     closed_path({1, 4, 5}, 0, 13);
@@ -72,9 +89,23 @@ void CHECK_SIMILAR_AED() {
     open_path({1, 2, 3, 1}, 7);
     RT_SET_LINE_WIDTH(5);
     // The fill covered the mark at D: it is drawn again on top.
-    angle_arc(4, 5, 1, 1, 50, 7, 3, 3, "60%"_sj);
+    angle_sector(4, 5, 1,
+                 {.arcs = 1,
+                  .radius = 50,
+                  .border = 7,
+                  .fill = 3,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label = "60%"_sj});
     next_step();
-    angle_arc(1, 2, 3, 0, 50, 7, 3, 3, ""_sj);
+    angle_sector(1, 2, 3,
+                 {.arcs = 0,
+                  .radius = 50,
+                  .border = 7,
+                  .fill = 3,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label = ""_sj});
     next_step();
     text_new_line_at(II_LEFT, 60, 5, "△ABC∽△AED"_sj);
     next_step();
@@ -123,11 +154,27 @@ void CHECK_PROOF_EDC() {
     segment(2, 4);
     segment(1, 2);
     segment(5, 4);
-    length_arc(1, 3, {-1, 5, 20, 3, 3}, "2cm"_sj);
-    length_arc(2, 3, {1, 5, 20, 3, 3}, "3cm"_sj);
-    length_arc(3, 4, {-1, 8, 20, 3, 3}, "1.5cm"_sj, -20);
-    length_arc(3, 5, {1, 10, 20, 3, 3}, "1cm"_sj);
-    angle_arc(3, 1, 2, 0, 50, 0, 7, 3, ""_sj);
+    length_arc(1, 3, "2cm"_sj,
+               {.side = -1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(2, 3, "3cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(3, 4, "1.5cm"_sj,
+               {.side = -1,
+                .dot_step = 8,
+                .height = 20,
+                .dot_colour = 3,
+                .label_colour = 3,
+                .label_dy = -20});
+    length_arc(3, 5, "1cm"_sj,
+               {.side = 1, .dot_step = 10, .height = 20, .dot_colour = 3, .label_colour = 3});
+    angle_sector(3, 1, 2,
+                 {.arcs = 0,
+                  .radius = 50,
+                  .border = 0,
+                  .fill = 7,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label = ""_sj});
 
     // The proof, every line 55 px below the one before.
     text_new_line(70, 0, ""_sj);
@@ -163,7 +210,14 @@ void CHECK_PROOF_EDC() {
     next_step();
     answer_box(4, 40, "1"_sj);
     next_step();
-    angle_arc(3, 5, 4, 0, 50, 0, 7, 3, ""_sj);
+    angle_sector(3, 5, 4,
+                 {.arcs = 0,
+                  .radius = 50,
+                  .border = 0,
+                  .fill = 7,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label = ""_sj});
     next_step();
     answer_box(5, 120, "対頂角"_sj);
     next_step();

@@ -1,5 +1,5 @@
-// Triangles of the review pages built from their three sides with the law of
-// cosines, in grid units of the page's frame (y upwards).
+// Triangles of the review pages built from their three sides (the shared
+// triangle_from_sides), in grid units of the page's frame (y upwards).
 #pragma once
 
 #include "unit_state.h"
@@ -14,6 +14,6 @@ void triangle_directions();
 // The triangle itself as points of the table, in grid units: B (point 2) at
 // (bx, by), C (point 3) = B + (BC, 0), A (point 1) = B + AB along the
 // direction from B towards A.
-void triangle_from_sides(float bx, float by);
+void place_triangle_from_sides(float bx, float by);
 
 }  // namespace lesson::using_similarity

@@ -14,13 +14,16 @@ PolygonLook triangle_look_names() { return {5, 0, 0, 10, "1"_sj}; }
 
 // The given lengths stand outside the triangle, the ratio numbers of a step
 // on the side itself, inside the triangle.
-const LengthArcLook outside_length{1, 0, 20, 3, 3};
+const LengthArcLook outside_length{
+    .side = 1, .dot_step = 0, .height = 20, .dot_colour = 3, .label_colour = 3};
 LengthArcLook outside(float dot_step) {
     LengthArcLook look = outside_length;
     look.dot_step = dot_step;
     return look;
 }
-LengthArcLook ratio_on_side(float dot_step) { return {-1, dot_step, 0, 3, 5}; }
+LengthArcLook ratio_on_side(float dot_step) {
+    return {.side = -1, .dot_step = dot_step, .height = 0, .dot_colour = 3, .label_colour = 5};
+}
 
 }  // namespace
 
@@ -35,7 +38,7 @@ void CHECK_FIND_PARALLEL() {
     C = 13.5f;
     ZX1 = 9;
     ZY2 = 11;
-    triangle_from_sides(1, 1);
+    place_triangle_from_sides(1, 1);
     set_grid_point(4, GY5(2) + 5 * JYOU_COS, t0014(2) + 5 * HABA_SIN);
     set_grid_point(6, GY5(3) + 4 * AINP_COS, t0014(3) + 4 * NAGASA_SIN);
     set_grid_point(5, GY5(2) + 7.5f, t0014(2));
@@ -46,12 +49,12 @@ void CHECK_FIND_PARALLEL() {
     X(3) = "E"_sj;
     polygon_from_points(4, 3, triangle_look_names());
     RT_SET_LINE_WIDTH(5);
-    length_arc(1, 4, outside(5), "6"_sj);
-    length_arc(4, 2, outside(7), "5"_sj);
-    length_arc(2, 5, outside(7), "7.5"_sj);
-    length_arc(5, 3, outside(5), "6"_sj);
-    length_arc(3, 6, outside(7), "4"_sj);
-    length_arc(6, 1, outside(6), "5"_sj);
+    length_arc(1, 4, "6"_sj, outside(5));
+    length_arc(4, 2, "5"_sj, outside(7));
+    length_arc(2, 5, "7.5"_sj, outside(7));
+    length_arc(5, 3, "6"_sj, outside(5));
+    length_arc(3, 6, "4"_sj, outside(7));
+    length_arc(6, 1, "5"_sj, outside(6));
     B1 = 72;
     B2 = 30;
     next_step();
@@ -60,18 +63,18 @@ void CHECK_FIND_PARALLEL() {
     text_same_line(3, "6:5"_sj);
     text_new_line(60, 0, "AE:EC="_sj);
     text_same_line(3, "5:4"_sj);
-    length_arc(1, 4, ratio_on_side(5), "⑥"_sj);
-    length_arc(4, 2, ratio_on_side(7), "⑤"_sj);
-    length_arc(3, 6, ratio_on_side(7), "④"_sj);
-    length_arc(6, 1, ratio_on_side(6), "⑤"_sj);
+    length_arc(1, 4, "⑥"_sj, ratio_on_side(5));
+    length_arc(4, 2, "⑤"_sj, ratio_on_side(7));
+    length_arc(3, 6, "④"_sj, ratio_on_side(7));
+    length_arc(6, 1, "⑤"_sj, ratio_on_side(6));
     next_step();
 
     text_new_line_at(B1 - 36, 60, 0, "②BD:DC=7.5:6="_sj);
     text_same_line(3, "5:4"_sj);
     text_new_line(60, 0, "BF:FA="_sj);
     text_same_line(3, "5:6"_sj);
-    length_arc(2, 5, ratio_on_side(7), "⑤"_sj);
-    length_arc(5, 3, ratio_on_side(5), "④"_sj);
+    length_arc(2, 5, "⑤"_sj, ratio_on_side(7));
+    length_arc(5, 3, "④"_sj, ratio_on_side(5));
     next_step();
 
     text_new_line_at(B1 - 36, 60, 0, "③CE:EA="_sj);
@@ -95,7 +98,7 @@ void CHECK_MIDPOINT_SEGMENT() {
     C = 6;
     ZX1 = 8;
     ZY2 = 7;
-    triangle_from_sides(1, 1);
+    place_triangle_from_sides(1, 1);
     T(6) = ZY2 / 2;
     set_grid_point(4, GY5(2) + T(6) * JYOU_COS, t0014(2) + T(6) * HABA_SIN);
     T(9) = ZX1 / 2;
@@ -105,16 +108,23 @@ void CHECK_MIDPOINT_SEGMENT() {
     segment(4, 5);
     label_at(GY5(4) - 40, t0014(4) - 30, 0, "M"_sj);
     label_at(GY5(5) + 10, t0014(5) - 20, 0, "N"_sj);
-    length_arc(2, 3, outside(6), "8cm"_sj);
-    X13 = 0;
-    CCC3 = 0;
-    angle_arc(2, 3, 1, 0, 40, 0, 3, 3, "70%"_sj);
+    length_arc(2, 3, "8cm"_sj, outside(6));
+    angle_sector(2, 3, 1,
+                 {.arcs = 0,
+                  .radius = 40,
+                  .border = 0,
+                  .fill = 3,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label_dx = 0,
+                  .label_dy = 0,
+                  .label = "70%"_sj});
     next_step();
 
-    tick_marks(1, 4, 1, 20);
-    tick_marks(4, 2, 1, 20);
-    tick_marks(1, 5, 2, 20);
-    tick_marks(5, 3, 2, 20);
+    tick_marks(1, 4, {.count = 1, .spacing = 8, .shift = 0, .half_length = 20, .colour = 3});
+    tick_marks(4, 2, {.count = 1, .spacing = 8, .shift = 0, .half_length = 20, .colour = 3});
+    tick_marks(1, 5, {.count = 2, .spacing = 8, .shift = 0, .half_length = 20, .colour = 3});
+    tick_marks(5, 3, {.count = 2, .spacing = 8, .shift = 0, .half_length = 20, .colour = 3});
     next_step();
 
     text_new_line(70, 0, "中点連結定理より、"_sj);
@@ -126,12 +136,19 @@ void CHECK_MIDPOINT_SEGMENT() {
     text_same_line(5, "4cm"_sj);
     next_step();
 
-    parallel_mark(4, 5, 1, 1, 1, 20, 7);
-    parallel_mark(2, 3, 1, 1, 1, 20, 7);
+    parallel_marks(4, 5, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 7});
+    parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 7});
     text_new_line(60, 0, "MN∥BCだから、同位角は等しいので"_sj);
-    X13 = 0;
-    CCC3 = 0;
-    angle_arc(4, 5, 1, 0, 40, 0, 5, 3, ""_sj);
+    angle_sector(4, 5, 1,
+                 {.arcs = 0,
+                  .radius = 40,
+                  .border = 0,
+                  .fill = 5,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label_dx = 0,
+                  .label_dy = 0,
+                  .label = ""_sj});
     next_step();
 
     text_new_line(60, 0, "∠AMN=∠B="_sj);

@@ -22,10 +22,11 @@ void place_line_m(float shift) {
 }  // namespace
 
 void triangle_directions() {
-    JYOU_COS = DIV(RT_POWER(C, 2) + RT_POWER(ZY2, 2) - RT_POWER(ZX1, 2), 2 * C * ZY2);
-    TANI_SIN = SQR(1 - RT_POWER(JYOU_COS, 2));
-    AINP_COS = -DIV(RT_POWER(C, 2) + RT_POWER(ZX1, 2) - RT_POWER(ZY2, 2), 2 * C * ZX1);
-    XW_SIN = SQR(1 - RT_POWER(AINP_COS, 2));
+    const SideDirections d = triangle_from_sides(C, ZX1, ZY2);
+    JYOU_COS = d.b_cos;
+    TANI_SIN = d.b_sin;
+    AINP_COS = d.c_cos;
+    XW_SIN = d.c_sin;
 }
 
 void build_parallel_table(float frame_left, float left_end) {
@@ -61,8 +62,8 @@ void DRAW_PARALLEL_LINES() {
     // The names of p, q, r stand left of this edge and are only drawn again.
     RT_LINE(GY5(11), 0, false, 1600, 1500, 15, 2, 15);
     RT_SET_LINE_WIDTH(5);
-    line_between(15, 18, 0);  // l
-    line_between(16, 19, 0);  // l'
+    segment(15, 18, 0);                          // l
+    segment(16, 19, 0);                          // l'
     const float length = GY5(8) - GY5(11) + 25;  // 25 px past C'
     for (int k = 11; k <= 13; ++k) parallel_from(k, length, 0);
     label_at(GY5(11) - 30, t0014(11) - 25, 0, "p"_sj);
@@ -77,14 +78,11 @@ void MARK_PARALLEL_LINES() {
 }
 
 void DRAW_LINE_M() {
-    line_between(21, 25, 0);
+    segment(21, 25, 0);
     label_at(GY5(21) - 5, t0014(21) - 70, 0, "m"_sj);
     // The division point is the one the parallels' chevrons left (1:1).
-    NO = 7;
-    SIZE1 = 20;
-    Q = 2;
-    chevrons_on(21, 25);
-    chevrons_on(16, 19);
+    parallel_marks(21, 25, {.count = 2, .size = 20, .colour = 7});
+    parallel_marks(16, 19);
 }
 
 void LABEL_SEGMENTS_AB() {

@@ -15,22 +15,15 @@ namespace {
 // Two chevrons on each of the segments, at the division point that the
 // parallels' own chevrons left (their middles).
 void two_chevrons_on(std::initializer_list<std::pair<float, float>> segments) {
-    NO = 7;
-    SIZE1 = 20;
-    Q = 2;
-    for (const auto& [p, r] : segments) chevrons_on(p, r);
+    for (const auto& [p, r] : segments) parallel_marks(p, r, {.count = 2, .size = 20, .colour = 7});
 }
 
 // Q ticks in colour 3 across each of the segments: the opposite sides of a
 // parallelogram.
 void equal_ticks(float count, std::initializer_list<std::pair<float, float>> segments) {
     for (const auto& [p, r] : segments) {
-        NO = 3;
-        GGX = 0;
-        GY0 = 16;
-        SIZE1 = 20;
-        Q = count;
-        ticks_on(p, r);
+        tick_marks(p, r,
+                   {.count = count, .spacing = 16, .shift = 0, .half_length = 20, .colour = 3});
     }
 }
 
@@ -41,9 +34,9 @@ void PARALLEL_LINES_INTRO() {
     begin_page(40, 30, 5);
     text_at(40, 30, 3, "a∥b∥c のとき、x,y,zの値を求めなさい。"_sj);
     SET_PARALLEL_FIGURE();
-    line_between(14, 17, 0);  // l, through A, D, E
-    line_between(15, 18, 0);  // the line through A, B, C has no name here
-    line_between(16, 19, 0);  // m, through A', B', C'
+    segment(14, 17, 0);  // l, through A, D, E
+    segment(15, 18, 0);  // the line through A, B, C has no name here
+    segment(16, 19, 0);  // m, through A', B', C'
     const float length = GY5(8) - GY5(11) + 25;
     for (int k = 11; k <= 13; ++k) parallel_from(k, length, 0);
     label_at(GY5(11) - 30, t0014(11) - 23, 0, "a"_sj);
@@ -103,7 +96,7 @@ void PARALLEL_LINES_PROOF_1() {
     next_step();
     text_at(40, 160, 0, "点Aを通りl'∥mとなる直線mをひき"_sj);
     RT_SET_LINE_WIDTH(5);
-    line_between(14, 17, 0);
+    segment(14, 17, 0);
     label_at(GY5(14) - 15, t0014(14) - 70, 0, "m"_sj);
     two_chevrons_on({{14, 17}, {16, 19}});
     next_step();

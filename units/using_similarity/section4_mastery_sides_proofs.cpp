@@ -53,16 +53,17 @@ void MASTERY_SIDE_LENGTHS() {
     C = 12;
     ZX1 = 9;
     ZY2 = 6;
-    triangle_from_sides(1, 2);
+    place_triangle_from_sides(1, 2);
     map_grid_points(1, 3);
     polygon_from_points(1, 3, triangle_letters());
-    const LengthArcLook side_length{1, 6, 20, 3, 3};
-    length_arc(1, 2, side_length, "18cm"_sj);
-    length_arc(2, 3, side_length, "36cm"_sj);
-    length_arc(3, 1, side_length, "27cm"_sj);
+    const LengthArcLook side_length{
+        .side = 1, .dot_step = 6, .height = 20, .dot_colour = 3, .label_colour = 3};
+    length_arc(1, 2, "18cm"_sj, side_length);
+    length_arc(2, 3, "36cm"_sj, side_length);
+    length_arc(3, 1, "27cm"_sj, side_length);
 
     squared_paper(t0001 + 40, XI1 + 30, 30, 14, 8, 15);
-    triangle_from_sides(1, 2);
+    place_triangle_from_sides(1, 2);
     map_grid_points(1, 3);
     X(1) = "A'"_sj;
     X(2) = "B'"_sj;
@@ -70,7 +71,7 @@ void MASTERY_SIDE_LENGTHS() {
     draw_small_triangle();
     next_step();
 
-    length_arc(1, 2, side_length, "9cm"_sj);
+    length_arc(1, 2, "9cm"_sj, side_length);
     text_at(YI1 + 40, B2, 3, "①A'B'=9cm のとき"_sj);
     text_new_line(60, 0, "相似比は2:1 だから"_sj);
     text_new_line(50, 0, "B'C'=36/2="_sj);
@@ -83,7 +84,7 @@ void MASTERY_SIDE_LENGTHS() {
     next_step();
 
     small_triangle_afresh();
-    length_arc(2, 3, side_length, "9cm"_sj);
+    length_arc(2, 3, "9cm"_sj, side_length);
     text_new_line_at(II_LEFT, 60, 3, "②B'C'=9cm のとき"_sj);
     text_new_line(50, 0, "相似比は4:1 だから"_sj);
     text_new_line(50, 0, "A'B'=18/4="_sj);
@@ -96,7 +97,7 @@ void MASTERY_SIDE_LENGTHS() {
     next_step();
 
     small_triangle_afresh();
-    length_arc(3, 1, side_length, "9cm"_sj);
+    length_arc(3, 1, "9cm"_sj, side_length);
     text_new_line_at(II_LEFT, 60, 3, "③C'A'=9cm のとき"_sj);
     text_new_line(50, 0, "相似比は3:1 だから"_sj);
     text_new_line(50, 0, "A'B'=18/3="_sj);
@@ -122,15 +123,18 @@ void MASTERY_PROOF_DAC() {
     C = 18;
     ZX1 = 12;
     ZY2 = 15;
-    triangle_from_sides(0, 0);
+    place_triangle_from_sides(0, 0);
     set_grid_point(4, GY5(3) - 8, t0014(2));
     map_grid_points(1, 4);
     polygon_from_points(1, 3, triangle_letters());
     segment(1, 4);
     label_at(GY5(4) - 14, t0014(4) + 10, 0, "D"_sj);
-    length_arc(1, 3, {-1, 6, 20, 3, 3}, "12cm"_sj);
-    length_arc(2, 3, {1, 5, 60, 7, 7}, "18cm"_sj);
-    length_arc(4, 3, {1, 6, -15, 3, 3}, "8cm"_sj);
+    length_arc(1, 3, "12cm"_sj,
+               {.side = -1, .dot_step = 6, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(2, 3, "18cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 60, .dot_colour = 7, .label_colour = 7});
+    length_arc(4, 3, "8cm"_sj,
+               {.side = 1, .dot_step = 6, .height = -15, .dot_colour = 3, .label_colour = 3});
     next_step();
 
     // The two triangles: DAC filled, ABC outlined thick.
@@ -141,16 +145,37 @@ void MASTERY_PROOF_DAC() {
     next_step();
 
     // The matching sides in the ratio 3:2, of △ABC and then of △DAC.
-    length_arc(2, 3, {-1, 1, 0, 9, 5}, "③"_sj);
-    X13 = -20;
-    length_arc(1, 3, {1, 1, 0, 9, 5}, "②"_sj, -20);
+    length_arc(2, 3, "③"_sj,
+               {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 9, .label_colour = 5});
+    length_arc(1, 3, "②"_sj,
+               {.side = 1,
+                .dot_step = 1,
+                .height = 0,
+                .dot_colour = 9,
+                .label_colour = 5,
+                .label_dx = -20,
+                .label_dy = -20});
     next_step();
-    length_arc(1, 3, {1, 1, 0, 0, 0}, "③"_sj, 20);
-    length_arc(4, 3, {-1, 1, 0, 0, 0}, "②"_sj);
+    length_arc(1, 3, "③"_sj,
+               {.side = 1,
+                .dot_step = 1,
+                .height = 0,
+                .dot_colour = 0,
+                .label_colour = 0,
+                .label_dy = 20});
+    length_arc(4, 3, "②"_sj,
+               {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 0, .label_colour = 0});
     next_step();
 
     // The common angle C.
-    angle_arc(3, 1, 2, 0, 40, 0, 7, 0, ""_sj);
+    angle_sector(3, 1, 2,
+                 {.arcs = 0,
+                  .radius = 40,
+                  .border = 0,
+                  .fill = 7,
+                  .side = 1,
+                  .label_colour = 0,
+                  .label = ""_sj});
     next_step();
 
     const AnswerBoxLook box1{5, 3, 13, 270, 48};
@@ -215,13 +240,17 @@ void MASTERY_TRAPEZOID_DIAGONALS() {
     segment(2, 4);
     segment(1, 3);
     label_at(GY5(0) - 14, t0014(0) + 10, 0, "O"_sj);
-    parallel_mark(1, 4, 1, 1, 1, 25, 3);
-    parallel_mark(2, 3, 1, 1, 1, 25, 3);
+    parallel_marks(1, 4, {.count = 1, .from_a = 1, .to_b = 1, .size = 25, .colour = 3});
+    parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = 25, .colour = 3});
     RT_SET_LINE_WIDTH(4);
-    length_arc(1, 4, {-1, 5, 30, 3, 3}, "4"_sj);
-    length_arc(2, 3, {1, 3, 30, 3, 3}, "8"_sj);
-    length_arc(1, 3, {-1, 3, 20, 3, 3}, "6"_sj);
-    length_arc(2, 4, {-1, 3, 20, 3, 3}, "9"_sj);
+    length_arc(1, 4, "4"_sj,
+               {.side = -1, .dot_step = 5, .height = 30, .dot_colour = 3, .label_colour = 3});
+    length_arc(2, 3, "8"_sj,
+               {.side = 1, .dot_step = 3, .height = 30, .dot_colour = 3, .label_colour = 3});
+    length_arc(1, 3, "6"_sj,
+               {.side = -1, .dot_step = 3, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(2, 4, "9"_sj,
+               {.side = -1, .dot_step = 3, .height = 20, .dot_colour = 3, .label_colour = 3});
     next_step();
 
     // The alternate angles at the parallel sides.
@@ -244,17 +273,18 @@ void MASTERY_TRAPEZOID_DIAGONALS() {
     next_step();
 
     // The unknown parts of the diagonals, each marked when it is named.
-    const LengthArcLook unknown_part{1, 0, 20, 5, 5};
+    const LengthArcLook unknown_part{
+        .side = 1, .dot_step = 0, .height = 20, .dot_colour = 5, .label_colour = 5};
     LengthArcLook look = unknown_part;
     look.dot_step = 7;
-    length_arc(1, 0, look, "x"_sj);
+    length_arc(1, 0, "x"_sj, look);
     text_new_line(50, 0, "AO="_sj);
     text_same_line(3, "xcm"_sj);
     text_same_line(0, " とすると "_sj);
     next_step();
 
     look.dot_step = 5;
-    length_arc(0, 3, look, "6-x"_sj);
+    length_arc(0, 3, "6-x"_sj, look);
     text_same_line(0, " CO="_sj);
     text_same_line(3, "6-x(cm)"_sj);
     text_same_line(0, " だから "_sj);
@@ -268,14 +298,14 @@ void MASTERY_TRAPEZOID_DIAGONALS() {
     next_step();
 
     look.dot_step = 4;
-    length_arc(2, 0, look, "y"_sj);
+    length_arc(2, 0, "y"_sj, look);
     text_new_line(50, 0, "BO="_sj);
     text_same_line(3, "ycm"_sj);
     text_same_line(0, " とすると "_sj);
     next_step();
 
     look.dot_step = 7;
-    length_arc(0, 4, look, "9-y"_sj);
+    length_arc(0, 4, "9-y"_sj, look);
     text_new_line(50, 0, "DO="_sj);
     text_same_line(3, "9-y(cm)"_sj);
     text_same_line(0, " だから "_sj);
@@ -329,12 +359,15 @@ void MASTERY_SEGMENT_EF() {
     X(3) = ""_sj;
     polygon_in_table(3, {5, 0, 0, 15, "1"_sj});
 
-    length_arc(1, 2, {1, 7, 20, 3, 3}, "12"_sj);
-    length_arc(4, 3, {-1, 5, 20, 3, 3}, "8"_sj);
-    length_arc(5, 6, {-1, 10, 20, 3, 3}, "x"_sj);
-    parallel_mark(1, 2, 1, 1, 1, 16, 7);
-    parallel_mark(5, 6, 1, 1, 1, 16, 7);
-    parallel_mark(4, 3, 1, 1, 1, 16, 7);
+    length_arc(1, 2, "12"_sj,
+               {.side = 1, .dot_step = 7, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(4, 3, "8"_sj,
+               {.side = -1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(5, 6, "x"_sj,
+               {.side = -1, .dot_step = 10, .height = 20, .dot_colour = 3, .label_colour = 3});
+    parallel_marks(1, 2, {.count = 1, .from_a = 1, .to_b = 1, .size = 16, .colour = 7});
+    parallel_marks(5, 6, {.count = 1, .from_a = 1, .to_b = 1, .size = 16, .colour = 7});
+    parallel_marks(4, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = 16, .colour = 7});
     next_step();
 
     text_new_line(50, 0, "△ABE∽△DCE だから"_sj);
@@ -342,8 +375,10 @@ void MASTERY_SEGMENT_EF() {
     next_step();
 
     text_same_line(3, "3:2"_sj);
-    length_arc(1, 5, {-1, 10, 0, 0, 5}, "③"_sj);
-    length_arc(5, 3, {-1, 10, 0, 0, 5}, "②"_sj);
+    length_arc(1, 5, "③"_sj,
+               {.side = -1, .dot_step = 10, .height = 0, .dot_colour = 0, .label_colour = 5});
+    length_arc(5, 3, "②"_sj,
+               {.side = -1, .dot_step = 10, .height = 0, .dot_colour = 0, .label_colour = 5});
     next_step();
 
     text_new_line(50, 0, "△DEF∽△DAB だから"_sj);

@@ -38,19 +38,14 @@ void equal_angle_dot(float v, float p, float r, float distance) {
 // One tick in colour 7 across the segment p -> r, 12 px from its middle
 // towards p: AE = AC.
 void equal_length_tick(float p, float r) {
-    GGX = -20;
-    GY0 = 8;
-    SIZE1 = 16;
-    NO = 7;
-    Q = 1;
-    ticks_on(p, r);
+    tick_marks(p, r, {.count = 1, .spacing = 8, .shift = -20, .half_length = 16, .colour = 7});
 }
 
 // One answer figure: the triangle with its bisector AD, a disc in `dot`
 // colour on each half of the angle at A, and the side lengths as arcs.
 void answer_figure(float dot, std::initializer_list<LengthArc> arcs) {
     polygon_from_points(1, 3, {5, 0, 0, 10, ""_sj});
-    line_between(1, 4, 0);
+    segment(1, 4, 0);
     const float halves[2][2] = {{2, 4}, {4, 3}};  // ∠BAD, then ∠DAC
     for (const auto& half : halves) {
         set_angle_points(1, half[0], half[1]);
@@ -81,7 +76,7 @@ void ANGLE_BISECTOR_THEOREM() {
     polygon_from_points(1, 3, {5, 0, 0, 10, "A"_sj});
     next_step();
     RT_SET_LINE_WIDTH(5);
-    line_between(1, 4, 0);
+    segment(1, 4, 0);
     label_at(GY5(4) - 16, t0014(4), 0, "D"_sj);
     equal_angle_dot(1, 4, 2, 50);  // ∠BAD
     equal_angle_dot(1, 3, 4, 45);  // ∠DAC
@@ -92,15 +87,10 @@ void ANGLE_BISECTOR_THEOREM() {
     draw_length_arcs({{2, 4, "●"_sj, 1, 3, 5, 5}, {4, 3, "▲"_sj, 1, 5, 5, 5}});
     next_step();
     RT_SET_LINE_WIDTH(5);
-    line_between(1, 5, 0);
-    line_between(3, 5, 0);
-    NO = 3;
-    SIZE1 = 20;
-    Q = 1;
-    ENZAN = 1;
-    B = 1;
-    chevrons_on(1, 4);
-    chevrons_on(5, 3);
+    segment(1, 5, 0);
+    segment(3, 5, 0);
+    parallel_marks(1, 4, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
+    parallel_marks(5, 3);
     label_at(GY5(5) - 16, t0014(5) - 48, 0, "E"_sj);
     next_step();
     RT_SET_LINE_WIDTH(5);

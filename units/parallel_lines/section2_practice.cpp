@@ -91,8 +91,8 @@ void set_up_drill_1() {
 void drill_1_example() {
     erase_page(3520, 2400);
     draw_example_numbers();
-    line_between(15, 18, 0);
-    line_between(16, 19, 0);
+    segment(15, 18, 0);
+    segment(16, 19, 0);
     SOSU = GY5(8) - GY5(11) + 25;
     for (int k = 11; k <= 13; ++k) parallel_from(k, SOSU, 0);
     name_and_mark_parallels(11, 12, 13);
@@ -123,18 +123,18 @@ void set_up_drill_2() {
     set_grid_point(4, 2, 9);    // the second line
     set_grid_point(6, 8, 1);
     map_grid_points({1, 3, 4, 6, 11, 12, 13, 14, 15, 16});
-    crossing_into(2, 1, 3, 13, 14);
-    crossing_into(5, 4, 6, 13, 14);
+    crossing_point(2, 1, 3, 13, 14);
+    crossing_point(5, 4, 6, 13, 14);
 }
 
 void drill_2_example() {
     erase_page(3520, 2400);
     draw_example_numbers();
-    line_between(11, 12, 0);
-    line_between(13, 14, 0);
-    line_between(15, 16, 0);
-    line_between(1, 3, 0);
-    line_between(4, 6, 0);
+    segment(11, 12, 0);
+    segment(13, 14, 0);
+    segment(15, 16, 0);
+    segment(1, 3, 0);
+    segment(4, 6, 0);
     name_and_mark_parallels(11, 13, 15);
     RT_SET_LINE_WIDTH(5);
     draw_length_arcs({

@@ -24,17 +24,9 @@ void map_plane_corners(int first, int last) {
 // Point k: where the line through points a and b crosses the plane's edge
 // from corner c1 to corner c2.
 void crossing_with_edge(int k, int c1, int c2, int a, int b) {
-    PI = GX3(c1);
-    BX = GY3(c1);
-    HENK1 = GX3(c2);
-    CX = GY3(c2);
-    CCC0 = GY5(a);
-    HENK3 = t0014(a);
-    CY = GY5(b);
-    AAAX = t0014(b);
-    INTERSECT_LINES();
-    GY5(k) = AY1;
-    t0014(k) = BY1;
+    const Spot crossing =
+        line_crossing({GX3(c1), GY3(c1)}, {GX3(c2), GY3(c2)}, table_point(a), table_point(b));
+    set_point(k, crossing.x, crossing.y);
 }
 
 // A plane as a parallelogram filled in colour 13 through its four corners,
@@ -49,7 +41,10 @@ void draw_plane(int first) {
 }
 
 // The part of a line hidden under a plane: dots on the segment itself.
-void hidden_piece(int a, int b, float dot_step) { length_arc(a, b, {1, dot_step, 0, 0, 3}, ""_sj); }
+void hidden_piece(int a, int b, float dot_step) {
+    length_arc(a, b, ""_sj,
+               {.side = 1, .dot_step = dot_step, .height = 0, .dot_colour = 0, .label_colour = 3});
+}
 
 // A point of the figure: a dot and its name, dx and dy from the point.
 void named_point(int k, float dx, float dy, const Text& name) {
@@ -57,15 +52,17 @@ void named_point(int k, float dx, float dy, const Text& name) {
     label_at(GY5(k) + dx, t0014(k) + dy, 3, name);
 }
 
-void planes_marks(int a, int b, float count) { parallel_mark(a, b, 1, 1, count, 20, 7); }
+void planes_marks(int a, int b, float count) {
+    parallel_marks(a, b, {.count = count, .from_a = 1, .to_b = 1, .size = 20, .colour = 7});
+}
 
 // ------------------------------------------------------------ parallelogram of problem 7
 
 // Filled triangle through three points (border 0, fill 13).
-void filled_triangle(int a, int b, int c) { closed_path({a, b, c}, 0, 13); }
+void filled_triangle(float a, float b, float c) { closed_path({a, b, c}, 0, 13); }
 
 // Thick triangle outline, width 8 only while it is drawn.
-void thick_triangle(int a, int b, int c, float colour) {
+void thick_triangle(float a, float b, float c, float colour) {
     RT_SET_LINE_WIDTH(8);
     closed_path({a, b, c}, colour);
     RT_SET_LINE_WIDTH(5);
@@ -85,13 +82,14 @@ void DRAW_PROBLEM7_FIGURE() {
     label_at(GY5(5) + 4, t0014(5) - 50, 0, "E"_sj);
     label_at(GY5(6) - 34, t0014(6) - 25, 0, "F"_sj);
     label_at(GY5(7) + 24, t0014(7) - 18, 0, "G"_sj);
-    parallel_mark(1, 4, 1, 1, 1, 20, 3);
-    parallel_mark(2, 3, 1, 1, 1, 20, 3);
-    parallel_mark(2, 1, 1, 1, 2, 20, 3);
-    parallel_mark(3, 4, 1, 1, 2, 20, 3);
-    const LengthArcLook ratio_on_ad{1, 30, 0, 0, 3};
-    length_arc(1, 5, ratio_on_ad, "①"_sj);
-    length_arc(5, 4, ratio_on_ad, "②"_sj);
+    parallel_marks(1, 4, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
+    parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
+    parallel_marks(2, 1, {.count = 2, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
+    parallel_marks(3, 4, {.count = 2, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
+    const LengthArcLook ratio_on_ad{
+        .side = 1, .dot_step = 30, .height = 0, .dot_colour = 0, .label_colour = 3};
+    length_arc(1, 5, "①"_sj, ratio_on_ad);
+    length_arc(5, 4, "②"_sj, ratio_on_ad);
 }
 
 // One screen of problem 7: the boxes with its number and the figure.
@@ -102,15 +100,19 @@ void problem7_screen(const Text& number) {
 
 // The ratio 2:3 of EG and GC, dots in `dot_colour`.
 void eg_gc_ratio(float dot_colour) {
-    length_arc(5, 7, {1, 30, 0, dot_colour, 7}, "②"_sj);
-    length_arc(7, 3, {1, 30, 0, dot_colour, 7}, "③"_sj);
+    length_arc(
+        5, 7, "②"_sj,
+        {.side = 1, .dot_step = 30, .height = 0, .dot_colour = dot_colour, .label_colour = 7});
+    length_arc(
+        7, 3, "③"_sj,
+        {.side = 1, .dot_step = 30, .height = 0, .dot_colour = dot_colour, .label_colour = 7});
 }
 
 // ------------------------------------------------------------ trapezoid of problem 8
 
 void trapezoid_bases_marks() {
-    parallel_mark(1, 4, 1, 1, 1, 20, 3);
-    parallel_mark(2, 3, 1, 1, 1, 20, 3);
+    parallel_marks(1, 4, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
+    parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
 }
 
 }  // namespace
@@ -142,13 +144,19 @@ void MASTERY_MIDPOINT_FG() {
     label_at(GY5(3) - 14, t0014(3) + 8, 0, "C"_sj);
     label_at(GY5(6) + 10, t0014(6) - 35, 0, "F"_sj);
     label_at(GY5(7) - 14, t0014(7) + 8, 0, "G"_sj);
-    tick_marks(1, 6, 2, 8);
-    tick_marks(6, 3, 2, 8);
-    tick_marks(1, 4, 1, 10);
-    tick_marks(4, 5, 1, 10);
-    tick_marks(5, 2, 1, 10);
-    X13 = -40;
-    length_arc(5, 3, {1, 10, -15, 3, 3}, "6cm"_sj, -20);
+    tick_marks(1, 6, {.count = 2, .spacing = 8, .shift = 0, .half_length = 8, .colour = 3});
+    tick_marks(6, 3, {.count = 2, .spacing = 8, .shift = 0, .half_length = 8, .colour = 3});
+    tick_marks(1, 4, {.count = 1, .spacing = 8, .shift = 0, .half_length = 10, .colour = 3});
+    tick_marks(4, 5, {.count = 1, .spacing = 8, .shift = 0, .half_length = 10, .colour = 3});
+    tick_marks(5, 2, {.count = 1, .spacing = 8, .shift = 0, .half_length = 10, .colour = 3});
+    length_arc(5, 3, "6cm"_sj,
+               {.side = 1,
+                .dot_step = 10,
+                .height = -15,
+                .dot_colour = 3,
+                .label_colour = 3,
+                .label_dx = -40,
+                .label_dy = -20});
     next_step();
 
     text_new_line_at(II_LEFT, 60, 3, "(1)"_sj);
@@ -159,14 +167,15 @@ void MASTERY_MIDPOINT_FG() {
     text_same_line(3, "DF="_sj);
     text_same_line(0, "ﾀ1/2ﾀEC="_sj);
     text_same_line(5, "3(cm)"_sj);
-    length_arc(4, 6, {1, 10, -15, 3, 3}, "3cm"_sj);
+    length_arc(4, 6, "3cm"_sj,
+               {.side = 1, .dot_step = 10, .height = -15, .dot_colour = 3, .label_colour = 3});
     next_step();
 
     text_new_line_at(II_LEFT, 60, 3, "(2)"_sj);
     text_at(B1, B2, 0, "△AECで、中点連結定理から "_sj);
     text_new_line(50, 3, "DF∥EC"_sj);
-    parallel_mark(4, 6, 1, 1, 1, 20, 9);
-    parallel_mark(5, 3, 1, 1, 1, 20, 9);
+    parallel_marks(4, 6, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 9});
+    parallel_marks(5, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 9});
     next_step();
 
     text_new_line(50, 0, "△BGDで、"_sj);
@@ -176,8 +185,8 @@ void MASTERY_MIDPOINT_FG() {
     next_step();
 
     text_new_line(50, 3, "BC:CG=BE:ED=1:1"_sj);
-    tick_marks(2, 3, 3, 8);
-    tick_marks(3, 7, 3, 8);
+    tick_marks(2, 3, {.count = 3, .spacing = 8, .shift = 0, .half_length = 8, .colour = 3});
+    tick_marks(3, 7, {.count = 3, .spacing = 8, .shift = 0, .half_length = 8, .colour = 3});
     next_step();
 
     text_new_line(50, 0, "よって "_sj);
@@ -191,7 +200,8 @@ void MASTERY_MIDPOINT_FG() {
     text_same_line(3, "DG="_sj);
     text_same_line(0, "2EC="_sj);
     text_same_line(3, "12(cm)"_sj);
-    length_arc(4, 7, {-1, 5, -20, 5, 5}, "12cm"_sj);
+    length_arc(4, 7, "12cm"_sj,
+               {.side = -1, .dot_step = 5, .height = -20, .dot_colour = 5, .label_colour = 5});
     next_step();
 
     text_new_line(50, 3, "FG="_sj);
@@ -356,8 +366,8 @@ void MASTERY_PARALLELOGRAM() {
     text_new_line(55, 0, "△GDEと△GBCで、"_sj);
     filled_triangle(7, 2, 3);
     thick_triangle(7, 4, 5, 7);
-    parallel_mark(1, 4, 1, 1, 1, 20, 3);
-    parallel_mark(2, 3, 1, 1, 1, 20, 3);
+    parallel_marks(1, 4, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
+    parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
     next_step();
 
     text_new_line(55, 0, "AD∥BCで、錯角は等しいから"_sj);
@@ -382,7 +392,8 @@ void MASTERY_PARALLELOGRAM() {
 
     text_same_line_gap(40, 0, "四角形ABCDは平行四辺形だから"_sj);
     text_same_line_gap(30, 3, "AD=BC"_sj);
-    length_arc(2, 3, {1, 30, 0, 0, 3}, "③"_sj);
+    length_arc(2, 3, "③"_sj,
+               {.side = 1, .dot_step = 30, .height = 0, .dot_colour = 0, .label_colour = 3});
     next_step();
 
     text_new_line(55, 0, "よって、"_sj);
@@ -393,8 +404,13 @@ void MASTERY_PARALLELOGRAM() {
     // ---------------------------------------------------------------- 7(2)
     problem7_screen("7(2)"_sj);
     DRAW_PROBLEM7_FIGURE();
-    X13 = -40;
-    length_arc(7, 3, {1, 6, 20, 0, 3}, "6cm"_sj);
+    length_arc(7, 3, "6cm"_sj,
+               {.side = 1,
+                .dot_step = 6,
+                .height = 20,
+                .dot_colour = 0,
+                .label_colour = 3,
+                .label_dx = -40});
     next_step();
 
     text_new_line(55, 0, "EG:GC=2:3 だから EG=xcm とすると"_sj);
@@ -405,7 +421,8 @@ void MASTERY_PARALLELOGRAM() {
     text_same_line_gap(40, 0, "3x=12  x=4"_sj);
     text_new_line(55, 0, "したがって、"_sj);
     text_same_line(3, "EC=10cm"_sj);
-    length_arc(5, 3, {1, 6, 40, 7, 7}, "10cm"_sj);
+    length_arc(5, 3, "10cm"_sj,
+               {.side = 1, .dot_step = 6, .height = 40, .dot_colour = 7, .label_colour = 7});
     next_step();
 
     text_new_line(55, 0, "△EFAと△ECDで、"_sj);
@@ -494,8 +511,10 @@ void MASTERY_TRAPEZOID_AREA() {
     segment(6, 7);
     label_at(GY5(6) - 36, t0014(6) - 25, 0, "Q"_sj);
     label_at(GY5(7) + 8, t0014(7) - 25, 0, "R"_sj);
-    length_arc(1, 4, {-1, 5, 20, 3, 3}, "6cm"_sj);
-    length_arc(2, 3, {1, 3, -20, 3, 3}, "9cm"_sj);
+    length_arc(1, 4, "6cm"_sj,
+               {.side = -1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(2, 3, "9cm"_sj,
+               {.side = 1, .dot_step = 3, .height = -20, .dot_colour = 3, .label_colour = 3});
     trapezoid_bases_marks();
     next_step();
 
@@ -524,10 +543,14 @@ void MASTERY_TRAPEZOID_AREA() {
     text_new_line_at(II_LEFT, 60, 7, "(2)"_sj);
     text_same_line(3, "AD:BC=6:9=2:3 だから"_sj);
     text_new_line(55, 0, "AP:PC=DP:PB=2:3"_sj);
-    length_arc(5, 4, {-1, 5, 0, 9, 3}, "②"_sj);
-    length_arc(5, 2, {-1, 15, 0, 0, 3}, "③"_sj);
-    length_arc(5, 1, {-1, 5, 0, 9, 3}, "②"_sj);
-    length_arc(5, 3, {-1, 15, 0, 0, 3}, "③"_sj);
+    length_arc(5, 4, "②"_sj,
+               {.side = -1, .dot_step = 5, .height = 0, .dot_colour = 9, .label_colour = 3});
+    length_arc(5, 2, "③"_sj,
+               {.side = -1, .dot_step = 15, .height = 0, .dot_colour = 0, .label_colour = 3});
+    length_arc(5, 1, "②"_sj,
+               {.side = -1, .dot_step = 5, .height = 0, .dot_colour = 9, .label_colour = 3});
+    length_arc(5, 3, "③"_sj,
+               {.side = -1, .dot_step = 15, .height = 0, .dot_colour = 0, .label_colour = 3});
     next_step();
 
     text_same_line(3, " △ABCで"_sj);

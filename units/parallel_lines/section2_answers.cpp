@@ -33,32 +33,28 @@ void build_four_parallels(float second_lean, bool third_line) {
         map_grid_points({1, 6, 7, 12, 21, 22, 23, 24, 25, 26, 27, 28});
     }
     for (int k = 1; k <= 4; ++k) {
-        crossing_into(1 + k, 20 + k, 24 + k, 1, 6);
-        crossing_into(7 + k, 20 + k, 24 + k, 7, 12);
+        crossing_point(1 + k, 20 + k, 24 + k, 1, 6);
+        crossing_point(7 + k, 20 + k, 24 + k, 7, 12);
     }
     if (third_line) {
-        crossing_into(13, 29, 30, 18, 9);
-        for (int k = 1; k <= 4; ++k) crossing_into(13 + k, 20 + k, 24 + k, 18, 9);
+        crossing_point(13, 29, 30, 18, 9);
+        for (int k = 1; k <= 4; ++k) crossing_point(13 + k, 20 + k, 24 + k, 18, 9);
     }
 }
 
 void draw_four_parallels(bool third_line) {
-    for (int k = 1; k <= 4; ++k) line_between(20 + k, 24 + k, 0);
-    line_between(1, 6, 0);
-    line_between(7, 12, 0);
-    if (third_line) line_between(18, 13, 0);
+    for (int k = 1; k <= 4; ++k) segment(20 + k, 24 + k, 0);
+    segment(1, 6, 0);
+    segment(7, 12, 0);
+    if (third_line) segment(18, 13, 0);
     label_at(GY5(21) - 30, t0014(21) - 25, 0, "p"_sj);
     label_at(GY5(22) - 30, t0014(22) - 25, 0, "q"_sj);
     label_at(GY5(23) - 30, t0014(23) - 25, 0, "r"_sj);
     label_at(GY5(24) - 30, t0014(24) - 25, 0, "s"_sj);
     // One chevron on each parallel, near its left end (1/21 of the way).
     for (int k = 1; k <= 4; ++k) {
-        NO = 7;
-        SIZE1 = 20;
-        Q = 1;
-        ENZAN = 1;
-        B = 20;
-        chevrons_on(20 + k, 24 + k);
+        parallel_marks(20 + k, 24 + k,
+                       {.count = 1, .from_a = 1, .to_b = 20, .size = 20, .colour = 7});
     }
 }
 
