@@ -15,12 +15,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 
 #include "backend.h"
+#include "palette.h"
 
 namespace lesson {
 
@@ -29,13 +31,6 @@ namespace platform_detail {
 void open_context();
 
 namespace {
-
-// The conventional 16-colour order; 11 is the light sky blue of the pages'
-// water-coloured figures and 15 the page background.
-constexpr unsigned palette_rgb[16] = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
 
 // Coordinates are clamped to this range before they reach Cairo, whose
 // fixed-point numbers would overflow far outside the surface.
@@ -47,6 +42,7 @@ int scale = 1;
 
 std::FILE* trace_file = nullptr;
 bool trace_close_at_end = false;
+std::function<void(const std::string&)> trace_sink;
 
 struct DrawState {
     float line_width = 1;
@@ -391,7 +387,10 @@ void open_trace(std::FILE* file, bool close_at_end) {
     trace_close_at_end = close_at_end;
 }
 
+void open_trace_sink(std::function<void(const std::string&)> sink) { trace_sink = std::move(sink); }
+
 void close_trace() {
+    trace_sink = nullptr;
     if (!trace_file) return;
     if (trace_close_at_end)
         std::fclose(trace_file);
@@ -400,9 +399,10 @@ void close_trace() {
     trace_file = nullptr;
 }
 
-bool tracing() { return trace_file != nullptr && draw.measuring == 0; }
+bool tracing() { return (trace_file != nullptr || trace_sink) && draw.measuring == 0; }
 
 void trace_line(const std::string& line) {
+    if (trace_sink) trace_sink(line);
     if (!trace_file) return;
     std::fputs(line.c_str(), trace_file);
     std::fputc('\n', trace_file);

@@ -1,13 +1,19 @@
 #include "headless_run.h"
 
 #include "framework/startup.h"
+#include "platform/backend.h"
+#include "platform/palette.h"
+#include "programs/program_table.h"
 
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -15,6 +21,22 @@
 extern char** environ;
 
 namespace lesson::testing {
+
+namespace {
+
+// One trace line: its kind, then its tab-separated fields.
+TraceEvent event_of_line(const std::string& line) {
+    TraceEvent e;
+    std::stringstream fields(line);
+    std::string field;
+    std::getline(fields, e.kind, '\t');
+    while (std::getline(fields, field, '\t')) e.fields.push_back(field);
+    // a text field may end in a tab-free empty string
+    if (!line.empty() && line.back() == '\t') e.fields.push_back("");
+    return e;
+}
+
+}  // namespace
 
 double TraceEvent::num(std::size_t i) const { return std::stod(fields.at(i)); }
 
@@ -130,16 +152,7 @@ HeadlessRun read_trace(const std::string& trace_path) {
     HeadlessRun run;
     std::ifstream in(trace_path);
     std::string line;
-    while (std::getline(in, line)) {
-        TraceEvent e;
-        std::stringstream fields(line);
-        std::string field;
-        std::getline(fields, e.kind, '\t');
-        while (std::getline(fields, field, '\t')) e.fields.push_back(field);
-        // a text field may end in a tab-free empty string
-        if (!line.empty() && line.back() == '\t') e.fields.push_back("");
-        run.events.push_back(std::move(e));
-    }
+    while (std::getline(in, line)) run.events.push_back(event_of_line(line));
     return run;
 }
 
@@ -171,6 +184,146 @@ HeadlessRun run_case(std::function<void()> body, const CaseSettings& settings) {
     run.status = status;
     std::remove(path);
     return run;
+}
+
+namespace {
+
+struct NamedKey {
+    const char* name;
+    int code;
+};
+constexpr NamedKey named_keys[] = {
+    {"enter", 13}, {"bs", 8}, {"clear", 12}, {"right", 28}, {"left", 29}, {"up", 30}, {"down", 31},
+};
+
+}  // namespace
+
+std::vector<int> keys_of_notation(const std::string& keys) {
+    std::vector<int> codes;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] != '{') {
+            codes.push_back(static_cast<unsigned char>(keys[i]));
+            continue;
+        }
+        const std::size_t close = keys.find('}', i);
+        const std::string name = keys.substr(i + 1, close - i - 1);
+        bool known = false;
+        for (const NamedKey& k : named_keys)
+            if (name == k.name) {
+                codes.push_back(k.code);
+                known = true;
+            }
+        if (!known || close == std::string::npos) throw std::invalid_argument("unknown key " + name);
+        i = close;
+    }
+    return codes;
+}
+
+std::string notation_of_keys(const std::vector<int>& keys) {
+    std::string out;
+    for (int code : keys) {
+        bool named = false;
+        for (const NamedKey& k : named_keys)
+            if (code == k.code) {
+                out += std::string("{") + k.name + "}";
+                named = true;
+            }
+        if (!named) out += static_cast<char>(code);
+    }
+    return out;
+}
+
+HeadlessRun run_here(const std::string& program_id, const std::string& keys, const HereSettings& settings) {
+    program = find_program(program_id);
+    if (!program) throw std::invalid_argument("no program " + program_id);
+    HeadlessRun run;
+    HeadlessOptions options;
+    options.keys = keys_of_notation(keys);
+    options.random_values = settings.random;
+    options.scale = settings.scale;
+    options.trace_sink = [&run](const std::string& line) { run.events.push_back(event_of_line(line)); };
+    run.status = run_headless(PROGRAM_START, options);
+    return run;
+}
+
+namespace {
+
+int device_colour(int dx, int dy) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(platform_detail::surface_pixels() +
+                                                             dy * platform_detail::surface_stride());
+    const unsigned rgb = row[dx] & 0xFFFFFF;
+    for (int c = 0; c < 16; ++c)
+        if (palette_rgb[c] == rgb) return c;
+    return -1;
+}
+
+// A logical rectangle in device pixels, cut to the surface.
+struct DeviceRect {
+    int x0, y0, x1, y1;
+};
+DeviceRect device_rect(double left, double top, double right, double bottom) {
+    const int s = platform_detail::surface_scale();
+    return {std::max(0, static_cast<int>(std::floor(left * s))), std::max(0, static_cast<int>(std::floor(top * s))),
+            std::min(platform_detail::logical_width * s, static_cast<int>(std::ceil(right * s))),
+            std::min(platform_detail::logical_height * s, static_cast<int>(std::ceil(bottom * s)))};
+}
+
+}  // namespace
+
+int surface_colour(int x, int y) {
+    const int s = platform_detail::surface_scale();
+    if (x < 0 || y < 0 || x >= platform_detail::logical_width || y >= platform_detail::logical_height) return -1;
+    return device_colour(x * s, y * s);
+}
+
+Ink ink_in(int colour, double left, double top, double right, double bottom) {
+    const int s = platform_detail::surface_scale();
+    const auto [x0, y0, x1, y1] = device_rect(left, top, right, bottom);
+    Ink ink;
+    int ax = x1, ay = y1, bx = x0, by = y0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (device_colour(x, y) == colour) {
+                ++ink.pixels;
+                ax = std::min(ax, x);
+                ay = std::min(ay, y);
+                bx = std::max(bx, x + 1);
+                by = std::max(by, y + 1);
+            }
+    if (ink.pixels == 0) return ink;
+    ink.left = static_cast<double>(ax) / s;
+    ink.top = static_cast<double>(ay) / s;
+    ink.right = static_cast<double>(bx) / s;
+    ink.bottom = static_cast<double>(by) / s;
+    return ink;
+}
+
+int ink_marks(int colour, double left, double top, double right, double bottom) {
+    const auto [x0, y0, x1, y1] = device_rect(left, top, right, bottom);
+    if (x1 <= x0 || y1 <= y0) return 0;
+    const int w = x1 - x0, h = y1 - y0;
+    std::vector<char> seen(static_cast<std::size_t>(w) * h, 0);
+    auto at = [&](int x, int y) -> char& { return seen[static_cast<std::size_t>(y - y0) * w + (x - x0)]; };
+    int marks = 0;
+    std::vector<std::pair<int, int>> todo;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (at(x, y) || device_colour(x, y) != colour) continue;
+            ++marks;
+            at(x, y) = 1;
+            todo.push_back({x, y});
+            while (!todo.empty()) {
+                auto [px, py] = todo.back();
+                todo.pop_back();
+                for (int ny = std::max(y0, py - 1); ny <= std::min(y1 - 1, py + 1); ++ny)
+                    for (int nx = std::max(x0, px - 1); nx <= std::min(x1 - 1, px + 1); ++nx)
+                        if (!at(nx, ny) && device_colour(nx, ny) == colour) {
+                            at(nx, ny) = 1;
+                            todo.push_back({nx, ny});
+                        }
+            }
+        }
+    return marks;
 }
 
 }  // namespace lesson::testing

@@ -76,4 +76,38 @@ struct CaseSettings {
 // returns, the menu is drawn again and the run ends as the keys run out.
 HeadlessRun run_case(std::function<void()> body, const CaseSettings& settings = {});
 
+// ---- runs inside this process, whose surface stays to be looked at
+
+// Key codes of the runner's notation ("2{enter}3{enter}").
+std::vector<int> keys_of_notation(const std::string& keys);
+// The keys in the runner's notation.
+std::string notation_of_keys(const std::vector<int>& keys);
+
+struct HereSettings {
+    std::vector<float> random;  // the first values the random generator returns
+    int scale = 1;              // device pixels per logical pixel, 2 as on a fine screen
+};
+
+// Runs the program inside this process and returns its trace; the surface
+// stays as the run left it until the next run.
+HeadlessRun run_here(const std::string& program, const std::string& keys, const HereSettings& settings = {});
+
+// The palette number of the colour at logical pixel (x, y) of the surface
+// (its top-left device pixel), or -1 for a colour outside the palette.
+int surface_colour(int x, int y);
+
+// The pixels of one palette colour inside a logical rectangle: how many, and
+// the box around them in logical pixels, right and bottom exclusive (the
+// bottom is the foot of a glyph's ink). At scale 2 the box has half pixels.
+struct Ink {
+    int pixels = 0;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double width() const { return right - left; }
+    double height() const { return bottom - top; }
+};
+Ink ink_in(int colour, double left, double top, double right, double bottom);
+// How many separate marks (pieces of ink of that colour that touch nowhere,
+// not even at a corner) lie inside a logical rectangle.
+int ink_marks(int colour, double left, double top, double right, double bottom);
+
 }  // namespace lesson::testing
