@@ -326,4 +326,82 @@ int ink_marks(int colour, double left, double top, double right, double bottom) 
     return marks;
 }
 
+PageWalk::PageWalk(std::string program) : program_(std::move(program)) {}
+
+std::vector<int> PageWalk::type(const std::vector<int>& keys) {
+    page_keys_.insert(page_keys_.end(), keys.begin(), keys.end());
+    typed_ += static_cast<long>(keys.size());
+    return keys;
+}
+
+std::vector<int> PageWalk::next_keys() {
+    using namespace page_walk;
+    // A walk that goes round in circles ends here.
+    if (typed_ > 50000) {
+        problems_.push_back("the walk did not reach the exit after 50000 keys, at page " + page_);
+        return {};
+    }
+    events_.push_back({"end", ""});
+    const Wait w = wait_at_end(events_);
+    events_.pop_back();
+    const int items = static_cast<int>(program->menu_items().size());
+    if (w.kind == Wait::menu) {
+        if (bars_.empty()) ++item_;  // else the page went back to the menu: open its section again
+        if (item_ >= items) ended_at_exit_ = true;
+        page_keys_.clear();
+        page_ = "menu item " + std::to_string(item_);
+        return type(number_and_enter(std::min(item_, items)));
+    }
+    if (w.kind == Wait::number && bar_choices(w.question) > 0) {
+        // The bar of this section or page again, a bar further out (a page
+        // went back past its own bar), or a new bar.
+        std::size_t open = bars_.size();
+        for (std::size_t i = bars_.size(); i-- > 0;)
+            if (bars_[i].text == w.question) {
+                open = i;
+                break;
+            }
+        if (open == bars_.size()) {
+            bars_.push_back({w.question, bars_.empty() ? std::to_string(item_) : page_, page_keys_});
+        } else {
+            bars_.resize(open + 1);
+        }
+        Bar& bar = bars_.back();
+        const int choices = bar_choices(bar.text);
+        if (bar.next >= choices) {
+            // Every page of the bar seen: its last choice leaves it.
+            const std::vector<int> leave = number_and_enter(choices);
+            page_keys_ = bar.keys;
+            page_ = bar.path;
+            bars_.pop_back();
+            return type(leave);
+        }
+        const int choice = bar.next++;
+        page_ = bar.path + "-" + std::to_string(choice);
+        page_keys_ = bar.keys;
+        step_prompts_ = turns_ = 0;
+        ++pages_;
+        return type(number_and_enter(choice));
+    }
+    return type(answer(w, step_prompts_, turns_));
+}
+
+int PageWalk::run(const std::function<void(const TraceEvent&)>& on_event, const std::function<void()>& on_wait) {
+    program = find_program(program_);
+    if (!program) throw std::invalid_argument("no program " + program_);
+    HeadlessOptions options;
+    options.trace_sink = [&](const std::string& line) {
+        page_walk::Event e;
+        if (page_walk::walk_event(line, e)) events_.push_back(e);
+        if (e.kind == "exit" && !ended_at_exit_) problems_.push_back("the program ended at page " + page_);
+        if (e.kind == "trap") problems_.push_back("error trap at page " + page_ + " (" + e.text + ")");
+        if (on_event) on_event(event_of_line(line));
+    };
+    options.more_keys = [&] {
+        if (on_wait) on_wait();
+        return next_keys();
+    };
+    return run_headless(PROGRAM_START, options);
+}
+
 }  // namespace lesson::testing
