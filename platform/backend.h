@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -52,6 +53,8 @@ ChangedArea take_changed_area();  // and forget it
 
 // The trace of the headless runner (nullptr: no trace).
 void open_trace(std::FILE* file, bool close_at_end);
+// Hands every trace line to `sink` as well (until close_trace).
+void open_trace_sink(std::function<void(const std::string&)> sink);
 void close_trace();
 bool tracing();
 // Writes one event line; fields are joined by tabs.

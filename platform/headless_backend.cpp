@@ -1,6 +1,7 @@
 // The headless back end: the program runs on the same surface without a
 // window; keys come from a script, the clock is fixed, and the run leaves a
 // trace of what was drawn and a picture of the surface.
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -16,7 +17,9 @@ namespace {
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(const HeadlessOptions& options)
-        : keys_(options.keys.begin(), options.keys.end()), clock_(options.clock) {}
+        : keys_(options.keys.begin(), options.keys.end()),
+          clock_(options.clock),
+          more_keys_(options.more_keys) {}
 
     void event_check() override {}
 
@@ -27,6 +30,10 @@ public:
         if (!found_empty_) {
             found_empty_ = true;
             return -1;
+        }
+        if (keys_.empty() && more_keys_) {
+            std::vector<int> more = more_keys_();
+            keys_.insert(keys_.end(), more.begin(), more.end());
         }
         if (keys_.empty()) {
             trace_line("end");
@@ -46,6 +53,7 @@ public:
 private:
     std::deque<int> keys_;
     std::string clock_;
+    std::function<std::vector<int>()> more_keys_;
     bool found_empty_ = false;
 };
 
@@ -53,7 +61,7 @@ private:
 
 int run_headless(void (*entry)(), const HeadlessOptions& options) {
     reset_run_state();
-    create_surface(1);
+    create_surface(std::clamp(options.scale, 1, 4));
     RunState& state = run_state();
     state.backend = std::make_unique<HeadlessBackend>(options);
     state.scripted_random.assign(options.random_values.begin(), options.random_values.end());
@@ -70,6 +78,8 @@ int run_headless(void (*entry)(), const HeadlessOptions& options) {
             open_trace(file, true);
         }
     }
+
+    if (options.trace_sink) open_trace_sink(options.trace_sink);
 
     bool trapped = run_entry(entry);
 

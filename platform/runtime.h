@@ -8,6 +8,7 @@
 // background. Texts are CP932 (Windows Shift-JIS) byte strings.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <source_location>
 #include <string>
@@ -190,6 +191,14 @@ struct HeadlessOptions {
     std::vector<float> random_values; // first values RT_RANDOM returns
     std::string png_path;             // write the surface here at the end
     std::string trace_path;           // "-" for standard output
+    // Each trace line as it is written, for a driver inside the same process
+    // (a drawing event arrives before its pixels are drawn).
+    std::function<void(const std::string& line)> trace_sink;
+    // Asked for further keys when the script has run out and the program
+    // waits for one, so that a driver can answer what the page shows; none
+    // ends the run as usual.
+    std::function<std::vector<int>()> more_keys;
+    int scale = 1;  // device pixels per logical pixel of the surface, as on a fine screen
 };
 
 // Run a program (its entry never returns) in a real window; returns the exit

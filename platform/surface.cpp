@@ -15,12 +15,14 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 
 #include "backend.h"
+#include "palette.h"
 
 namespace lesson {
 
@@ -29,13 +31,6 @@ namespace platform_detail {
 void open_context();
 
 namespace {
-
-// The conventional 16-colour order; 11 is the light sky blue of the pages'
-// water-coloured figures and 15 the page background.
-constexpr unsigned palette_rgb[16] = {
-    0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
-    0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
-};
 
 // Coordinates are clamped to this range before they reach Cairo, whose
 // fixed-point numbers would overflow far outside the surface.
@@ -47,6 +42,7 @@ int scale = 1;
 
 std::FILE* trace_file = nullptr;
 bool trace_close_at_end = false;
+std::function<void(const std::string&)> trace_sink;
 
 struct DrawState {
     float line_width = 1;
@@ -188,7 +184,23 @@ struct FontFace {
 struct ResolvedFace {
     std::string family;
     bool script_l = false;  // "l" is drawn as the script letter ℓ
+    // The letters keep their own shape and stand on the line below the
+    // cell rather than filling it (the serif of formula letters).
+    bool letters_on_line = false;
 };
+
+// Formula letters in the serif face (the italic a, x and c) get a cell set
+// high above the gothic text they stand in, 56 pixels tall from 22 above the
+// line's top in lesson text, 40 from 16 above it in a fraction. Filling that
+// cell would stretch a letter to the cell's width and lift it far off the
+// line. So a serif letter keeps its own proportions, with an em of
+// `serif_em_share` of the cell's height (a lower-case letter about three
+// fifths as tall as the digits beside it, and narrow enough to leave a prime
+// after it clear), and stands on a baseline `serif_baseline_share` of the
+// cell's height below the cell's top: the line on which the gothic digits
+// beside it stand, in lesson text and in fractions alike.
+constexpr double serif_baseline_share = 13.0 / 12.0;
+constexpr double serif_em_share = 0.84;
 
 const std::string gothic_family = "IPAGothic";
 
@@ -196,8 +208,8 @@ ResolvedFace resolve_face(const Text& name) {
     std::string utf8 = to_utf8(name);
     std::string lower;
     for (char c : utf8) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "times new roman") return {"Liberation Serif", false};
-    if (lower == "mt extra") return {"Liberation Serif", true};
+    if (lower == "times new roman") return {"Liberation Serif", false, true};
+    if (lower == "mt extra") return {"Liberation Serif", true, false};
     // "ｺﾞｼｯｸ", "ゴシック" and every face we do not know: the Japanese gothic.
     return {gothic_family, false};
 }
@@ -391,7 +403,10 @@ void open_trace(std::FILE* file, bool close_at_end) {
     trace_close_at_end = close_at_end;
 }
 
+void open_trace_sink(std::function<void(const std::string&)> sink) { trace_sink = std::move(sink); }
+
 void close_trace() {
+    trace_sink = nullptr;
     if (!trace_file) return;
     if (trace_close_at_end)
         std::fclose(trace_file);
@@ -400,9 +415,10 @@ void close_trace() {
     trace_file = nullptr;
 }
 
-bool tracing() { return trace_file != nullptr && draw.measuring == 0; }
+bool tracing() { return (trace_file != nullptr || trace_sink) && draw.measuring == 0; }
 
 void trace_line(const std::string& line) {
+    if (trace_sink) trace_sink(line);
     if (!trace_file) return;
     std::fputs(line.c_str(), trace_file);
     std::fputc('\n', trace_file);
@@ -644,12 +660,16 @@ void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour,
         // gothic face, in the same cell.
         const FontFace* used = &face;
         if (!face.has(*glyph)) used = &font_face(gothic_family, draw.bold, draw.italic);
-        double baseline = y + em_y * used->ascent_share;
+        const bool on_line = resolved.letters_on_line && used == &face;
+        double baseline = y + em_y * (on_line ? serif_baseline_share : used->ascent_share);
         if (!glyph->empty() && pen > -far_away && pen < far_away && std::fabs(baseline) < far_away) {
-            // The face's whole height, ascent and descent, fills the cell, so
-            // a face with tall extents (the serif) keeps its glyphs inside it.
+            // Otherwise the face's whole height, ascent and descent, fills
+            // the cell, so a face with tall extents keeps its glyphs inside it.
             cairo_matrix_t fitted = matrix;
-            cairo_matrix_scale(&fitted, used->em_per_cell, used->em_per_cell);
+            if (on_line)
+                cairo_matrix_init_scale(&fitted, em_y * serif_em_share, em_y * serif_em_share);
+            else
+                cairo_matrix_scale(&fitted, used->em_per_cell, used->em_per_cell);
             cairo_set_font_face(cr, used->face);
             cairo_set_font_matrix(cr, &fitted);
             cairo_move_to(cr, pen, baseline);

@@ -1,12 +1,19 @@
 #include "headless_run.h"
 
+#include "framework/startup.h"
+#include "platform/backend.h"
+#include "platform/palette.h"
+#include "programs/program_table.h"
+
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -16,6 +23,22 @@
 extern char** environ;
 
 namespace lesson::testing {
+
+namespace {
+
+// One trace line: its kind, then its tab-separated fields.
+TraceEvent event_of_line(const std::string& line) {
+    TraceEvent e;
+    std::stringstream fields(line);
+    std::string field;
+    std::getline(fields, e.kind, '\t');
+    while (std::getline(fields, field, '\t')) e.fields.push_back(field);
+    // a text field may end in a tab-free empty string
+    if (!line.empty() && line.back() == '\t') e.fields.push_back("");
+    return e;
+}
+
+}  // namespace
 
 double TraceEvent::num(std::size_t i) const { return std::stod(fields.at(i)); }
 
@@ -219,16 +242,7 @@ HeadlessRun read_trace(const std::string& trace_path) {
     HeadlessRun run;
     std::ifstream in(trace_path);
     std::string line;
-    while (std::getline(in, line)) {
-        TraceEvent e;
-        std::stringstream fields(line);
-        std::string field;
-        std::getline(fields, e.kind, '\t');
-        while (std::getline(fields, field, '\t')) e.fields.push_back(field);
-        // a text field may end in a tab-free empty string
-        if (!line.empty() && line.back() == '\t') e.fields.push_back("");
-        run.events.push_back(std::move(e));
-    }
+    while (std::getline(in, line)) run.events.push_back(event_of_line(line));
     return run;
 }
 
@@ -260,6 +274,224 @@ HeadlessRun run_case(std::function<void()> body, const CaseSettings& settings) {
     run.status = status;
     std::remove(path);
     return run;
+}
+
+namespace {
+
+struct NamedKey {
+    const char* name;
+    int code;
+};
+constexpr NamedKey named_keys[] = {
+    {"enter", 13}, {"bs", 8}, {"clear", 12}, {"right", 28}, {"left", 29}, {"up", 30}, {"down", 31},
+};
+
+}  // namespace
+
+std::vector<int> keys_of_notation(const std::string& keys) {
+    std::vector<int> codes;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] != '{') {
+            codes.push_back(static_cast<unsigned char>(keys[i]));
+            continue;
+        }
+        const std::size_t close = keys.find('}', i);
+        const std::string name = keys.substr(i + 1, close - i - 1);
+        bool known = false;
+        for (const NamedKey& k : named_keys)
+            if (name == k.name) {
+                codes.push_back(k.code);
+                known = true;
+            }
+        if (!known || close == std::string::npos) throw std::invalid_argument("unknown key " + name);
+        i = close;
+    }
+    return codes;
+}
+
+std::string notation_of_keys(const std::vector<int>& keys) {
+    std::string out;
+    for (int code : keys) {
+        bool named = false;
+        for (const NamedKey& k : named_keys)
+            if (code == k.code) {
+                out += std::string("{") + k.name + "}";
+                named = true;
+            }
+        if (!named) out += static_cast<char>(code);
+    }
+    return out;
+}
+
+HeadlessRun run_here(const std::string& program_id, const std::string& keys, const HereSettings& settings) {
+    program = find_program(program_id);
+    if (!program) throw std::invalid_argument("no program " + program_id);
+    HeadlessRun run;
+    HeadlessOptions options;
+    options.keys = keys_of_notation(keys);
+    options.random_values = settings.random;
+    options.scale = settings.scale;
+    options.trace_sink = [&run](const std::string& line) { run.events.push_back(event_of_line(line)); };
+    run.status = run_headless(PROGRAM_START, options);
+    return run;
+}
+
+namespace {
+
+int device_colour(int dx, int dy) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(platform_detail::surface_pixels() +
+                                                             dy * platform_detail::surface_stride());
+    const unsigned rgb = row[dx] & 0xFFFFFF;
+    for (int c = 0; c < 16; ++c)
+        if (palette_rgb[c] == rgb) return c;
+    return -1;
+}
+
+// A logical rectangle in device pixels, cut to the surface.
+struct DeviceRect {
+    int x0, y0, x1, y1;
+};
+DeviceRect device_rect(double left, double top, double right, double bottom) {
+    const int s = platform_detail::surface_scale();
+    return {std::max(0, static_cast<int>(std::floor(left * s))), std::max(0, static_cast<int>(std::floor(top * s))),
+            std::min(platform_detail::logical_width * s, static_cast<int>(std::ceil(right * s))),
+            std::min(platform_detail::logical_height * s, static_cast<int>(std::ceil(bottom * s)))};
+}
+
+}  // namespace
+
+int surface_colour(int x, int y) {
+    const int s = platform_detail::surface_scale();
+    if (x < 0 || y < 0 || x >= platform_detail::logical_width || y >= platform_detail::logical_height) return -1;
+    return device_colour(x * s, y * s);
+}
+
+Ink ink_in(int colour, double left, double top, double right, double bottom) {
+    const int s = platform_detail::surface_scale();
+    const auto [x0, y0, x1, y1] = device_rect(left, top, right, bottom);
+    Ink ink;
+    int ax = x1, ay = y1, bx = x0, by = y0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (device_colour(x, y) == colour) {
+                ++ink.pixels;
+                ax = std::min(ax, x);
+                ay = std::min(ay, y);
+                bx = std::max(bx, x + 1);
+                by = std::max(by, y + 1);
+            }
+    if (ink.pixels == 0) return ink;
+    ink.left = static_cast<double>(ax) / s;
+    ink.top = static_cast<double>(ay) / s;
+    ink.right = static_cast<double>(bx) / s;
+    ink.bottom = static_cast<double>(by) / s;
+    return ink;
+}
+
+int ink_marks(int colour, double left, double top, double right, double bottom) {
+    const auto [x0, y0, x1, y1] = device_rect(left, top, right, bottom);
+    if (x1 <= x0 || y1 <= y0) return 0;
+    const int w = x1 - x0, h = y1 - y0;
+    std::vector<char> seen(static_cast<std::size_t>(w) * h, 0);
+    auto at = [&](int x, int y) -> char& { return seen[static_cast<std::size_t>(y - y0) * w + (x - x0)]; };
+    int marks = 0;
+    std::vector<std::pair<int, int>> todo;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            if (at(x, y) || device_colour(x, y) != colour) continue;
+            ++marks;
+            at(x, y) = 1;
+            todo.push_back({x, y});
+            while (!todo.empty()) {
+                auto [px, py] = todo.back();
+                todo.pop_back();
+                for (int ny = std::max(y0, py - 1); ny <= std::min(y1 - 1, py + 1); ++ny)
+                    for (int nx = std::max(x0, px - 1); nx <= std::min(x1 - 1, px + 1); ++nx)
+                        if (!at(nx, ny) && device_colour(nx, ny) == colour) {
+                            at(nx, ny) = 1;
+                            todo.push_back({nx, ny});
+                        }
+            }
+        }
+    return marks;
+}
+
+PageWalk::PageWalk(std::string program) : program_(std::move(program)) {}
+
+std::vector<int> PageWalk::type(const std::vector<int>& keys) {
+    page_keys_.insert(page_keys_.end(), keys.begin(), keys.end());
+    typed_ += static_cast<long>(keys.size());
+    return keys;
+}
+
+std::vector<int> PageWalk::next_keys() {
+    using namespace page_walk;
+    // A walk that goes round in circles ends here.
+    if (typed_ > 50000) {
+        problems_.push_back("the walk did not reach the exit after 50000 keys, at page " + page_);
+        return {};
+    }
+    events_.push_back({"end", ""});
+    const Wait w = wait_at_end(events_);
+    events_.pop_back();
+    const int items = static_cast<int>(program->menu_items().size());
+    if (w.kind == Wait::menu) {
+        if (bars_.empty()) ++item_;  // else the page went back to the menu: open its section again
+        if (item_ >= items) ended_at_exit_ = true;
+        page_keys_.clear();
+        page_ = "menu item " + std::to_string(item_);
+        return type(number_and_enter(std::min(item_, items)));
+    }
+    if (w.kind == Wait::number && bar_choices(w.question) > 0) {
+        // The bar of this section or page again, a bar further out (a page
+        // went back past its own bar), or a new bar.
+        std::size_t open = bars_.size();
+        for (std::size_t i = bars_.size(); i-- > 0;)
+            if (bars_[i].text == w.question) {
+                open = i;
+                break;
+            }
+        if (open == bars_.size()) {
+            bars_.push_back({w.question, bars_.empty() ? std::to_string(item_) : page_, page_keys_});
+        } else {
+            bars_.resize(open + 1);
+        }
+        Bar& bar = bars_.back();
+        const int choices = bar_choices(bar.text);
+        if (bar.next >= choices) {
+            // Every page of the bar seen: its last choice leaves it.
+            const std::vector<int> leave = number_and_enter(choices);
+            page_keys_ = bar.keys;
+            page_ = bar.path;
+            bars_.pop_back();
+            return type(leave);
+        }
+        const int choice = bar.next++;
+        page_ = bar.path + "-" + std::to_string(choice);
+        page_keys_ = bar.keys;
+        step_prompts_ = turns_ = 0;
+        ++pages_;
+        return type(number_and_enter(choice));
+    }
+    return type(answer(w, step_prompts_, turns_));
+}
+
+int PageWalk::run(const std::function<void(const TraceEvent&)>& on_event, const std::function<void()>& on_wait) {
+    program = find_program(program_);
+    if (!program) throw std::invalid_argument("no program " + program_);
+    HeadlessOptions options;
+    options.trace_sink = [&](const std::string& line) {
+        page_walk::Event e;
+        if (page_walk::walk_event(line, e)) events_.push_back(e);
+        if (e.kind == "exit" && !ended_at_exit_) problems_.push_back("the program ended at page " + page_);
+        if (e.kind == "trap") problems_.push_back("error trap at page " + page_ + " (" + e.text + ")");
+        if (on_event) on_event(event_of_line(line));
+    };
+    options.more_keys = [&] {
+        if (on_wait) on_wait();
+        return next_keys();
+    };
+    return run_headless(PROGRAM_START, options);
 }
 
 }  // namespace lesson::testing

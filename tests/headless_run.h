@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/page_walk.h"
+
 namespace lesson::testing {
 
 // One trace line: its kind ("text", "print", "line", "key", ...) and fields.
@@ -98,5 +100,80 @@ struct CaseSettings {
 // real start-up, and returns the whole trace of the run. When the body
 // returns, the menu is drawn again and the run ends as the keys run out.
 HeadlessRun run_case(std::function<void()> body, const CaseSettings& settings = {});
+
+// ---- runs inside this process, whose surface stays to be looked at
+
+// Key codes of the runner's notation ("2{enter}3{enter}").
+std::vector<int> keys_of_notation(const std::string& keys);
+// The keys in the runner's notation.
+std::string notation_of_keys(const std::vector<int>& keys);
+
+struct HereSettings {
+    std::vector<float> random;  // the first values the random generator returns
+    int scale = 1;              // device pixels per logical pixel, 2 as on a fine screen
+};
+
+// Runs the program inside this process and returns its trace; the surface
+// stays as the run left it until the next run.
+HeadlessRun run_here(const std::string& program, const std::string& keys, const HereSettings& settings = {});
+
+// The palette number of the colour at logical pixel (x, y) of the surface
+// (its top-left device pixel), or -1 for a colour outside the palette.
+int surface_colour(int x, int y);
+
+// The pixels of one palette colour inside a logical rectangle: how many, and
+// the box around them in logical pixels, right and bottom exclusive (the
+// bottom is the foot of a glyph's ink). At scale 2 the box has half pixels.
+struct Ink {
+    int pixels = 0;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    double width() const { return right - left; }
+    double height() const { return bottom - top; }
+};
+Ink ink_in(int colour, double left, double top, double right, double bottom);
+// Every page of a program in one run inside this process, walked as a
+// learner walks them (the benchmark's walk): every item of the main menu,
+// every choice of every bar, also of a bar a page opens, each wait answered
+// the way the page asks, and at last the menu's exit item. The walk answers
+// from what the page shows, so it costs one run whatever the number of pages.
+class PageWalk {
+public:
+    explicit PageWalk(std::string program);
+    // Runs the walk. `on_event` sees every trace event as it is written (a
+    // drawing event before its pixels); `on_wait` runs whenever the program
+    // waits for the next key. Returns the run's status.
+    int run(const std::function<void(const TraceEvent&)>& on_event, const std::function<void()>& on_wait = {});
+    // The page being drawn ("2-3", "3-1-2" for a bar a page opened) and the
+    // keys that replay it from the start of the program.
+    const std::string& page() const { return page_; }
+    std::string page_keys() const { return notation_of_keys(page_keys_); }
+    int pages() const { return pages_; }
+    bool ended_at_exit() const { return ended_at_exit_; }
+    const std::vector<std::string>& problems() const { return problems_; }
+
+private:
+    struct Bar {
+        std::string text, path;
+        std::vector<int> keys;  // from the start of the program to this bar
+        int next = 1;           // the next choice to take
+    };
+    std::vector<int> next_keys();
+    std::vector<int> type(const std::vector<int>& keys);
+
+    std::string program_;
+    std::vector<page_walk::Event> events_;  // prompts and keys, as the shared walk reads them
+    std::vector<Bar> bars_;
+    int item_ = 0;  // the main-menu item being walked
+    std::string page_ = "menu";
+    std::vector<int> page_keys_;
+    int pages_ = 0, step_prompts_ = 0, turns_ = 0;
+    long typed_ = 0;
+    bool ended_at_exit_ = false;
+    std::vector<std::string> problems_;
+};
+
+// How many separate marks (pieces of ink of that colour that touch nowhere,
+// not even at a corner) lie inside a logical rectangle.
+int ink_marks(int colour, double left, double top, double right, double bottom);
 
 }  // namespace lesson::testing

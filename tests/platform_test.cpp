@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "platform/backend.h"
+#include "platform/palette.h"
 #include "platform/picture_scaler.h"
 #include "platform/runtime.h"
 
@@ -338,9 +339,9 @@ TEST(Surface, OneByteCellsAreHalfWide) {
 
 TEST(Surface, ColoursAndCornersOfAFilledBox) {
     run_headless([] { RT_LINE(10, 10, false, 20, 15, 4, 2, 11); }, {});
-    EXPECT_EQ(pixel(10, 10), 0xAA0000u);  // border colour 4 on both corners
-    EXPECT_EQ(pixel(20, 15), 0xAA0000u);
-    EXPECT_EQ(pixel(15, 12), 0x55FFFFu);  // light cyan inside
+    EXPECT_EQ(pixel(10, 10), palette_rgb[4]);  // border colour 4 on both corners
+    EXPECT_EQ(pixel(20, 15), palette_rgb[4]);
+    EXPECT_EQ(pixel(15, 12), palette_rgb[11]);  // light blue inside
     EXPECT_EQ(pixel(21, 16), 0xFFFFFFu);
     EXPECT_EQ(non_white_pixels(0, 0, 1440, 900), 11 * 6);
 }

@@ -34,29 +34,18 @@
 #include <vector>
 
 #include "programs/program_table.h"
+#include "tools/page_walk.h"
 
 extern char** environ;
 
 namespace {
 
+using namespace lesson::page_walk;
+
 // ------------------------------------------------------------------ keys
-
-constexpr int key_enter = 13;
-
-std::vector<int> keys_of(const std::string& typed) {
-    std::vector<int> keys;
-    for (char c : typed) keys.push_back(static_cast<unsigned char>(c));
-    return keys;
-}
 
 void append(std::vector<int>& keys, const std::vector<int>& more) {
     keys.insert(keys.end(), more.begin(), more.end());
-}
-
-std::vector<int> number_and_enter(int n) {
-    std::vector<int> keys = keys_of(std::to_string(n));
-    keys.push_back(key_enter);
-    return keys;
 }
 
 // The keys in the headless runner's notation.
@@ -198,116 +187,14 @@ SpawnResult spawn_runner(const std::string& runner, const std::vector<std::strin
 
 // ------------------------------------------------------------------ trace
 
-struct Event {
-    std::string kind;
-    std::string text;  // the text of a plain/print event
-};
-
 std::vector<Event> read_events(const std::string& path) {
     std::vector<Event> events;
     std::ifstream in(path);
     std::string line;
-    while (std::getline(in, line)) {
-        Event e;
-        std::size_t tab = line.find('\t');
-        e.kind = line.substr(0, tab);
-        if (e.kind == "plain" || e.kind == "print" || e.kind == "trap") {
-            std::size_t last = line.rfind('\t');
-            e.text = last == std::string::npos ? "" : line.substr(last + 1);
-            if (e.kind == "trap") e.text = line.substr(tab + 1);
-        }
-        if (e.kind == "plain" || e.kind == "key" || e.kind == "end" || e.kind == "exit" ||
-            e.kind == "trap")
-            events.push_back(e);
-    }
+    Event e;
+    while (std::getline(in, line))
+        if (walk_event(line, e)) events.push_back(e);
     return events;
-}
-
-// Circled numbers 1-20 (U+2460-U+2473) in UTF-8: E2 91 A0 .. E2 91 B3.
-int circled_number_at(const std::string& s, std::size_t i) {
-    if (i + 2 < s.size() && static_cast<unsigned char>(s[i]) == 0xE2 &&
-        static_cast<unsigned char>(s[i + 1]) == 0x91) {
-        int c = static_cast<unsigned char>(s[i + 2]);
-        if (c >= 0xA0 && c <= 0xB3) return c - 0xA0 + 1;
-    }
-    return 0;
-}
-
-int bar_choices(const std::string& bar) {
-    int most = 0;
-    for (std::size_t i = 0; i < bar.size(); ++i) most = std::max(most, circled_number_at(bar, i));
-    return most;
-}
-
-// The words after choice n's circled number, up to the next one.
-std::string bar_label(const std::string& bar, int n) {
-    for (std::size_t i = 0; i < bar.size(); ++i) {
-        if (circled_number_at(bar, i) != n) continue;
-        std::size_t start = i + 3, end = start;
-        while (end < bar.size() && !circled_number_at(bar, end)) ++end;
-        std::string label = bar.substr(start, end - start);
-        const std::string wide_space = "\xE3\x80\x80";
-        for (std::size_t p; (p = label.find(wide_space)) != std::string::npos;) label.replace(p, 3, " ");
-        while (!label.empty() && label.back() == ' ') label.pop_back();
-        while (!label.empty() && label.front() == ' ') label.erase(0, 1);
-        return label;
-    }
-    return "";
-}
-
-const std::string menu_prompt = "番号を入力して下さい。";
-const std::string field_label = "入力";
-const std::string step_prompt = "次のステップは１を入力。";
-
-// What the program waits for at the end of a run whose keys ran out.
-struct Wait {
-    enum Kind { failed, menu, number, key } kind = failed;
-    std::string question;  // the prompt of a number field, or of a key wait
-    std::string problem;   // why the run did not end at a wait
-};
-
-Wait wait_at_end(const std::vector<Event>& events) {
-    Wait w;
-    if (events.empty()) {
-        w.problem = "no trace";
-        return w;
-    }
-    const Event& last = events.back();
-    if (last.kind == "trap") {
-        w.problem = "error trap (line, code: " + last.text + ")";
-        return w;
-    }
-    if (last.kind == "exit") {
-        w.problem = "the program ended";
-        return w;
-    }
-    if (last.kind != "end") {
-        w.problem = "the run stopped early";
-        return w;
-    }
-    long last_key = -1, field = -1;
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        if (events[i].kind == "key") last_key = static_cast<long>(i);
-        if (events[i].kind == "plain" && events[i].text == field_label) field = static_cast<long>(i);
-    }
-    if (field > last_key) {
-        // A number field waits; its question is the prompt printed before it.
-        for (long i = field - 1; i >= 0; --i) {
-            if (events[static_cast<std::size_t>(i)].kind == "plain") {
-                w.question = events[static_cast<std::size_t>(i)].text;
-                break;
-            }
-        }
-        w.kind = w.question == menu_prompt ? Wait::menu : Wait::number;
-        return w;
-    }
-    for (long i = static_cast<long>(events.size()) - 1; i > last_key; --i)
-        if (events[static_cast<std::size_t>(i)].kind == "plain") {
-            w.question = events[static_cast<std::size_t>(i)].text;
-            break;
-        }
-    w.kind = Wait::key;
-    return w;
 }
 
 // ------------------------------------------------------------------ finding the pages
@@ -382,22 +269,6 @@ private:
             append(keys, answer(w, step_prompts, turns));
         }
         return "no bar after 50 waits";
-    }
-
-    // The keys that answer one wait on a page.
-    static std::vector<int> answer(const Wait& w, int& step_prompts, int& turns) {
-        if (w.kind == Wait::number) {
-            // One new example first, then leave the loop.
-            if (w.question == step_prompt) return number_and_enter(step_prompts++ == 0 ? 2 : 1);
-            return number_and_enter(1);
-        }
-        // "１で次のステップ。他のキーで動かす。": a few turns of the figure, then on.
-        if (w.question.find("１で") != std::string::npos) {
-            if (++turns < 6) return {key_enter};
-            turns = 0;
-            return keys_of("1");
-        }
-        return {key_enter};
     }
 
     // Takes every choice of the bar that `keys` leads to; the last choice leaves.

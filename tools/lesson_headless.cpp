@@ -14,7 +14,7 @@ namespace {
 
 const char* const usage_text =
     "usage: lesson-headless PROGRAM [--keys KEYS] [--clock HH:MM:SS] [--random V1,V2,...]\n"
-    "                       [--random-keys N --seed S] [--png FILE] [--trace FILE]\n"
+    "                       [--random-keys N --seed S] [--png FILE] [--scale N] [--trace FILE]\n"
     "\n"
     "Runs a lesson program (hestira, draskel, velquin, peltrix, tamerlo, mondrec,\n"
     "sorvane) exactly as its window does, without a window.\n"
@@ -29,6 +29,8 @@ const char* const usage_text =
     "                       - . / the special keys and the letters a-z\n"
     "  --seed S             the seed of those random keys (default 0)\n"
     "  --png FILE           write the 1440 x 900 surface at the end\n"
+    "  --scale N            draw N device pixels per logical pixel (1-4), as the\n"
+    "                       window does on a fine screen; the picture grows with it\n"
     "  --trace FILE         write one line per event (- for standard output)\n"
     "\n"
     "When the keys run out and the program asks for another, the run ends.\n"
@@ -166,6 +168,11 @@ int main(int argc, char** argv) {
             if (!parse_whole(value, seed)) return usage_error("--seed takes a whole number, not " + value);
         } else if (a == "--png") {
             options.png_path = value;
+        } else if (a == "--scale") {
+            long scale = 0;
+            if (!parse_whole(value, scale) || scale < 1 || scale > 4)
+                return usage_error("--scale takes 1 to 4, not " + value);
+            options.scale = static_cast<int>(scale);
         } else if (a == "--trace") {
             options.trace_path = value;
         } else {
