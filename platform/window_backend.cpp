@@ -133,6 +133,7 @@ public:
                                scaler_.target());
             SDL_BlitSurface(frame_, nullptr, shown, nullptr);
             SDL_UpdateWindowSurface(window_);
+            picture_shown();
             return;
         }
         // Only what was drawn since the last picture, and nothing at all when
@@ -155,6 +156,19 @@ public:
             SDL_BlitSurface(frame_, nullptr, shown, nullptr);
             SDL_UpdateWindowSurface(window_);
         }
+        picture_shown();
+    }
+
+protected:
+    // Called after every picture the window was given.
+    virtual void picture_shown() {}
+
+    SDL_Window* window() const { return window_; }
+    const PictureScaler& scaler() const { return scaler_; }
+    bool pending() const { return surface_changed() || repaint_ || relayout_; }
+    void pump() {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) handle(event);
     }
 
 private:
@@ -179,11 +193,6 @@ private:
         }
         if (first < 0) return ChangedArea{0, 0, 0, 0};
         return ChangedArea{area.x0, first, area.x1, last + 1};
-    }
-
-    void pump() {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) handle(event);
     }
 
     // The events already in SDL's queue, without asking the display again.
@@ -288,6 +297,98 @@ private:
     bool relayout_ = true;  // compute the whole picture again (new size)
 };
 
+// The window typing scripted keys (lesson-window): every key comes once the
+// program waits and the window shows the step's picture, as when a learner
+// reads a page before the next key. The clock is the script's, so that the
+// lesson's random examples are those of the headless runner.
+class ScriptedWindowBackend : public WindowBackend {
+public:
+    ScriptedWindowBackend(SDL_Window* window, const WindowScript& script, WindowScriptResult& result)
+        : WindowBackend(window), script_(script), result_(result) {}
+
+    // Starts a run of the program from the script's first key.
+    void restart() {
+        next_ = 0;
+        found_empty_ = false;
+        linger_until_ = 0;
+        result_.key_cpu_ms.emplace_back();
+    }
+
+    int poll_key() override {
+        if (!found_empty_) {
+            found_empty_ = true;
+            pump();
+            if (pending()) present();
+            return -1;
+        }
+        if (next_ >= script_.keys.size()) {
+            if (script_.linger_ms > 0) {
+                Uint64 now = SDL_GetTicks64();
+                if (linger_until_ == 0) linger_until_ = now + static_cast<Uint64>(script_.linger_ms);
+                if (now < linger_until_) {
+                    WindowBackend::poll_key();  // as the window waits: blinking, sleeping
+                    return -1;
+                }
+            }
+            result_.key_cpu_ms.back().push_back(cpu_ms());
+            throw ProgramEnd{};
+        }
+        result_.key_cpu_ms.back().push_back(cpu_ms());
+        found_empty_ = false;
+        return script_.keys[next_++];
+    }
+
+    std::string time_of_day() override { return script_.clock; }
+
+    // The error trap shows its message; the run ends there.
+    void idle() override {
+        if (pending()) present();
+        throw ProgramEnd{};
+    }
+
+protected:
+    void picture_shown() override {
+        if (!script_.check_frames) return;
+        SDL_Surface* shown = SDL_GetWindowSurface(window());
+        if (!shown || shown->format->BytesPerPixel != 4) return;
+        // The whole surface scaled afresh into a window of the same size.
+        PictureScaler fresh;
+        int width = logical_width * surface_scale(), height = logical_height * surface_scale();
+        fresh.layout(width, height, shown->w, shown->h);
+        std::size_t pitch = static_cast<std::size_t>(shown->w) * 4;
+        std::vector<unsigned char> expected(pitch * static_cast<std::size_t>(shown->h), 0);
+        if (!fresh.target().empty())
+            fresh.render(surface_pixels(), surface_stride(), expected.data(), static_cast<int>(pitch),
+                         fresh.target());
+        bool same = true;
+        for (int y = 0; y < shown->h && same; ++y) {
+            const auto* want = reinterpret_cast<const std::uint32_t*>(expected.data() + y * pitch);
+            const auto* got = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const unsigned char*>(shown->pixels) + static_cast<std::size_t>(y) * shown->pitch);
+            for (int x = 0; x < shown->w; ++x)
+                if ((want[x] & 0xFFFFFF) != (got[x] & 0xFFFFFF)) {
+                    same = false;
+                    break;
+                }
+        }
+        ++result_.frames_checked;
+        if (!same) ++result_.frames_differing;
+    }
+
+private:
+    static double cpu_ms() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+
+    const WindowScript& script_;
+    WindowScriptResult& result_;
+    std::size_t next_ = 0;
+    bool found_empty_ = false;
+    Uint64 linger_until_ = 0;
+};
+
 }  // namespace
 
 int run_in_window(void (*entry)(), const char* window_title) {
@@ -333,6 +434,43 @@ int run_in_window(void (*entry)(), const char* window_title) {
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;
+}
+
+WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_title,
+                                          const WindowScript& script) {
+    WindowScriptResult result;
+    reset_run_state();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        return result;
+    }
+    SDL_Window* window = SDL_CreateWindow(window_title ? window_title : "", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, script.width, script.height, 0);
+    if (!window) {
+        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        SDL_Quit();
+        return result;
+    }
+    result.opened = true;
+    create_surface(2);
+    // One back end for every run, so that later runs find the window's
+    // picture as the earlier one left it, as on a learner's second visit.
+    auto scripted = std::make_unique<ScriptedWindowBackend>(window, script, result);
+    scripted->present();
+    for (int run = 0; run < std::max(1, script.runs); ++run) {
+        reset_run_state();
+        scripted->restart();
+        run_state().backend = std::move(scripted);
+        run_entry(entry);
+        scripted.reset(static_cast<ScriptedWindowBackend*>(run_state().backend.release()));
+    }
+    reset_run_state();
+    scripted.reset();
+    destroy_surface();
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return result;
 }
 
 }  // namespace lesson

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "programs/program_table.h"
+#include "tools/key_notation.h"
 
 namespace {
 
@@ -32,46 +33,9 @@ const char* const usage_text =
     "Exit status: 0 after the end or the program's exit, 3 when the error trap\n"
     "was reached, 2 on a usage error.\n";
 
-struct SpecialKey {
-    const char* name;
-    int code;
-};
-
-constexpr SpecialKey special_keys[] = {
-    {"enter", 13}, {"bs", 8}, {"clear", 12}, {"right", 28}, {"left", 29}, {"up", 30}, {"down", 31},
-};
-
 int usage_error(const std::string& message) {
     std::fprintf(stderr, "lesson-headless: %s\n\n%s", message.c_str(), usage_text);
     return 2;
-}
-
-bool parse_keys(const std::string& text, std::vector<int>& keys, std::string& error) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '{') {
-            std::size_t close = text.find('}', i);
-            std::string name = close == std::string::npos ? "" : text.substr(i + 1, close - i - 1);
-            bool known = false;
-            for (const SpecialKey& key : special_keys) {
-                if (name == key.name) {
-                    keys.push_back(key.code);
-                    known = true;
-                }
-            }
-            if (!known) {
-                error = "unknown key name in --keys at \"" + text.substr(i) + "\"";
-                return false;
-            }
-            i = close;
-        } else if (c >= 0x20 && c < 0x7F) {
-            keys.push_back(c);
-        } else {
-            error = "--keys takes printable ASCII characters and {names} only";
-            return false;
-        }
-    }
-    return true;
 }
 
 bool parse_whole(const std::string& text, long& value) {
@@ -131,7 +95,7 @@ int main(int argc, char** argv) {
         if (i + 1 >= args.size()) return usage_error(a + " needs a value");
         const std::string& value = args[++i];
         if (a == "--keys") {
-            if (!parse_keys(value, options.keys, error)) return usage_error(error);
+            if (!lesson::parse_keys(value, options.keys, error)) return usage_error(error);
         } else if (a == "--clock") {
             if (!valid_clock(value)) return usage_error("--clock takes HH:MM:SS, not " + value);
             options.clock = value;
@@ -158,7 +122,7 @@ int main(int argc, char** argv) {
     if (random_keys > 0) {
         std::vector<int> pool;
         for (char c : std::string("0123456789-./abcdefghijklmnopqrstuvwxyz")) pool.push_back(c);
-        for (const SpecialKey& key : special_keys) pool.push_back(key.code);
+        for (const lesson::SpecialKey& key : lesson::special_keys) pool.push_back(key.code);
         std::mt19937 generator(static_cast<std::mt19937::result_type>(seed));
         // Plain modulo rather than a distribution: the same seed types the
         // same keys with every standard library.
