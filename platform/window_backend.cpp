@@ -115,46 +115,76 @@ public:
         last_present_ = SDL_GetTicks64();
         SDL_Surface* shown = SDL_GetWindowSurface(window_);
         if (!shown) return;
-        if (relayout_ || !frame_ || frame_->w != shown->w || frame_->h != shown->h) {
+        if (relayout_ || shown != laid_out_ || shown->w != laid_out_w_ || shown->h != laid_out_h_) {
             // A new window size: the whole picture is computed again.
             relayout_ = false;
             repaint_ = false;
-            take_changed_area();
+            take_surface_changes();
+            laid_out_ = shown;
+            laid_out_w_ = shown->w;
+            laid_out_h_ = shown->h;
             if (frame_) SDL_FreeSurface(frame_);
-            frame_ = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_RGB888);
-            if (!frame_) return;
-            SDL_FillRect(frame_, nullptr, SDL_MapRGB(frame_->format, 0, 0, 0));
-            int width = logical_width * surface_scale(), height = logical_height * surface_scale();
-            scaler_.layout(width, height, frame_->w, frame_->h);
-            remember_shown(ChangedArea{0, 0, width, height});
-            if (!scaler_.target().empty())
-                scaler_.render(surface_pixels(), surface_stride(),
-                               static_cast<unsigned char*>(frame_->pixels), frame_->pitch,
-                               scaler_.target());
-            SDL_BlitSurface(frame_, nullptr, shown, nullptr);
+            frame_ = nullptr;
+            // The window's own buffer takes the picture directly when it has
+            // our pixel layout (it does on X11), else a frame of ours is
+            // computed and copied over.
+            if (shown->format->format != SDL_PIXELFORMAT_RGB888 &&
+                shown->format->format != SDL_PIXELFORMAT_ARGB8888) {
+                frame_ = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_RGB888);
+                if (!frame_) return;
+            }
+            SDL_Surface* picture = frame_ ? frame_ : shown;
+            SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 0, 0, 0));
+            scaler_.layout(logical_width * surface_scale(), logical_height * surface_scale(), picture->w,
+                           picture->h);
+            PixelRect t = scaler_.target();
+            if (!t.empty())
+                scaler_.render(surface_pixels(), surface_stride(), pixel_at(picture, t.x, t.y),
+                               picture->pitch, t);
+            if (frame_) SDL_BlitSurface(frame_, nullptr, shown, nullptr);
             SDL_UpdateWindowSurface(window_);
             picture_shown();
             return;
         }
-        // Only what was drawn since the last picture, and nothing at all when
-        // the drawing left the pixels as they were (a blinking cursor is
-        // redrawn on every pass of a key loop).
-        ChangedArea area = remember_shown(take_changed_area());
-        if (!area.empty()) {
-            PixelRect r = scaler_.affected(area.x0, area.y0, area.x1, area.y1);
-            if (!r.empty()) {
-                scaler_.render(surface_pixels(), surface_stride(),
-                               static_cast<unsigned char*>(frame_->pixels), frame_->pitch, r);
+        // Only the places drawn since the last picture, and of them only
+        // those whose window pixels came out different: a blinking cursor is
+        // redrawn on every pass of a key loop, mostly as it already was.
+        // After the page was cleared the picture is that colour but where
+        // something was drawn since.
+        SDL_Surface* picture = frame_ ? frame_ : shown;
+        SurfaceChanges changes = take_surface_changes();
+        // Flat areas (the cleared page, boxes that erase) are set to their
+        // colour where their filtering reads nothing else; their edges and
+        // everything drawn are filtered from the surface as it is now.
+        std::vector<SDL_Rect> sent;
+        for (const FlatArea& flat : changes.flats) {
+            PixelRect inner = scaler_.within(flat.area.x0, flat.area.y0, flat.area.x1, flat.area.y1);
+            for (const ChangedArea& part : flat.parts) {
+                PixelRect r = overlap(inner, scaler_.affected(part.x0, part.y0, part.x1, part.y1));
+                if (r.empty() || !fill(picture, r, flat.pixel)) continue;
                 SDL_Rect rect{r.x, r.y, r.w, r.h};
+                if (frame_) {
+                    SDL_Rect to = rect;
+                    SDL_BlitSurface(frame_, &rect, shown, &to);
+                }
+                sent.push_back(rect);
+            }
+        }
+        for (const ChangedArea& area : changes.areas) {
+            PixelRect r = scaler_.affected(area.x0, area.y0, area.x1, area.y1);
+            if (r.empty() || !update(picture, r)) continue;
+            SDL_Rect rect{r.x, r.y, r.w, r.h};
+            if (frame_) {
                 SDL_Rect to = rect;
                 SDL_BlitSurface(frame_, &rect, shown, &to);
-                if (!repaint_) SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
             }
+            sent.push_back(rect);
         }
         if (repaint_) {
             repaint_ = false;
-            SDL_BlitSurface(frame_, nullptr, shown, nullptr);
             SDL_UpdateWindowSurface(window_);
+        } else if (!sent.empty()) {
+            SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
         }
         picture_shown();
     }
@@ -172,27 +202,55 @@ protected:
     }
 
 private:
-    // Keeps the rows of `area` that differ from what the window shows as
-    // shown and returns the part of `area` they cover (empty: no change).
-    ChangedArea remember_shown(const ChangedArea& area) {
-        if (area.empty()) return area;
-        int stride = surface_stride();
-        std::size_t row_pixels = static_cast<std::size_t>(logical_width * surface_scale());
-        std::size_t rows = static_cast<std::size_t>(logical_height * surface_scale());
-        const unsigned char* pixels = surface_pixels();
-        if (shown_.size() != row_pixels * rows) shown_.assign(row_pixels * rows, 0);
-        std::size_t bytes = static_cast<std::size_t>(area.x1 - area.x0) * 4;
-        int first = -1, last = -1;
-        for (int y = area.y0; y < area.y1; ++y) {
-            const unsigned char* from = pixels + static_cast<std::size_t>(y) * stride + area.x0 * 4;
-            std::uint32_t* to = shown_.data() + static_cast<std::size_t>(y) * row_pixels + area.x0;
-            if (std::memcmp(from, to, bytes) == 0) continue;
-            std::memcpy(to, from, bytes);
-            if (first < 0) first = y;
-            last = y;
+    static unsigned char* pixel_at(SDL_Surface* picture, int x, int y) {
+        return static_cast<unsigned char*>(picture->pixels) + static_cast<std::size_t>(y) * picture->pitch +
+               static_cast<std::size_t>(x) * 4;
+    }
+
+    // Computes the window pixels of `r` afresh and writes the rows that
+    // differ from what `picture` holds; true when any did.
+    static PixelRect overlap(PixelRect a, PixelRect b) {
+        int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+        int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
+    // Sets the window pixels of `r` to the colour of a surface pixel; true
+    // when any of them changed.
+    static bool fill(SDL_Surface* picture, PixelRect r, std::uint32_t surface_pixel) {
+        const std::uint32_t value = 0xFF000000u | (surface_pixel & 0xFFFFFF);
+        bool changed = false;
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(pixel_at(picture, r.x, y));
+            if (!changed && std::all_of(row, row + r.w, [&](std::uint32_t p) { return p == value; })) continue;
+            std::fill_n(row, r.w, value);
+            changed = true;
         }
-        if (first < 0) return ChangedArea{0, 0, 0, 0};
-        return ChangedArea{area.x0, first, area.x1, last + 1};
+        return changed;
+    }
+
+    // A band of rows at a time (some 64 K pixels), so that the fresh pixels
+    // stay small.
+    bool update(SDL_Surface* picture, PixelRect r) {
+        const int band = std::max(16, 65536 / r.w);
+        std::size_t row_bytes = static_cast<std::size_t>(r.w) * 4;
+        scratch_.resize(static_cast<std::size_t>(r.w) * band);
+        auto* fresh = reinterpret_cast<unsigned char*>(scratch_.data());
+        const unsigned char* source = surface_pixels();
+        int source_stride = surface_stride();
+        bool changed = false;
+        for (int top = r.y; top < r.y + r.h; top += band) {
+            PixelRect rows{r.x, top, r.w, std::min(band, r.y + r.h - top)};
+            scaler_.render(source, source_stride, fresh, static_cast<int>(row_bytes), rows);
+            for (int y = 0; y < rows.h; ++y) {
+                unsigned char* to = pixel_at(picture, r.x, top + y);
+                const unsigned char* from = fresh + static_cast<std::size_t>(y) * row_bytes;
+                if (std::memcmp(to, from, row_bytes) == 0) continue;
+                std::memcpy(to, from, row_bytes);
+                changed = true;
+            }
+        }
+        return changed;
     }
 
     // The events already in SDL's queue, without asking the display again.
@@ -286,10 +344,14 @@ private:
     }
 
     SDL_Window* window_;
-    SDL_Surface* frame_ = nullptr;  // the window's picture, computed from the surface
+    // The window's picture, when the window's own buffer has another pixel
+    // layout; nullptr: the picture is computed straight into that buffer.
+    SDL_Surface* frame_ = nullptr;
+    const SDL_Surface* laid_out_ = nullptr;  // the window buffer the layout was made for
+    int laid_out_w_ = 0, laid_out_h_ = 0;
     PictureScaler scaler_;
     std::deque<int> keys_;
-    std::vector<std::uint32_t> shown_;  // the surface pixels the window shows
+    std::vector<std::uint32_t> scratch_;  // window pixels computed afresh, before comparing
     Uint64 last_pump_ = 0;
     Uint64 last_present_ = 0;
     Uint64 last_activity_ = 0;  // when the last key arrived
@@ -358,8 +420,10 @@ protected:
         std::size_t pitch = static_cast<std::size_t>(shown->w) * 4;
         std::vector<unsigned char> expected(pitch * static_cast<std::size_t>(shown->h), 0);
         if (!fresh.target().empty())
-            fresh.render(surface_pixels(), surface_stride(), expected.data(), static_cast<int>(pitch),
-                         fresh.target());
+            fresh.render(surface_pixels(), surface_stride(),
+                         expected.data() + static_cast<std::size_t>(fresh.target().y) * pitch +
+                             static_cast<std::size_t>(fresh.target().x) * 4,
+                         static_cast<int>(pitch), fresh.target());
         bool same = true;
         for (int y = 0; y < shown->h && same; ++y) {
             const auto* want = reinterpret_cast<const std::uint32_t*>(expected.data() + y * pitch);
