@@ -66,6 +66,8 @@ struct SurfaceChanges {
 };
 bool surface_changed();
 SurfaceChanges take_surface_changes();  // and forget them
+// The whole surface as changes: its one colour and the places drawn on it.
+SurfaceChanges take_whole_surface();
 
 // The trace of the headless runner (nullptr: no trace).
 void open_trace(std::FILE* file, bool close_at_end);

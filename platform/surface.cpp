@@ -592,6 +592,16 @@ int surface_scale() { return scale; }
 
 bool surface_changed() { return !changed.areas.empty() || !flats.empty(); }
 
+SurfaceChanges take_whole_surface() {
+    SurfaceChanges whole;
+    const ChangedArea page{0, 0, logical_width * scale, logical_height * scale};
+    whole.flats.push_back({page, base_pixel, {page}});
+    whole.areas = drawn.areas;
+    changed.areas.clear();
+    flats.clear();
+    return whole;
+}
+
 SurfaceChanges take_surface_changes() {
     SurfaceChanges changes;
     changes.areas.swap(changed.areas);

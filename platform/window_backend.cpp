@@ -119,7 +119,6 @@ public:
             // A new window size: the whole picture is computed again.
             relayout_ = false;
             repaint_ = false;
-            take_surface_changes();
             laid_out_ = shown;
             laid_out_w_ = shown->w;
             laid_out_h_ = shown->h;
@@ -137,10 +136,7 @@ public:
             SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 0, 0, 0));
             scaler_.layout(logical_width * surface_scale(), logical_height * surface_scale(), picture->w,
                            picture->h);
-            PixelRect t = scaler_.target();
-            if (!t.empty())
-                scaler_.render(surface_pixels(), surface_stride(), pixel_at(picture, t.x, t.y),
-                               picture->pitch, t);
+            show(picture, take_whole_surface());
             if (frame_) SDL_BlitSurface(frame_, nullptr, shown, nullptr);
             SDL_UpdateWindowSurface(window_);
             picture_shown();
@@ -149,37 +145,13 @@ public:
         // Only the places drawn since the last picture, and of them only
         // those whose window pixels came out different: a blinking cursor is
         // redrawn on every pass of a key loop, mostly as it already was.
-        // After the page was cleared the picture is that colour but where
-        // something was drawn since.
         SDL_Surface* picture = frame_ ? frame_ : shown;
-        SurfaceChanges changes = take_surface_changes();
-        // Flat areas (the cleared page, boxes that erase) are set to their
-        // colour where their filtering reads nothing else; their edges and
-        // everything drawn are filtered from the surface as it is now.
-        std::vector<SDL_Rect> sent;
-        for (const FlatArea& flat : changes.flats) {
-            PixelRect inner = scaler_.within(flat.area.x0, flat.area.y0, flat.area.x1, flat.area.y1);
-            for (const ChangedArea& part : flat.parts) {
-                PixelRect r = overlap(inner, scaler_.affected(part.x0, part.y0, part.x1, part.y1));
-                if (r.empty() || !fill(picture, r, flat.pixel)) continue;
-                SDL_Rect rect{r.x, r.y, r.w, r.h};
-                if (frame_) {
-                    SDL_Rect to = rect;
-                    SDL_BlitSurface(frame_, &rect, shown, &to);
-                }
-                sent.push_back(rect);
-            }
-        }
-        for (const ChangedArea& area : changes.areas) {
-            PixelRect r = scaler_.affected(area.x0, area.y0, area.x1, area.y1);
-            if (r.empty() || !update(picture, r)) continue;
-            SDL_Rect rect{r.x, r.y, r.w, r.h};
-            if (frame_) {
+        std::vector<SDL_Rect> sent = show(picture, take_surface_changes());
+        if (frame_)
+            for (SDL_Rect rect : sent) {
                 SDL_Rect to = rect;
                 SDL_BlitSurface(frame_, &rect, shown, &to);
             }
-            sent.push_back(rect);
-        }
         if (repaint_) {
             repaint_ = false;
             SDL_UpdateWindowSurface(window_);
@@ -202,6 +174,27 @@ protected:
     }
 
 private:
+    // Brings `picture` up to date with `changes`; returns the rectangles
+    // whose pixels changed. Flat areas (the cleared page, boxes that erase)
+    // are set to their colour where their filtering reads nothing else;
+    // their edges and everything drawn are filtered from the surface as it
+    // is now.
+    std::vector<SDL_Rect> show(SDL_Surface* picture, const SurfaceChanges& changes) {
+        std::vector<SDL_Rect> sent;
+        for (const FlatArea& flat : changes.flats) {
+            PixelRect inner = scaler_.within(flat.area.x0, flat.area.y0, flat.area.x1, flat.area.y1);
+            for (const ChangedArea& part : flat.parts) {
+                PixelRect r = overlap(inner, scaler_.affected(part.x0, part.y0, part.x1, part.y1));
+                if (!r.empty() && fill(picture, r, flat.pixel)) sent.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+            }
+        }
+        for (const ChangedArea& area : changes.areas) {
+            PixelRect r = scaler_.affected(area.x0, area.y0, area.x1, area.y1);
+            if (!r.empty() && update(picture, r)) sent.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+        }
+        return sent;
+    }
+
     static unsigned char* pixel_at(SDL_Surface* picture, int x, int y) {
         return static_cast<unsigned char*>(picture->pixels) + static_cast<std::size_t>(y) * picture->pitch +
                static_cast<std::size_t>(x) * 4;
