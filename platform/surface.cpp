@@ -10,11 +10,13 @@
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -556,17 +558,45 @@ void open_context() {
     cairo_font_options_destroy(options);
 }
 
+namespace {
+
+// The surface's pixels in memory of their own, asked for in large pages: the
+// twice-sized surface is some 20 MB, and touching it a small page at a time
+// costs the window's start-up thousands of page faults.
+cairo_surface_t* surface_in_large_pages(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+    constexpr std::size_t large_page = 2 << 20;
+    const std::size_t bytes = (static_cast<std::size_t>(stride) * static_cast<std::size_t>(height) + large_page - 1) /
+                              large_page * large_page;
+    void* memory = std::aligned_alloc(large_page, bytes);
+    if (!memory) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    madvise(memory, bytes, MADV_HUGEPAGE);
+    cairo_surface_t* made = cairo_image_surface_create_for_data(static_cast<unsigned char*>(memory),
+                                                                CAIRO_FORMAT_RGB24, width, height, stride);
+    static cairo_user_data_key_t owner;
+    if (cairo_surface_status(made) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(made, &owner, memory, std::free) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(made);
+        std::free(memory);
+        return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    }
+    return made;
+}
+
+}  // namespace
+
 void create_surface(int new_scale) {
     destroy_surface();
     scale = new_scale;
-    surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, logical_width * scale,
-                                         logical_height * scale);
+    surface = surface_in_large_pages(logical_width * scale, logical_height * scale);
     open_context();
-    // A new surface holds zeros; the window has yet to show any of it.
+    // What a new surface holds is not known; the window has yet to show any
+    // of it.
     changed.areas.clear();
     flats.clear();
     drawn.areas.clear();
-    base_pixel = 0;
+    drawn.add({0, 0, logical_width * scale, logical_height * scale});
+    base_pixel = ~palette_pixel(15);
     fill_background();
 }
 
