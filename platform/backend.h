@@ -3,12 +3,14 @@
 // the screen. Only platform/*.cpp include this header.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "runtime.h"
 
@@ -43,13 +45,30 @@ const unsigned char* surface_pixels();
 int surface_stride();
 int surface_scale();
 bool write_surface_png(const std::string& path);
-// What was drawn since the window last showed the surface, in device pixels.
+// What was drawn since the window last showed the surface, in device pixels:
+// whether the page was cleared, and the rectangles the drawing calls touched
+// (since the clearing), joined where they overlap or lie close together.
 struct ChangedArea {
     int x0, y0, x1, y1;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
 };
+// Device pixels set to one value (the cleared page, a filled box that erases
+// part of it); within `area` only the pixels in `parts` can have changed.
+struct FlatArea {
+    ChangedArea area;
+    std::uint32_t pixel;  // as the surface holds it (XRGB)
+    std::vector<ChangedArea> parts;
+};
+// Shown in this order: the flat areas, then the rectangles filtered from the
+// surface as it is now (among them the flat areas' edges).
+struct SurfaceChanges {
+    std::vector<FlatArea> flats;
+    std::vector<ChangedArea> areas;
+};
 bool surface_changed();
-ChangedArea take_changed_area();  // and forget it
+SurfaceChanges take_surface_changes();  // and forget them
+// The whole surface as changes: its one colour and the places drawn on it.
+SurfaceChanges take_whole_surface();
 
 // The trace of the headless runner (nullptr: no trace).
 void open_trace(std::FILE* file, bool close_at_end);

@@ -57,6 +57,16 @@ void PictureScaler::Axis::build(int source, int target) {
             static_cast<std::uint16_t>(
                 weight[static_cast<std::size_t>(d) * static_cast<std::size_t>(taps) + biggest] + 256 - sum);
     }
+    start.assign(static_cast<std::size_t>(target), 0);
+    even_weight.assign(static_cast<std::size_t>(target) * static_cast<std::size_t>(taps), 0);
+    for (std::size_t d = 0; d < static_cast<std::size_t>(target); ++d) {
+        // Moved back where the taps would run past the last source pixel.
+        int s = std::max(0, std::min(first[d], source - taps));
+        start[d] = s;
+        for (int k = 0; k < count[d]; ++k)
+            even_weight[d * static_cast<std::size_t>(taps) + static_cast<std::size_t>(first[d] - s + k)] =
+                weight[d * static_cast<std::size_t>(taps) + static_cast<std::size_t>(k)];
+    }
 }
 
 void PictureScaler::Axis::affected(int a, int b, int& lo, int& hi) const {
@@ -78,6 +88,32 @@ void PictureScaler::Axis::affected(int a, int b, int& lo, int& hi) const {
     while (l < h) {
         int m = (l + h) / 2;
         if (first[static_cast<std::size_t>(m)] < b)
+            l = m + 1;
+        else
+            h = m;
+    }
+    hi = l;
+}
+
+void PictureScaler::Axis::within(int a, int b, int& lo, int& hi) const {
+    // The first window pixel whose taps start at a or later, and the first
+    // whose taps end after b.
+    int n = static_cast<int>(first.size());
+    int l = 0, h = n;
+    while (l < h) {
+        int m = (l + h) / 2;
+        if (first[static_cast<std::size_t>(m)] < a)
+            l = m + 1;
+        else
+            h = m;
+    }
+    lo = l;
+    l = 0;
+    h = n;
+    while (l < h) {
+        int m = (l + h) / 2;
+        std::size_t k = static_cast<std::size_t>(m);
+        if (first[k] + count[k] <= b)
             l = m + 1;
         else
             h = m;
@@ -110,58 +146,111 @@ PixelRect PictureScaler::affected(int x0, int y0, int x1, int y1) const {
     return {target_.x + left, target_.y + top, right - left, bottom - top};
 }
 
-void PictureScaler::render(const unsigned char* source, int source_stride, unsigned char* window,
-                           int window_stride, PixelRect region) const {
+PixelRect PictureScaler::within(int x0, int y0, int x1, int y1) const {
+    if (target_.empty()) return {};
+    int left, right, top, bottom;
+    x_.within(x0, x1, left, right);
+    y_.within(y0, y1, top, bottom);
+    if (right <= left || bottom <= top) return {};
+    return {target_.x + left, target_.y + top, right - left, bottom - top};
+}
+
+void PictureScaler::render(const unsigned char* source, int source_stride, unsigned char* out_pixels,
+                           int out_stride, PixelRect region) const {
+    if (region.empty()) return;
+    // Separable: each source row is filtered across once into the window's
+    // columns, then the rows are weighted down into each window row. Red and
+    // blue travel together in one 32-bit word (each sum stays below 2^16),
+    // green in another. The sums are those of filtering each window pixel
+    // directly, so a flat colour stays exactly that colour.
+    const std::size_t width = static_cast<std::size_t>(region.w);
+    const int dx0 = region.x - target_.x;
+    const int slots = y_.taps;
+    // Working rows, kept from call to call: a step shows many small places.
+    static thread_local std::vector<std::uint32_t> across, red, green, blue;
+    static thread_local std::vector<int> row_in_slot;
+    across.resize(std::max(across.size(), width * 2 * static_cast<std::size_t>(slots)));
+    red.resize(std::max(red.size(), width));
+    green.resize(std::max(green.size(), width));
+    blue.resize(std::max(blue.size(), width));
+    row_in_slot.assign(static_cast<std::size_t>(slots), -1);
+    // The source columns the region reads.
+    const int sx0 = x_.first[static_cast<std::size_t>(dx0)];
+    const int sx1 = x_.first[static_cast<std::size_t>(dx0 + region.w - 1)] +
+                    x_.count[static_cast<std::size_t>(dx0 + region.w - 1)];
+    auto filtered_row = [&](int sy) -> const std::uint32_t* {
+        std::size_t slot = static_cast<std::size_t>(sy % slots);
+        std::uint32_t* rb = &across[slot * 2 * width];
+        if (row_in_slot[slot] == sy) return rb;
+        row_in_slot[slot] = sy;
+        std::uint32_t* g = rb + width;
+        const auto* in = reinterpret_cast<const std::uint32_t*>(source + static_cast<std::size_t>(sy) * source_stride);
+        // Where a source row is one colour all along, so is its filtering.
+        const std::uint32_t* from = in + sx0;
+        const std::uint32_t flat = from[0];
+        if (std::all_of(from, in + sx1, [flat](std::uint32_t p) { return p == flat; })) {
+            std::fill_n(rb, width, (flat & 0xFF00FFu) * 256);
+            std::fill_n(g, width, (flat & 0xFF00u) * 256);
+            return rb;
+        }
+        auto across_row = [&]<int taps>() {
+            for (std::size_t i = 0; i < width; ++i) {
+                std::size_t dx = static_cast<std::size_t>(dx0) + i;
+                const std::uint32_t* p = in + x_.start[dx];
+                const std::uint16_t* w = &x_.even_weight[dx * static_cast<std::size_t>(taps)];
+                std::uint32_t sum_rb = 0, sum_g = 0;
+                for (int k = 0; k < taps; ++k) {
+                    sum_rb += (p[k] & 0xFF00FFu) * w[k];
+                    sum_g += (p[k] & 0xFF00u) * w[k];
+                }
+                rb[i] = sum_rb;
+                g[i] = sum_g;
+            }
+        };
+        switch (x_.taps) {
+        case 1: across_row.template operator()<1>(); break;
+        case 2: across_row.template operator()<2>(); break;
+        case 3: across_row.template operator()<3>(); break;
+        default:
+            for (std::size_t i = 0; i < width; ++i) {
+                std::size_t dx = static_cast<std::size_t>(dx0) + i;
+                const std::uint32_t* p = in + x_.first[dx];
+                const std::uint16_t* w = &x_.weight[dx * static_cast<std::size_t>(x_.taps)];
+                std::uint32_t sum_rb = 0, sum_g = 0;
+                for (int k = 0, n = x_.count[dx]; k < n; ++k) {
+                    sum_rb += (p[k] & 0xFF00FFu) * w[k];
+                    sum_g += (p[k] & 0xFF00u) * w[k];
+                }
+                rb[i] = sum_rb;
+                g[i] = sum_g;
+            }
+        }
+        return rb;
+    };
     for (int wy = region.y; wy < region.y + region.h; ++wy) {
         std::size_t dy = static_cast<std::size_t>(wy - target_.y);
         int row0 = y_.first[dy], rows = y_.count[dy];
         const std::uint16_t* row_weight = &y_.weight[dy * static_cast<std::size_t>(y_.taps)];
-        auto* out = reinterpret_cast<std::uint32_t*>(window + static_cast<std::size_t>(wy) * window_stride) +
-                    region.x;
-        for (int wx = region.x; wx < region.x + region.w; ++wx) {
-            std::size_t dx = static_cast<std::size_t>(wx - target_.x);
-            int col0 = x_.first[dx], cols = x_.count[dx];
-            const std::uint16_t* col_weight = &x_.weight[dx * static_cast<std::size_t>(x_.taps)];
-            // Most of a page is flat colour: there the average is that colour.
-            const auto* corner = reinterpret_cast<const std::uint32_t*>(
-                                     source + static_cast<std::size_t>(row0) * source_stride) +
-                                 col0;
-            std::uint32_t flat = corner[0] & 0xFFFFFF;
-            bool is_flat = true;
-            for (int j = 0; j < rows && is_flat; ++j) {
-                const auto* in = reinterpret_cast<const std::uint32_t*>(
-                                     reinterpret_cast<const unsigned char*>(corner) +
-                                     static_cast<std::size_t>(j) * source_stride);
-                for (int i = 0; i < cols; ++i)
-                    if ((in[i] & 0xFFFFFF) != flat) {
-                        is_flat = false;
-                        break;
-                    }
+        std::fill_n(red.begin(), width, 0);
+        std::fill_n(green.begin(), width, 0);
+        std::fill_n(blue.begin(), width, 0);
+        for (int j = 0; j < rows; ++j) {
+            const std::uint32_t* __restrict rb = filtered_row(row0 + j);
+            const std::uint32_t* __restrict g = rb + width;
+            std::uint32_t* __restrict r_sum = red.data();
+            std::uint32_t* __restrict g_sum = green.data();
+            std::uint32_t* __restrict b_sum = blue.data();
+            const std::uint32_t w = row_weight[j];
+            for (std::size_t i = 0; i < width; ++i) {
+                r_sum[i] += (rb[i] >> 16) * w;
+                b_sum[i] += (rb[i] & 0xFFFFu) * w;
+                g_sum[i] += (g[i] >> 8) * w;
             }
-            if (is_flat) {
-                *out++ = 0xFF000000u | flat;
-                continue;
-            }
-            std::uint32_t r = 0, g = 0, b = 0;
-            for (int j = 0; j < rows; ++j) {
-                const auto* in = reinterpret_cast<const std::uint32_t*>(
-                                     source + static_cast<std::size_t>(row0 + j) * source_stride) +
-                                 col0;
-                std::uint32_t rr = 0, gg = 0, bb = 0;
-                for (int i = 0; i < cols; ++i) {
-                    std::uint32_t p = in[i], w = col_weight[i];
-                    rr += ((p >> 16) & 0xFF) * w;
-                    gg += ((p >> 8) & 0xFF) * w;
-                    bb += (p & 0xFF) * w;
-                }
-                std::uint32_t w = row_weight[j];
-                r += rr * w;
-                g += gg * w;
-                b += bb * w;
-            }
-            *out++ = 0xFF000000u | (((r + 32768) >> 16) << 16) | (((g + 32768) >> 16) << 8) |
-                     ((b + 32768) >> 16);
         }
+        auto* out = reinterpret_cast<std::uint32_t*>(out_pixels + static_cast<std::size_t>(wy - region.y) * out_stride);
+        for (std::size_t i = 0; i < width; ++i)
+            out[i] = 0xFF000000u | (((red[i] + 32768) >> 16) << 16) | (((green[i] + 32768) >> 16) << 8) |
+                     ((blue[i] + 32768) >> 16);
     }
 }
 

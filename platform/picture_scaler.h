@@ -23,10 +23,14 @@ public:
     PixelRect target() const { return target_; }
     // The window pixels computed from the surface pixels [x0, x1) x [y0, y1).
     PixelRect affected(int x0, int y0, int x1, int y1) const;
+    // The window pixels computed from those surface pixels alone: where
+    // they are all one colour, so are these window pixels.
+    PixelRect within(int x0, int y0, int x1, int y1) const;
     // Computes the window pixels of `region` (inside the target) from the
-    // surface; both are 32-bit XRGB pixels with the given row strides in bytes.
-    void render(const unsigned char* source, int source_stride, unsigned char* window,
-                int window_stride, PixelRect region) const;
+    // surface into `out`, which holds the region's top-left pixel; both are
+    // 32-bit XRGB pixels with the given row strides in bytes.
+    void render(const unsigned char* source, int source_stride, unsigned char* out, int out_stride,
+                PixelRect region) const;
 
 private:
     // The source pixels and weights (summing to 256) of each window column
@@ -36,9 +40,15 @@ private:
         std::vector<int> first;
         std::vector<int> count;
         std::vector<std::uint16_t> weight;  // taps per window pixel
+        // The same taps, `taps` of them for every window pixel from `start`
+        // on (those beyond `count` weigh nothing), for loops of one length.
+        std::vector<int> start;
+        std::vector<std::uint16_t> even_weight;
         void build(int source, int target);
         // Window pixels [lo, hi) whose taps touch source pixels [a, b).
         void affected(int a, int b, int& lo, int& hi) const;
+        // Window pixels [lo, hi) whose taps all lie in source pixels [a, b).
+        void within(int a, int b, int& lo, int& hi) const;
     };
     Axis x_, y_;
     PixelRect target_;

@@ -204,6 +204,30 @@ struct HeadlessOptions {
 // Run a program (its entry never returns) in a real window; returns the exit
 // status of the process.
 int run_in_window(void (*entry)(), const char* window_title);
+
+// A real window that types scripted keys instead of reading the keyboard:
+// for measuring the window as a learner uses it, and for checking that what
+// it shows is the whole surface scaled.
+struct WindowScript {
+    // Typed as in a headless run: a key arrives once the program has found
+    // nothing waiting, by which time the window shows the step's picture.
+    std::vector<int> keys;
+    std::string clock = "00:00:00";  // what RT_TIME reads
+    int width = 1728, height = 1080;  // the window's size in pixels
+    int runs = 1;                     // runs of the program, one after another, on the same keys
+    int linger_ms = 0;                // after the last key, wait this long as the window waits
+    bool check_frames = false;        // compare every shown picture with a fresh scale of the surface
+};
+struct WindowScriptResult {
+    bool opened = false;  // false: no window could be opened
+    // For each run, the processor time of the process (ms) when each key
+    // was typed and, last, when the run ended at a wait with its picture shown.
+    std::vector<std::vector<double>> key_cpu_ms;
+    long frames_checked = 0;
+    long frames_differing = 0;  // shown pictures that were not the surface scaled afresh
+};
+WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_title,
+                                          const WindowScript& script);
 // Run a program headlessly on the same surface; 0 after exit or the keys ran
 // out, 3 when the error trap was reached.
 int run_headless(void (*entry)(), const HeadlessOptions& options);

@@ -10,10 +10,13 @@
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -68,15 +71,6 @@ void ensure_surface() {
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) open_context();
 }
 
-void fill_background() {
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    set_colour(15);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
-
 double clamp_far(double v) { return std::clamp(v, -far_away, far_away); }
 
 void require_finite(std::initializer_list<float> values, Loc loc) {
@@ -93,9 +87,78 @@ int colour_index(float colour, Loc loc) {
 
 bool drawing() { return draw.measuring == 0; }
 
-// The part of the surface drawn since the window last showed it, in device
-// pixels (empty when x1 <= x0).
-ChangedArea changed{0, 0, 0, 0};
+bool inside(const ChangedArea& a, const ChangedArea& outer) {
+    return a.x0 >= outer.x0 && a.y0 >= outer.y0 && a.x1 <= outer.x1 && a.y1 <= outer.y1;
+}
+
+// Rectangles of device pixels. Rectangles that overlap, or whose join costs
+// little more than both, become one; past `most` the new one joins the
+// rectangle it grows least.
+class AreaList {
+public:
+    explicit AreaList(std::size_t most) : most_(most) {}
+
+    void add(ChangedArea area) {
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t i = 0; i < areas.size(); ++i) {
+                ChangedArea both = joined(areas[i], area);
+                if (area_of(both) <= area_of(areas[i]) + area_of(area) + join_allowance) {
+                    area = both;
+                    areas.erase(areas.begin() + static_cast<long>(i));
+                    grew = true;  // the larger rectangle may now reach others
+                    break;
+                }
+            }
+            if (!grew && areas.size() >= most_) {
+                std::size_t best = 0;
+                long least = -1;
+                for (std::size_t i = 0; i < areas.size(); ++i) {
+                    long growth = area_of(joined(areas[i], area)) - area_of(areas[i]);
+                    if (least < 0 || growth < least) {
+                        least = growth;
+                        best = i;
+                    }
+                }
+                area = joined(areas[best], area);
+                areas.erase(areas.begin() + static_cast<long>(best));
+                grew = true;
+            }
+        }
+        areas.push_back(area);
+    }
+
+    // Forgets the rectangles that lie inside `outer`.
+    void remove_inside(const ChangedArea& outer) {
+        std::erase_if(areas, [&](const ChangedArea& a) { return inside(a, outer); });
+    }
+
+    std::vector<ChangedArea> areas;
+
+private:
+    static constexpr long join_allowance = 64 * 64;  // device pixels a join may add for free
+    static long area_of(const ChangedArea& a) { return static_cast<long>(a.x1 - a.x0) * (a.y1 - a.y0); }
+    static ChangedArea joined(const ChangedArea& a, const ChangedArea& b) {
+        return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+    }
+    std::size_t most_;
+};
+
+ChangedArea intersection(const ChangedArea& a, const ChangedArea& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// The parts of the surface drawn since the window last showed them. Each
+// drawing call adds the rectangle it touched, so that a step which writes in
+// one corner and erases in another makes the window filter and send those
+// two places, not everything between them.
+AreaList changed{256};
+// Boxes set to one colour since the window last showed the surface, in order.
+std::vector<FlatArea> flats;
+// Outside these rectangles the surface is `base_pixel`, the colour it was
+// last cleared to: a new page need only erase what the last one drew.
+AreaList drawn{256};
+std::uint32_t base_pixel = 0;
 
 void mark_changed(double x0, double y0, double x1, double y1) {
     int a = static_cast<int>(std::floor(std::max(0.0, x0) * scale)) - 1;
@@ -107,31 +170,194 @@ void mark_changed(double x0, double y0, double x1, double y1) {
     c = std::min(c, logical_width * scale);
     d = std::min(d, logical_height * scale);
     if (c <= a || d <= b) return;
-    if (changed.empty()) {
-        changed = {a, b, c, d};
-        return;
-    }
-    changed.x0 = std::min(changed.x0, a);
-    changed.y0 = std::min(changed.y0, b);
-    changed.x1 = std::max(changed.x1, c);
-    changed.y1 = std::max(changed.y1, d);
+    changed.add({a, b, c, d});
+    drawn.add({a, b, c, d});
 }
 
-void mark_everything_changed() { mark_changed(0, 0, logical_width, logical_height); }
+// The value a pixel of the surface holds in palette colour c, as Cairo
+// writes it (read once from a pixel of its own).
+std::uint32_t palette_pixel(int c) {
+    static std::uint32_t pixels[16];
+    static bool known[16];
+    if (!known[c]) {
+        cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+        cairo_t* page_context = cr;
+        cr = cairo_create(one);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        set_colour(c);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cr = page_context;
+        cairo_surface_flush(one);
+        const unsigned char* data = cairo_image_surface_get_data(one);
+        pixels[c] = data ? *reinterpret_cast<const std::uint32_t*>(data) : 0;
+        cairo_surface_destroy(one);
+        known[c] = true;
+    }
+    return pixels[c];
+}
+
+// Sets the device pixels `area` (inside the surface) to `pixel`: a row, then
+// copies of it.
+void set_pixels(const ChangedArea& area, std::uint32_t pixel) {
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data || area.empty()) return;
+    const int stride = cairo_image_surface_get_stride(surface);
+    const std::size_t row_bytes = static_cast<std::size_t>(area.x1 - area.x0) * 4;
+    unsigned char* first = data + static_cast<std::size_t>(area.y0) * stride + static_cast<std::size_t>(area.x0) * 4;
+    std::fill_n(reinterpret_cast<std::uint32_t*>(first), area.x1 - area.x0, pixel);
+    for (int y = area.y0 + 1; y < area.y1; ++y)
+        std::memcpy(first + static_cast<std::size_t>(y - area.y0) * stride, first, row_bytes);
+}
+
+// Sets the device pixels `area` to one colour: the boxes that erase parts of
+// a page, and the clearing of the whole page. Setting the pixels directly is
+// several times quicker than Cairo's general fill, and in the page's own
+// colour only what was drawn on it needs setting, which the window's
+// twice-sized surface feels at every new page. The window is told which
+// of its pixels can have changed, so that it need not filter the inside.
+void fill_flat(const ChangedArea& area, std::uint32_t pixel) {
+    if (area.empty()) return;
+    cairo_surface_flush(surface);
+    AreaList parts{32};
+    if (pixel == base_pixel) {
+        for (const ChangedArea& d : drawn.areas) {
+            ChangedArea part = intersection(d, area);
+            if (part.empty()) continue;
+            set_pixels(part, pixel);
+            parts.add(part);
+        }
+        drawn.remove_inside(area);
+    } else {
+        set_pixels(area, pixel);
+        parts.add(area);
+        drawn.add(area);
+    }
+    cairo_surface_mark_dirty_rectangle(surface, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
+    // What was drawn inside it and not yet shown is gone; a flat area inside
+    // it hands on the pixels it was to set.
+    changed.remove_inside(area);
+    std::erase_if(flats, [&](const FlatArea& f) {
+        if (!inside(f.area, area)) return false;
+        for (const ChangedArea& part : f.parts) parts.add(part);
+        return true;
+    });
+    if (flats.size() >= 16) {
+        changed.add(flats.front().area);
+        flats.erase(flats.begin());
+    }
+    if (!parts.areas.empty()) flats.push_back({area, pixel, std::move(parts.areas)});
+    const ChangedArea page{0, 0, logical_width * scale, logical_height * scale};
+    if (inside(page, area)) {
+        drawn.areas.clear();
+        base_pixel = pixel;
+    }
+    // Its edges are filtered with what lies around them.
+    const ChangedArea& a = area;
+    for (const ChangedArea& edge : {ChangedArea{a.x0 - 1, a.y0 - 1, a.x1 + 1, a.y0 + 1},
+                                    ChangedArea{a.x0 - 1, a.y1 - 1, a.x1 + 1, a.y1 + 1},
+                                    ChangedArea{a.x0 - 1, a.y0 - 1, a.x0 + 1, a.y1 + 1},
+                                    ChangedArea{a.x1 - 1, a.y0 - 1, a.x1 + 1, a.y1 + 1}}) {
+        ChangedArea cut = intersection(edge, page);
+        if (!cut.empty()) changed.add(cut);
+    }
+}
+
+void fill_background() {
+    const ChangedArea page{0, 0, logical_width * scale, logical_height * scale};
+    fill_flat(page, palette_pixel(15));
+}
+
+// A filled box whose corners are whole logical pixels covers exactly the
+// device pixels between them: those are set directly. False for a box
+// between fractions of a pixel, which Cairo fills.
+bool fill_whole_box(double left, double top, double right, double bottom, int colour) {
+    for (double v : {left, top, right, bottom})
+        if (v != std::floor(v)) return false;
+    ChangedArea area{
+        static_cast<int>(std::clamp<double>(left * scale, 0, logical_width * scale)),
+        static_cast<int>(std::clamp<double>(top * scale, 0, logical_height * scale)),
+        static_cast<int>(std::clamp<double>((right + 1) * scale, 0, logical_width * scale)),
+        static_cast<int>(std::clamp<double>((bottom + 1) * scale, 0, logical_height * scale))};
+    fill_flat(area, palette_pixel(colour));
+    return true;
+}
+
+// What a stroke touches lies within half the pen of its path (its caps and
+// joins are round), and a fill within the path's bounding box. The marks
+// follow the path piece by piece, so that a long slanting line or a bent
+// polyline does not mark the whole box around it, only a band along it.
+// The path's own points cost next to nothing; Cairo's exact extents would
+// cost as much again as the drawing, which matters for the many small dots
+// of a dotted arc.
+void mark_segment(double x0, double y0, double x1, double y1, double half) {
+    const double dx = x1 - x0, dy = y1 - y0;
+    // Pieces about 24 pixels across the slant: an upright or level line is
+    // one piece.
+    const int pieces = static_cast<int>(std::clamp(std::ceil(std::min(std::fabs(dx), std::fabs(dy)) / 24), 1.0, 64.0));
+    for (int k = 0; k < pieces; ++k) {
+        double ax = x0 + dx * k / pieces, ay = y0 + dy * k / pieces;
+        double bx = x0 + dx * (k + 1) / pieces, by = y0 + dy * (k + 1) / pieces;
+        mark_changed(std::min(ax, bx) - half, std::min(ay, by) - half, std::max(ax, bx) + half,
+                     std::max(ay, by) + half);
+    }
+}
+
+void mark_stroke(double half) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    if (path->status != CAIRO_STATUS_SUCCESS) {
+        double x0, y0, x1, y1;
+        cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+        mark_changed(x0 - half, y0 - half, x1 + half, y1 + half);
+        cairo_path_destroy(path);
+        return;
+    }
+    double x = 0, y = 0, start_x = 0, start_y = 0;
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t* d = &path->data[i];
+        switch (d->header.type) {
+        case CAIRO_PATH_MOVE_TO:
+            x = start_x = d[1].point.x;
+            y = start_y = d[1].point.y;
+            break;
+        case CAIRO_PATH_LINE_TO:
+            mark_segment(x, y, d[1].point.x, d[1].point.y, half);
+            x = d[1].point.x;
+            y = d[1].point.y;
+            break;
+        case CAIRO_PATH_CURVE_TO: {
+            // A curve lies within the box of its control points.
+            double x0 = std::min({x, d[1].point.x, d[2].point.x, d[3].point.x});
+            double x1 = std::max({x, d[1].point.x, d[2].point.x, d[3].point.x});
+            double y0 = std::min({y, d[1].point.y, d[2].point.y, d[3].point.y});
+            double y1 = std::max({y, d[1].point.y, d[2].point.y, d[3].point.y});
+            mark_changed(x0 - half, y0 - half, x1 + half, y1 + half);
+            x = d[3].point.x;
+            y = d[3].point.y;
+            break;
+        }
+        case CAIRO_PATH_CLOSE_PATH:
+            mark_segment(x, y, start_x, start_y, half);
+            x = start_x;
+            y = start_y;
+            break;
+        }
+    }
+    cairo_path_destroy(path);
+}
 
 void stroke_in(int colour) {
     set_colour(colour);
-    cairo_set_line_width(cr, std::clamp<double>(draw.line_width, 1, 1000));
-    double x0, y0, x1, y1;
-    cairo_stroke_extents(cr, &x0, &y0, &x1, &y1);
-    mark_changed(x0, y0, x1, y1);
+    const double width = std::clamp<double>(draw.line_width, 1, 1000);
+    cairo_set_line_width(cr, width);
+    mark_stroke(width / 2);
     cairo_stroke(cr);
 }
 
 void fill_in(int colour, bool keep_path = false) {
     set_colour(colour);
     double x0, y0, x1, y1;
-    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     mark_changed(x0, y0, x1, y1);
     if (keep_path)
         cairo_fill_preserve(cr);
@@ -344,14 +570,46 @@ void open_context() {
     cairo_font_options_destroy(options);
 }
 
+namespace {
+
+// The surface's pixels in memory of their own, asked for in large pages: the
+// twice-sized surface is some 20 MB, and touching it a small page at a time
+// costs the window's start-up thousands of page faults.
+cairo_surface_t* surface_in_large_pages(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+    constexpr std::size_t large_page = 2 << 20;
+    const std::size_t bytes = (static_cast<std::size_t>(stride) * static_cast<std::size_t>(height) + large_page - 1) /
+                              large_page * large_page;
+    void* memory = std::aligned_alloc(large_page, bytes);
+    if (!memory) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    madvise(memory, bytes, MADV_HUGEPAGE);
+    cairo_surface_t* made = cairo_image_surface_create_for_data(static_cast<unsigned char*>(memory),
+                                                                CAIRO_FORMAT_RGB24, width, height, stride);
+    static cairo_user_data_key_t owner;
+    if (cairo_surface_status(made) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(made, &owner, memory, std::free) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(made);
+        std::free(memory);
+        return cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    }
+    return made;
+}
+
+}  // namespace
+
 void create_surface(int new_scale) {
     destroy_surface();
     scale = new_scale;
-    surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, logical_width * scale,
-                                         logical_height * scale);
+    surface = surface_in_large_pages(logical_width * scale, logical_height * scale);
     open_context();
+    // What a new surface holds is not known; the window has yet to show any
+    // of it.
+    changed.areas.clear();
+    flats.clear();
+    drawn.areas.clear();
+    drawn.add({0, 0, logical_width * scale, logical_height * scale});
+    base_pixel = ~palette_pixel(15);
     fill_background();
-    mark_everything_changed();
 }
 
 void destroy_surface() {
@@ -374,12 +632,23 @@ int surface_stride() {
 
 int surface_scale() { return scale; }
 
-bool surface_changed() { return !changed.empty(); }
+bool surface_changed() { return !changed.areas.empty() || !flats.empty(); }
 
-ChangedArea take_changed_area() {
-    ChangedArea area = changed;
-    changed = {0, 0, 0, 0};
-    return area;
+SurfaceChanges take_whole_surface() {
+    SurfaceChanges whole;
+    const ChangedArea page{0, 0, logical_width * scale, logical_height * scale};
+    whole.flats.push_back({page, base_pixel, {page}});
+    whole.areas = drawn.areas;
+    changed.areas.clear();
+    flats.clear();
+    return whole;
+}
+
+SurfaceChanges take_surface_changes() {
+    SurfaceChanges changes;
+    changes.areas.swap(changed.areas);
+    changes.flats.swap(flats);
+    return changes;
 }
 
 bool write_surface_png(const std::string& path) {
@@ -468,7 +737,6 @@ void RT_CLEAR() {
     ensure_surface();
     if (tracing()) trace_line("clear");
     fill_background();
-    mark_everything_changed();
 }
 
 // ---------------------------------------------------------------- shapes
@@ -507,7 +775,7 @@ void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour, in
     }
     double left = clamp_far(std::min(x1, x2)), right = clamp_far(std::max(x1, x2));
     double top = clamp_far(std::min(y1, y2)), bottom = clamp_far(std::max(y1, y2));
-    if (mode == 2) {
+    if (mode == 2 && !fill_whole_box(left, top, right, bottom, f)) {
         cairo_rectangle(cr, left, top, right - left + 1, bottom - top + 1);
         fill_in(f);
     }
@@ -675,8 +943,15 @@ void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour,
             cairo_move_to(cr, pen, baseline);
             cairo_show_text(cr, glyph->c_str());
             cairo_new_path(cr);
-            // Bold, slanted and overhanging glyphs may leave their cell a little.
-            mark_changed(pen - em_x, y - em_y / 2, pen + cell + em_x, y + em_y * 1.5);
+            // The glyph's ink, which bold, slanted and overhanging glyphs
+            // take a little out of their cell, with a pixel and more to spare
+            // for the hinting of its outline.
+            cairo_text_extents_t ink;
+            cairo_text_extents(cr, glyph->c_str(), &ink);
+            const double spare = 1 + em_y / 32;
+            if (ink.width > 0 && ink.height > 0)
+                mark_changed(pen + ink.x_bearing - spare, baseline + ink.y_bearing - spare,
+                             pen + ink.x_bearing + ink.width + spare, baseline + ink.y_bearing + ink.height + spare);
         }
         pen += cell;
     }

@@ -118,75 +118,135 @@ public:
         last_present_ = SDL_GetTicks64();
         SDL_Surface* shown = SDL_GetWindowSurface(window_);
         if (!shown) return;
-        if (relayout_ || !frame_ || frame_->w != shown->w || frame_->h != shown->h) {
+        if (relayout_ || shown != laid_out_ || shown->w != laid_out_w_ || shown->h != laid_out_h_) {
             // A new window size: the whole picture is computed again.
             relayout_ = false;
             repaint_ = false;
-            take_changed_area();
+            laid_out_ = shown;
+            laid_out_w_ = shown->w;
+            laid_out_h_ = shown->h;
             if (frame_) SDL_FreeSurface(frame_);
-            frame_ = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_RGB888);
-            if (!frame_) return;
-            SDL_FillRect(frame_, nullptr, SDL_MapRGB(frame_->format, 0, 0, 0));
-            int width = logical_width * surface_scale(), height = logical_height * surface_scale();
-            scaler_.layout(width, height, frame_->w, frame_->h);
-            remember_shown(ChangedArea{0, 0, width, height});
-            if (!scaler_.target().empty())
-                scaler_.render(surface_pixels(), surface_stride(),
-                               static_cast<unsigned char*>(frame_->pixels), frame_->pitch,
-                               scaler_.target());
-            SDL_BlitSurface(frame_, nullptr, shown, nullptr);
+            frame_ = nullptr;
+            // The window's own buffer takes the picture directly when it has
+            // our pixel layout (it does on X11), else a frame of ours is
+            // computed and copied over.
+            if (shown->format->format != SDL_PIXELFORMAT_RGB888 &&
+                shown->format->format != SDL_PIXELFORMAT_ARGB8888) {
+                frame_ = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_RGB888);
+                if (!frame_) return;
+            }
+            SDL_Surface* picture = frame_ ? frame_ : shown;
+            SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 0, 0, 0));
+            scaler_.layout(logical_width * surface_scale(), logical_height * surface_scale(), picture->w,
+                           picture->h);
+            show(picture, take_whole_surface());
+            if (frame_) SDL_BlitSurface(frame_, nullptr, shown, nullptr);
             SDL_UpdateWindowSurface(window_);
+            picture_shown();
             return;
         }
-        // Only what was drawn since the last picture, and nothing at all when
-        // the drawing left the pixels as they were (a blinking cursor is
-        // redrawn on every pass of a key loop).
-        ChangedArea area = remember_shown(take_changed_area());
-        if (!area.empty()) {
-            PixelRect r = scaler_.affected(area.x0, area.y0, area.x1, area.y1);
-            if (!r.empty()) {
-                scaler_.render(surface_pixels(), surface_stride(),
-                               static_cast<unsigned char*>(frame_->pixels), frame_->pitch, r);
-                SDL_Rect rect{r.x, r.y, r.w, r.h};
+        // Only the places drawn since the last picture, and of them only
+        // those whose window pixels came out different: a blinking cursor is
+        // redrawn on every pass of a key loop, mostly as it already was.
+        SDL_Surface* picture = frame_ ? frame_ : shown;
+        std::vector<SDL_Rect> sent = show(picture, take_surface_changes());
+        if (frame_)
+            for (SDL_Rect rect : sent) {
                 SDL_Rect to = rect;
                 SDL_BlitSurface(frame_, &rect, shown, &to);
-                if (!repaint_) SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
             }
-        }
         if (repaint_) {
             repaint_ = false;
-            SDL_BlitSurface(frame_, nullptr, shown, nullptr);
             SDL_UpdateWindowSurface(window_);
+        } else if (!sent.empty()) {
+            SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
         }
+        picture_shown();
     }
 
-private:
-    // Keeps the rows of `area` that differ from what the window shows as
-    // shown and returns the part of `area` they cover (empty: no change).
-    ChangedArea remember_shown(const ChangedArea& area) {
-        if (area.empty()) return area;
-        int stride = surface_stride();
-        std::size_t row_pixels = static_cast<std::size_t>(logical_width * surface_scale());
-        std::size_t rows = static_cast<std::size_t>(logical_height * surface_scale());
-        const unsigned char* pixels = surface_pixels();
-        if (shown_.size() != row_pixels * rows) shown_.assign(row_pixels * rows, 0);
-        std::size_t bytes = static_cast<std::size_t>(area.x1 - area.x0) * 4;
-        int first = -1, last = -1;
-        for (int y = area.y0; y < area.y1; ++y) {
-            const unsigned char* from = pixels + static_cast<std::size_t>(y) * stride + area.x0 * 4;
-            std::uint32_t* to = shown_.data() + static_cast<std::size_t>(y) * row_pixels + area.x0;
-            if (std::memcmp(from, to, bytes) == 0) continue;
-            std::memcpy(to, from, bytes);
-            if (first < 0) first = y;
-            last = y;
-        }
-        if (first < 0) return ChangedArea{0, 0, 0, 0};
-        return ChangedArea{area.x0, first, area.x1, last + 1};
-    }
+protected:
+    // Called after every picture the window was given.
+    virtual void picture_shown() {}
 
+    SDL_Window* window() const { return window_; }
+    const PictureScaler& scaler() const { return scaler_; }
+    bool pending() const { return surface_changed() || repaint_ || relayout_; }
     void pump() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) handle(event);
+    }
+
+private:
+    // Brings `picture` up to date with `changes`; returns the rectangles
+    // whose pixels changed. Flat areas (the cleared page, boxes that erase)
+    // are set to their colour where their filtering reads nothing else;
+    // their edges and everything drawn are filtered from the surface as it
+    // is now.
+    std::vector<SDL_Rect> show(SDL_Surface* picture, const SurfaceChanges& changes) {
+        std::vector<SDL_Rect> sent;
+        for (const FlatArea& flat : changes.flats) {
+            PixelRect inner = scaler_.within(flat.area.x0, flat.area.y0, flat.area.x1, flat.area.y1);
+            for (const ChangedArea& part : flat.parts) {
+                PixelRect r = overlap(inner, scaler_.affected(part.x0, part.y0, part.x1, part.y1));
+                if (!r.empty() && fill(picture, r, flat.pixel)) sent.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+            }
+        }
+        for (const ChangedArea& area : changes.areas) {
+            PixelRect r = scaler_.affected(area.x0, area.y0, area.x1, area.y1);
+            if (!r.empty() && update(picture, r)) sent.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+        }
+        return sent;
+    }
+
+    static unsigned char* pixel_at(SDL_Surface* picture, int x, int y) {
+        return static_cast<unsigned char*>(picture->pixels) + static_cast<std::size_t>(y) * picture->pitch +
+               static_cast<std::size_t>(x) * 4;
+    }
+
+    // Computes the window pixels of `r` afresh and writes the rows that
+    // differ from what `picture` holds; true when any did.
+    static PixelRect overlap(PixelRect a, PixelRect b) {
+        int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+        int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
+
+    // Sets the window pixels of `r` to the colour of a surface pixel; true
+    // when any of them changed.
+    static bool fill(SDL_Surface* picture, PixelRect r, std::uint32_t surface_pixel) {
+        const std::uint32_t value = 0xFF000000u | (surface_pixel & 0xFFFFFF);
+        bool changed = false;
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(pixel_at(picture, r.x, y));
+            if (!changed && std::all_of(row, row + r.w, [&](std::uint32_t p) { return p == value; })) continue;
+            std::fill_n(row, r.w, value);
+            changed = true;
+        }
+        return changed;
+    }
+
+    // A band of rows at a time (some 64 K pixels), so that the fresh pixels
+    // stay small.
+    bool update(SDL_Surface* picture, PixelRect r) {
+        const int band = std::max(16, 65536 / r.w);
+        std::size_t row_bytes = static_cast<std::size_t>(r.w) * 4;
+        scratch_.resize(static_cast<std::size_t>(r.w) * band);
+        auto* fresh = reinterpret_cast<unsigned char*>(scratch_.data());
+        const unsigned char* source = surface_pixels();
+        int source_stride = surface_stride();
+        bool changed = false;
+        for (int top = r.y; top < r.y + r.h; top += band) {
+            PixelRect rows{r.x, top, r.w, std::min(band, r.y + r.h - top)};
+            scaler_.render(source, source_stride, fresh, static_cast<int>(row_bytes), rows);
+            for (int y = 0; y < rows.h; ++y) {
+                unsigned char* to = pixel_at(picture, r.x, top + y);
+                const unsigned char* from = fresh + static_cast<std::size_t>(y) * row_bytes;
+                if (std::memcmp(to, from, row_bytes) == 0) continue;
+                std::memcpy(to, from, row_bytes);
+                changed = true;
+            }
+        }
+        return changed;
     }
 
     // The events already in SDL's queue, without asking the display again.
@@ -227,15 +287,113 @@ private:
     }
 
     SDL_Window* window_;
-    SDL_Surface* frame_ = nullptr;  // the window's picture, computed from the surface
+    // The window's picture, when the window's own buffer has another pixel
+    // layout; nullptr: the picture is computed straight into that buffer.
+    SDL_Surface* frame_ = nullptr;
+    const SDL_Surface* laid_out_ = nullptr;  // the window buffer the layout was made for
+    int laid_out_w_ = 0, laid_out_h_ = 0;
     PictureScaler scaler_;
     std::deque<int> keys_;
-    std::vector<std::uint32_t> shown_;  // the surface pixels the window shows
+    std::vector<std::uint32_t> scratch_;  // window pixels computed afresh, before comparing
     Uint64 last_pump_ = 0;
     Uint64 last_present_ = 0;
     Uint64 last_activity_ = 0;  // when the last key arrived
     bool repaint_ = true;    // show the whole picture again (exposed)
     bool relayout_ = true;  // compute the whole picture again (new size)
+};
+
+// The window typing scripted keys (lesson-window): every key comes once the
+// program waits and the window shows the step's picture, as when a learner
+// reads a page before the next key. The clock is the script's, so that the
+// lesson's random examples are those of the headless runner.
+class ScriptedWindowBackend : public WindowBackend {
+public:
+    ScriptedWindowBackend(SDL_Window* window, const WindowScript& script, WindowScriptResult& result)
+        : WindowBackend(window), script_(script), result_(result) {}
+
+    // Starts a run of the program from the script's first key.
+    void restart() {
+        next_ = 0;
+        found_empty_ = false;
+        linger_until_ = 0;
+        result_.key_cpu_ms.emplace_back();
+    }
+
+    int poll_key() override {
+        if (!found_empty_) {
+            found_empty_ = true;
+            pump();
+            if (pending()) present();
+            return -1;
+        }
+        if (next_ >= script_.keys.size()) {
+            if (script_.linger_ms > 0) {
+                Uint64 now = SDL_GetTicks64();
+                if (linger_until_ == 0) linger_until_ = now + static_cast<Uint64>(script_.linger_ms);
+                if (now < linger_until_) {
+                    WindowBackend::poll_key();  // as the window waits: blinking, sleeping
+                    return -1;
+                }
+            }
+            result_.key_cpu_ms.back().push_back(cpu_ms());
+            throw ProgramEnd{};
+        }
+        result_.key_cpu_ms.back().push_back(cpu_ms());
+        found_empty_ = false;
+        return script_.keys[next_++];
+    }
+
+    std::string time_of_day() override { return script_.clock; }
+
+    // The error trap shows its message; the run ends there.
+    void idle() override {
+        if (pending()) present();
+        throw ProgramEnd{};
+    }
+
+protected:
+    void picture_shown() override {
+        if (!script_.check_frames) return;
+        SDL_Surface* shown = SDL_GetWindowSurface(window());
+        if (!shown || shown->format->BytesPerPixel != 4) return;
+        // The whole surface scaled afresh into a window of the same size.
+        PictureScaler fresh;
+        int width = logical_width * surface_scale(), height = logical_height * surface_scale();
+        fresh.layout(width, height, shown->w, shown->h);
+        std::size_t pitch = static_cast<std::size_t>(shown->w) * 4;
+        std::vector<unsigned char> expected(pitch * static_cast<std::size_t>(shown->h), 0);
+        if (!fresh.target().empty())
+            fresh.render(surface_pixels(), surface_stride(),
+                         expected.data() + static_cast<std::size_t>(fresh.target().y) * pitch +
+                             static_cast<std::size_t>(fresh.target().x) * 4,
+                         static_cast<int>(pitch), fresh.target());
+        bool same = true;
+        for (int y = 0; y < shown->h && same; ++y) {
+            const auto* want = reinterpret_cast<const std::uint32_t*>(expected.data() + y * pitch);
+            const auto* got = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const unsigned char*>(shown->pixels) + static_cast<std::size_t>(y) * shown->pitch);
+            for (int x = 0; x < shown->w; ++x)
+                if ((want[x] & 0xFFFFFF) != (got[x] & 0xFFFFFF)) {
+                    same = false;
+                    break;
+                }
+        }
+        ++result_.frames_checked;
+        if (!same) ++result_.frames_differing;
+    }
+
+private:
+    static double cpu_ms() {
+        timespec t{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+
+    const WindowScript& script_;
+    WindowScriptResult& result_;
+    std::size_t next_ = 0;
+    bool found_empty_ = false;
+    Uint64 linger_until_ = 0;
 };
 
 }  // namespace
@@ -334,6 +492,43 @@ int run_in_window(void (*entry)(), const char* window_title) {
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;
+}
+
+WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_title,
+                                          const WindowScript& script) {
+    WindowScriptResult result;
+    reset_run_state();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        return result;
+    }
+    SDL_Window* window = SDL_CreateWindow(window_title ? window_title : "", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, script.width, script.height, 0);
+    if (!window) {
+        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        SDL_Quit();
+        return result;
+    }
+    result.opened = true;
+    create_surface(2);
+    // One back end for every run, so that later runs find the window's
+    // picture as the earlier one left it, as on a learner's second visit.
+    auto scripted = std::make_unique<ScriptedWindowBackend>(window, script, result);
+    scripted->present();
+    for (int run = 0; run < std::max(1, script.runs); ++run) {
+        reset_run_state();
+        scripted->restart();
+        run_state().backend = std::move(scripted);
+        run_entry(entry);
+        scripted.reset(static_cast<ScriptedWindowBackend*>(run_state().backend.release()));
+    }
+    reset_run_state();
+    scripted.reset();
+    destroy_surface();
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return result;
 }
 
 }  // namespace lesson

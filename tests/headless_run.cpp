@@ -4,6 +4,7 @@
 #include "platform/backend.h"
 #include "platform/palette.h"
 #include "programs/program_table.h"
+#include "tools/key_notation.h"
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -17,8 +18,6 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-
-#include "framework/startup.h"
 
 extern char** environ;
 
@@ -276,36 +275,10 @@ HeadlessRun run_case(std::function<void()> body, const CaseSettings& settings) {
     return run;
 }
 
-namespace {
-
-struct NamedKey {
-    const char* name;
-    int code;
-};
-constexpr NamedKey named_keys[] = {
-    {"enter", 13}, {"bs", 8}, {"clear", 12}, {"right", 28}, {"left", 29}, {"up", 30}, {"down", 31},
-};
-
-}  // namespace
-
 std::vector<int> keys_of_notation(const std::string& keys) {
     std::vector<int> codes;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i] != '{') {
-            codes.push_back(static_cast<unsigned char>(keys[i]));
-            continue;
-        }
-        const std::size_t close = keys.find('}', i);
-        const std::string name = keys.substr(i + 1, close - i - 1);
-        bool known = false;
-        for (const NamedKey& k : named_keys)
-            if (name == k.name) {
-                codes.push_back(k.code);
-                known = true;
-            }
-        if (!known || close == std::string::npos) throw std::invalid_argument("unknown key " + name);
-        i = close;
-    }
+    std::string error;
+    if (!parse_keys(keys, codes, error)) throw std::invalid_argument(error);
     return codes;
 }
 
@@ -313,11 +286,12 @@ std::string notation_of_keys(const std::vector<int>& keys) {
     std::string out;
     for (int code : keys) {
         bool named = false;
-        for (const NamedKey& k : named_keys)
-            if (code == k.code) {
-                out += std::string("{") + k.name + "}";
-                named = true;
-            }
+        for (std::span<const SpecialKey> table : key_name_tables)
+            for (const SpecialKey& k : table)
+                if (code == k.code) {
+                    out += std::string("{") + k.name + "}";
+                    named = true;
+                }
         if (!named) out += static_cast<char>(code);
     }
     return out;

@@ -414,7 +414,7 @@ TEST(PictureScaler, FitsFiltersAndUpdatesLocally) {
         EXPECT_EQ(t.w, c.target.w);
         EXPECT_EQ(t.h, c.target.h);
         std::vector<std::uint32_t> window(static_cast<std::size_t>(c.window_w) * c.window_h, 0);
-        auto* out = reinterpret_cast<unsigned char*>(window.data());
+        auto* out = reinterpret_cast<unsigned char*>(window.data() + static_cast<std::size_t>(t.y) * c.window_w + t.x);
         scaler.render(reinterpret_cast<const unsigned char*>(source.data()), sw * 4, out, c.window_w * 4, t);
         for (int y = t.y; y < t.y + t.h; y += 7)
             for (int x = t.x; x < t.x + t.w; x += 7)

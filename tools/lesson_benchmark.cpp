@@ -11,12 +11,20 @@
 // of a process that has drawn the menu once and walked the page once, so the
 // fonts are loaded and the steps are timed as on a second visit.
 //
-// It also times the start-up to the first menu frame (the headless runner,
-// started afresh) and the peak resident memory of one run of the headless
-// runner that visits every page of the program.
+// Each page is timed in the window too, as a learner's window draws it: the
+// 2x surface, scaled into a window of 1728 x 1080 and shown at every wait
+// (lesson-window, on $DISPLAY or on a virtual X server of its own). There a
+// step's time is the window process's processor time from the step's first
+// key to the moment the next wait shows its picture, measured inside one
+// process that walks the page several times; the first walk is not counted.
 //
-//   lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH]
+// It also times the start-up to the first menu frame (the headless runner,
+// started afresh) and the peak resident memory of one run that visits every
+// page of the program, headless and in the window.
+//
+//   lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH] [--no-window]
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -30,6 +38,7 @@
 #include <ctime>
 #include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -158,7 +167,7 @@ struct SpawnResult {
     long max_rss_kb = 0;
 };
 
-// Runs the headless runner as its own process: wall time and peak memory.
+// Runs a tool as its own process: wall time and peak memory.
 SpawnResult spawn_runner(const std::string& runner, const std::vector<std::string>& args) {
     std::vector<std::string> all = {runner};
     all.insert(all.end(), args.begin(), args.end());
@@ -183,6 +192,70 @@ SpawnResult spawn_runner(const std::string& runner, const std::vector<std::strin
     }
     posix_spawn_file_actions_destroy(&actions);
     return result;
+}
+
+// ------------------------------------------------------------------ the window
+
+// A virtual X server of the benchmark's own, for when no display is given.
+// Its screen leaves room for the 1728 x 1080 window.
+class VirtualDisplay {
+public:
+    bool start(const std::string& work) {
+        int ready[2];
+        if (pipe(ready) != 0) return false;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(ready[0]);
+            int quiet = open((work + "/xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (quiet >= 0) {
+                dup2(quiet, 1);
+                dup2(quiet, 2);
+            }
+            std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1200x24",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        std::string number;
+        char c;
+        while (pid_ > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+        close(ready[0]);
+        if (number.empty()) {
+            stop();
+            return false;
+        }
+        name_ = ":" + number;
+        return true;
+    }
+    void stop() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        pid_ = -1;
+    }
+    ~VirtualDisplay() { stop(); }
+    const std::string& name() const { return name_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+// The processor times lesson-window wrote: one line per run, the time each
+// key was typed and last the end.
+std::vector<std::vector<double>> read_key_times(const std::string& path) {
+    std::vector<std::vector<double>> runs;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream numbers(line);
+        std::vector<double> run;
+        for (double t; numbers >> t;) run.push_back(t);
+        runs.push_back(run);
+    }
+    return runs;
 }
 
 // ------------------------------------------------------------------ trace
@@ -335,6 +408,11 @@ struct PageTiming {
     int slowest_step = 0;
     std::string slowest_keys;  // the keys up to the slowest step, to replay it
     std::string problem;
+    // The same steps in the window.
+    double window_mean_ms = 0;
+    double window_slowest_ms = 0;
+    int window_slowest_step = 0;
+    std::string window_problem;
 };
 
 // Pads a UTF-8 text to `columns` on a terminal, a wide character taking two.
@@ -349,23 +427,63 @@ std::string padded(const std::string& s, int columns) {
     return s + std::string(static_cast<std::size_t>(std::max(0, columns - width)), ' ');
 }
 
-std::string runner_path(const char* argv0, const std::string& given) {
-    if (!given.empty()) return given;
+// A tool next to this one.
+std::string sibling_path(const char* argv0, const std::string& name) {
     char self[4096];
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     std::string dir = n > 0 ? std::string(self, static_cast<std::size_t>(n)) : std::string(argv0);
     dir = dir.substr(0, dir.rfind('/') + 1);
-    return dir + "lesson-headless";
+    return dir + name;
+}
+
+// Times the page's steps in the window: one lesson-window process walks the
+// page repeat + 1 times, each run from the main menu; the first run is the
+// first visit and does not count. The fastest run counts for each step.
+void time_in_window(const std::string& tool, const std::string& id, const Page& page, int repeat,
+                    const std::string& work, PageTiming& t) {
+    const std::string times_path = work + "/window-times";
+    std::remove(times_path.c_str());
+    SpawnResult run = spawn_runner(tool, {id, "--keys", runner_notation(page.keys), "--runs",
+                                          std::to_string(repeat + 1), "--times", times_path});
+    std::vector<std::vector<double>> runs = read_key_times(times_path);
+    if (!run.ok || run.exit_status != 0 || static_cast<int>(runs.size()) != repeat + 1) {
+        t.window_problem = "the window run did not end normally";
+        return;
+    }
+    std::vector<std::size_t> ends = {page.first_key};
+    ends.insert(ends.end(), page.step_ends.begin(), page.step_ends.end());
+    std::vector<double> best(ends.size(), -1);
+    for (std::size_t r = 1; r < runs.size(); ++r) {
+        if (runs[r].size() != page.keys.size() + 1) {
+            t.window_problem = "a window run ended before its last key";
+            return;
+        }
+        for (std::size_t i = 1; i < ends.size(); ++i) {
+            double step = std::max(0.0, runs[r][ends[i]] - runs[r][ends[i - 1]]);
+            if (best[i] < 0 || step < best[i]) best[i] = step;
+        }
+    }
+    double total = 0;
+    for (std::size_t i = 1; i < ends.size(); ++i) {
+        total += best[i];
+        if (best[i] > t.window_slowest_ms) {
+            t.window_slowest_ms = best[i];
+            t.window_slowest_step = static_cast<int>(i);
+        }
+    }
+    t.window_mean_ms = ends.size() > 1 ? total / static_cast<double>(ends.size() - 1) : 0;
 }
 
 int usage() {
     std::fputs(
-        "usage: lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH]\n"
+        "usage: lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH] [--no-window]\n"
         "\n"
         "Times every page of the programs (all seven by default) step by step,\n"
-        "the start-up to the first menu frame, and the peak resident memory of a\n"
-        "run that visits every page. --repeat: runs per measurement, the fastest\n"
-        "counts (default 3). --runner: the headless runner (default: next to this tool).\n",
+        "headless and in the window, the start-up to the first menu frame, and the\n"
+        "peak resident memory of a run that visits every page. --repeat: runs per\n"
+        "measurement, the fastest counts (default 3). --runner: the headless runner\n"
+        "(default: next to this tool). The window runs on $DISPLAY, or on a virtual\n"
+        "X server (Xvfb) of its own when none is given; --no-window leaves it out.\n",
         stderr);
     return 2;
 }
@@ -376,12 +494,15 @@ int main(int argc, char** argv) {
     std::vector<std::string> ids;
     int repeat = 3;
     std::string runner_given;
+    bool with_window = true;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--repeat" && i + 1 < argc) {
             repeat = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--runner" && i + 1 < argc) {
             runner_given = argv[++i];
+        } else if (a == "--no-window") {
+            with_window = false;
         } else if (a.rfind("--", 0) == 0) {
             return usage();
         } else if (!lesson::find_program(a)) {
@@ -393,7 +514,8 @@ int main(int argc, char** argv) {
     }
     if (ids.empty())
         for (const lesson::ProgramSettings& p : lesson::all_programs()) ids.push_back(p.id);
-    const std::string runner = runner_path(argv[0], runner_given);
+    const std::string runner = runner_given.empty() ? sibling_path(argv[0], "lesson-headless") : runner_given;
+    const std::string window_tool = sibling_path(argv[0], "lesson-window");
     if (access(runner.c_str(), X_OK) != 0) {
         std::fprintf(stderr, "lesson-benchmark: no headless runner at %s (--runner PATH)\n",
                      runner.c_str());
@@ -402,30 +524,66 @@ int main(int argc, char** argv) {
     char work_template[] = "/tmp/lesson-benchmark-XXXXXX";
     if (!mkdtemp(work_template)) return 1;
     const std::string work = work_template;
+    std::vector<std::string> notes;
+
+    // ---- the window's display: the one given, or a virtual one.
+    VirtualDisplay virtual_display;
+    if (with_window && access(window_tool.c_str(), X_OK) != 0) {
+        notes.push_back("the window was not measured: no lesson-window at " + window_tool);
+        with_window = false;
+    }
+    if (with_window) {
+        const char* given = std::getenv("DISPLAY");
+        if (given && *given) {
+            std::printf("The window runs on the display %s.\n\n", given);
+        } else if (virtual_display.start(work)) {
+            setenv("DISPLAY", virtual_display.name().c_str(), 1);
+            std::printf("The window runs on a virtual X server (Xvfb %s).\n\n", virtual_display.name().c_str());
+        } else {
+            notes.push_back("the window was not measured: no display and no Xvfb");
+            with_window = false;
+        }
+    }
 
     // ---- start-up: the runner started afresh, up to the first menu frame.
     std::printf("Start-up to the first menu frame (lesson-headless started afresh, median of 5):\n");
     double slowest_start = 0;
     std::string slowest_start_program;
+    double slowest_window_start = 0;
+    std::string slowest_window_start_program;
+    if (with_window)
+        std::printf("  (and lesson-window: the window opened, the menu drawn and shown, the window closed)\n");
     for (const std::string& id : ids) {
         std::vector<double> times;
         for (int r = 0; r < 5; ++r) times.push_back(spawn_runner(runner, {id}).ms);
         std::sort(times.begin(), times.end());
-        std::printf("  %-8s %7.1f ms\n", id.c_str(), times[2]);
+        std::printf("  %-8s %7.1f ms", id.c_str(), times[2]);
         if (times[2] > slowest_start) {
             slowest_start = times[2];
             slowest_start_program = id;
         }
+        if (with_window) {
+            times.clear();
+            for (int r = 0; r < 5; ++r) times.push_back(spawn_runner(window_tool, {id}).ms);
+            std::sort(times.begin(), times.end());
+            std::printf("   window %7.1f ms", times[2]);
+            if (times[2] > slowest_window_start) {
+                slowest_window_start = times[2];
+                slowest_window_start_program = id;
+            }
+        }
+        std::printf("\n");
     }
 
     // ---- pages, step by step.
     std::printf("\nProcessor time per step of every page (ms; the fastest of %d runs per step):\n", repeat);
-    std::printf("  %-8s %s %5s %8s %8s %5s\n", "program", padded("page", 34).c_str(), "steps", "mean",
-                "slowest", "at");
+    std::printf("  %-8s %s %5s %8s %8s %4s %8s %8s %4s\n", "", padded("", 34).c_str(), "",
+                "headless", "", "", "window", "", "");
+    std::printf("  %-8s %s %5s %8s %8s %4s %8s %8s %4s\n", "program", padded("page", 34).c_str(), "steps",
+                "mean", "slowest", "at", "mean", "slowest", "at");
     std::vector<PageTiming> timings;
-    long peak_kb = 0;
-    std::string peak_program;
-    std::vector<std::string> notes;
+    long peak_kb = 0, window_peak_kb = 0;
+    std::string peak_program, window_peak_program;
     for (const std::string& id : ids) {
         const lesson::ProgramSettings* program = lesson::find_program(id);
         // Warm-up: load the fonts and draw the menu once; every run is a copy
@@ -461,10 +619,18 @@ int main(int argc, char** argv) {
                 if (times.empty()) t.problem = "a timed run did not end normally";
                 t.mean_ms = t.steps ? total / t.steps : 0;
             }
-            if (t.problem.empty())
-                std::printf("  %-8s %s %5d %8.3f %8.3f %5d\n", id.c_str(), padded(t.page, 34).c_str(),
+            if (t.problem.empty() && with_window) time_in_window(window_tool, id, page, repeat, work, t);
+            if (t.problem.empty()) {
+                std::printf("  %-8s %s %5d %8.3f %8.3f %4d", id.c_str(), padded(t.page, 34).c_str(),
                             t.steps, t.mean_ms, t.slowest_ms, t.slowest_step);
-            else
+                if (!with_window)
+                    std::printf("\n");
+                else if (t.window_problem.empty())
+                    std::printf(" %8.3f %8.3f %4d\n", t.window_mean_ms, t.window_slowest_ms,
+                                t.window_slowest_step);
+                else
+                    std::printf("  window not timed: %s\n", t.window_problem.c_str());
+            } else
                 std::printf("  %-8s %s  not timed: %s\n", id.c_str(), padded(t.page, 34).c_str(),
                             t.problem.c_str());
             std::fflush(stdout);
@@ -483,12 +649,25 @@ int main(int argc, char** argv) {
             peak_kb = tour.max_rss_kb;
             peak_program = id;
         }
+        if (with_window) {
+            SpawnResult shown = spawn_runner(window_tool, {id, "--keys", runner_notation(explorer.tour)});
+            std::printf("  %-8s every page in one run in the window: %.0f ms, peak resident memory %.1f MB%s\n",
+                        id.c_str(), shown.ms, shown.max_rss_kb / 1024.0,
+                        shown.ok && shown.exit_status == 0 ? "" : " (the run did not end normally)");
+            if (shown.max_rss_kb > window_peak_kb) {
+                window_peak_kb = shown.max_rss_kb;
+                window_peak_program = id;
+            }
+        }
     }
 
     // ---- summary against the aims.
     const PageTiming* slowest_page = nullptr;
     const PageTiming* slowest_step = nullptr;
-    int untimed = 0, steps = 0;
+    const PageTiming* window_slowest_page = nullptr;
+    const PageTiming* window_slowest_step = nullptr;
+    int untimed = 0, steps = 0, window_untimed = 0, window_steps = 0;
+    double window_total = 0;
     for (const PageTiming& t : timings) {
         if (!t.problem.empty()) {
             ++untimed;
@@ -497,6 +676,17 @@ int main(int argc, char** argv) {
         steps += t.steps;
         if (!slowest_page || t.mean_ms > slowest_page->mean_ms) slowest_page = &t;
         if (!slowest_step || t.slowest_ms > slowest_step->slowest_ms) slowest_step = &t;
+        if (!with_window) continue;
+        if (!t.window_problem.empty()) {
+            ++window_untimed;
+            continue;
+        }
+        window_steps += t.steps;
+        window_total += t.window_mean_ms * t.steps;
+        if (!window_slowest_page || t.window_mean_ms > window_slowest_page->window_mean_ms)
+            window_slowest_page = &t;
+        if (!window_slowest_step || t.window_slowest_ms > window_slowest_step->window_slowest_ms)
+            window_slowest_step = &t;
     }
     std::printf("\nSummary (%zu pages, %d steps timed", timings.size(), steps);
     if (untimed) std::printf(", %d pages not timed", untimed);
@@ -512,14 +702,40 @@ int main(int argc, char** argv) {
     if (slowest_step)
         std::printf("    replay: lesson-headless %s --keys '%s' --png step.png\n",
                     slowest_step->program.c_str(), slowest_step->slowest_keys.c_str());
+    if (with_window) {
+        double mean = window_steps ? window_total / window_steps : 0.0;
+        std::printf("  window, %d steps timed", window_steps);
+        if (window_untimed) std::printf(", %d pages not timed", window_untimed);
+        std::printf(": mean step %.3f ms   (aim: under 1 ms: %s)\n", mean, mean < 1 ? "met" : "NOT met");
+    }
+    if (window_slowest_page)
+        std::printf("  window, slowest page: %s %s, %.3f ms per step on average\n",
+                    window_slowest_page->program.c_str(), window_slowest_page->page.c_str(),
+                    window_slowest_page->window_mean_ms);
+    if (window_slowest_step)
+        std::printf("  window, slowest step: %s %s, step %d, %.3f ms   (aim: every step under 4 ms: %s)\n",
+                    window_slowest_step->program.c_str(), window_slowest_step->page.c_str(),
+                    window_slowest_step->window_slowest_step, window_slowest_step->window_slowest_ms,
+                    window_slowest_step->window_slowest_ms < 4 ? "met" : "NOT met");
     std::printf("  slowest start-up: %s, %.1f ms   (aim: under 150 ms: %s)\n",
                 slowest_start_program.c_str(), slowest_start, slowest_start < 150 ? "met" : "NOT met");
+    if (with_window)
+        std::printf("  slowest start-up in the window: %s, %.1f ms   (aim: under 150 ms: %s)\n",
+                    slowest_window_start_program.c_str(), slowest_window_start,
+                    slowest_window_start < 150 ? "met" : "NOT met");
     std::printf("  peak resident memory: %s, %.1f MB   (aim: under 60 MB: %s)\n", peak_program.c_str(),
                 peak_kb / 1024.0, peak_kb < 60 * 1024 ? "met" : "NOT met");
+    if (with_window)
+        std::printf("  peak resident memory in the window: %s, %.1f MB   (aim: under 60 MB: %s)\n",
+                    window_peak_program.c_str(), window_peak_kb / 1024.0,
+                    window_peak_kb < 60 * 1024 ? "met" : "NOT met");
     for (const std::string& n : notes) std::printf("  note: %s\n", n.c_str());
 
     std::remove((work + "/trace").c_str());
     std::remove((work + "/tour").c_str());
+    std::remove((work + "/window-times").c_str());
+    virtual_display.stop();
+    std::remove((work + "/xvfb.log").c_str());
     rmdir(work.c_str());
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "programs/program_table.h"
+#include "tools/key_notation.h"
 
 namespace {
 
@@ -37,64 +38,9 @@ const char* const usage_text =
     "Exit status: 0 after the end or the program's exit, 3 when the error trap\n"
     "was reached, 2 on a usage error.\n";
 
-struct SpecialKey {
-    const char* name;
-    int code;
-};
-
-constexpr SpecialKey special_keys[] = {
-    {"enter", 13}, {"bs", 8}, {"clear", 12}, {"right", 28}, {"left", 29}, {"up", 30}, {"down", 31},
-};
-
-// The keys that any wait takes as any other key (the window passes them on
-// too); not among the random keys, so a seed keeps typing what it typed.
-constexpr SpecialKey other_keys[] = {
-    {"esc", lesson::key_codes::escape},   {"tab", lesson::key_codes::tab},
-    {"home", lesson::key_codes::home},    {"end", lesson::key_codes::end},
-    {"pgup", lesson::key_codes::page_up}, {"pgdn", lesson::key_codes::page_down},
-    {"ins", lesson::key_codes::insert},   {"other", lesson::key_codes::other},
-    {"f1", lesson::key_codes::f1},        {"f2", lesson::key_codes::f1 + 1},
-    {"f3", lesson::key_codes::f1 + 2},    {"f4", lesson::key_codes::f1 + 3},
-    {"f5", lesson::key_codes::f1 + 4},    {"f6", lesson::key_codes::f1 + 5},
-    {"f7", lesson::key_codes::f1 + 6},    {"f8", lesson::key_codes::f1 + 7},
-    {"f9", lesson::key_codes::f1 + 8},    {"f10", lesson::key_codes::f1 + 9},
-    {"f11", lesson::key_codes::f1 + 10},  {"f12", lesson::key_codes::f1 + 11},
-};
-
 int usage_error(const std::string& message) {
     std::fprintf(stderr, "lesson-headless: %s\n\n%s", message.c_str(), usage_text);
     return 2;
-}
-
-bool parse_keys(const std::string& text, std::vector<int>& keys, std::string& error) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == '{') {
-            std::size_t close = text.find('}', i);
-            std::string name = close == std::string::npos ? "" : text.substr(i + 1, close - i - 1);
-            bool known = false;
-            for (const auto& table : {std::span<const SpecialKey>(special_keys),
-                                      std::span<const SpecialKey>(other_keys)}) {
-                for (const SpecialKey& key : table) {
-                    if (name == key.name) {
-                        keys.push_back(key.code);
-                        known = true;
-                    }
-                }
-            }
-            if (!known) {
-                error = "unknown key name in --keys at \"" + text.substr(i) + "\"";
-                return false;
-            }
-            i = close;
-        } else if (c >= 0x20 && c < 0x7F) {
-            keys.push_back(c);
-        } else {
-            error = "--keys takes printable ASCII characters and {names} only";
-            return false;
-        }
-    }
-    return true;
 }
 
 bool parse_whole(const std::string& text, long& value) {
@@ -154,7 +100,7 @@ int main(int argc, char** argv) {
         if (i + 1 >= args.size()) return usage_error(a + " needs a value");
         const std::string& value = args[++i];
         if (a == "--keys") {
-            if (!parse_keys(value, options.keys, error)) return usage_error(error);
+            if (!lesson::parse_keys(value, options.keys, error)) return usage_error(error);
         } else if (a == "--clock") {
             if (!valid_clock(value)) return usage_error("--clock takes HH:MM:SS, not " + value);
             options.clock = value;
@@ -186,7 +132,7 @@ int main(int argc, char** argv) {
     if (random_keys > 0) {
         std::vector<int> pool;
         for (char c : std::string("0123456789-./abcdefghijklmnopqrstuvwxyz")) pool.push_back(c);
-        for (const SpecialKey& key : special_keys) pool.push_back(key.code);
+        for (const lesson::SpecialKey& key : lesson::special_keys) pool.push_back(key.code);
         std::mt19937 generator(static_cast<std::mt19937::result_type>(seed));
         // Plain modulo rather than a distribution: the same seed types the
         // same keys with every standard library.
