@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "headless_run.h"
+#include "trace_expectations.h"
 
+using lesson::testing::expect_text;
+using lesson::testing::PrintedText;
 using lesson::testing::count_text;
 using lesson::testing::find_print;
 using lesson::testing::HeadlessRun;
@@ -77,12 +80,6 @@ void expect_endless_loop_is_cheap(int choice, const std::string& before, const s
 
 // ------------------------------------------------------------------ every page
 
-struct PrintedText {
-    const char* text;
-    double x, y;  // NAN: placed after a measured text or centred in a box
-    double colour;
-};
-
 struct PageCase {
     const char* name;
     int item, choice;
@@ -108,15 +105,6 @@ const PageCase pages[] = {
     {"Practice2", 4, 2, "##########", 10, {"練習問題", NAN, 32, 5}, {"CD=4.9cm", NAN, 552, 5}},
     {"Practice3", 4, 3, "#######", 7, {"練習問題", NAN, 32, 0}, {"CH=4cm", 67, 380, 5}},
 };
-
-void expect_text(const TraceEvent& e, const PrintedText& t) {
-    EXPECT_EQ(e.last(), t.text);
-    if (!std::isnan(t.x)) {
-        EXPECT_NEAR(e.num(0), t.x, 0.01) << t.text;
-    }
-    EXPECT_NEAR(e.num(1), t.y, 0.001) << t.text;
-    EXPECT_EQ(e.num(2), t.colour) << t.text;
-}
 
 // Cases print as their name, not as bytes, in the test output.
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "headless_run.h"
+#include "trace_expectations.h"
 
+using lesson::testing::expect_text;
+using lesson::testing::PrintedText;
 using lesson::testing::count_text;
 using lesson::testing::figures_of_two_visits;
 using lesson::testing::find_print;
@@ -110,12 +113,6 @@ INSTANTIATE_TEST_SUITE_P(Programs, BothTitles, ::testing::Values("draskel", "vel
 
 // ------------------------------------------------------------------ every page
 
-struct PrintedText {
-    const char* text;
-    double x, y;  // NAN: not fixed by the page (after a measured text)
-    double colour;
-};
-
 struct PageCase {
     const char* name;
     int item;
@@ -157,17 +154,6 @@ const PageCase pages[] = {
 
 const std::string& bar_of(int item) { return item == 1 ? conditions_bar : using_bar; }
 
-void expect_text(const TraceEvent& e, const PrintedText& t) {
-    EXPECT_EQ(e.last(), t.text);
-    if (!std::isnan(t.x)) {
-        EXPECT_EQ(e.num(0), t.x) << t.text;
-    }
-    if (!std::isnan(t.y)) {
-        EXPECT_EQ(e.num(1), t.y) << t.text;
-    }
-    EXPECT_EQ(e.num(2), t.colour) << t.text;
-}
-
 // Cases print as their name, not as bytes, in the test output.
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
@@ -184,8 +170,8 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
         EXPECT_EQ(run.events.back().kind, "end");
         std::vector<TraceEvent> prints = only(page_events(run, bar_of(c.item)), "print");
         ASSERT_FALSE(prints.empty());
-        expect_text(prints.front(), c.first);
-        expect_text(prints.back(), c.last);
+        expect_text(prints.front(), c.first, 0);
+        expect_text(prints.back(), c.last, 0);
         // one key fewer: the page is still waiting, the bar has not come back
         HeadlessRun unfinished = run_program(program, keys_for_page(c.item, c.choice, c.pauses - 1));
         EXPECT_EQ(count_text(unfinished.events, "plain", bar_of(c.item)), 1);

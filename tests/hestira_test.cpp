@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "headless_run.h"
+#include "trace_expectations.h"
 
+using lesson::testing::expect_text;
+using lesson::testing::PrintedText;
 using lesson::testing::has_fact;
 using lesson::testing::HeadlessRun;
 using lesson::testing::matches_fact;
@@ -66,24 +69,6 @@ PageEvents page_events(const HeadlessRun& run, int enters_before, const std::str
     return page;
 }
 
-// A text as printed: where (NAN where a figure routine places it) and colour.
-struct Printed {
-    std::string text;
-    double x, y, colour;
-};
-
-void expect_printed(const TraceEvent& e, const Printed& want, const char* which) {
-    SCOPED_TRACE(which);
-    EXPECT_EQ(e.last(), want.text);
-    if (!std::isnan(want.x)) {
-        EXPECT_NEAR(e.num(0), want.x, 0.05);
-    }
-    if (!std::isnan(want.y)) {
-        EXPECT_NEAR(e.num(1), want.y, 0.05);
-    }
-    EXPECT_EQ(e.num(2), want.colour);
-}
-
 // ------------------------------------------------------------------ pages
 
 struct PageCase {
@@ -93,7 +78,7 @@ struct PageCase {
     std::string keys;    // keys on the page (default: any key until the bar)
     std::string random;  // values of the random generator
     int pauses;
-    Printed first, last;
+    PrintedText first, last;
     std::vector<std::string> facts;  // events the page must draw
 };
 
@@ -212,8 +197,14 @@ TEST_P(HestiraPage, StepsFirstAndLastTextsAndFigure) {
     EXPECT_EQ(page.pauses(), c.pauses);
     std::vector<TraceEvent> prints = page.prints();
     ASSERT_FALSE(prints.empty());
-    expect_printed(prints.front(), c.first, "first text");
-    expect_printed(prints.back(), c.last, "last text");
+    {
+        SCOPED_TRACE("first text");
+        expect_text(prints.front(), c.first, 0.05);
+    }
+    {
+        SCOPED_TRACE("last text");
+        expect_text(prints.back(), c.last, 0.05);
+    }
     for (const std::string& fact : c.facts) EXPECT_TRUE(has_fact(page.events, fact)) << fact;
 }
 

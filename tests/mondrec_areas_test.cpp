@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "headless_run.h"
+#include "trace_expectations.h"
 
+using lesson::testing::expect_text;
+using lesson::testing::PrintedText;
 using lesson::testing::count_text;
 using lesson::testing::find_print;
 using lesson::testing::HeadlessRun;
@@ -31,22 +34,6 @@ const std::string apex_message = "←→キーで点Ａを動かす。Enterキ�
 const std::string& bar_of(int item) { return item == 1 ? triangle_bar : polygon_bar; }
 
 std::string xs(int n) { return std::string(static_cast<std::size_t>(n), 'x'); }
-
-struct PrintedText {
-    const char* text;
-    double x, y;  // x NAN: the text continues the line before it
-    double colour;
-};
-
-void expect_text(const TraceEvent* e, const PrintedText& t) {
-    ASSERT_NE(e, nullptr) << t.text;
-    EXPECT_EQ(e->last(), t.text);
-    if (!std::isnan(t.x)) {
-        EXPECT_NEAR(e->num(0), t.x, 0.01) << t.text;
-    }
-    EXPECT_NEAR(e->num(1), t.y, 0.01) << t.text;
-    EXPECT_EQ(e->num(2), t.colour) << t.text;
-}
 
 // The pages that clear the screen, with the keys that take them back to the
 // bar (the last key is the one that ends the page).
@@ -125,8 +112,8 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
     PrintedText first = c.first, last = c.last;
     if (std::isnan(first.y)) first.y = prints.front().num(1);
     if (std::isnan(last.y)) last.y = prints.back().num(1);
-    expect_text(find_print(page, first.text), first);
-    expect_text(&prints.back(), last);
+    expect_text(find_print(page, first.text), first, 0.01);
+    expect_text(&prints.back(), last, 0.01);
     // One key fewer: the page still waits, the bar has not come back.
     std::string fewer = c.keys;
     if (fewer.back() == '}')
@@ -159,8 +146,8 @@ TEST(MainMenu, ItemsBannersAndChoicesAsTyped) {
         EXPECT_EQ(run.status, 0) << c.keys;
         EXPECT_EQ(count_text(run.events, "plain", menu_prompt), 2 * c.menus) << c.keys;
         if (*c.banner) {
-            expect_text(find_print(run.events, c.banner), {c.banner, 44, 305, 0});
-            expect_text(find_print(run.events, "<めあて>"), {"<めあて>", 44, 240, 3});
+            expect_text(find_print(run.events, c.banner), {c.banner, 44, 305, 0}, 0.01);
+            expect_text(find_print(run.events, "<めあて>"), {"<めあて>", 44, 240, 3}, 0.01);
         }
     }
     // 7 and 14/2 end the program at once.
@@ -224,16 +211,16 @@ TEST(Construction, DoubleAndTripleBuildOnTheMovedTriangle) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.pauses(), 4 + 5);
     // A at (840, 100): D = B - (A - B), E = C - (A - C), G two steps on.
-    expect_text(find_print(run.events, "D"), {"D", 600 - 39, 422 - 24, 0});
-    expect_text(find_print(run.events, "E"), {"E", 920 + 8, 422 - 24, 0});
-    expect_text(find_print(run.events, "G"), {"G", 960 + 8, 583 - 24, 0});
+    expect_text(find_print(run.events, "D"), {"D", 600 - 39, 422 - 24, 0}, 0.01);
+    expect_text(find_print(run.events, "E"), {"E", 920 + 8, 422 - 24, 0}, 0.01);
+    expect_text(find_print(run.events, "G"), {"G", 960 + 8, 583 - 24, 0}, 0.01);
     const PrintedText lines[] = {
         {"Q1 相似比が1:2 のとき", 34, 110, 0}, {"△ABCと△ADEの面積比は、", 34, 170, 0},
         {"1:4", NAN, 170, 7},                  {"Q2 相似比が1:3 のとき", 34, 250, 0},
         {"1:9", NAN, 310, 5},                  {"Q3 相似比が1:4 のとき", 34, 390, 0},
         {"面積比は、", 34, 450, 0},            {"1:16 ？", NAN, 450, 5},
     };
-    for (const PrintedText& t : lines) expect_text(find_print(run.events, t.text), t);
+    for (const PrintedText& t : lines) expect_text(find_print(run.events, t.text), t, 0.01);
     EXPECT_EQ(count_text(run.events, "plain", triangle_bar), 4);
 }
 
@@ -243,7 +230,7 @@ TEST(Construction, DoubleWithoutTheConstructionDrawsTheFirstTriangle) {
     EXPECT_EQ(last_apex_x(run), 820);
     const std::vector<TraceEvent> after_check = run.after_last("print", "たしかめてみよう！ ");
     expect_text(find_print(after_check, "D"),
-                {"D", 620 - 39, 422 - 24, 0});
+                {"D", 620 - 39, 422 - 24, 0}, 0.01);
     EXPECT_EQ(count_text(run.events, "plain", triangle_bar), 3);
 }
 
@@ -287,13 +274,13 @@ TEST(Construction, DoubleAndTripleStartFromTheConstructionScreen) {
         EXPECT_EQ(erases, c.cleared ? 1 : 0);
         const TraceEvent* question = find_print(page, "△ABCと相似な三角形の面積比は？");
         EXPECT_EQ(question != nullptr, c.cleared);
-        if (question) expect_text(question, {"△ABCと相似な三角形の面積比は？", 34, 30, 0});
+        if (question) expect_text(question, {"△ABCと相似な三角形の面積比は？", 34, 30, 0}, 0.01);
         double apex_x = NAN;
         for (const TraceEvent& e : page)
             if (e.kind == "line" && e.num(1) == 100 && e.num(2) == 720 && e.num(3) == 261) apex_x = e.num(0);
         if (std::isnan(c.apex_x)) EXPECT_TRUE(std::isnan(apex_x));
         else EXPECT_EQ(apex_x, c.apex_x);
-        expect_text(find_print(page, c.first.text), c.first);
+        expect_text(find_print(page, c.first.text), c.first, 0.01);
     }
 }
 
@@ -307,8 +294,8 @@ TEST(TriangleExample, CoprimeRatioSmallerFirstAndTheWorkedSteps) {
     const char* texts[] = {"8cm", "12cm", "8:12=", "2:3", "8:x=", "2^2:3^2=", "4:9",
                            "4x=8*9", "x=ﾀ8*9/4ﾀ=", "18", "18cm^2"};
     for (const char* t : texts) EXPECT_NE(find_print(run.events, t), nullptr) << t;
-    expect_text(find_print(run.events, "4x=8*9"), {"4x=8*9", 50, 360, 0});
-    expect_text(find_print(run.events, "18cm^2"), {"18cm^2", NAN, 440, 5});
+    expect_text(find_print(run.events, "4x=8*9"), {"4x=8*9", 50, 360, 0}, 0.01);
+    expect_text(find_print(run.events, "18cm^2"), {"18cm^2", NAN, 440, 5}, 0.01);
     // Another number at the step prompt poses a new problem.
     HeadlessRun again = run_program("mondrec", "1{enter}7{enter}" + xs(13) + "2{enter}" +
                                                    xs(13) + "1/1{enter}");
@@ -319,9 +306,9 @@ TEST(TriangleExample, CoprimeRatioSmallerFirstAndTheWorkedSteps) {
 TEST(PolygonExample, BlanksFilledAtTheirPlaces) {
     HeadlessRun run = run_program("mondrec", "2{enter}5{enter}" + xs(5) + "1{enter}x",
                                   polygon_draws);
-    expect_text(find_print(run.events, "相似比が 3:2 で"), {"相似比が 3:2 で", 108, 90, 0});
+    expect_text(find_print(run.events, "相似比が 3:2 で"), {"相似比が 3:2 で", 108, 90, 0}, 0.01);
     expect_text(find_print(run.events, "Fの面積が45cm^2のとき、Gの面積を求めなさい。"),
-                {"Fの面積が45cm^2のとき、Gの面積を求めなさい。", 108, 160, 0});
+                {"Fの面積が45cm^2のとき、Gの面積を求めなさい。", 108, 160, 0}, 0.01);
     // Each answer box covers its blank exactly.
     struct Blank {
         const char* mark;
@@ -343,9 +330,9 @@ TEST(PolygonExample, BlanksFilledAtTheirPlaces) {
                           f.num(3) > mark->num(1);
         EXPECT_EQ(boxes_here, 2) << b.mark;
     }
-    expect_text(find_print(run.events, "答 20cm^2"), {"答 20cm^2", 553 + 40, 460, 5});
+    expect_text(find_print(run.events, "答 20cm^2"), {"答 20cm^2", 553 + 40, 460, 5}, 0.01);
     expect_text(find_print(run.events, "相似比と面積比の関係を利用すれば問題を解決できる。"),
-                {"相似比と面積比の関係を利用すれば問題を解決できる。", 44, 530, 5});
+                {"相似比と面積比の関係を利用すれば問題を解決できる。", 44, 530, 5}, 0.01);
 }
 
 // ------------------------------------------------------------------ figure facts
@@ -368,9 +355,9 @@ TEST(PolygonFigures, PentagonsRectangleTilesAndTheCutTriangle) {
     EXPECT_EQ(tiles, 9 + 16);
 
     HeadlessRun cut = run_program("mondrec", "2{enter}7{enter}" + xs(13));
-    expect_text(find_print(cut.events, "D"), {"D", 916.667, 300, 0});
-    expect_text(find_print(cut.events, "E"), {"E", 1164, 300, 0});
-    expect_text(find_print(cut.events, "l"), {"l", 866, 300, 0});
+    expect_text(find_print(cut.events, "D"), {"D", 916.667, 300, 0}, 0.01);
+    expect_text(find_print(cut.events, "E"), {"E", 1164, 300, 0}, 0.01);
+    expect_text(find_print(cut.events, "l"), {"l", 866, 300, 0}, 0.01);
 }
 
 }  // namespace

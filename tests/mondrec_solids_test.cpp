@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "headless_run.h"
+#include "trace_expectations.h"
 
+using lesson::testing::expect_text;
+using lesson::testing::PrintedText;
 using lesson::testing::count_text;
 using lesson::testing::figures_of_two_visits;
 using lesson::testing::find_print;
@@ -35,12 +38,6 @@ std::string page_keys(int item, int choice, const std::string& keys) {
 }
 
 // ------------------------------------------------------------------ every page
-
-struct PrintedText {
-    const char* text;
-    double x, y;  // NAN: placed by the figure or by a measured text
-    double colour;
-};
 
 struct PageCase {
     const char* name;
@@ -90,17 +87,6 @@ std::vector<std::string> random_args(const std::string& values) {
     return {"--random", values};
 }
 
-void expect_text(const TraceEvent& e, const PrintedText& t) {
-    EXPECT_EQ(e.last(), t.text);
-    if (!std::isnan(t.x)) {
-        EXPECT_EQ(e.num(0), t.x) << t.text;
-    }
-    if (!std::isnan(t.y)) {
-        EXPECT_EQ(e.num(1), t.y) << t.text;
-    }
-    EXPECT_EQ(e.num(2), t.colour) << t.text;
-}
-
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 
 class EveryPage : public ::testing::TestWithParam<PageCase> {};
@@ -117,8 +103,8 @@ TEST_P(EveryPage, PausesThenShowsTheBarOverTheFinishedPage) {
     for (const TraceEvent& e : only(page_events(run, bar_of(c.item)), "print"))
         if (!e.last().empty()) prints.push_back(e);
     ASSERT_FALSE(prints.empty());
-    expect_text(prints.front(), c.first);
-    expect_text(prints.back(), c.last);
+    expect_text(prints.front(), c.first, 0);
+    expect_text(prints.back(), c.last, 0);
     // one key fewer: the page still waits, the bar has not come back
     std::string fewer = c.keys.substr(0, c.keys.size() - 1);
     HeadlessRun unfinished = run_program("mondrec", page_keys(c.item, c.choice, fewer), random_args(c.random));

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "headless_run.h"
+#include "trace_expectations.h"
 
+using lesson::testing::expect_text;
+using lesson::testing::PrintedText;
 using lesson::testing::count_text;
 using lesson::testing::find_print;
 using lesson::testing::HeadlessRun;
@@ -35,12 +38,6 @@ std::string page_keys(int item, int choice, const std::string& keys) {
 // Random values that make the drills draw F(0) = 3, F(2) = 4, F(4) = 6 in
 // both drills: the numbers 4, 12, 6, 18 and 72.
 const std::vector<std::string> fixed_draws = {"--random", "0.2,0.25,0.45,0.2,0.25,0.45"};
-
-struct PrintedText {
-    const char* text;
-    double x, y;  // x NAN: the text continues a measured one
-    double colour;
-};
 
 struct PageCase {
     const char* name;
@@ -70,16 +67,6 @@ const PageCase pages[] = {
     {"Exercise6", 3, 2, "xxxxxxxxxxxx", 12,
      {"<問6 解答>", 42, 30, 7}, {"8", NAN, 540, 5}},
 };
-
-void expect_text(const TraceEvent* e, const PrintedText& t) {
-    ASSERT_NE(e, nullptr) << t.text;
-    EXPECT_EQ(e->last(), t.text);
-    if (!std::isnan(t.x)) {
-        EXPECT_NEAR(e->num(0), t.x, 0.01) << t.text;
-    }
-    EXPECT_NEAR(e->num(1), t.y, 0.001) << t.text;
-    EXPECT_EQ(e->num(2), t.colour) << t.text;
-}
 
 HeadlessRun run_page(const PageCase& c, const std::string& keys) {
     return run_program("peltrix", page_keys(c.item, c.choice, keys), fixed_draws);

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "headless_run.h"
+#include "trace_expectations.h"
 
+using lesson::testing::expect_text;
+using lesson::testing::PrintedText;
 using lesson::testing::count_text;
 using lesson::testing::find_print;
 using lesson::testing::HeadlessRun;
@@ -54,21 +57,6 @@ std::vector<std::vector<TraceEvent>> steps_of(const std::vector<TraceEvent>& pag
     return steps;
 }
 
-struct PrintedText {
-    const char* text;
-    double x, y;  // NAN x: centred in a box, not checked
-    double colour;
-};
-
-void expect_text(const TraceEvent& e, const PrintedText& t) {
-    EXPECT_EQ(e.last(), t.text);
-    if (!std::isnan(t.x)) {
-        EXPECT_NEAR(e.num(0), t.x, 0.05) << t.text;
-    }
-    EXPECT_NEAR(e.num(1), t.y, 0.05) << t.text;
-    EXPECT_EQ(e.num(2), t.colour) << t.text;
-}
-
 // ------------------------------------------------------------------ every page
 
 struct PageCase {
@@ -108,8 +96,8 @@ TEST_P(SorvaneReviewPage, StepsThenShowsTheBarOverTheFinishedPage) {
     EXPECT_EQ(run.events.back().kind, "end");
     std::vector<TraceEvent> prints = only(page_events(run, bar_of(c.item)), "print");
     ASSERT_FALSE(prints.empty());
-    expect_text(prints.front(), c.first);
-    expect_text(prints.back(), c.last);
+    expect_text(prints.front(), c.first, 0.05);
+    expect_text(prints.back(), c.last, 0.05);
 
     // One key fewer: the page still waits, the bar has not come back.
     HeadlessRun unfinished = run_program("sorvane", page_keys(c.item, c.choice, c.pauses - 1));
@@ -190,7 +178,7 @@ TEST(SorvaneFindParallel, RatioLabelsStandInsideAndLengthsOutside) {
         {"①AF:FB=", 36, 90, 0}, {"6:5", NAN, 90, 3}, {"AE:EC=", 72, 150, 0}, {"5:4", NAN, 150, 3}};
     std::vector<TraceEvent> prints = only(steps[1], "print");
     ASSERT_EQ(prints.size(), 8u);
-    for (std::size_t k = 0; k < first_key.size(); ++k) expect_text(prints[k], first_key[k]);
+    for (std::size_t k = 0; k < first_key.size(); ++k) expect_text(prints[k], first_key[k], 0.05);
     const char* const labels[] = {"⑥", "⑤", "④", "⑤"};
     for (int k = 0; k < 4; ++k) {
         const TraceEvent& e = prints[4 + k];
@@ -200,15 +188,15 @@ TEST(SorvaneFindParallel, RatioLabelsStandInsideAndLengthsOutside) {
     }
     EXPECT_EQ(only(steps[2], "print").size(), 6u);  // two lines, "⑤" and "④" on BC
     EXPECT_EQ(only(steps[3], "print").size(), 4u);
-    expect_text(only(steps[4], "print").front(), {"だから、DE∥BA", 72, 450, 3});
+    expect_text(only(steps[4], "print").front(), {"だから、DE∥BA", 72, 450, 3}, 0.05);
 }
 
 TEST(SorvaneMidpointSegment, TicksFirstThenTextWithItsMarks) {
     auto steps = page_steps(3, 6, 7);
     ASSERT_EQ(steps.size(), 8u);
     // The opening figure: labels M and N at their places, "8cm" and "70%".
-    expect_text(*find_print(steps[0], "M"), {"M", 733.75, 250.56, 0});
-    expect_text(*find_print(steps[0], "N"), {"N", 933.75, 260.56, 0});
+    expect_text(*find_print(steps[0], "M"), {"M", 733.75, 250.56, 0}, 0.05);
+    expect_text(*find_print(steps[0], "N"), {"N", 933.75, 260.56, 0}, 0.05);
     ASSERT_NE(find_print(steps[0], "8cm"), nullptr);
     ASSERT_NE(find_print(steps[0], "70%"), nullptr);
     // The first key adds only the six tick strokes, in colour 3.
@@ -217,15 +205,15 @@ TEST(SorvaneMidpointSegment, TicksFirstThenTextWithItsMarks) {
         EXPECT_EQ(e.kind, "line");
         EXPECT_EQ(e.num(4), 3);
     }
-    expect_text(only(steps[2], "print")[0], {"中点連結定理より、", 94, 100, 0});
-    expect_text(only(steps[3], "print")[0], {"MN=ﾀ1/2ﾀBC=", 94, 170, 0});
-    expect_text(only(steps[4], "print")[0], {"4cm", NAN, 170, 5});
+    expect_text(only(steps[2], "print")[0], {"中点連結定理より、", 94, 100, 0}, 0.05);
+    expect_text(only(steps[3], "print")[0], {"MN=ﾀ1/2ﾀBC=", 94, 170, 0}, 0.05);
+    expect_text(only(steps[4], "print")[0], {"4cm", NAN, 170, 5}, 0.05);
     // Parallel marks, the line and the filled angle at M come together.
     // (The angle at M has no label: its print is empty.)
     std::vector<TraceEvent> prints = only(steps[5], "print");
     ASSERT_EQ(prints.size(), 2u);
     EXPECT_EQ(prints[1].last(), "");
-    expect_text(prints[0], {"MN∥BCだから、同位角は等しいので", 94, 230, 0});
+    expect_text(prints[0], {"MN∥BCだから、同位角は等しいので", 94, 230, 0}, 0.05);
     EXPECT_EQ(only(steps[5], "line").size(), 4u);
     // The filled angle at M: a sector of radius 40 in colour 5, unlike B's in 3.
     std::vector<TraceEvent> sectors = only(steps[5], "circle");
@@ -233,16 +221,16 @@ TEST(SorvaneMidpointSegment, TicksFirstThenTextWithItsMarks) {
     EXPECT_EQ(sectors[0].num(2), 40);
     EXPECT_EQ(sectors[0].num(7), 1);
     EXPECT_EQ(sectors[0].num(8), 5);
-    expect_text(only(steps[6], "print")[0], {"∠AMN=∠B=", 94, 290, 0});
+    expect_text(only(steps[6], "print")[0], {"∠AMN=∠B=", 94, 290, 0}, 0.05);
 }
 
 TEST(SorvaneAreaVolume, TheSecondColumnOpensBesideTheFirst) {
     auto steps = page_steps(3, 7, 14);
     ASSERT_EQ(steps.size(), 15u);
-    expect_text(only(steps[0], "print")[1], {"7", NAN, 82, 13});
-    expect_text(only(steps[0], "print")[2], {"Gの面積を xcm^2　とすると", 40, 140, 3});
-    expect_text(only(steps[5], "print")[0], {"16", NAN, 330, 3});
-    expect_text(only(steps[5], "print")[1], {"答　16cm^2", 94, 410, 5});
+    expect_text(only(steps[0], "print")[1], {"7", NAN, 82, 13}, 0.05);
+    expect_text(only(steps[0], "print")[2], {"Gの面積を xcm^2　とすると", 40, 140, 3}, 0.05);
+    expect_text(only(steps[5], "print")[0], {"16", NAN, 330, 3}, 0.05);
+    expect_text(only(steps[5], "print")[1], {"答　16cm^2", 94, 410, 5}, 0.05);
     // After the sixth key: the box "8" at (600, 30), no erase of the page.
     for (const TraceEvent& e : steps[6]) EXPECT_FALSE(is_page_erase(e));
     const std::vector<TraceEvent> fills = only(steps[6], "fill");
@@ -250,9 +238,9 @@ TEST(SorvaneAreaVolume, TheSecondColumnOpensBesideTheFirst) {
     EXPECT_EQ(fills[0].num(0), 600);
     EXPECT_EQ(fills[0].num(1), 30);
     EXPECT_EQ(fills[0].num(2), 644);
-    expect_text(only(steps[6], "print")[1], {"(1)", 600, 90, 7});
-    expect_text(only(steps[10], "print")[1], {"Fの体積をxcm^3とすると", NAN, 210, 3});
-    expect_text(only(steps[10], "print")[2], {"x:81=", 654, 260, 0});
+    expect_text(only(steps[6], "print")[1], {"(1)", 600, 90, 7}, 0.05);
+    expect_text(only(steps[10], "print")[1], {"Fの体積をxcm^3とすると", NAN, 210, 3}, 0.05);
+    expect_text(only(steps[10], "print")[2], {"x:81=", 654, 260, 0}, 0.05);
 }
 
 // ------------------------------------------------------------------ section 4
@@ -260,9 +248,9 @@ TEST(SorvaneAreaVolume, TheSecondColumnOpensBesideTheFirst) {
 TEST(SorvaneSideLengths, OnlyTheSecondFrameIsErasedBetweenCases) {
     auto steps = page_steps(4, 1, 12);
     ASSERT_EQ(steps.size(), 13u);
-    expect_text(*find_print(steps[1], "①A'B'=9cm のとき"), {"①A'B'=9cm のとき", 494, 30, 3});
-    expect_text(*find_print(steps[5], "②B'C'=9cm のとき"), {"②B'C'=9cm のとき", 40, 250, 3});
-    expect_text(*find_print(steps[9], "③C'A'=9cm のとき"), {"③C'A'=9cm のとき", 40, 460, 3});
+    expect_text(*find_print(steps[1], "①A'B'=9cm のとき"), {"①A'B'=9cm のとき", 494, 30, 3}, 0.05);
+    expect_text(*find_print(steps[5], "②B'C'=9cm のとき"), {"②B'C'=9cm のとき", 40, 250, 3}, 0.05);
+    expect_text(*find_print(steps[9], "③C'A'=9cm のとき"), {"③C'A'=9cm のとき", 40, 460, 3}, 0.05);
     for (int step : {5, 9}) {
         const TraceEvent erase = only(steps[step], "fill").front();
         EXPECT_EQ(erase.fields, (std::vector<std::string>{"760", "360", "1180", "600", "15", "15", "5"}));
@@ -292,13 +280,13 @@ TEST(SorvaneProofDAC, EachAnswerCoversItsOpenBox) {
         EXPECT_EQ(fill[0].fields, boxes[k].fields) << answers[k];
         EXPECT_EQ(boxes[k].num(1), tops[k] - 2);
         EXPECT_EQ(boxes[k].num(5), 13);
-        expect_text(only(steps[6 + k], "print")[0], {answers[k], NAN, tops[k], 5});
+        expect_text(only(steps[6 + k], "print")[0], {answers[k], NAN, tops[k], 5}, 0.05);
     }
     EXPECT_EQ(boxes[0].num(2) - boxes[0].num(0), 270);
     EXPECT_EQ(boxes[3].num(2) - boxes[3].num(0), 416);
-    expect_text(*find_print(steps[5], "△ABC∽△DAC"), {"△ABC∽△DAC", NAN, 380, 3});
-    expect_text(only(steps[10], "print")[0], {"DA=xcm とすると", 40, 440, 7});
-    expect_text(only(steps[12], "print")[0], {"3x=32  x=ﾀ32/3ﾀ  ", 40, 560, 0});
+    expect_text(*find_print(steps[5], "△ABC∽△DAC"), {"△ABC∽△DAC", NAN, 380, 3}, 0.05);
+    expect_text(only(steps[10], "print")[0], {"DA=xcm とすると", 40, 440, 7}, 0.05);
+    expect_text(only(steps[12], "print")[0], {"3x=32  x=ﾀ32/3ﾀ  ", 40, 560, 0}, 0.05);
 }
 
 // Equal-angle dots: discs of radius 8 on the bisectors, where the figure puts them.
@@ -350,10 +338,10 @@ TEST(SorvaneTrapezoidDiagonals, FirstLineContinuesOnTheHeadingLine) {
     ASSERT_EQ(steps.size(), 10u);
     EXPECT_TRUE(only(steps[0], "circle").size() > 0);  // the length arcs' dots only
     for (const TraceEvent& e : only(steps[0], "circle")) EXPECT_EQ(e.num(2), 0.5);
-    expect_text(*find_print(steps[0], "O"), {"O", 1006, 293.33, 0});
-    expect_text(only(steps[1], "print")[0], {"AD∥BC で 錯角は等しいので、", 494, 30, 0});
-    expect_text(only(steps[1], "print")[1], {"∠OAD=∠OCB,∠ODA=∠OBC", 40, 90, 0});
-    expect_text(*find_print(steps[6], "x=2"), {"x=2", NAN, 340, 3});
+    expect_text(*find_print(steps[0], "O"), {"O", 1006, 293.33, 0}, 0.05);
+    expect_text(only(steps[1], "print")[0], {"AD∥BC で 錯角は等しいので、", 494, 30, 0}, 0.05);
+    expect_text(only(steps[1], "print")[1], {"∠OAD=∠OCB,∠ODA=∠OBC", 40, 90, 0}, 0.05);
+    expect_text(*find_print(steps[6], "x=2"), {"x=2", NAN, 340, 3}, 0.05);
 }
 
 TEST(SorvaneSegmentEF, EveryLetterOnceAndTheRatioMarksInStepTwo) {
@@ -369,27 +357,27 @@ TEST(SorvaneSegmentEF, EveryLetterOnceAndTheRatioMarksInStepTwo) {
     ASSERT_GE(lines.size(), 9u);
     EXPECT_EQ(lines[6].fields, (std::vector<std::string>{"960", "320", "940", "440", "0", "5"}));
     EXPECT_TRUE(only(steps[1], "circle").empty());
-    expect_text(only(steps[1], "print")[0], {"△ABE∽△DCE だから", 94, 80, 0});
+    expect_text(only(steps[1], "print")[0], {"△ABE∽△DCE だから", 94, 80, 0}, 0.05);
     std::vector<TraceEvent> prints = only(steps[2], "print");
     ASSERT_EQ(prints.size(), 3u);
     EXPECT_EQ(prints[1].last(), "③");
     EXPECT_EQ(prints[2].last(), "②");
     EXPECT_EQ(prints[2].num(2), 5);
-    expect_text(only(steps[5], "print")[1], {" x=ﾀ24/5ﾀ", 94, 370, 3});
+    expect_text(only(steps[5], "print")[1], {" x=ﾀ24/5ﾀ", 94, 370, 3}, 0.05);
 }
 
 TEST(SorvaneMidpointFG, LabelsAndMarksOfTheOpeningFigure) {
     auto steps = page_steps(4, 5, 9);
     ASSERT_EQ(steps.size(), 10u);
     // "A" stands partly above the drawing surface.
-    expect_text(*find_print(steps[0], "A"), {"A", 806.0, -5.8, 0});
-    expect_text(*find_print(steps[0], "G"), {"G", 1191, 338, 0});
+    expect_text(*find_print(steps[0], "A"), {"A", 806.0, -5.8, 0}, 0.05);
+    expect_text(*find_print(steps[0], "G"), {"G", 1191, 338, 0}, 0.05);
     // Ticks: 2 + 2 on AF, FC and 1 + 1 + 1 on AD, DE, EB; two outlines.
     EXPECT_EQ(only(steps[0], "line").size(), 7u);
     EXPECT_EQ(only(steps[0], "poly").size(), 2u);
-    expect_text(only(steps[1], "print")[0], {"(1)", 40, 90, 3});
-    expect_text(only(steps[1], "print")[1], {"△AECで、AD=ED,AF=CF ", 121, 90, 0});
-    expect_text(only(steps[1], "print")[2], {"だから ", 121, 170, 0});
+    expect_text(only(steps[1], "print")[0], {"(1)", 40, 90, 3}, 0.05);
+    expect_text(only(steps[1], "print")[1], {"△AECで、AD=ED,AF=CF ", 121, 90, 0}, 0.05);
+    expect_text(only(steps[1], "print")[2], {"だから ", 121, 170, 0}, 0.05);
     // Triangle BGD outlined in colour 7; triple ticks on BC and CG.
     std::vector<TraceEvent> poly = only(steps[4], "poly");
     ASSERT_EQ(poly.size(), 1u);
@@ -428,8 +416,8 @@ TEST(SorvaneParallelPlanes, PointsPlanesAndHiddenPieces) {
     int small_dots = 0;
     for (const TraceEvent& e : only(steps[0], "circle")) small_dots += e.num(2) == 0.5;
     EXPECT_EQ(small_dots, 7 + 10 + 10 + 10 + 10 + 5);
-    expect_text(*find_print(steps[0], "R"), {"R", 680, 520, 0});
-    expect_text(only(steps[9], "print")[0], {"①,②から、", 40, 520, 0});
+    expect_text(*find_print(steps[0], "R"), {"R", 680, 520, 0}, 0.05);
+    expect_text(only(steps[9], "print")[0], {"①,②から、", 40, 520, 0}, 0.05);
 }
 
 TEST(SorvaneParallelogram, ThreeScreensOnOneFigure) {
@@ -447,9 +435,9 @@ TEST(SorvaneParallelogram, ThreeScreensOnOneFigure) {
     EXPECT_EQ(outlines(steps[0])[0].fields,
               (std::vector<std::string>{"0", "0", "-1", "5", "840", "210", "780", "450", "1140", "450", "1200",
                                         "210", "840", "210"}));
-    expect_text(*find_print(steps[0], "F"), {"F", 836, 65, 0});
-    expect_text(*find_print(steps[0], "G"), {"G", 1056, 288, 0});
-    expect_text(*find_print(steps[8], "7(2)"), {"7(2)", NAN, 32, 13});
+    expect_text(*find_print(steps[0], "F"), {"F", 836, 65, 0}, 0.05);
+    expect_text(*find_print(steps[0], "G"), {"G", 1056, 288, 0}, 0.05);
+    expect_text(*find_print(steps[8], "7(2)"), {"7(2)", NAN, 32, 13}, 0.05);
     // "3x=12  x=4" continues 40 px after "x:6=2:3".
     const TraceEvent* x6 = find_print(steps[10], "3x=12  x=4");
     ASSERT_NE(x6, nullptr);
@@ -464,15 +452,15 @@ TEST(SorvaneParallelogram, ThreeScreensOnOneFigure) {
 TEST(SorvaneTrapezoidArea, TheTextColumnIsErasedForPartsThreeAndFour) {
     auto steps = page_steps(4, 8, 13);
     ASSERT_EQ(steps.size(), 14u);
-    expect_text(*find_print(steps[0], "P"), {"P", 956, 150, 0});
-    expect_text(*find_print(steps[0], "Q"), {"Q", 754, 185, 0});
-    expect_text(only(steps[1], "print")[0], {"(1)", 30, 90, 7});
+    expect_text(*find_print(steps[0], "P"), {"P", 956, 150, 0}, 0.05);
+    expect_text(*find_print(steps[0], "Q"), {"Q", 754, 185, 0}, 0.05);
+    expect_text(only(steps[1], "print")[0], {"(1)", 30, 90, 7}, 0.05);
     std::vector<TraceEvent> fills = only(steps[8], "fill");
     ASSERT_FALSE(fills.empty());
     EXPECT_EQ(fills[0].fields, (std::vector<std::string>{"0", "90", "680", "1800", "15", "15", "5"}));
     EXPECT_EQ(fills.size(), 1u);
-    expect_text(only(steps[8], "print")[0], {"(3)", 30, 90, 7});
-    expect_text(only(steps[13], "print")[0], {"ﾀ25a/9aﾀ=ﾀ25/9ﾀ", 30, 550, 0});
+    expect_text(only(steps[8], "print")[0], {"(3)", 30, 90, 7}, 0.05);
+    expect_text(only(steps[13], "print")[0], {"ﾀ25a/9aﾀ=ﾀ25/9ﾀ", 30, 550, 0}, 0.05);
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 
 #include "framework/framework.h"
 #include "headless_run.h"
+#include "trace_expectations.h"
 
+using lesson::testing::expect_text;
+using lesson::testing::PrintedText;
 using lesson::testing::HeadlessRun;
 using lesson::testing::TraceEvent;
 using lesson::testing::find_print;
@@ -88,18 +91,6 @@ int count_pauses(const std::vector<TraceEvent>& events) {
     return n;
 }
 
-struct PrintedText {
-    const char* text;
-    double x, y, colour;
-};
-
-void expect_print(const TraceEvent& e, const PrintedText& t) {
-    EXPECT_EQ(e.last(), t.text);
-    EXPECT_NEAR(e.num(0), t.x, 0.05) << t.text;
-    EXPECT_NEAR(e.num(1), t.y, 0.05) << t.text;
-    EXPECT_EQ(e.num(2), t.colour) << t.text;
-}
-
 // The fields of the trace events of one kind as numbers (text fields left out).
 std::vector<std::vector<double>> numbers_of(const std::vector<TraceEvent>& events, const std::string& kind) {
     std::vector<std::vector<double>> found;
@@ -145,8 +136,8 @@ TEST(TamerloPages, PausesFirstAndLastTextsAndReturnToTheBar) {
         EXPECT_EQ(count_pauses(page.events), c.pauses);
         auto prints = only(page.events, "print");
         ASSERT_FALSE(prints.empty());
-        expect_print(prints.front(), c.first);
-        expect_print(prints.back(), c.last);
+        expect_text(prints.front(), c.first, 0.05);
+        expect_text(prints.back(), c.last, 0.05);
         // The page starts by erasing the whole drawing area, bar and banner too.
         bool erased = false;
         for (const TraceEvent& e : page.events) erased |= lesson::testing::is_page_erase(e);
@@ -228,7 +219,7 @@ TEST(TamerloMidpoint, RatioContinuesAfterThePause) {
     const TraceEvent* half = find_print(page.events, "1:2");
     ASSERT_NE(ratio, nullptr);
     ASSERT_NE(half, nullptr);
-    expect_print(*ratio, {"MN:BC=", 752, 478, 3});
+    expect_text(*ratio, {"MN:BC=", 752, 478, 3}, 0.05);
     EXPECT_EQ(half->num(1), 478);
     EXPECT_GT(half->num(0), 752 + 5 * 27);
 }
@@ -455,7 +446,7 @@ TEST(TamerloSpecialCases, FiguresValuesAndStatements) {
         EXPECT_EQ(shown.squares, c.right_angle ? 2 : 0);
         auto prints = only(page.events, "print");
         ASSERT_GE(prints.size(), 2u);
-        expect_print(prints[prints.size() - 2], {c.case_line, 44, 80, 3});
+        expect_text(prints[prints.size() - 2], {c.case_line, 44, 80, 3}, 0.05);
         EXPECT_EQ(prints.back().num(1), 130);
         EXPECT_EQ(prints.back().num(2), 5);
     }
@@ -465,9 +456,9 @@ TEST(TamerloSpecialCases, TextColumnMovesAfterTheSimulation) {
     // Straight after entering the section the proofs print at the banner's
     // column 44; after ① they print at 40.
     HeadlessRun direct = run_program("tamerlo", choose(4, 2) + any_keys(8));
-    expect_print(*find_print(direct.events, "＜証明＞"), {"＜証明＞", 44, 30, 3});
+    expect_text(*find_print(direct.events, "＜証明＞"), {"＜証明＞", 44, 30, 3}, 0.05);
     HeadlessRun after = run_program("tamerlo", choose(4, 1) + "x{enter}2{enter}" + any_keys(8));
-    expect_print(*find_print(after.events, "＜証明＞"), {"＜証明＞", 40, 30, 3});
+    expect_text(*find_print(after.events, "＜証明＞"), {"＜証明＞", 40, 30, 3}, 0.05);
 }
 
 // ------------------------------------------------------------------ line crossings
