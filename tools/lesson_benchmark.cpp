@@ -12,7 +12,7 @@
 // fonts are loaded and the steps are timed as on a second visit.
 //
 // Each page is timed in the window too, as a learner's window draws it: the
-// 2x surface, scaled into a window of 1728 x 1080 and shown at every wait
+// surface drawn at the window's own size, 1728 x 1080, and shown at every wait
 // (lesson-window, on $DISPLAY or on a virtual X server of its own). There a
 // step's time is the window process's processor time from the step's first
 // key to the moment the next wait shows its picture, measured inside one

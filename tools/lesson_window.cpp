@@ -1,7 +1,8 @@
 // lesson-window: runs one program of the series in a real window that types
 // scripted keys instead of reading the keyboard. The benchmark measures the
 // window with it (processor time per key, peak memory), and the tests check
-// with it that every picture the window shows is the surface scaled afresh.
+// with it that every picture the window shows is the whole surface, copied
+// pixel for pixel or scaled afresh.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,7 +15,7 @@ namespace {
 
 const char* const usage_text =
     "usage: lesson-window PROGRAM [--keys KEYS] [--runs N] [--size WxH] [--linger MS]\n"
-    "                     [--check-frames] [--times FILE]\n"
+    "                     [--surface WxH] [--check-frames] [--times FILE]\n"
     "\n"
     "Runs a lesson program in a real window (on $DISPLAY), typing the keys as\n"
     "lesson-headless does: each key once the program waits and the window shows\n"
@@ -25,8 +26,11 @@ const char* const usage_text =
     "  --runs N          run the program N times in the same window (default 1)\n"
     "  --size WxH        the window's size (default 1728x1080)\n"
     "  --linger MS       after the last key, wait MS ms as the window waits\n"
+    "  --surface WxH     start with a surface of that size, as after the window\n"
+    "                    was resized: it is filtered into the window until the\n"
+    "                    program clears its page (default: the window's size)\n"
     "  --check-frames    compare every shown picture with the whole surface\n"
-    "                    scaled afresh; exit status 1 when one differs\n"
+    "                    copied or scaled afresh; exit status 1 when one differs\n"
     "  --times FILE      for each run one line: the processor time of the\n"
     "                    process (ms) when each key was typed, then when the\n"
     "                    run ended at its last wait\n";
@@ -72,6 +76,9 @@ int main(int argc, char** argv) {
         } else if (a == "--size") {
             if (!parse_size(value, script.width, script.height))
                 return usage_error("--size takes WxH, not " + value);
+        } else if (a == "--surface") {
+            if (!parse_size(value, script.surface_width, script.surface_height))
+                return usage_error("--surface takes WxH, not " + value);
         } else if (a == "--linger") {
             script.linger_ms = std::atoi(value.c_str());
         } else if (a == "--times") {
@@ -101,8 +108,9 @@ int main(int argc, char** argv) {
         if (out != stdout) std::fclose(out);
     }
     if (script.check_frames) {
-        std::printf("%ld pictures shown, %ld not the surface scaled afresh\n", result.frames_checked,
-                    result.frames_differing);
+        std::printf("%ld pictures shown, %ld not the whole surface shown afresh (%ld copied pixel for pixel, "
+                    "%ld filtered)\n",
+                    result.frames_checked, result.frames_differing, result.frames_copied, result.frames_filtered);
         if (result.frames_differing > 0 || result.frames_checked == 0) return 1;
     }
     return 0;
