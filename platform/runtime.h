@@ -226,6 +226,10 @@ struct WindowScriptResult {
     // For each run, the processor time of the process (ms) when each key
     // was typed and, last, when the run ended at a wait with its picture shown.
     std::vector<std::vector<double>> key_cpu_ms;
+    // When the program first waited for a key with its picture shown (the
+    // menu): the monotonic clock and the process's processor time, in ms.
+    double first_picture_clock_ms = -1;
+    double first_picture_cpu_ms = -1;
     long frames_checked = 0;
     long frames_differing = 0;  // shown pictures that were not the whole surface shown afresh
     long frames_copied = 0;     // shown pictures whose surface had the window's size, pixel for pixel

@@ -404,6 +404,12 @@ public:
             found_empty_ = true;
             pump();
             if (pending()) present();
+            if (result_.first_picture_clock_ms < 0) {
+                timespec t{};
+                clock_gettime(CLOCK_MONOTONIC, &t);
+                result_.first_picture_clock_ms = static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+                result_.first_picture_cpu_ms = cpu_ms();
+            }
             return -1;
         }
         if (next_ >= script_.keys.size()) {

@@ -16,6 +16,7 @@ namespace {
 const char* const usage_text =
     "usage: lesson-window PROGRAM [--keys KEYS] [--runs N] [--size WxH] [--linger MS]\n"
     "                     [--surface WxH] [--check-frames] [--times FILE]\n"
+    "                     [--first-picture FILE]\n"
     "\n"
     "Runs a lesson program in a real window (on $DISPLAY), typing the keys as\n"
     "lesson-headless does: each key once the program waits and the window shows\n"
@@ -33,7 +34,10 @@ const char* const usage_text =
     "                    copied or scaled afresh; exit status 1 when one differs\n"
     "  --times FILE      for each run one line: the processor time of the\n"
     "                    process (ms) when each key was typed, then when the\n"
-    "                    run ended at its last wait\n";
+    "                    run ended at its last wait\n"
+    "  --first-picture FILE  the monotonic clock and the processor time of the\n"
+    "                    process (ms) when the program first waited with its\n"
+    "                    picture shown (the menu)\n";
 
 int usage_error(const std::string& message) {
     std::fprintf(stderr, "lesson-window: %s\n\n%s", message.c_str(), usage_text);
@@ -48,7 +52,7 @@ bool parse_size(const std::string& text, int& width, int& height) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string program_id, times_path;
+    std::string program_id, times_path, first_picture_path;
     lesson::WindowScript script;
     std::string error;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -83,6 +87,8 @@ int main(int argc, char** argv) {
             script.linger_ms = std::atoi(value.c_str());
         } else if (a == "--times") {
             times_path = value;
+        } else if (a == "--first-picture") {
+            first_picture_path = value;
         } else {
             return usage_error("unknown option " + a);
         }
@@ -106,6 +112,15 @@ int main(int argc, char** argv) {
             std::fputc('\n', out);
         }
         if (out != stdout) std::fclose(out);
+    }
+    if (!first_picture_path.empty()) {
+        std::FILE* out = std::fopen(first_picture_path.c_str(), "w");
+        if (!out) {
+            std::fprintf(stderr, "lesson-window: cannot write %s\n", first_picture_path.c_str());
+            return 1;
+        }
+        std::fprintf(out, "%.3f %.3f\n", result.first_picture_clock_ms, result.first_picture_cpu_ms);
+        std::fclose(out);
     }
     if (script.check_frames) {
         std::printf("%ld pictures shown, %ld not the whole surface shown afresh (%ld copied pixel for pixel, "
