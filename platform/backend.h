@@ -33,17 +33,25 @@ public:
     virtual void maximize() {}
 };
 
-// The drawing surface: 1440 x 900 logical pixels rasterised at `scale`
-// device pixels per logical pixel.
+// The drawing surface: 1440 x 900 logical pixels rasterised at `width` x
+// `height` device pixels (the headless runner: a whole multiple of the
+// logical size; the window: the size its picture takes on the screen).
 inline constexpr int logical_width = 1440;
 inline constexpr int logical_height = 900;
 
-void create_surface(int scale);
+void create_surface(int width, int height);
 void destroy_surface();
+int surface_width();
+int surface_height();
+// Counts the surfaces created: a new one holds none of the old pixels.
+int surface_generation();
+// The size the surface takes when the program next clears its page, the
+// moment no pixel of the old one is needed (after the window was resized).
+void resize_surface_at_next_clear(int width, int height);
 // The surface's pixels (XRGB, native byte order) for presenting them.
 const unsigned char* surface_pixels();
 int surface_stride();
-int surface_scale();
+int surface_scale();  // device pixels per logical pixel, rounded to a whole number
 bool write_surface_png(const std::string& path);
 // What was drawn since the window last showed the surface, in device pixels:
 // whether the page was cleared, and the rectangles the drawing calls touched

@@ -61,7 +61,8 @@ private:
 
 int run_headless(void (*entry)(), const HeadlessOptions& options) {
     reset_run_state();
-    create_surface(std::clamp(options.scale, 1, 4));
+    const int scale = std::clamp(options.scale, 1, 4);
+    create_surface(logical_width * scale, logical_height * scale);
     RunState& state = run_state();
     state.backend = std::make_unique<HeadlessBackend>(options);
     state.scripted_random.assign(options.random_values.begin(), options.random_values.end());

@@ -207,24 +207,33 @@ int run_in_window(void (*entry)(), const char* window_title);
 
 // A real window that types scripted keys instead of reading the keyboard:
 // for measuring the window as a learner uses it, and for checking that what
-// it shows is the whole surface scaled.
+// it shows is the whole surface, copied or scaled.
 struct WindowScript {
     // Typed as in a headless run: a key arrives once the program has found
     // nothing waiting, by which time the window shows the step's picture.
     std::vector<int> keys;
     std::string clock = "00:00:00";  // what RT_TIME reads
     int width = 1728, height = 1080;  // the window's size in pixels
+    // The surface's first size, as if the window had been resized since
+    // (0: the size that fits the window).
+    int surface_width = 0, surface_height = 0;
     int runs = 1;                     // runs of the program, one after another, on the same keys
     int linger_ms = 0;                // after the last key, wait this long as the window waits
-    bool check_frames = false;        // compare every shown picture with a fresh scale of the surface
+    bool check_frames = false;        // compare every shown picture with the whole surface shown afresh
 };
 struct WindowScriptResult {
     bool opened = false;  // false: no window could be opened
     // For each run, the processor time of the process (ms) when each key
     // was typed and, last, when the run ended at a wait with its picture shown.
     std::vector<std::vector<double>> key_cpu_ms;
+    // When the program first waited for a key with its picture shown (the
+    // menu): the monotonic clock and the process's processor time, in ms.
+    double first_picture_clock_ms = -1;
+    double first_picture_cpu_ms = -1;
     long frames_checked = 0;
-    long frames_differing = 0;  // shown pictures that were not the surface scaled afresh
+    long frames_differing = 0;  // shown pictures that were not the whole surface shown afresh
+    long frames_copied = 0;     // shown pictures whose surface had the window's size, pixel for pixel
+    long frames_filtered = 0;   // shown pictures filtered from a surface of another size
 };
 WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_title,
                                           const WindowScript& script);

@@ -41,7 +41,14 @@ constexpr double far_away = 100000;
 
 cairo_surface_t* surface = nullptr;
 cairo_t* cr = nullptr;
-int scale = 1;
+// Device pixels per logical pixel across and down, and the surface's size
+// in device pixels. The window draws at the scale of its own pixels, which
+// need not be a whole number.
+double scale_x = 1, scale_y = 1;
+int width_px = logical_width, height_px = logical_height;
+// The size the surface takes at the next clearing of the page (0: as it is).
+int wanted_width = 0, wanted_height = 0;
+int generation = 0;
 
 std::FILE* trace_file = nullptr;
 bool trace_close_at_end = false;
@@ -67,7 +74,7 @@ void set_colour(int c) {
 // drawing for good once one of its operations failed, so such a context is
 // replaced rather than leaving the rest of the lesson blank.
 void ensure_surface() {
-    if (!surface) create_surface(1);
+    if (!surface) create_surface(logical_width, logical_height);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) open_context();
 }
 
@@ -161,14 +168,14 @@ AreaList drawn{256};
 std::uint32_t base_pixel = 0;
 
 void mark_changed(double x0, double y0, double x1, double y1) {
-    int a = static_cast<int>(std::floor(std::max(0.0, x0) * scale)) - 1;
-    int b = static_cast<int>(std::floor(std::max(0.0, y0) * scale)) - 1;
-    int c = static_cast<int>(std::ceil(std::min<double>(logical_width, x1) * scale)) + 1;
-    int d = static_cast<int>(std::ceil(std::min<double>(logical_height, y1) * scale)) + 1;
+    int a = static_cast<int>(std::floor(std::max(0.0, x0) * scale_x)) - 1;
+    int b = static_cast<int>(std::floor(std::max(0.0, y0) * scale_y)) - 1;
+    int c = static_cast<int>(std::ceil(std::min<double>(logical_width, x1) * scale_x)) + 1;
+    int d = static_cast<int>(std::ceil(std::min<double>(logical_height, y1) * scale_y)) + 1;
     a = std::max(a, 0);
     b = std::max(b, 0);
-    c = std::min(c, logical_width * scale);
-    d = std::min(d, logical_height * scale);
+    c = std::min(c, width_px);
+    d = std::min(d, height_px);
     if (c <= a || d <= b) return;
     changed.add({a, b, c, d});
     drawn.add({a, b, c, d});
@@ -214,8 +221,8 @@ void set_pixels(const ChangedArea& area, std::uint32_t pixel) {
 // a page, and the clearing of the whole page. Setting the pixels directly is
 // several times quicker than Cairo's general fill, and in the page's own
 // colour only what was drawn on it needs setting, which the window's
-// twice-sized surface feels at every new page. The window is told which
-// of its pixels can have changed, so that it need not filter the inside.
+// large surface feels at every new page. The window is told which
+// of its pixels can have changed, so that it need not copy or filter the inside.
 void fill_flat(const ChangedArea& area, std::uint32_t pixel) {
     if (area.empty()) return;
     cairo_surface_flush(surface);
@@ -247,7 +254,7 @@ void fill_flat(const ChangedArea& area, std::uint32_t pixel) {
         flats.erase(flats.begin());
     }
     if (!parts.areas.empty()) flats.push_back({area, pixel, std::move(parts.areas)});
-    const ChangedArea page{0, 0, logical_width * scale, logical_height * scale};
+    const ChangedArea page{0, 0, width_px, height_px};
     if (inside(page, area)) {
         drawn.areas.clear();
         base_pixel = pixel;
@@ -263,8 +270,14 @@ void fill_flat(const ChangedArea& area, std::uint32_t pixel) {
     }
 }
 
+// Called as the whole page is covered: nothing drawn before is kept, so the
+// surface can take the size asked for now.
+void take_wanted_size() {
+    if (wanted_width > 0 && wanted_height > 0) create_surface(wanted_width, wanted_height);
+}
+
 void fill_background() {
-    const ChangedArea page{0, 0, logical_width * scale, logical_height * scale};
+    const ChangedArea page{0, 0, width_px, height_px};
     fill_flat(page, palette_pixel(15));
 }
 
@@ -274,11 +287,15 @@ void fill_background() {
 bool fill_whole_box(double left, double top, double right, double bottom, int colour) {
     for (double v : {left, top, right, bottom})
         if (v != std::floor(v)) return false;
-    ChangedArea area{
-        static_cast<int>(std::clamp<double>(left * scale, 0, logical_width * scale)),
-        static_cast<int>(std::clamp<double>(top * scale, 0, logical_height * scale)),
-        static_cast<int>(std::clamp<double>((right + 1) * scale, 0, logical_width * scale)),
-        static_cast<int>(std::clamp<double>((bottom + 1) * scale, 0, logical_height * scale))};
+    if (left <= 0 && top <= 0 && right + 1 >= logical_width && bottom + 1 >= logical_height) take_wanted_size();
+    // A device pixel belongs to the box when its centre does, as when Cairo
+    // fills it without smoothing; at a whole scale these are the corners
+    // times the scale.
+    auto device = [](double v, double per, int size) {
+        return static_cast<int>(std::clamp<double>(std::ceil(v * per - 0.5), 0, size));
+    };
+    ChangedArea area{device(left, scale_x, width_px), device(top, scale_y, height_px),
+                     device(right + 1, scale_x, width_px), device(bottom + 1, scale_y, height_px)};
     fill_flat(area, palette_pixel(colour));
     return true;
 }
@@ -557,7 +574,7 @@ const std::string& char_utf8(unsigned code) {
 void open_context() {
     if (cr) cairo_destroy(cr);
     cr = cairo_create(surface);
-    cairo_scale(cr, scale, scale);
+    cairo_scale(cr, scale_x, scale_y);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -573,7 +590,7 @@ void open_context() {
 namespace {
 
 // The surface's pixels in memory of their own, asked for in large pages: the
-// twice-sized surface is some 20 MB, and touching it a small page at a time
+// window's surface is 7 to 30 MB, and touching it a small page at a time
 // costs the window's start-up thousands of page faults.
 cairo_surface_t* surface_in_large_pages(int width, int height) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
@@ -597,17 +614,22 @@ cairo_surface_t* surface_in_large_pages(int width, int height) {
 
 }  // namespace
 
-void create_surface(int new_scale) {
+void create_surface(int width, int height) {
     destroy_surface();
-    scale = new_scale;
-    surface = surface_in_large_pages(logical_width * scale, logical_height * scale);
+    width_px = std::max(1, width);
+    height_px = std::max(1, height);
+    scale_x = static_cast<double>(width_px) / logical_width;
+    scale_y = static_cast<double>(height_px) / logical_height;
+    wanted_width = wanted_height = 0;
+    ++generation;
+    surface = surface_in_large_pages(width_px, height_px);
     open_context();
     // What a new surface holds is not known; the window has yet to show any
     // of it.
     changed.areas.clear();
     flats.clear();
     drawn.areas.clear();
-    drawn.add({0, 0, logical_width * scale, logical_height * scale});
+    drawn.add({0, 0, width_px, height_px});
     base_pixel = ~palette_pixel(15);
     fill_background();
 }
@@ -630,13 +652,22 @@ int surface_stride() {
     return cairo_image_surface_get_stride(surface);
 }
 
-int surface_scale() { return scale; }
+int surface_scale() { return static_cast<int>(std::lround(scale_x)); }
+int surface_width() { return width_px; }
+int surface_height() { return height_px; }
+int surface_generation() { return generation; }
+
+void resize_surface_at_next_clear(int width, int height) {
+    if (width == width_px && height == height_px) width = height = 0;
+    wanted_width = width;
+    wanted_height = height;
+}
 
 bool surface_changed() { return !changed.areas.empty() || !flats.empty(); }
 
 SurfaceChanges take_whole_surface() {
     SurfaceChanges whole;
-    const ChangedArea page{0, 0, logical_width * scale, logical_height * scale};
+    const ChangedArea page{0, 0, width_px, height_px};
     whole.flats.push_back({page, base_pixel, {page}});
     whole.areas = drawn.areas;
     changed.areas.clear();
@@ -736,6 +767,7 @@ void RT_CLEAR() {
     if (!drawing()) return;
     ensure_surface();
     if (tracing()) trace_line("clear");
+    take_wanted_size();
     fill_background();
 }
 

@@ -2,10 +2,13 @@
 // surface scaled to fill it (keeping its 16:10 shape), reads the keyboard and
 // ends the program when it is closed.
 //
-// The surface is rasterised at twice the logical size and filtered down when
-// shown, so thin strokes and small glyphs stay sharp on a large screen. The
-// window's own pixel buffer is updated only where the picture changed, so a
-// program waiting with a blinking cursor costs next to nothing.
+// The surface is rasterised at the size the picture takes in the window, so
+// thin strokes and small glyphs are drawn straight at the pixels shown and a
+// step is shown by copying the places it drew. After the window is resized
+// the picture is filtered from the surface as it is, until the program next
+// clears its page and the surface takes the new size. The window's own pixel
+// buffer is updated only where the picture changed, so a program waiting
+// with a blinking cursor costs next to nothing.
 #include <SDL.h>
 
 #include <cstdint>
@@ -41,6 +44,31 @@ constexpr int key_wait_ms = 10;
 constexpr Uint64 quiet_key_wait_ms = 100;  // a quiet wait still wakes for the next cursor blink
 constexpr Uint64 quiet_after_ms = 1000;
 constexpr int idle_wait_ms = 50;
+
+// The size of the surface for a window of `width` x `height` pixels: the
+// largest rectangle of the page's shape that fits. In a window smaller than
+// the page's logical size the surface is twice that size and filtered down:
+// drawn at under one pixel per logical pixel, thin lines would break up.
+void surface_size_for(int width, int height, int& surface_w, int& surface_h) {
+    if (static_cast<long>(width) * logical_height > static_cast<long>(height) * logical_width) {
+        surface_w = static_cast<int>(static_cast<long>(height) * logical_width / logical_height);
+        surface_h = height;
+    } else {
+        surface_w = width;
+        surface_h = static_cast<int>(static_cast<long>(width) * logical_height / logical_width);
+    }
+    if (surface_w < logical_width || surface_h < logical_height) {
+        surface_w = 2 * logical_width;
+        surface_h = 2 * logical_height;
+    }
+}
+
+// A surface for a window of that size.
+void create_surface_for(int width, int height) {
+    int surface_w = 0, surface_h = 0;
+    surface_size_for(width, height, surface_w, surface_h);
+    create_surface(surface_w, surface_h);
+}
 
 class WindowBackend : public Backend {
 public:
@@ -118,13 +146,16 @@ public:
         last_present_ = SDL_GetTicks64();
         SDL_Surface* shown = SDL_GetWindowSurface(window_);
         if (!shown) return;
-        if (relayout_ || shown != laid_out_ || shown->w != laid_out_w_ || shown->h != laid_out_h_) {
-            // A new window size: the whole picture is computed again.
+        if (relayout_ || shown != laid_out_ || shown->w != laid_out_w_ || shown->h != laid_out_h_ ||
+            surface_generation() != laid_out_surface_) {
+            // A new window size or a new surface: the whole picture is
+            // computed again.
             relayout_ = false;
             repaint_ = false;
             laid_out_ = shown;
             laid_out_w_ = shown->w;
             laid_out_h_ = shown->h;
+            laid_out_surface_ = surface_generation();
             if (frame_) SDL_FreeSurface(frame_);
             frame_ = nullptr;
             // The window's own buffer takes the picture directly when it has
@@ -137,8 +168,19 @@ public:
             }
             SDL_Surface* picture = frame_ ? frame_ : shown;
             SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 0, 0, 0));
-            scaler_.layout(logical_width * surface_scale(), logical_height * surface_scale(), picture->w,
-                           picture->h);
+            // The surface fits the window pixel for pixel and is copied, or
+            // it is filtered and takes the window's size at the next page.
+            int surface_w = 0, surface_h = 0;
+            surface_size_for(picture->w, picture->h, surface_w, surface_h);
+            resize_surface_at_next_clear(surface_w, surface_h);
+            copied_ = surface_w == surface_width() && surface_h == surface_height() &&
+                      surface_w <= picture->w && surface_h <= picture->h;
+            if (copied_) {
+                target_ = {(picture->w - surface_w) / 2, (picture->h - surface_h) / 2, surface_w, surface_h};
+            } else {
+                scaler_.layout(surface_width(), surface_height(), picture->w, picture->h);
+                target_ = scaler_.target();
+            }
             show(picture, take_whole_surface());
             if (frame_) SDL_BlitSurface(frame_, nullptr, shown, nullptr);
             SDL_UpdateWindowSurface(window_);
@@ -169,7 +211,7 @@ protected:
     virtual void picture_shown() {}
 
     SDL_Window* window() const { return window_; }
-    const PictureScaler& scaler() const { return scaler_; }
+    bool copied() const { return copied_; }
     bool pending() const { return surface_changed() || repaint_ || relayout_; }
     void pump() {
         SDL_Event event;
@@ -184,6 +226,23 @@ private:
     // is now.
     std::vector<SDL_Rect> show(SDL_Surface* picture, const SurfaceChanges& changes) {
         std::vector<SDL_Rect> sent;
+        if (copied_) {
+            // Surface pixels are window pixels: flat places are set, the
+            // rest copied.
+            auto in_window = [&](const ChangedArea& a) {
+                return PixelRect{target_.x + a.x0, target_.y + a.y0, a.x1 - a.x0, a.y1 - a.y0};
+            };
+            for (const FlatArea& flat : changes.flats)
+                for (const ChangedArea& part : flat.parts) {
+                    PixelRect r = in_window(part);
+                    if (!r.empty() && fill(picture, r, flat.pixel)) sent.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+                }
+            for (const ChangedArea& area : changes.areas) {
+                PixelRect r = in_window(area);
+                if (!r.empty() && copy(picture, r)) sent.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+            }
+            return sent;
+        }
         for (const FlatArea& flat : changes.flats) {
             PixelRect inner = scaler_.within(flat.area.x0, flat.area.y0, flat.area.x1, flat.area.y1);
             for (const ChangedArea& part : flat.parts) {
@@ -220,6 +279,24 @@ private:
             auto* row = reinterpret_cast<std::uint32_t*>(pixel_at(picture, r.x, y));
             if (!changed && std::all_of(row, row + r.w, [&](std::uint32_t p) { return p == value; })) continue;
             std::fill_n(row, r.w, value);
+            changed = true;
+        }
+        return changed;
+    }
+
+    // Copies the surface pixels under the window pixels `r` (the picture is
+    // the surface, pixel for pixel) where they differ; true when any did.
+    bool copy(SDL_Surface* picture, PixelRect r) {
+        const std::size_t row_bytes = static_cast<std::size_t>(r.w) * 4;
+        const unsigned char* source = surface_pixels();
+        const int source_stride = surface_stride();
+        bool changed = false;
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            unsigned char* to = pixel_at(picture, r.x, y);
+            const unsigned char* from = source + static_cast<std::size_t>(y - target_.y) * source_stride +
+                                        static_cast<std::size_t>(r.x - target_.x) * 4;
+            if (std::memcmp(to, from, row_bytes) == 0) continue;
+            std::memcpy(to, from, row_bytes);
             changed = true;
         }
         return changed;
@@ -292,6 +369,9 @@ private:
     SDL_Surface* frame_ = nullptr;
     const SDL_Surface* laid_out_ = nullptr;  // the window buffer the layout was made for
     int laid_out_w_ = 0, laid_out_h_ = 0;
+    int laid_out_surface_ = -1;  // and the surface
+    bool copied_ = false;        // the surface is shown pixel for pixel, else filtered
+    PixelRect target_;           // where the picture lies in the window
     PictureScaler scaler_;
     std::deque<int> keys_;
     std::vector<std::uint32_t> scratch_;  // window pixels computed afresh, before comparing
@@ -324,6 +404,12 @@ public:
             found_empty_ = true;
             pump();
             if (pending()) present();
+            if (result_.first_picture_clock_ms < 0) {
+                timespec t{};
+                clock_gettime(CLOCK_MONOTONIC, &t);
+                result_.first_picture_clock_ms = static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+                result_.first_picture_cpu_ms = cpu_ms();
+            }
             return -1;
         }
         if (next_ >= script_.keys.size()) {
@@ -356,17 +442,28 @@ protected:
         if (!script_.check_frames) return;
         SDL_Surface* shown = SDL_GetWindowSurface(window());
         if (!shown || shown->format->BytesPerPixel != 4) return;
-        // The whole surface scaled afresh into a window of the same size.
-        PictureScaler fresh;
-        int width = logical_width * surface_scale(), height = logical_height * surface_scale();
-        fresh.layout(width, height, shown->w, shown->h);
+        // The whole surface copied or scaled afresh into a window of the
+        // same size.
         std::size_t pitch = static_cast<std::size_t>(shown->w) * 4;
         std::vector<unsigned char> expected(pitch * static_cast<std::size_t>(shown->h), 0);
-        if (!fresh.target().empty())
-            fresh.render(surface_pixels(), surface_stride(),
-                         expected.data() + static_cast<std::size_t>(fresh.target().y) * pitch +
-                             static_cast<std::size_t>(fresh.target().x) * 4,
-                         static_cast<int>(pitch), fresh.target());
+        const unsigned char* source = surface_pixels();
+        const int source_stride = surface_stride();
+        if (copied()) {
+            const int x = (shown->w - surface_width()) / 2, y = (shown->h - surface_height()) / 2;
+            for (int row = 0; row < surface_height(); ++row)
+                std::memcpy(expected.data() + static_cast<std::size_t>(y + row) * pitch + static_cast<std::size_t>(x) * 4,
+                            source + static_cast<std::size_t>(row) * source_stride,
+                            static_cast<std::size_t>(surface_width()) * 4);
+        } else {
+            PictureScaler fresh;
+            fresh.layout(surface_width(), surface_height(), shown->w, shown->h);
+            if (!fresh.target().empty())
+                fresh.render(source, source_stride,
+                             expected.data() + static_cast<std::size_t>(fresh.target().y) * pitch +
+                                 static_cast<std::size_t>(fresh.target().x) * 4,
+                             static_cast<int>(pitch), fresh.target());
+        }
+        ++(copied() ? result_.frames_copied : result_.frames_filtered);
         bool same = true;
         for (int y = 0; y < shown->h && same; ++y) {
             const auto* want = reinterpret_cast<const std::uint32_t*>(expected.data() + y * pitch);
@@ -478,7 +575,13 @@ int run_in_window(void (*entry)(), const char* window_title) {
         SDL_Quit();
         return 1;
     }
-    create_surface(2);
+    // The surface takes the window's size as it is now (a window manager
+    // may already have maximised it).
+    SDL_PumpEvents();
+    if (SDL_Surface* buffer = SDL_GetWindowSurface(window))
+        create_surface_for(buffer->w, buffer->h);
+    else
+        create_surface_for(width, height);
     SDL_StartTextInput();
 
     auto owned = std::make_unique<WindowBackend>(window);
@@ -511,7 +614,10 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
         return result;
     }
     result.opened = true;
-    create_surface(2);
+    if (script.surface_width > 0 && script.surface_height > 0)
+        create_surface(script.surface_width, script.surface_height);
+    else
+        create_surface_for(script.width, script.height);
     // One back end for every run, so that later runs find the window's
     // picture as the earlier one left it, as on a learner's second visit.
     auto scripted = std::make_unique<ScriptedWindowBackend>(window, script, result);

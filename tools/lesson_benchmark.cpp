@@ -12,14 +12,15 @@
 // fonts are loaded and the steps are timed as on a second visit.
 //
 // Each page is timed in the window too, as a learner's window draws it: the
-// 2x surface, scaled into a window of 1728 x 1080 and shown at every wait
+// surface drawn at the window's own size, 1728 x 1080, and shown at every wait
 // (lesson-window, on $DISPLAY or on a virtual X server of its own). There a
 // step's time is the window process's processor time from the step's first
 // key to the moment the next wait shows its picture, measured inside one
 // process that walks the page several times; the first walk is not counted.
 //
-// It also times the start-up to the first menu frame (the headless runner,
-// started afresh) and the peak resident memory of one run that visits every
+// It also times the start-up to the first menu frame (the headless runner
+// started afresh; the window from starting its process to the menu shown at
+// its first wait) and the peak resident memory of one run that visits every
 // page of the program, headless and in the window.
 //
 //   lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH] [--no-window]
@@ -164,6 +165,7 @@ struct SpawnResult {
     bool ok = false;
     int exit_status = -1;
     double ms = 0;
+    double started_ms = 0;  // now_ms() just before the process was started
     long max_rss_kb = 0;
 };
 
@@ -179,6 +181,7 @@ SpawnResult spawn_runner(const std::string& runner, const std::vector<std::strin
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     SpawnResult result;
     double start = now_ms();
+    result.started_ms = start;
     pid_t pid;
     if (posix_spawn(&pid, runner.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
         int wstatus = 0;
@@ -552,7 +555,7 @@ int main(int argc, char** argv) {
     double slowest_window_start = 0;
     std::string slowest_window_start_program;
     if (with_window)
-        std::printf("  (and lesson-window: the window opened, the menu drawn and shown, the window closed)\n");
+        std::printf("  (and lesson-window: the window opened, up to the menu drawn and shown at its first wait)\n");
     for (const std::string& id : ids) {
         std::vector<double> times;
         for (int r = 0; r < 5; ++r) times.push_back(spawn_runner(runner, {id}).ms);
@@ -563,12 +566,28 @@ int main(int argc, char** argv) {
             slowest_start_program = id;
         }
         if (with_window) {
-            times.clear();
-            for (int r = 0; r < 5; ++r) times.push_back(spawn_runner(window_tool, {id}).ms);
-            std::sort(times.begin(), times.end());
-            std::printf("   window %7.1f ms", times[2]);
-            if (times[2] > slowest_window_start) {
-                slowest_window_start = times[2];
+            // The wall clock from starting the process to the menu shown at
+            // its first wait, the processor time up to then, and the whole
+            // process with the window closed again.
+            std::vector<double> to_menu, cpu_to_menu, whole;
+            const std::string first_path = work + "/first-picture";
+            for (int r = 0; r < 5; ++r) {
+                SpawnResult run = spawn_runner(window_tool, {id, "--first-picture", first_path});
+                whole.push_back(run.ms);
+                double clock_ms = -1, cpu_ms = -1;
+                if (std::FILE* in = std::fopen(first_path.c_str(), "r")) {
+                    if (std::fscanf(in, "%lf %lf", &clock_ms, &cpu_ms) != 2) clock_ms = cpu_ms = -1;
+                    std::fclose(in);
+                }
+                std::remove(first_path.c_str());
+                to_menu.push_back(clock_ms >= 0 ? clock_ms - run.started_ms : run.ms);
+                cpu_to_menu.push_back(cpu_ms);
+            }
+            for (auto* v : {&to_menu, &cpu_to_menu, &whole}) std::sort(v->begin(), v->end());
+            std::printf("   window %7.1f ms (processor %5.1f ms; closed again %7.1f ms)", to_menu[2],
+                        cpu_to_menu[2], whole[2]);
+            if (to_menu[2] > slowest_window_start) {
+                slowest_window_start = to_menu[2];
                 slowest_window_start_program = id;
             }
         }

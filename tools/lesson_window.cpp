@@ -1,7 +1,8 @@
 // lesson-window: runs one program of the series in a real window that types
 // scripted keys instead of reading the keyboard. The benchmark measures the
 // window with it (processor time per key, peak memory), and the tests check
-// with it that every picture the window shows is the surface scaled afresh.
+// with it that every picture the window shows is the whole surface, copied
+// pixel for pixel or scaled afresh.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,7 +15,8 @@ namespace {
 
 const char* const usage_text =
     "usage: lesson-window PROGRAM [--keys KEYS] [--runs N] [--size WxH] [--linger MS]\n"
-    "                     [--check-frames] [--times FILE]\n"
+    "                     [--surface WxH] [--check-frames] [--times FILE]\n"
+    "                     [--first-picture FILE]\n"
     "\n"
     "Runs a lesson program in a real window (on $DISPLAY), typing the keys as\n"
     "lesson-headless does: each key once the program waits and the window shows\n"
@@ -25,11 +27,17 @@ const char* const usage_text =
     "  --runs N          run the program N times in the same window (default 1)\n"
     "  --size WxH        the window's size (default 1728x1080)\n"
     "  --linger MS       after the last key, wait MS ms as the window waits\n"
+    "  --surface WxH     start with a surface of that size, as after the window\n"
+    "                    was resized: it is filtered into the window until the\n"
+    "                    program clears its page (default: the window's size)\n"
     "  --check-frames    compare every shown picture with the whole surface\n"
-    "                    scaled afresh; exit status 1 when one differs\n"
+    "                    copied or scaled afresh; exit status 1 when one differs\n"
     "  --times FILE      for each run one line: the processor time of the\n"
     "                    process (ms) when each key was typed, then when the\n"
-    "                    run ended at its last wait\n";
+    "                    run ended at its last wait\n"
+    "  --first-picture FILE  the monotonic clock and the processor time of the\n"
+    "                    process (ms) when the program first waited with its\n"
+    "                    picture shown (the menu)\n";
 
 int usage_error(const std::string& message) {
     std::fprintf(stderr, "lesson-window: %s\n\n%s", message.c_str(), usage_text);
@@ -44,7 +52,7 @@ bool parse_size(const std::string& text, int& width, int& height) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string program_id, times_path;
+    std::string program_id, times_path, first_picture_path;
     lesson::WindowScript script;
     std::string error;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -72,10 +80,15 @@ int main(int argc, char** argv) {
         } else if (a == "--size") {
             if (!parse_size(value, script.width, script.height))
                 return usage_error("--size takes WxH, not " + value);
+        } else if (a == "--surface") {
+            if (!parse_size(value, script.surface_width, script.surface_height))
+                return usage_error("--surface takes WxH, not " + value);
         } else if (a == "--linger") {
             script.linger_ms = std::atoi(value.c_str());
         } else if (a == "--times") {
             times_path = value;
+        } else if (a == "--first-picture") {
+            first_picture_path = value;
         } else {
             return usage_error("unknown option " + a);
         }
@@ -100,9 +113,19 @@ int main(int argc, char** argv) {
         }
         if (out != stdout) std::fclose(out);
     }
+    if (!first_picture_path.empty()) {
+        std::FILE* out = std::fopen(first_picture_path.c_str(), "w");
+        if (!out) {
+            std::fprintf(stderr, "lesson-window: cannot write %s\n", first_picture_path.c_str());
+            return 1;
+        }
+        std::fprintf(out, "%.3f %.3f\n", result.first_picture_clock_ms, result.first_picture_cpu_ms);
+        std::fclose(out);
+    }
     if (script.check_frames) {
-        std::printf("%ld pictures shown, %ld not the surface scaled afresh\n", result.frames_checked,
-                    result.frames_differing);
+        std::printf("%ld pictures shown, %ld not the whole surface shown afresh (%ld copied pixel for pixel, "
+                    "%ld filtered)\n",
+                    result.frames_checked, result.frames_differing, result.frames_copied, result.frames_filtered);
         if (result.frames_differing > 0 || result.frames_checked == 0) return 1;
     }
     return 0;
