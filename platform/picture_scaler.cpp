@@ -69,11 +69,22 @@ void PictureScaler::Axis::build(int source, int target) {
     }
 }
 
-void PictureScaler::Axis::affected(int a, int b, int& lo, int& hi) const {
-    // The taps move forward with the window pixel: the first window pixel
-    // whose taps end after a, and the first whose taps start at b or later.
-    int n = static_cast<int>(first.size());
-    int l = 0, h = n;
+// The taps move forward with the window pixel, so both where they start and
+// where they end grow with it: each question below is one binary search.
+int PictureScaler::Axis::first_starting_at(int a) const {
+    int l = 0, h = static_cast<int>(first.size());
+    while (l < h) {
+        int m = (l + h) / 2;
+        if (first[static_cast<std::size_t>(m)] < a)
+            l = m + 1;
+        else
+            h = m;
+    }
+    return l;
+}
+
+int PictureScaler::Axis::first_ending_after(int a) const {
+    int l = 0, h = static_cast<int>(first.size());
     while (l < h) {
         int m = (l + h) / 2;
         std::size_t k = static_cast<std::size_t>(m);
@@ -82,43 +93,17 @@ void PictureScaler::Axis::affected(int a, int b, int& lo, int& hi) const {
         else
             h = m;
     }
-    lo = l;
-    l = 0;
-    h = n;
-    while (l < h) {
-        int m = (l + h) / 2;
-        if (first[static_cast<std::size_t>(m)] < b)
-            l = m + 1;
-        else
-            h = m;
-    }
-    hi = l;
+    return l;
+}
+
+void PictureScaler::Axis::affected(int a, int b, int& lo, int& hi) const {
+    lo = first_ending_after(a);
+    hi = first_starting_at(b);
 }
 
 void PictureScaler::Axis::within(int a, int b, int& lo, int& hi) const {
-    // The first window pixel whose taps start at a or later, and the first
-    // whose taps end after b.
-    int n = static_cast<int>(first.size());
-    int l = 0, h = n;
-    while (l < h) {
-        int m = (l + h) / 2;
-        if (first[static_cast<std::size_t>(m)] < a)
-            l = m + 1;
-        else
-            h = m;
-    }
-    lo = l;
-    l = 0;
-    h = n;
-    while (l < h) {
-        int m = (l + h) / 2;
-        std::size_t k = static_cast<std::size_t>(m);
-        if (first[k] + count[k] <= b)
-            l = m + 1;
-        else
-            h = m;
-    }
-    hi = l;
+    lo = first_starting_at(a);
+    hi = first_ending_after(b);
 }
 
 void PictureScaler::layout(int source_width, int source_height, int window_width,

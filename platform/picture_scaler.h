@@ -49,6 +49,10 @@ private:
         void affected(int a, int b, int& lo, int& hi) const;
         // Window pixels [lo, hi) whose taps all lie in source pixels [a, b).
         void within(int a, int b, int& lo, int& hi) const;
+        // The first window pixel whose taps start at source pixel a or
+        // later; the first whose taps end after source pixel a.
+        int first_starting_at(int a) const;
+        int first_ending_after(int a) const;
     };
     Axis x_, y_;
     PixelRect target_;
