@@ -41,6 +41,9 @@ inline constexpr int logical_height = 900;
 
 void create_surface(int width, int height);
 void destroy_surface();
+// Opens the font faces the first pages draw with. The window calls it on a
+// thread of its own while it opens the display, before anything is drawn.
+void load_first_faces();
 int surface_width();
 int surface_height();
 // Counts the surfaces created: a new one holds none of the old pixels.

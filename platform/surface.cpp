@@ -106,6 +106,10 @@ public:
     explicit AreaList(std::size_t most) : most_(most) {}
 
     void add(ChangedArea area) {
+        // Inside the rectangle added last (the dots of a dotted arc, one
+        // after another): joining would only move that rectangle to the end,
+        // where it is.
+        if (!areas.empty() && inside(area, areas.back())) return;
         for (bool grew = true; grew;) {
             grew = false;
             for (std::size_t i = 0; i < areas.size(); ++i) {
@@ -446,13 +450,14 @@ constexpr double serif_baseline_share = 13.0 / 12.0;
 constexpr double serif_em_share = 0.84;
 
 const std::string gothic_family = "IPAGothic";
+const std::string serif_family = "Liberation Serif";
 
 ResolvedFace resolve_face(const Text& name) {
     std::string utf8 = to_utf8(name);
     std::string lower;
     for (char c : utf8) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (lower == "times new roman") return {"Liberation Serif", false, true};
-    if (lower == "mt extra") return {"Liberation Serif", true, false};
+    if (lower == "times new roman") return {serif_family, false, true};
+    if (lower == "mt extra") return {serif_family, true, false};
     // "ｺﾞｼｯｸ", "ゴシック" and every face we do not know: the Japanese gothic.
     return {gothic_family, false};
 }
@@ -567,6 +572,16 @@ const std::string& char_utf8(unsigned code) {
 }
 
 }  // namespace
+
+void load_first_faces() {
+    // The gothic face in both weights (every menu and page) and the serif
+    // letters of formulas: reading the font configuration and opening
+    // these files is most of what the first page costs before its first
+    // glyph.
+    font_face(gothic_family, false, false);
+    font_face(gothic_family, true, false);
+    font_face(serif_family, false, true);
+}
 
 // ---------------------------------------------------------------- surface
 

@@ -10,6 +10,8 @@
 // buffer is updated only where the picture changed, so a program waiting
 // with a blinking cursor costs next to nothing.
 #include <SDL.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <algorithm>
@@ -21,6 +23,7 @@
 #include <memory>
 #include <deque>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "backend.h"
@@ -61,6 +64,37 @@ void surface_size_for(int width, int height, int& surface_w, int& surface_h) {
         surface_w = 2 * logical_width;
         surface_h = 2 * logical_height;
     }
+}
+
+// Asks the kernel for all the pages of a pixel buffer at once. The window's
+// buffer is fresh shared memory the size of the window (7.5 MB for a window
+// of 1728 x 1080); filling it page by page costs a fault per page on its first
+// picture, several times what one request for them all costs. A kernel
+// without the request leaves the pages to come one by one, as before.
+void take_pages_at_once(SDL_Surface* buffer) {
+    if (!buffer || !buffer->pixels) return;
+    const long page = sysconf(_SC_PAGESIZE);
+    if (page <= 0) return;
+    const auto start = reinterpret_cast<std::uintptr_t>(buffer->pixels);
+    const auto end = start + static_cast<std::uintptr_t>(buffer->pitch) * static_cast<std::uintptr_t>(buffer->h);
+    const std::uintptr_t first = start / static_cast<std::uintptr_t>(page) * static_cast<std::uintptr_t>(page);
+#ifdef MADV_POPULATE_WRITE
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+#endif
+}
+
+// The window's new buffer made ready on a thread of its own while the surface
+// is made: its pages taken and its pixels cleared, the two costs of fresh
+// memory the size of the window. Joined before the window's first picture.
+std::jthread prepare_buffer(SDL_Surface* buffer) {
+    if (!buffer || !buffer->pixels || buffer->format->BytesPerPixel != 4) return {};
+    unsigned char* pixels = static_cast<unsigned char*>(buffer->pixels);
+    const int width = buffer->w, height = buffer->h, pitch = buffer->pitch;
+    return std::jthread([buffer, pixels, width, height, pitch] {
+        take_pages_at_once(buffer);
+        for (int y = 0; y < height; ++y)
+            std::memset(pixels + static_cast<std::ptrdiff_t>(y) * pitch, 0, static_cast<std::size_t>(width) * 4);
+    });
 }
 
 // A surface for a window of that size.
@@ -166,6 +200,7 @@ public:
                 frame_ = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, SDL_PIXELFORMAT_RGB888);
                 if (!frame_) return;
             }
+            take_pages_at_once(shown);
             SDL_Surface* picture = frame_ ? frame_ : shown;
             SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 0, 0, 0));
             // The surface fits the window pixel for pixel and is copied, or
@@ -535,6 +570,9 @@ int no_display() {
 
 int run_in_window(void (*entry)(), const char* window_title) {
     reset_run_state();
+    // The fonts are read while SDL connects to the display and opens its
+    // input method, which is mostly waiting on the X server.
+    std::jthread faces(load_first_faces);
     // The window's own pixel buffer (shared memory on X11): updating a small
     // rectangle of it sends only that rectangle to the screen.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -578,11 +616,14 @@ int run_in_window(void (*entry)(), const char* window_title) {
     // The surface takes the window's size as it is now (a window manager
     // may already have maximised it).
     SDL_PumpEvents();
-    if (SDL_Surface* buffer = SDL_GetWindowSurface(window))
+    if (SDL_Surface* buffer = SDL_GetWindowSurface(window)) {
+        std::jthread pages = prepare_buffer(buffer);
         create_surface_for(buffer->w, buffer->h);
-    else
+    } else {
         create_surface_for(width, height);
+    }
     SDL_StartTextInput();
+    faces.join();
 
     auto owned = std::make_unique<WindowBackend>(window);
     WindowBackend* shown = owned.get();
@@ -601,6 +642,7 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
                                           const WindowScript& script) {
     WindowScriptResult result;
     reset_run_state();
+    std::jthread faces(load_first_faces);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
@@ -614,10 +656,14 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
         return result;
     }
     result.opened = true;
-    if (script.surface_width > 0 && script.surface_height > 0)
-        create_surface(script.surface_width, script.surface_height);
-    else
-        create_surface_for(script.width, script.height);
+    {
+        std::jthread pages = prepare_buffer(SDL_GetWindowSurface(window));
+        if (script.surface_width > 0 && script.surface_height > 0)
+            create_surface(script.surface_width, script.surface_height);
+        else
+            create_surface_for(script.width, script.height);
+    }
+    faces.join();
     // One back end for every run, so that later runs find the window's
     // picture as the earlier one left it, as on a learner's second visit.
     auto scripted = std::make_unique<ScriptedWindowBackend>(window, script, result);

@@ -200,7 +200,10 @@ SpawnResult spawn_runner(const std::string& runner, const std::vector<std::strin
 // ------------------------------------------------------------------ the window
 
 // A virtual X server of the benchmark's own, for when no display is given.
-// Its screen leaves room for the 1728 x 1080 window.
+// Its screen leaves room for the 1728 x 1080 window. It does not reset when
+// its last client leaves: a desktop's server always has other clients (the
+// window manager, the panel) and never does, and a reset between two timed
+// start-ups made the second one wait some 80 ms for the server.
 class VirtualDisplay {
 public:
     bool start(const std::string& work) {
@@ -215,7 +218,7 @@ public:
                 dup2(quiet, 2);
             }
             std::string fd = std::to_string(ready[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1200x24",
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1920x1200x24",
                    "-nolisten", "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
