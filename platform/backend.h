@@ -41,6 +41,10 @@ inline constexpr int logical_height = 900;
 
 void create_surface(int width, int height);
 void destroy_surface();
+// Small solid discs (the dots of dotted arcs) are set into the surface
+// directly where their pixels are certain; `true` has Cairo fill every one
+// (to compare the two).
+void fill_small_discs_through_cairo(bool always);
 // Opens the font faces the first pages draw with. The window calls it on a
 // thread of its own while it opens the display, before anything is drawn.
 void load_first_faces();

@@ -26,6 +26,7 @@
 
 #include "backend.h"
 #include "palette.h"
+#include "small_discs.h"
 
 namespace lesson {
 
@@ -203,6 +204,33 @@ std::uint32_t palette_pixel(int c) {
         const unsigned char* data = cairo_image_surface_get_data(one);
         pixels[c] = data ? *reinterpret_cast<const std::uint32_t*>(data) : 0;
         cairo_surface_destroy(one);
+        known[c] = true;
+    }
+    return pixels[c];
+}
+
+// The value a pixel of the surface holds in palette colour c where Cairo
+// fills a curved shape over it: the pixel value of a filled box with the
+// unused top byte set, as Cairo's path through its scan converter leaves it
+// (read once from the middle of a disc of its own).
+std::uint32_t shape_pixel(int c) {
+    static std::uint32_t pixels[16];
+    static bool known[16];
+    if (!known[c]) {
+        cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 5, 5);
+        cairo_t* page_context = cr;
+        cr = cairo_create(small);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        set_colour(c);
+        cairo_arc(cr, 2.5, 2.5, 2, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cr = page_context;
+        cairo_surface_flush(small);
+        const unsigned char* data = cairo_image_surface_get_data(small);
+        const int stride = cairo_image_surface_get_stride(small);
+        pixels[c] = data ? *reinterpret_cast<const std::uint32_t*>(data + 2 * stride + 2 * 4) : palette_pixel(c);
+        cairo_surface_destroy(small);
         known[c] = true;
     }
     return pixels[c];
@@ -832,6 +860,42 @@ void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour, in
 
 namespace {
 
+bool small_disc_shortcut = true;
+
+}  // namespace
+
+void platform_detail::fill_small_discs_through_cairo(bool always) { small_disc_shortcut = !always; }
+
+namespace {
+
+// A small solid disc (the dots of a dotted arc) set straight into the
+// surface's pixels where its pixels are certain, as Cairo would fill them.
+// False when Cairo is to fill it.
+bool set_small_disc(double x, double y, double radius, int colour) {
+    if (!small_disc_shortcut || scale_x != scale_y) return false;
+    static std::vector<PixelRun> runs;
+    if (!small_disc_pixels(x * scale_x, y * scale_y, radius * scale_x, runs)) return false;
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return false;
+    cairo_surface_flush(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const std::uint32_t pixel = shape_pixel(colour);
+    for (const PixelRun& run : runs) {
+        if (run.y < 0 || run.y >= height_px) continue;
+        const int x0 = std::max(run.x0, 0), x1 = std::min(run.x1, width_px);
+        if (x0 < x1)
+            std::fill_n(reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(run.y) * stride) + x0, x1 - x0,
+                        pixel);
+    }
+    if (!runs.empty()) {
+        const int top = std::max(runs.front().y, 0), bottom = std::min(runs.back().y + 1, height_px);
+        if (top < bottom) cairo_surface_mark_dirty_rectangle(surface, 0, top, width_px, bottom - top);
+    }
+    // Within the curves' control points, as a fill through Cairo marks it.
+    mark_changed(x - radius, y - radius * 4 / 3, x + radius, y + radius * 4 / 3);
+    return true;
+}
+
 // An arc of the ellipse with radii (rx, ry) from angle a0 to a1 (radians,
 // a1 >= a0, clockwise on the screen), continuing the current path.
 void ellipse_arc(double cx, double cy, double rx, double ry, double a0, double a1) {
@@ -879,6 +943,7 @@ void RT_CIRCLE(float cx, float cy, float r, float colour, float aspect, float st
     if (whole && (rx <= half_pen || ry <= half_pen)) {
         // The pen covers the whole of a circle this small: what it leaves is
         // one solid disc (stroking the outline would leave a ring with a hole).
+        if (rx == ry && set_small_disc(x, y, rx + half_pen, c)) return;
         cairo_move_to(cr, x + rx + half_pen, y);
         ellipse_arc(x, y, rx + half_pen, ry + half_pen, 0, 2 * M_PI);
         cairo_close_path(cr);

@@ -1,0 +1,147 @@
+// The dots of dotted arcs, set straight into the surface, are the pixels
+// Cairo would have filled: disc by disc against Cairo itself, and on every
+// step of every page of every program against the same walk with every dot
+// filled through Cairo.
+#include <gtest/gtest.h>
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "headless_run.h"
+#include "platform/backend.h"
+#include "platform/small_discs.h"
+#include "programs/program_table.h"
+
+using lesson::testing::PageWalk;
+using lesson::testing::TraceEvent;
+
+namespace lesson {
+namespace {
+
+struct DiscCase {
+    double scale;   // device pixels per logical pixel
+    double radius;  // logical pixels: the pen's half width and the dot's 0.5
+};
+
+// Random centres, each disc drawn the way the runtime asks Cairo for it
+// (the arc on a translated and scaled unit circle), then compared with the
+// pixels the shortcut finds. Discs the shortcut leaves to Cairo are counted:
+// a good share must be decided here, or the shortcut does nothing (the
+// larger the disc, the more of its outline passes near a pixel centre).
+TEST(SmallDiscs, SetExactlyThePixelsCairoFills) {
+    const DiscCase cases[] = {{1, 1}, {1, 1.5}, {1, 2}, {1, 3}, {1.2, 1}, {1.2, 1.5}, {1.2, 3}, {1.2, 4},
+                              {2, 1}, {2, 1.5}, {2, 2.5}, {1, 0.75}, {1.25, 3}, {3, 1}};
+    const int size = 32;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size);
+    std::vector<platform_detail::PixelRun> runs;
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> offset(0, 3);
+    for (const DiscCase& c : cases) {
+        cairo_t* cr = cairo_create(surface);
+        cairo_scale(cr, c.scale, c.scale);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        const int discs = 4000;
+        int decided = 0, wrong = 0;
+        for (int i = 0; i < discs; ++i) {
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_paint(cr);
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            // A float position, as the lessons compute them, and the half
+            // pixel the runtime adds.
+            const double x = static_cast<float>(8 / c.scale + offset(random)) + 0.5;
+            const double y = static_cast<float>(8 / c.scale + offset(random)) + 0.5;
+            cairo_new_path(cr);
+            cairo_move_to(cr, x + c.radius, y);
+            cairo_save(cr);
+            cairo_translate(cr, x, y);
+            cairo_scale(cr, c.radius, c.radius);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            cairo_surface_flush(surface);
+            if (!platform_detail::small_disc_pixels(x * c.scale, y * c.scale, c.radius * c.scale, runs)) continue;
+            ++decided;
+            std::vector<std::uint8_t> mine(size * size, 0);
+            for (const platform_detail::PixelRun& run : runs)
+                for (int px = run.x0; px < run.x1; ++px) mine[run.y * size + px] = 1;
+            const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+            const int stride = cairo_image_surface_get_stride(surface) / 4;
+            int differ = 0;
+            for (int py = 0; py < size; ++py)
+                for (int px = 0; px < size; ++px)
+                    differ += ((data[py * stride + px] & 0xFFFFFF) == 0) != (mine[py * size + px] == 1);
+            if (differ > 0 && ++wrong <= 3)
+                ADD_FAILURE() << "scale " << c.scale << ", radius " << c.radius << ": disc at (" << x << ", " << y
+                              << ") differs from Cairo's in " << differ << " pixels";
+            cairo_surface_mark_dirty(surface);
+        }
+        EXPECT_EQ(wrong, 0) << "scale " << c.scale << ", radius " << c.radius;
+        EXPECT_GT(decided, discs / 5) << "scale " << c.scale << ", radius " << c.radius;
+        cairo_destroy(cr);
+    }
+    cairo_surface_destroy(surface);
+}
+
+// A fingerprint of the whole surface.
+std::uint64_t surface_fingerprint() {
+    const unsigned char* pixels = platform_detail::surface_pixels();
+    const int stride = platform_detail::surface_stride(), height = platform_detail::surface_height();
+    const int row_bytes = platform_detail::surface_width() * 4;
+    std::uint64_t hash = 1469598103934665603ull;
+    for (int y = 0; y < height; ++y)
+        for (int i = 0; i < row_bytes; ++i) hash = (hash ^ pixels[static_cast<std::size_t>(y) * stride + i]) * 1099511628211ull;
+    return hash;
+}
+
+struct Step {
+    std::string page, keys;
+    int dots = 0;  // filled discs drawn since the last step
+    std::uint64_t fingerprint = 0;
+};
+
+std::vector<Step> walk_steps(const std::string& id) {
+    PageWalk walk(id);
+    std::vector<Step> steps;
+    int dots = 0;
+    walk.run(
+        [&](const TraceEvent& e) {
+            if (e.kind == "circle") ++dots;
+        },
+        [&] {
+            steps.push_back({walk.page(), walk.page_keys(), dots, surface_fingerprint()});
+            dots = 0;
+        });
+    return steps;
+}
+
+// Every picture a learner waits at is the same, pixel for pixel, whether
+// the dots were set directly or every one filled through Cairo.
+TEST(SmallDiscs, EveryStepOfEveryPageIsThePictureCairoDraws) {
+    int compared = 0, with_dots = 0;
+    for (const ProgramSettings& settings : all_programs()) {
+        platform_detail::fill_small_discs_through_cairo(false);
+        const std::vector<Step> direct = walk_steps(settings.id);
+        platform_detail::fill_small_discs_through_cairo(true);
+        const std::vector<Step> through_cairo = walk_steps(settings.id);
+        platform_detail::fill_small_discs_through_cairo(false);
+        ASSERT_EQ(direct.size(), through_cairo.size()) << settings.id;
+        int reported = 0;
+        for (std::size_t i = 0; i < direct.size(); ++i) {
+            ++compared;
+            if (direct[i].dots > 0) ++with_dots;
+            if (direct[i].fingerprint != through_cairo[i].fingerprint && ++reported <= 3)
+                ADD_FAILURE() << settings.id << " page " << direct[i].page << " (keys '" << direct[i].keys
+                              << "'): the picture differs from Cairo's";
+        }
+    }
+    EXPECT_GT(with_dots, 100) << "steps that draw dots";
+    std::printf("%d steps compared, %d of them with dots\n", compared, with_dots);
+}
+
+}  // namespace
+}  // namespace lesson
