@@ -19,9 +19,8 @@ double to_pixels(Fixed v) { return static_cast<double>(v) / 256; }
 
 // Cairo's flattening tolerance (its default, which we keep).
 constexpr double tolerance = 0.1;
-// How near the tolerance a flattening step may come before the decision is
-// left to Cairo: the curve's points are rounded to 256ths of a pixel, which
-// moves the control points' distances by a few thousandths.
+// How near the tolerance (both squared) a flattening step may come before the
+// decision is left to Cairo, should it round a point otherwise than here.
 constexpr double decision_margin = 0.0002;
 // How near the polygon's edge a pixel centre may lie before Cairo decides:
 // Cairo's own rounding decides centres up to about 0.005 pixels from it. A
