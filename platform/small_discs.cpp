@@ -14,6 +14,13 @@ struct Point {
     Fixed x, y;
 };
 
+// a / b rounded down (b > 0).
+Fixed floor_div(Fixed a, Fixed b) {
+    Fixed q = a / b;
+    if (a % b != 0 && a < 0) --q;
+    return q;
+}
+
 Fixed to_fixed(double v) { return static_cast<Fixed>(std::nearbyint(v * 256)); }
 double to_pixels(Fixed v) { return static_cast<double>(v) / 256; }
 
@@ -22,11 +29,6 @@ constexpr double tolerance = 0.1;
 // How near the tolerance (both squared) a flattening step may come before the
 // decision is left to Cairo, should it round a point otherwise than here.
 constexpr double decision_margin = 0.0002;
-// How near the polygon's edge a pixel centre may lie before Cairo decides:
-// Cairo's own rounding decides centres up to about 0.005 pixels from it. A
-// row whose centre passes exactly through a corner of the polygon is Cairo's
-// to decide near that corner too.
-constexpr double edge_margin = 0.01;
 
 Point half_way(Point a, Point b) { return {a.x + ((b.x - a.x) >> 1), a.y + ((b.y - a.y) >> 1)}; }
 
@@ -69,22 +71,29 @@ bool flatten(Point a, Point b, Point c, Point d, int depth, std::vector<Point>& 
     return flatten(a, ab, abc, middle, depth + 1, polygon) && flatten(middle, bcd, cd, d, depth + 1, polygon);
 }
 
-// A flattened circle, its corners relative to the start of its first curve.
+// The points of Cairo's path for the circle, in order: where the path
+// starts (the caller's move), then the two curves, each from its start
+// through its two control points to its end; from the last the path closes
+// back to its start.
+constexpr int path_points = 9;
+
+// A flattened circle, its corners relative to the first curve's start.
 // Cairo's halving steps depend only on the differences between the curves'
 // points, so circles whose points round alike to 256ths flatten alike: a
 // handful of shapes serve every dot of one size.
 struct Shape {
-    std::vector<Point> key;  // the curves' points relative to the first
+    Point key[path_points];  // the path's points relative to the first curve's start
     bool certain = false;
     std::vector<Point> corners;
 };
 
-const Shape& shape_of(const Point (&points)[8]) {
+const Shape& shape_of(const Point (&points)[path_points]) {
     static std::vector<Shape> shapes;
     static std::size_t last = 0;
+    const Point origin = points[1];
     auto matches = [&](const Shape& shape) {
-        for (int i = 0; i < 8; ++i)
-            if (shape.key[i].x != points[i].x - points[0].x || shape.key[i].y != points[i].y - points[0].y) return false;
+        for (int i = 0; i < path_points; ++i)
+            if (shape.key[i].x != points[i].x - origin.x || shape.key[i].y != points[i].y - origin.y) return false;
         return true;
     };
     if (last < shapes.size() && matches(shapes[last])) return shapes[last];
@@ -92,103 +101,105 @@ const Shape& shape_of(const Point (&points)[8]) {
         if (matches(shapes[i])) return shapes[last = i];
     if (shapes.size() >= 256) shapes.clear();
     Shape shape;
-    for (const Point& p : points) shape.key.push_back({p.x - points[0].x, p.y - points[0].y});
-    const std::vector<Point>& k = shape.key;
-    shape.certain = flatten(k[0], k[1], k[2], k[3], 0, shape.corners) && flatten(k[4], k[5], k[6], k[7], 0, shape.corners);
+    for (int i = 0; i < path_points; ++i) shape.key[i] = {points[i].x - origin.x, points[i].y - origin.y};
+    const Point(&k)[path_points] = shape.key;
+    // Each flat piece adds its start; the path's start and the last
+    // curve's end are corners of their own.
+    shape.corners.push_back(k[0]);
+    shape.certain = flatten(k[1], k[2], k[3], k[4], 0, shape.corners) && flatten(k[5], k[6], k[7], k[8], 0, shape.corners);
+    shape.corners.push_back(k[8]);
     shapes.push_back(std::move(shape));
     last = shapes.size() - 1;
     return shapes.back();
 }
 
+// The points of one half of the circle from angle a to angle b, as
+// cairo_arc computes them on the unit circle.
+void half_circle(double a, double b, double (&u)[4][2]) {
+    const double sin_a = std::sin(a), cos_a = std::cos(a), sin_b = std::sin(b), cos_b = std::cos(b);
+    const double h = 4.0 / 3.0 * std::tan((b - a) / 4.0);
+    u[0][0] = cos_a;
+    u[0][1] = sin_a;
+    u[1][0] = cos_a - h * sin_a;
+    u[1][1] = sin_a + h * cos_a;
+    u[2][0] = cos_b + h * sin_b;
+    u[2][1] = sin_b - h * cos_b;
+    u[3][0] = cos_b;
+    u[3][1] = sin_b;
+}
+
 }  // namespace
 
-bool small_disc_pixels(double x, double y, double radius, std::vector<PixelRun>& runs) {
+bool small_disc_pixels(double x, double y, double radius, double start_x, double start_y,
+                       std::vector<PixelRun>& runs) {
     runs.clear();
-    if (!(radius >= 0.5 && radius <= small_disc_largest_radius) || !std::isfinite(x) || !std::isfinite(y) ||
-        std::fabs(x) > 1e6 || std::fabs(y) > 1e6)
+    if (!(radius >= 0.5 && radius <= small_disc_largest_radius))
         return false;
-    // cairo_arc draws a whole circle as two halves, each one curve whose
-    // inner control points stand 4/3 of the radius off its ends.
-    constexpr double h = 4.0 / 3.0;
-    auto at = [&](double ux, double uy) { return Point{to_fixed(x + radius * ux), to_fixed(y + radius * uy)}; };
-    const Point points[8] = {at(1, 0), at(1, h), at(-1, h), at(-1, 0), at(-1, 0), at(-1, -h), at(1, -h), at(1, 0)};
+    for (double v : {x, y, start_x, start_y})
+        if (!std::isfinite(v) || std::fabs(v) > 1e6) return false;
+    // cairo_arc draws a whole circle as two halves, each one curve, and
+    // takes each point from the unit circle to the device as radius times
+    // the point plus the centre.
+    static double first[4][2], second[4][2];
+    static bool known = false;
+    if (!known) {
+        half_circle(0, M_PI, first);
+        half_circle(M_PI, 2 * M_PI, second);
+        known = true;
+    }
+    auto at = [&](const double (&u)[2]) { return Point{to_fixed(radius * u[0] + x), to_fixed(radius * u[1] + y)}; };
+    const Point points[path_points] = {{to_fixed(start_x), to_fixed(start_y)},
+                                       at(first[0]), at(first[1]), at(first[2]), at(first[3]),
+                                       at(second[0]), at(second[1]), at(second[2]), at(second[3])};
     const Shape& shape = shape_of(points);
     if (!shape.certain) return false;
+    const Point origin = points[1];
 
-    // The polygon's edges in pixels: a start, a direction, and one over its
-    // length; and the rows whose centres pass through a corner.
+    // The polygon's slanting and upright edges, each from its upper end.
     struct Edge {
-        double x0, y0, dx, dy, per_length, x_per_y;
-        Fixed y0_fixed, y1_fixed;
+        Point top;
+        Fixed dx, dy;  // dy > 0
     };
     const std::size_t n = shape.corners.size();
     Edge edges[64];
+    std::size_t count = 0;
     if (n < 3 || n > 64) return false;
+    Fixed highest = INT64_MAX, lowest = INT64_MIN;
     for (std::size_t i = 0; i < n; ++i) {
-        const Point a{shape.corners[i].x + points[0].x, shape.corners[i].y + points[0].y};
+        Point a{shape.corners[i].x + origin.x, shape.corners[i].y + origin.y};
         const Point& next = shape.corners[i + 1 == n ? 0 : i + 1];
-        const Point b{next.x + points[0].x, next.y + points[0].y};
-        Edge& e = edges[i];
-        e.x0 = to_pixels(a.x);
-        e.y0 = to_pixels(a.y);
-        e.dx = to_pixels(b.x - a.x);
-        e.dy = to_pixels(b.y - a.y);
-        const double length = std::sqrt(e.dx * e.dx + e.dy * e.dy);
-        e.per_length = length > 0 ? 1 / length : 0;
-        e.x_per_y = e.dy != 0 ? e.dx / e.dy : 0;
-        e.y0_fixed = a.y;
-        e.y1_fixed = b.y;
+        Point b{next.x + origin.x, next.y + origin.y};
+        if (a.y == b.y) continue;  // a level edge crosses no row
+        if (a.y > b.y) std::swap(a, b);
+        edges[count++] = {a, b.x - a.x, b.y - a.y};
+        highest = std::min(highest, a.y);
+        lowest = std::max(lowest, b.y);
     }
 
-    // Centres well inside the circle are inside the polygon (its edges cut
-    // at most the tolerance into the curve, which lies on or just outside
-    // the circle), centres well outside it are outside; only those between
-    // are measured against the polygon: inside by the crossings of its
-    // edges, and too near when nearer than the margin to the line of any
-    // edge (for a polygon that bulges outward everywhere, no nearer than its
-    // outline).
-    const double surely_in = radius - tolerance - 0.03;
-    const double surely_out = radius * 1.02 + 0.04;
-    const double in_squared = surely_in > 0 ? surely_in * surely_in : 0;
-    const double out_squared = surely_out * surely_out;
-    const int top = static_cast<int>(std::floor(y - surely_out));
-    const int bottom = static_cast<int>(std::ceil(y + surely_out));
-    const int left = static_cast<int>(std::floor(x - surely_out));
-    const int right = static_cast<int>(std::ceil(x + surely_out));
-    for (int row = top; row <= bottom; ++row) {
-        const double py = row + 0.5, dy = py - y;
-        if (dy * dy > out_squared) continue;
-        const Fixed row_fixed = Fixed{row} * 256 + 128;
-        bool through_corner = false;
-        for (std::size_t i = 0; i < n; ++i) through_corner |= edges[i].y0_fixed == row_fixed;
-        int first = 0, last = -1;  // the row's pixels inside, first..last
-        for (int column = left; column <= right; ++column) {
-            const double px = column + 0.5, dx = px - x;
-            const double d2 = dx * dx + dy * dy;
-            bool in = d2 < in_squared;
-            if (!in && d2 <= out_squared) {
-                int crossings = 0;
-                for (std::size_t i = 0; i < n; ++i) {
-                    const Edge& e = edges[i];
-                    const double off_line = std::fabs((px - e.x0) * e.dy - (py - e.y0) * e.dx) * e.per_length;
-                    if (off_line < edge_margin) return false;
-                    if ((e.y0 <= py) != (e.y0 + e.dy <= py) && e.x0 + (py - e.y0) * e.x_per_y < px) ++crossings;
-                }
-                in = crossings % 2 == 1;
-                if (through_corner) {
-                    for (std::size_t i = 0; i < n; ++i)
-                        if (edges[i].y0_fixed == row_fixed && std::fabs(edges[i].x0 - px) < 1.5) return false;
-                }
-            }
-            if (!in) continue;
-            if (last < first) {
-                first = column;
-            } else if (column != last + 1) {
-                return false;  // not one run: not the convex polygon expected
-            }
-            last = column;
+    // Cairo fills a pixel when its centre lies inside the polygon, in its own
+    // arithmetic: an edge counts on a row when its upper end lies at or
+    // above the row's centre and its lower end below it; it meets the row
+    // at the 256th of a pixel found by rounding down, one 256th above the
+    // centre; and the pixels from the left edge's nearest whole pixel
+    // boundary (halves rounding down) to the right edge's are filled.
+    auto nearest_boundary = [](Fixed v) { return static_cast<int>(floor_div(v + 127, 256)); };
+    const int first_row = static_cast<int>(floor_div(highest - 128 + 255, 256));
+    const int last_row = static_cast<int>(floor_div(lowest - 129, 256));
+    for (int row = first_row; row <= last_row; ++row) {
+        const Fixed centre = Fixed{row} * 256 + 128;
+        Fixed cross[2];
+        int crossings = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Edge& e = edges[i];
+            if (e.top.y > centre || e.top.y + e.dy <= centre) continue;
+            if (crossings == 2) return false;  // not the convex polygon expected
+            cross[crossings++] = e.top.x + floor_div((centre - 1 - e.top.y) * e.dx, e.dy);
         }
-        if (last >= first) runs.push_back({row, first, last + 1});
+        if (crossings == 0) continue;
+        if (crossings != 2) return false;
+        const int from = nearest_boundary(std::min(cross[0], cross[1]));
+        const int to = nearest_boundary(std::max(cross[0], cross[1]));
+        if (from < to) runs.push_back({row, from, to});
     }
     return true;
 }

@@ -13,18 +13,20 @@ struct PixelRun {
     int y, x0, x1;
 };
 
+
 // Device radii the shortcut knows: Cairo draws a whole circle this small as
 // two half-circle curves.
 inline constexpr double small_disc_largest_radius = 5.0;
 
 // The pixels Cairo sets when it fills, without smoothing and at its default
-// tolerance, the circle about (x, y) of radius `radius` (all in device
-// pixels, radius from 0.5 to small_disc_largest_radius) that `cairo_arc`
-// builds from 0 to 2π: those whose centres lie inside the polygon Cairo
-// flattens the circle's two curves into. False when Cairo's own rounding
-// could decide one of them either way (a centre too near the polygon's edge,
-// a flattening step too near the tolerance): the caller fills through Cairo
-// then.
-bool small_disc_pixels(double x, double y, double radius, std::vector<PixelRun>& runs);
+// tolerance, a path that starts at (start_x, start_y) and goes on with the
+// circle `cairo_arc` builds from 0 to 2π about (x, y) with radius `radius`
+// (all in device pixels, the radius from 0.5 to small_disc_largest_radius;
+// the start is where the caller moved to, on or next to the circle): the
+// polygon Cairo flattens the path into, scan-converted as Cairo does it.
+// False when a flattening step came so near the tolerance that Cairo could
+// round its way to another polygon: the caller fills through Cairo then.
+bool small_disc_pixels(double x, double y, double radius, double start_x, double start_y,
+                       std::vector<PixelRun>& runs);
 
 }  // namespace lesson::platform_detail

@@ -869,12 +869,14 @@ void platform_detail::fill_small_discs_through_cairo(bool always) { small_disc_s
 namespace {
 
 // A small solid disc (the dots of a dotted arc) set straight into the
-// surface's pixels where its pixels are certain, as Cairo would fill them.
-// False when Cairo is to fill it.
-bool set_small_disc(double x, double y, double radius, int colour) {
+// surface's pixels, the pixels Cairo fills for the path RT_CIRCLE builds:
+// a move to `start_x` on the centre's row, then the circle. False when
+// Cairo is to fill it.
+bool set_small_disc(double x, double y, double radius, double start_x, int colour) {
     if (!small_disc_shortcut || scale_x != scale_y) return false;
     static std::vector<PixelRun> runs;
-    if (!small_disc_pixels(x * scale_x, y * scale_y, radius * scale_x, runs)) return false;
+    if (!small_disc_pixels(x * scale_x, y * scale_y, radius * scale_x, start_x * scale_x, y * scale_y, runs))
+        return false;
     unsigned char* data = cairo_image_surface_get_data(surface);
     if (!data) return false;
     cairo_surface_flush(surface);
@@ -943,7 +945,7 @@ void RT_CIRCLE(float cx, float cy, float r, float colour, float aspect, float st
     if (whole && (rx <= half_pen || ry <= half_pen)) {
         // The pen covers the whole of a circle this small: what it leaves is
         // one solid disc (stroking the outline would leave a ring with a hole).
-        if (rx == ry && set_small_disc(x, y, rx + half_pen, c)) return;
+        if (rx == ry && set_small_disc(x, y, rx + half_pen, x + rx + half_pen, c)) return;
         cairo_move_to(cr, x + rx + half_pen, y);
         ellipse_arc(x, y, rx + half_pen, ry + half_pen, 0, 2 * M_PI);
         cairo_close_path(cr);

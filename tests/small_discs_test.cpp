@@ -27,11 +27,12 @@ struct DiscCase {
     double radius;  // logical pixels: the pen's half width and the dot's 0.5
 };
 
-// Random centres, each disc drawn the way the runtime asks Cairo for it
-// (the arc on a translated and scaled unit circle), then compared with the
-// pixels the shortcut finds. Discs the shortcut leaves to Cairo are counted:
-// a good share must be decided here, or the shortcut does nothing (the
-// larger the disc, the more of its outline passes near a pixel centre).
+// Random centres, each disc drawn the way the runtime asks Cairo for it (a
+// move to its rightmost point, then the arc on a translated and scaled unit
+// circle), then compared pixel for pixel with the pixels the shortcut finds.
+// Half the centres lie on a grid of 512ths of a pixel, where the curves'
+// points round to 256ths exactly half-way. Nearly every disc must be decided
+// here, not left to Cairo, or the shortcut does little.
 TEST(SmallDiscs, SetExactlyThePixelsCairoFills) {
     const DiscCase cases[] = {{1, 1}, {1, 1.5}, {1, 2}, {1, 3}, {1.2, 1}, {1.2, 1.5}, {1.2, 3}, {1.2, 4},
                               {2, 1}, {2, 1.5}, {2, 2.5}, {1, 0.75}, {1.25, 3}, {3, 1}};
@@ -52,8 +53,13 @@ TEST(SmallDiscs, SetExactlyThePixelsCairoFills) {
             cairo_set_source_rgb(cr, 0, 0, 0);
             // A float position, as the lessons compute them, and the half
             // pixel the runtime adds.
-            const double x = static_cast<float>(8 / c.scale + offset(random)) + 0.5;
-            const double y = static_cast<float>(8 / c.scale + offset(random)) + 0.5;
+            double dx = offset(random), dy = offset(random);
+            if (i % 2 == 1) {
+                dx = std::floor(dx * 512) / 512;
+                dy = std::floor(dy * 512) / 512;
+            }
+            const double x = static_cast<float>(8 / c.scale + dx) + 0.5;
+            const double y = static_cast<float>(8 / c.scale + dy) + 0.5;
             cairo_new_path(cr);
             cairo_move_to(cr, x + c.radius, y);
             cairo_save(cr);
@@ -64,24 +70,27 @@ TEST(SmallDiscs, SetExactlyThePixelsCairoFills) {
             cairo_close_path(cr);
             cairo_fill(cr);
             cairo_surface_flush(surface);
-            if (!platform_detail::small_disc_pixels(x * c.scale, y * c.scale, c.radius * c.scale, runs)) continue;
-            ++decided;
-            std::vector<std::uint8_t> mine(size * size, 0);
-            for (const platform_detail::PixelRun& run : runs)
-                for (int px = run.x0; px < run.x1; ++px) mine[run.y * size + px] = 1;
-            const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
-            const int stride = cairo_image_surface_get_stride(surface) / 4;
-            int differ = 0;
-            for (int py = 0; py < size; ++py)
-                for (int px = 0; px < size; ++px)
-                    differ += ((data[py * stride + px] & 0xFFFFFF) == 0) != (mine[py * size + px] == 1);
-            if (differ > 0 && ++wrong <= 3)
-                ADD_FAILURE() << "scale " << c.scale << ", radius " << c.radius << ": disc at (" << x << ", " << y
-                              << ") differs from Cairo's in " << differ << " pixels";
+            const bool here = platform_detail::small_disc_pixels(x * c.scale, y * c.scale, c.radius * c.scale,
+                                                                 (x + c.radius) * c.scale, y * c.scale, runs);
+            if (here) {
+                ++decided;
+                std::vector<std::uint8_t> mine(size * size, 0);
+                for (const platform_detail::PixelRun& run : runs)
+                    for (int px = run.x0; px < run.x1; ++px) mine[run.y * size + px] = 1;
+                const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+                const int stride = cairo_image_surface_get_stride(surface) / 4;
+                int differ = 0;
+                for (int py = 0; py < size; ++py)
+                    for (int px = 0; px < size; ++px)
+                        differ += ((data[py * stride + px] & 0xFFFFFF) == 0) != (mine[py * size + px] == 1);
+                if (differ > 0 && ++wrong <= 3)
+                    ADD_FAILURE() << "scale " << c.scale << ", radius " << c.radius << ": disc at (" << x << ", "
+                                  << y << ") differs from Cairo's in " << differ << " pixels";
+            }
             cairo_surface_mark_dirty(surface);
         }
         EXPECT_EQ(wrong, 0) << "scale " << c.scale << ", radius " << c.radius;
-        EXPECT_GT(decided, discs / 5) << "scale " << c.scale << ", radius " << c.radius;
+        EXPECT_GT(decided, discs * 9 / 10) << "scale " << c.scale << ", radius " << c.radius;
         cairo_destroy(cr);
     }
     cairo_surface_destroy(surface);
