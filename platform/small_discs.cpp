@@ -26,13 +26,12 @@ double to_pixels(Fixed v) { return static_cast<double>(v) / 256; }
 
 // Cairo's flattening tolerance (its default, which we keep).
 constexpr double tolerance = 0.1;
-// How near the tolerance (both squared) a flattening step may come before the
-// decision is left to Cairo, should it round a point otherwise than here.
-constexpr double decision_margin = 0.0002;
 
 Point half_way(Point a, Point b) { return {a.x + ((b.x - a.x) >> 1), a.y + ((b.y - a.y) >> 1)}; }
 
-// The farther of the inner control points from the chord a-d, squared.
+// The farther of the inner control points from the chord a-d, squared,
+// computed as Cairo computes it: the decision to halve must come out the
+// same to the last bit.
 double flatness_squared(Point a, Point b, Point c, Point d) {
     double bdx = to_pixels(b.x - a.x), bdy = to_pixels(b.y - a.y);
     double cdx = to_pixels(c.x - a.x), cdy = to_pixels(c.y - a.y);
@@ -56,13 +55,11 @@ double flatness_squared(Point a, Point b, Point c, Point d) {
     return std::max(bdx * bdx + bdy * bdy, cdx * cdx + cdy * cdy);
 }
 
-// Splits the curve in halves until each is flat within the tolerance and
-// adds the start of each flat piece. False when a step came too near the
-// tolerance to be sure of.
+// Splits the curve in halves (in 256ths, halves rounding down) until each
+// is flat within the tolerance and adds the start of each flat piece.
 bool flatten(Point a, Point b, Point c, Point d, int depth, std::vector<Point>& polygon) {
-    const double error = flatness_squared(a, b, c, d);
-    if (std::fabs(error - tolerance * tolerance) < decision_margin || depth > 12) return false;
-    if (error < tolerance * tolerance) {
+    if (depth > 12) return false;  // no circle of the sizes known goes so deep
+    if (flatness_squared(a, b, c, d) < tolerance * tolerance) {
         polygon.push_back(a);
         return true;
     }
@@ -83,7 +80,7 @@ constexpr int path_points = 9;
 // handful of shapes serve every dot of one size.
 struct Shape {
     Point key[path_points];  // the path's points relative to the first curve's start
-    bool certain = false;
+    bool flattened = false;
     std::vector<Point> corners;
 };
 
@@ -106,7 +103,7 @@ const Shape& shape_of(const Point (&points)[path_points]) {
     // Each flat piece adds its start; the path's start and the last
     // curve's end are corners of their own.
     shape.corners.push_back(k[0]);
-    shape.certain = flatten(k[1], k[2], k[3], k[4], 0, shape.corners) && flatten(k[5], k[6], k[7], k[8], 0, shape.corners);
+    shape.flattened = flatten(k[1], k[2], k[3], k[4], 0, shape.corners) && flatten(k[5], k[6], k[7], k[8], 0, shape.corners);
     shape.corners.push_back(k[8]);
     shapes.push_back(std::move(shape));
     last = shapes.size() - 1;
@@ -152,7 +149,7 @@ bool small_disc_pixels(double x, double y, double radius, double start_x, double
                                        at(first[0]), at(first[1]), at(first[2]), at(first[3]),
                                        at(second[0]), at(second[1]), at(second[2]), at(second[3])};
     const Shape& shape = shape_of(points);
-    if (!shape.certain) return false;
+    if (!shape.flattened) return false;
     const Point origin = points[1];
 
     // The polygon's slanting and upright edges, each from its upper end.

@@ -13,7 +13,6 @@ struct PixelRun {
     int y, x0, x1;
 };
 
-
 // Device radii the shortcut knows: Cairo draws a whole circle this small as
 // two half-circle curves.
 inline constexpr double small_disc_largest_radius = 5.0;
@@ -24,8 +23,8 @@ inline constexpr double small_disc_largest_radius = 5.0;
 // (all in device pixels, the radius from 0.5 to small_disc_largest_radius;
 // the start is where the caller moved to, on or next to the circle): the
 // polygon Cairo flattens the path into, scan-converted as Cairo does it.
-// False when a flattening step came so near the tolerance that Cairo could
-// round its way to another polygon: the caller fills through Cairo then.
+// False for a disc it does not know (a radius outside that range, a centre
+// far off): the caller fills through Cairo then.
 bool small_disc_pixels(double x, double y, double radius, double start_x, double start_y,
                        std::vector<PixelRun>& runs);
 

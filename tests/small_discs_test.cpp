@@ -31,8 +31,8 @@ struct DiscCase {
 // move to its rightmost point, then the arc on a translated and scaled unit
 // circle), then compared pixel for pixel with the pixels the shortcut finds.
 // Half the centres lie on a grid of 512ths of a pixel, where the curves'
-// points round to 256ths exactly half-way. Nearly every disc must be decided
-// here, not left to Cairo, or the shortcut does little.
+// points round to 256ths exactly half-way. Every disc of these sizes is
+// decided here, none left to Cairo.
 TEST(SmallDiscs, SetExactlyThePixelsCairoFills) {
     const DiscCase cases[] = {{1, 1}, {1, 1.5}, {1, 2}, {1, 3}, {1.2, 1}, {1.2, 1.5}, {1.2, 3}, {1.2, 4},
                               {2, 1}, {2, 1.5}, {2, 2.5}, {1, 0.75}, {1.25, 3}, {3, 1}};
@@ -90,7 +90,7 @@ TEST(SmallDiscs, SetExactlyThePixelsCairoFills) {
             cairo_surface_mark_dirty(surface);
         }
         EXPECT_EQ(wrong, 0) << "scale " << c.scale << ", radius " << c.radius;
-        EXPECT_GT(decided, discs * 9 / 10) << "scale " << c.scale << ", radius " << c.radius;
+        EXPECT_EQ(decided, discs) << "scale " << c.scale << ", radius " << c.radius;
         cairo_destroy(cr);
     }
     cairo_surface_destroy(surface);
