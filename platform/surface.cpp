@@ -186,51 +186,51 @@ void mark_changed(double x0, double y0, double x1, double y1) {
     drawn.add({a, b, c, d});
 }
 
-// The value a pixel of the surface holds in palette colour c, as Cairo
-// writes it (read once from a pixel of its own).
+// The middle pixel of a small surface of its own on which `draw` drew in
+// palette colour c: a pixel value exactly as Cairo writes it.
+std::uint32_t pixel_drawn(int c, void (*draw)()) {
+    cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 5, 5);
+    cairo_t* page_context = cr;
+    cr = cairo_create(small);
+    set_colour(c);
+    draw();
+    cairo_destroy(cr);
+    cr = page_context;
+    cairo_surface_flush(small);
+    const unsigned char* data = cairo_image_surface_get_data(small);
+    const int stride = cairo_image_surface_get_stride(small);
+    const std::uint32_t pixel = data ? *reinterpret_cast<const std::uint32_t*>(data + 2 * stride + 2 * 4) : 0;
+    cairo_surface_destroy(small);
+    return pixel;
+}
+
+// The value a pixel of the surface holds in palette colour c where it is
+// set to that colour (the boxes that erase, the cleared page).
 std::uint32_t palette_pixel(int c) {
     static std::uint32_t pixels[16];
     static bool known[16];
     if (!known[c]) {
-        cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-        cairo_t* page_context = cr;
-        cr = cairo_create(one);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        set_colour(c);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cr = page_context;
-        cairo_surface_flush(one);
-        const unsigned char* data = cairo_image_surface_get_data(one);
-        pixels[c] = data ? *reinterpret_cast<const std::uint32_t*>(data) : 0;
-        cairo_surface_destroy(one);
+        pixels[c] = pixel_drawn(c, [] {
+            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+            cairo_paint(cr);
+        });
         known[c] = true;
     }
     return pixels[c];
 }
 
 // The value a pixel of the surface holds in palette colour c where Cairo
-// fills a curved shape over it: the pixel value of a filled box with the
-// unused top byte set, as Cairo's path through its scan converter leaves it
-// (read once from the middle of a disc of its own).
+// fills a curved shape over it: as a set pixel, but with the unused top
+// byte that Cairo's scan converter leaves set.
 std::uint32_t shape_pixel(int c) {
     static std::uint32_t pixels[16];
     static bool known[16];
     if (!known[c]) {
-        cairo_surface_t* small = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 5, 5);
-        cairo_t* page_context = cr;
-        cr = cairo_create(small);
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-        set_colour(c);
-        cairo_arc(cr, 2.5, 2.5, 2, 0, 2 * M_PI);
-        cairo_fill(cr);
-        cairo_destroy(cr);
-        cr = page_context;
-        cairo_surface_flush(small);
-        const unsigned char* data = cairo_image_surface_get_data(small);
-        const int stride = cairo_image_surface_get_stride(small);
-        pixels[c] = data ? *reinterpret_cast<const std::uint32_t*>(data + 2 * stride + 2 * 4) : palette_pixel(c);
-        cairo_surface_destroy(small);
+        pixels[c] = pixel_drawn(c, [] {
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            cairo_arc(cr, 2.5, 2.5, 2, 0, 2 * M_PI);
+            cairo_fill(cr);
+        });
         known[c] = true;
     }
     return pixels[c];
