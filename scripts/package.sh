@@ -11,7 +11,7 @@ bash scripts/install-deps.sh
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$dir" -j"$(nproc)" --target installed_programs
 rm -rf "$dir/package"
-cpack --config "$dir/CPackConfig.cmake" -B "$dir/package" >"$dir/cpack.log" ||
+cpack --config "$dir/CPackConfig.cmake" -B "$dir/package" >"$dir/cpack.log" 2>&1 ||
   { cat "$dir/cpack.log"; exit 1; }
 deb=$(ls "$dir"/package/*.deb)
 echo "the package: $deb"
