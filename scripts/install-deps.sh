@@ -8,6 +8,7 @@ packages=(
   fonts-ipafont-gothic fonts-liberation
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth libx11-dev
+  dpkg-dev file desktop-file-utils libxml2-utils
 )
 missing=()
 for p in "${packages[@]}"; do

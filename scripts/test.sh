@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: first the normal
-# build (build/), then the whole suite again on a build with AddressSanitizer
-# and UndefinedBehaviorSanitizer (build-asan/), which adds the random key
-# storms through every program.
+# build (build/) and the Debian package made from it, then the whole suite
+# again on a build with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan/), which adds the random key storms through every program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -10,6 +10,10 @@ bash scripts/install-deps.sh
 
 bash scripts/build.sh build
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+# The Debian package, made from the build above, unpacked and checked.
+bash scripts/package.sh build
+bash tests/installed_package.sh build/package/*.deb build/bin/lesson-headless
 
 bash scripts/build.sh build-asan -DLESSON_SANITIZE=ON
 # A sanitizer report fails the run; the suppressions name process-lifetime
