@@ -77,7 +77,7 @@ const PageCase pages[] = {
     {"PolygonExample", 2, 5, xs(5) + "1{enter}x", 6,
      {"例題1　相似な2つの図形F,Gがあります。", 40, 30, 0},
      {"教科書P148 問2　をしなさい。", 44, 620, 3}},
-    {"Q2Answer", 2, 6, xs(2), 2, {"教科書教科書P148 問2 解答", 78, 30, 3},
+    {"Q2Answer", 2, 6, xs(2), 2, {"教科書P148 問2 解答", 78, 30, 3},
      {"答 500cm^2", 108, 360, 5}},
     {"Practice1", 2, 7, xs(13), 13, {"A", NAN, NAN, 0},
      {"Pの面積32cm^2,Qの面積40cm^2", 104, 558, 5}},
@@ -281,6 +281,28 @@ TEST(Construction, DoubleAndTripleStartFromTheConstructionScreen) {
         if (std::isnan(c.apex_x)) EXPECT_TRUE(std::isnan(apex_x));
         else EXPECT_EQ(apex_x, c.apex_x);
         expect_text(find_print(page, c.first.text), c.first, 0.01);
+    }
+}
+
+// Texts of the polygon pages that name a face or a page of the textbook.
+TEST(PolygonTexts, FaceNamesAndHeadingsAsWritten) {
+    struct Case {
+        const char* name;
+        std::string keys;
+        PrintedText text;
+        const char* not_printed;
+    };
+    const Case cases[] = {
+        {"the third face is 4c, small as 4a and 4b", "2{enter}2{enter}" + xs(16),
+         {"△R=4c とすると △R'=9c", 102, 510, 0}, "△R=4C とすると △R'=9c"},
+        {"the answer's heading names the textbook once", "2{enter}6{enter}" + xs(2),
+         {"教科書P148 問2 解答", 78, 30, 3}, "教科書教科書P148 問2 解答"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessRun run = run_program("mondrec", c.keys);
+        expect_text(find_print(run.events, c.text.text), c.text, 0.01);
+        EXPECT_EQ(find_print(run.events, c.not_printed), nullptr);
     }
 }
 
