@@ -284,6 +284,68 @@ TEST(Construction, DoubleAndTripleStartFromTheConstructionScreen) {
     }
 }
 
+// The figure on the screen that the construction page laid out: every line,
+// disc and sector, and the letters of the points, in the order drawn, from
+// the screen's erase on. The texts of the questions and the bar's input
+// field below the figure are left out.
+lesson::testing::DrawnFigure figure_on_the_triangle_screen(const HeadlessRun& run) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < run.events.size(); ++i)
+        if (lesson::testing::is_page_erase(run.events[i])) start = i;
+    lesson::testing::DrawnFigure figure;
+    for (std::size_t i = start; i < run.events.size(); ++i) {
+        const TraceEvent& e = run.events[i];
+        const bool letter = e.kind == "print" && e.last().size() <= 1;
+        const bool drawing = e.kind == "line" || e.kind == "circle" || letter;
+        if (drawing && e.num(1) < 640) figure.push_back(e.fields);
+    }
+    return figure;
+}
+
+// ③ speaks of AFG made of nine copies of ABC, four of them inside ADE. Reached
+// without ②, it draws ②'s figure first, at once, so that its screen shows
+// the same figure as after ② and has the same pauses; after ② nothing is
+// drawn twice.
+TEST(Construction, TripleWithoutDoubleShowsTheFigureOfDoubleFirst) {
+    struct Case {
+        const char* name;
+        std::string keys;            // ending on ③'s last pause
+        std::string keys_with_double;  // the same with ② before ③
+    };
+    const Case cases[] = {
+        {"right after the banner", "1{enter}3{enter}xxxxx",
+         "1{enter}2{enter}xxxx3{enter}xxxxx"},
+        {"after the construction", "1{enter}1{enter}x{enter}3{enter}xxxxx",
+         "1{enter}1{enter}x{enter}2{enter}xxxx3{enter}xxxxx"},
+        {"after the construction, A moved", "1{enter}1{enter}x{left}{left}{enter}3{enter}xxxxx",
+         "1{enter}1{enter}x{left}{left}{enter}2{enter}xxxx3{enter}xxxxx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessRun alone = run_program("mondrec", c.keys);
+        HeadlessRun after_double = run_program("mondrec", c.keys_with_double);
+        EXPECT_EQ(alone.status, 0);
+        const std::vector<TraceEvent> triple = lesson::testing::last_page_under(alone, triangle_bar);
+        ASSERT_FALSE(triple.empty());
+        EXPECT_EQ(lesson::testing::count_text(triple, "plain", "何かキーを押して下さい。"), 5);
+        EXPECT_EQ(figure_on_the_triangle_screen(alone), figure_on_the_triangle_screen(after_double));
+        // D and E stand on the figure; the questions of ② do not.
+        EXPECT_NE(find_print(triple, "D"), nullptr);
+        EXPECT_NE(find_print(triple, "E"), nullptr);
+        EXPECT_EQ(find_print(alone.events, "Q1 相似比が1:2 のとき"), nullptr);
+        // After ②, ③ draws only its own part: no letter D or E again.
+        const std::vector<TraceEvent> triple_after_double =
+            lesson::testing::last_page_under(after_double, triangle_bar);
+        EXPECT_EQ(find_print(triple_after_double, "D"), nullptr);
+    }
+    // ③ twice: the second leaves ②'s figure as the first drew it.
+    HeadlessRun twice = run_program("mondrec", "1{enter}3{enter}xxxxx3{enter}xxxxx");
+    const std::vector<TraceEvent> second = lesson::testing::last_page_under(twice, triangle_bar);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(find_print(second, "D"), nullptr);
+    EXPECT_NE(find_print(second, "Q2 相似比が1:3 のとき"), nullptr);
+}
+
 // Texts of the polygon pages that name a face or a page of the textbook.
 TEST(PolygonTexts, FaceNamesAndHeadingsAsWritten) {
     struct Case {
