@@ -77,7 +77,7 @@ const PageCase pages[] = {
     {"PolygonExample", 2, 5, xs(5) + "1{enter}x", 6,
      {"例題1　相似な2つの図形F,Gがあります。", 40, 30, 0},
      {"教科書P148 問2　をしなさい。", 44, 620, 3}},
-    {"Q2Answer", 2, 6, xs(2), 2, {"教科書教科書P148 問2 解答", 78, 30, 3},
+    {"Q2Answer", 2, 6, xs(2), 2, {"教科書P148 問2 解答", 78, 30, 3},
      {"答 500cm^2", 108, 360, 5}},
     {"Practice1", 2, 7, xs(13), 13, {"A", NAN, NAN, 0},
      {"Pの面積32cm^2,Qの面積40cm^2", 104, 558, 5}},
@@ -281,6 +281,90 @@ TEST(Construction, DoubleAndTripleStartFromTheConstructionScreen) {
         if (std::isnan(c.apex_x)) EXPECT_TRUE(std::isnan(apex_x));
         else EXPECT_EQ(apex_x, c.apex_x);
         expect_text(find_print(page, c.first.text), c.first, 0.01);
+    }
+}
+
+// The figure on the screen that the construction page laid out: every line,
+// disc and sector, and the letters of the points, in the order drawn, from
+// the screen's erase on. The texts of the questions and the bar's input
+// field below the figure are left out.
+lesson::testing::DrawnFigure figure_on_the_triangle_screen(const HeadlessRun& run) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < run.events.size(); ++i)
+        if (lesson::testing::is_page_erase(run.events[i])) start = i;
+    lesson::testing::DrawnFigure figure;
+    for (std::size_t i = start; i < run.events.size(); ++i) {
+        const TraceEvent& e = run.events[i];
+        const bool letter = e.kind == "print" && e.last().size() <= 1;
+        const bool drawing = e.kind == "line" || e.kind == "circle" || letter;
+        if (drawing && e.num(1) < 640) figure.push_back(e.fields);
+    }
+    return figure;
+}
+
+// ③ speaks of AFG made of nine copies of ABC, four of them inside ADE. Reached
+// without ②, it draws ②'s figure first, at once, so that its screen shows
+// the same figure as after ② and has the same pauses; after ② nothing is
+// drawn twice.
+TEST(Construction, TripleWithoutDoubleShowsTheFigureOfDoubleFirst) {
+    struct Case {
+        const char* name;
+        std::string keys;            // ending on ③'s last pause
+        std::string keys_with_double;  // the same with ② before ③
+    };
+    const Case cases[] = {
+        {"right after the banner", "1{enter}3{enter}xxxxx",
+         "1{enter}2{enter}xxxx3{enter}xxxxx"},
+        {"after the construction", "1{enter}1{enter}x{enter}3{enter}xxxxx",
+         "1{enter}1{enter}x{enter}2{enter}xxxx3{enter}xxxxx"},
+        {"after the construction, A moved", "1{enter}1{enter}x{left}{left}{enter}3{enter}xxxxx",
+         "1{enter}1{enter}x{left}{left}{enter}2{enter}xxxx3{enter}xxxxx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessRun alone = run_program("mondrec", c.keys);
+        HeadlessRun after_double = run_program("mondrec", c.keys_with_double);
+        EXPECT_EQ(alone.status, 0);
+        const std::vector<TraceEvent> triple = lesson::testing::last_page_under(alone, triangle_bar);
+        ASSERT_FALSE(triple.empty());
+        EXPECT_EQ(lesson::testing::count_text(triple, "plain", "何かキーを押して下さい。"), 5);
+        EXPECT_EQ(figure_on_the_triangle_screen(alone), figure_on_the_triangle_screen(after_double));
+        // D and E stand on the figure; the questions of ② do not.
+        EXPECT_NE(find_print(triple, "D"), nullptr);
+        EXPECT_NE(find_print(triple, "E"), nullptr);
+        EXPECT_EQ(find_print(alone.events, "Q1 相似比が1:2 のとき"), nullptr);
+        // After ②, ③ draws only its own part: no letter D or E again.
+        const std::vector<TraceEvent> triple_after_double =
+            lesson::testing::last_page_under(after_double, triangle_bar);
+        EXPECT_EQ(find_print(triple_after_double, "D"), nullptr);
+    }
+    // ③ twice: the second leaves ②'s figure as the first drew it.
+    HeadlessRun twice = run_program("mondrec", "1{enter}3{enter}xxxxx3{enter}xxxxx");
+    const std::vector<TraceEvent> second = lesson::testing::last_page_under(twice, triangle_bar);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(find_print(second, "D"), nullptr);
+    EXPECT_NE(find_print(second, "Q2 相似比が1:3 のとき"), nullptr);
+}
+
+// Texts of the polygon pages that name a face or a page of the textbook.
+TEST(PolygonTexts, FaceNamesAndHeadingsAsWritten) {
+    struct Case {
+        const char* name;
+        std::string keys;
+        PrintedText text;
+        const char* not_printed;
+    };
+    const Case cases[] = {
+        {"the third face is 4c, small as 4a and 4b", "2{enter}2{enter}" + xs(16),
+         {"△R=4c とすると △R'=9c", 102, 510, 0}, "△R=4C とすると △R'=9c"},
+        {"the answer's heading names the textbook once", "2{enter}6{enter}" + xs(2),
+         {"教科書P148 問2 解答", 78, 30, 3}, "教科書教科書P148 問2 解答"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessRun run = run_program("mondrec", c.keys);
+        expect_text(find_print(run.events, c.text.text), c.text, 0.01);
+        EXPECT_EQ(find_print(run.events, c.not_printed), nullptr);
     }
 }
 

@@ -198,6 +198,35 @@ TEST(Pyramids, TheSecondScreenKeepsTheQuestionAndOnlyTheRaysThroughAAndB) {
     EXPECT_EQ(question->num(1), 130);
 }
 
+// The worked lines keep the ratios and the terms of the lines around them:
+// the small pyramid's sides first (1:2, as AB:A'B' and "相似比が 1:2"), and all
+// three faces a, b, c of the cuboid in the factored surface.
+TEST(SolidRatioTexts, WorkedLinesAgreeWithTheLinesAroundThem) {
+    struct Case {
+        const char* name;
+        int choice;
+        int keys;
+        PrintedText text;
+        const char* not_printed;
+    };
+    const Case cases[] = {
+        {"BC of the small pyramid to B'C'", 1, 14, {"上と同じようにして、BC:B'C'=1:2", 94, 340, 0},
+         "上と同じようにして、BC:B'C'=2:1"},
+        {"CA of the small pyramid to C'A'", 1, 14, {"CA:C'A'=1:2", 94, 390, 0}, "CA:C'A'=2:1"},
+        {"the ratio the triangles follow", 1, 14, {"相似比が 1:2 だから", 94, 540, 0}, ""},
+        {"c kept in the factored surface", 3, 7, {"=2*4(a+b+c):2*9(a+b+c)", 85, 430, 0},
+         "=2*4(a+b):2*9(a+b)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TraceEvent> page = page_of(3, c.choice, std::string(c.keys, 'x'));
+        expect_text(find_print(page, c.text.text), c.text, 0.01);
+        if (*c.not_printed) {
+            EXPECT_EQ(find_print(page, c.not_printed), nullptr);
+        }
+    }
+}
+
 TEST(Explore, EachEdgeOfFPrimeAppearsWithItsAnswer) {
     struct Step {
         int keys;

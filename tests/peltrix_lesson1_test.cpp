@@ -249,6 +249,39 @@ TEST(PeltrixFigures, ExplanationFiguresStandWhereTheyDidOnEveryVisit) {
     expect_print(find_print(page, "A"), 945.3, 99.3, 0);
 }
 
+// Each case of the explanation gives the reason that fits its figure: with P
+// and Q on the sides ∠APQ and ∠ABC are corresponding angles, with P and Q
+// beyond A alternate angles.
+TEST(PeltrixFigures, ExplanationNamesTheAnglesOfEachCaseRightly) {
+    HeadlessRun run = run_program("peltrix", "1{enter}4{enter}" + std::string(19, 'x'));
+    const std::vector<TraceEvent> page = page_events(run, ratio_bar);
+    const std::vector<TraceEvent> prints = only(page, "print");
+    struct Case {
+        const char* name;
+        const char* reason;
+        double y;
+    };
+    const Case cases[] = {
+        {"P and Q on the sides", "同位角は等しいので", 150},
+        {"P and Q beyond A", "錯角は等しいので", 410},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TraceEvent* because = nullptr;
+        for (const TraceEvent& e : prints)
+            if (e.last() == "PQ∥BC だから " && e.num(1) == c.y) because = &e;
+        ASSERT_NE(because, nullptr);
+        const TraceEvent* reason = nullptr;
+        for (const TraceEvent& e : prints)
+            if (e.num(1) == c.y && e.num(0) > because->num(0) && e.last().find("角は等しいので") != std::string::npos)
+                reason = &e;
+        ASSERT_NE(reason, nullptr);
+        EXPECT_EQ(reason->last(), c.reason);
+        EXPECT_EQ(reason->num(2), 0);
+    }
+    EXPECT_EQ(count_text(page, "print", "錯角は等しいので"), 1);
+}
+
 TEST(PeltrixFigures, ExplanationErasesEveryLetterOfAFigureBeforeTheNext) {
     // Each figure on the right is erased before the next one is drawn; no
     // letter of it may stand out of the erased box, as the top of the A of

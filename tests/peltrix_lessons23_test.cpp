@@ -170,6 +170,38 @@ TEST_P(Figures, DrawsItsLinesThroughThePointsOfItsTable) {
 INSTANTIATE_TEST_SUITE_P(Pages, Figures, ::testing::ValuesIn(figures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The first proof names the lines that m meets at D and E by the names the
+// figure gives its parallels: D stands where m crosses q, E where it crosses r.
+TEST(Proof1, DAndENamedOnTheParallelsTheyLieOn) {
+    HeadlessRun run = run_program("peltrix", page_keys(2, 2, "xxxxxxxxxxxxxx"));
+    const std::vector<TraceEvent> page = page_events(run, parallel_bar);
+    expect_text(find_print(page, "q,rとの交点をD,Eとする"), {"q,rとの交点をD,Eとする", 40, 220, 0});
+    // m, from one cell above A down to one below E
+    const std::vector<TraceEvent> lines = only(page, "line");
+    const TraceEvent* m = nullptr;
+    for (const TraceEvent& e : lines)
+        if (std::abs(e.num(0) - 796.188) < 0.05 && std::abs(e.num(1) - 152.690) < 0.05) m = &e;
+    ASSERT_NE(m, nullptr);
+    struct Crossing {
+        const char* point;
+        const char* line;
+    };
+    for (const Crossing& c : {Crossing{"D", "q"}, Crossing{"E", "r"}}) {
+        SCOPED_TRACE(c.point);
+        const TraceEvent* name = find_print(page, c.line);
+        const TraceEvent* letter = find_print(page, c.point);
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(letter, nullptr);
+        // a parallel's name stands 25 px above it, at its left end
+        const double y = name->num(1) + 25;
+        const double x = m->num(0) + (m->num(2) - m->num(0)) * (y - m->num(1)) / (m->num(3) - m->num(1));
+        // the letter stands just above and right of the crossing
+        EXPECT_NEAR(letter->num(0), x, 20);
+        EXPECT_GT(letter->num(1), y - 60);
+        EXPECT_LT(letter->num(1), y);
+    }
+}
+
 TEST(Exercise6, TheEqualHalvesOfTheAngleAtAAreDiscsOnTheirBisectors) {
     HeadlessRun run = run_program("peltrix", page_keys(3, 2, "xxxxxxxxxxxx"));
     std::vector<std::vector<double>> discs;

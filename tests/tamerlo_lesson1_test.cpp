@@ -381,6 +381,35 @@ TEST(ConverseTheorem, ThreeFigureErasesAndTheColumnBesideTheSecondStatement) {
     EXPECT_EQ(chevron_strokes, 4);
 }
 
+// Parallel marks on parallel segments point the same way: on both figures
+// the chevron on PQ points as the one on BC does, from B towards C, also
+// where P lies right of Q (P and Q beyond A).
+TEST(ConverseTheorem, ChevronsOnPQPointAsThoseOnBC) {
+    std::vector<TraceEvent> page = lesson_page(run_lesson_page(4, std::string(22, 'x')));
+    const std::vector<TraceEvent> lines = only(page, "line");
+    struct Chevron {
+        double tip_x, tip_y, towards_x;
+    };
+    std::vector<Chevron> horizontal;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const TraceEvent &a = lines[i], &b = lines[i + 1];
+        // two wings in colour 5 that meet at one tip
+        if (a.num(4) != 5 || b.num(4) != 5 || a.num(2) != b.num(2) || a.num(3) != b.num(3)) continue;
+        if (std::fabs((a.num(1) + b.num(1)) / 2 - a.num(3)) > 0.01) continue;
+        horizontal.push_back({a.num(2), a.num(3), a.num(2) - a.num(0)});
+        ++i;
+    }
+    // steps 4, 8, 15 and 23 each mark PQ and then BC
+    ASSERT_EQ(horizontal.size(), 8u);
+    for (const Chevron& c : horizontal) {
+        SCOPED_TRACE("chevron tip at " + std::to_string(c.tip_x) + "," + std::to_string(c.tip_y));
+        EXPECT_GT(c.towards_x, 0);
+    }
+    // P beyond A lies right of Q: the tip stands 16 px right of PQ's middle.
+    EXPECT_NEAR(horizontal[4].tip_x, (928.88 + 816.88) / 2 + 16, 0.05);
+    EXPECT_NEAR(horizontal[4].tip_y, 121.45, 0.05);
+}
+
 TEST(ConverseAnswer8, StepThreeLeavesARatioNumberOnEverySixthOfTheSides) {
     HeadlessRun run = run_lesson_page(7, "xxx");
     int circled = 0;

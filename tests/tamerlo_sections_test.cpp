@@ -117,7 +117,7 @@ const PageCase pages[] = {
     {"Exercise9", 2, 1, 16, {"教科書P140 問9 解答", 40, 30, 3}, {"1:3", 237, 560, 5}},
     {"Exercise10", 2, 2, 48, {"教科書P141 問10 解答", 42, 30, 0}, {"O", 336, 410, 5}},
     {"Exercise11", 2, 3, 5, {"問11 解答", 40, 30, 7}, {"B'", 1045, 324, 5}},
-    {"Practice1", 2, 4, 9, {"練習問題①(1)解答", 80, 30, 3}, {"y=ﾀ75/6ﾀ", 80, 430, 5}},
+    {"Practice1", 2, 4, 10, {"練習問題①(1)解答", 80, 30, 3}, {"ﾀ25/2ﾀ", 235, 430, 5}},
     {"Practice2", 2, 5, 11, {"練習問題①(2)解答", 80, 30, 3}, {"ﾀ14/3ﾀ", 235, 540, 5}},
     {"MidpointIntro", 3, 1, 8, {"A", 944.721, 31.2449, 3}, {"中点を結べば、平行で、長さがﾀ1/2ﾀ", 72, 330, 5}},
     {"MidpointTheorem", 3, 2, 4, {"A", 465.349, 139.342, 0}, {"教科書P142 問1　をしなさい。", 44, 570, 7}},
@@ -199,6 +199,46 @@ TEST(TamerloProblems, Exercise11SectorsAndTheAngleLabel) {
     EXPECT_EQ(arcs, 2);
     ASSERT_NE(find_print(page.events, "60%"), nullptr);
     EXPECT_EQ(find_print(page.events, "60%")->num(2), 3);
+}
+
+// Both unknowns of practice (1) end the same way in lowest terms: the name in
+// the answer colour, the fraction as worked out and "=", and after one more
+// key the reduced value in the answer colour on the same line.
+TEST(TamerloProblems, Practice1BringsXAndYToLowestTerms) {
+    struct Unknown {
+        const char* name;
+        PrintedText start, worked, reduced;
+    };
+    const Unknown unknowns[] = {
+        {"x", {"x=", 80, 200, 5}, {"ﾀ32/6ﾀ=", NAN, 200, 0}, {"ﾀ16/3ﾀ", NAN, 200, 5}},
+        {"y", {"y=", 80, 430, 5}, {"ﾀ75/6ﾀ=", NAN, 430, 0}, {"ﾀ25/2ﾀ", NAN, 430, 5}},
+    };
+    Page page = run_page(2, 4, any_keys(10));
+    EXPECT_TRUE(page.bar_again);
+    EXPECT_EQ(find_print(page.events, "y=ﾀ75/6ﾀ"), nullptr);
+    for (const Unknown& u : unknowns) {
+        SCOPED_TRACE(u.name);
+        auto at = [&](const std::string& text) {
+            for (std::size_t i = 0; i < page.events.size(); ++i)
+                if (page.events[i].kind == "print" && page.events[i].last() == text) return i;
+            return page.events.size();
+        };
+        const std::size_t start = at(u.start.text), worked = at(u.worked.text),
+                          reduced = at(u.reduced.text);
+        ASSERT_LT(reduced, page.events.size());
+        expect_text(page.events[start], u.start, 0.05);
+        expect_text(page.events[worked], u.worked, 0.05);
+        expect_text(page.events[reduced], u.reduced, 0.05);
+        EXPECT_LT(start, worked);
+        EXPECT_GT(page.events[reduced].num(0), page.events[worked].num(0));
+        // the name and the worked fraction come together; the value one key later
+        const std::vector<TraceEvent> between(page.events.begin() + static_cast<long>(start),
+                                              page.events.begin() + static_cast<long>(worked));
+        const std::vector<TraceEvent> before_value(page.events.begin() + static_cast<long>(worked),
+                                                   page.events.begin() + static_cast<long>(reduced));
+        EXPECT_EQ(count_pauses(between), 0);
+        EXPECT_EQ(count_pauses(before_value), 1);
+    }
 }
 
 TEST(TamerloProblems, Practice2LinesMeetQAtTheirPoints) {

@@ -82,6 +82,7 @@ void draw_triangle_abc() {
 // first line.
 void begin_construction_screen() {
     begin_page(34, 30, 0);
+    enlargement_by_2_in_view = false;
     text_at(B1, B2, 0, "△ABCと相似な三角形の面積比は？"_sj);
 }
 
@@ -169,18 +170,25 @@ void MOVE_TRIANGLE_APEX() {
     }
 }
 
-void TRIANGLE_AREA_DOUBLE() {
-    keep_triangle_abc();
-    text_new_line(80, 0, "Q1 相似比が1:2 のとき"_sj);
-    text_new_line(60, 0, "△ABCと△ADEの面積比は、"_sj);
+namespace {
+
+// The enlargement ADE by 2 filled with four copies of ABC, in the stages
+// its page shows one key at a time: the sides BD, DE, EC; the middle of DE
+// joined to B and C; the ticks of ABC and the middle copy; the two corner
+// copies.
+void enlargement_by_2_sides() {
     segment(point_b, point_d);
     segment(point_e, point_d);
     segment(point_e, point_c);
     label_d_and_e();
-    next_step();
+}
+
+void enlargement_by_2_middle() {
     segment(middle_of_de, point_b);
     segment(point_c, middle_of_de);
-    next_step();
+}
+
+void enlargement_by_2_middle_copy() {
     for (int k = 1; k <= 3; ++k) {  // the ticks of ABC itself
         const int n = k % 3 + 1;
         tick_marks(k, n,
@@ -191,16 +199,43 @@ void TRIANGLE_AREA_DOUBLE() {
                     .colour = 9});
     }
     draw_abc_copy(middle_of_de, point_c, point_b, {1, 3});
-    next_step();
+}
+
+void enlargement_by_2_corner_copies() {
     draw_abc_copy(point_b, point_d, middle_of_de, {1, 2});
     draw_abc_copy(point_c, middle_of_de, point_e, {2, 3});
     label_d_and_e();
+}
+
+}  // namespace
+
+void TRIANGLE_AREA_DOUBLE() {
+    keep_triangle_abc();
+    text_new_line(80, 0, "Q1 相似比が1:2 のとき"_sj);
+    text_new_line(60, 0, "△ABCと△ADEの面積比は、"_sj);
+    enlargement_by_2_sides();
+    next_step();
+    enlargement_by_2_middle();
+    next_step();
+    enlargement_by_2_middle_copy();
+    next_step();
+    enlargement_by_2_corner_copies();
+    enlargement_by_2_in_view = true;
     next_step();
     text_same_line(7, "1:4");
 }
 
 void TRIANGLE_AREA_TRIPLE() {
     keep_triangle_abc();
+    // Four of AFG's nine copies fill ADE: reached without the page of the
+    // enlargement by 2 on this screen, its figure is drawn first, at once.
+    if (!enlargement_by_2_in_view) {
+        enlargement_by_2_sides();
+        enlargement_by_2_middle();
+        enlargement_by_2_middle_copy();
+        enlargement_by_2_corner_copies();
+        enlargement_by_2_in_view = true;
+    }
     text_new_line(80, 0, "Q2 相似比が1:3 のとき"_sj);
     text_new_line(60, 0, "△ABCと△AFGの面積比は、"_sj);
     segment(point_f, point_d);

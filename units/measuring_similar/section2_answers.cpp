@@ -28,7 +28,8 @@ void filled_triangle(float p, float q, float r, float fill) { closed_path({p, q,
 
 void POLYGON_AREA_Q2_ANSWER() {
     begin_page(108, 30, 0);
-    text_at(B1 - 30, 30, 3, "教科書教科書P148 問2 解答"_sj);
+    // The book is named once, as in the headings of the other answers.
+    text_at(B1 - 30, 30, 3, "教科書P148 問2 解答"_sj);
     WAIT_KEY();
     text_at(108, 90, 0, "Fの面積を xcm^2　とすると"_sj);
     text_at(108, 150, 0, "x:180=5^2:3^2=25:9");

@@ -183,7 +183,8 @@ void POLYGON_AREA_PENTAGONS() {
     text_same_line(5, " △P'=9a"_sj);
     WAIT_KEY();
     text_at(102, 450, 0, "△Q=4b とすると △Q'=9b"_sj);
-    text_at(102, 510, 0, "△R=4C とすると △R'=9c"_sj);
+    // The third face is 4c, written as the faces 4a and 4b are.
+    text_at(102, 510, 0, "△R=4c とすると △R'=9c"_sj);
     WAIT_KEY();
     text_at(44, 570, 7, "面積の比を求めよう。"_sj);
 }

@@ -55,7 +55,8 @@ void SOLID_RATIO_SURFACE() {
     next_step();
     text_at(121, 370, 0, " 2(4a+4b+4c):2(9a+9b+9c)"_sj);
     next_step();
-    text_at(85, 430, 0, "=2*4(a+b):2*9(a+b)"_sj);
+    // All three faces carry over from the line above: a, b and c.
+    text_at(85, 430, 0, "=2*4(a+b+c):2*9(a+b+c)"_sj);
     next_step();
     text_at(85, 490, 5, "=4:9 (2^2:3^2)"_sj);
     next_step();

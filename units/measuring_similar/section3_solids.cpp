@@ -204,8 +204,9 @@ void SOLID_RATIO_PYRAMIDS() {
     text_same_line(0, "対応する面の面積の比"_sj);
     text_at(94, 290, 0, "△ABC:△A'B'C' を求めなさい。"_sj);
     next_step();
-    text_at(94, 340, 0, "上と同じようにして、BC:B'C'=2:1"_sj);
-    text_at(94, 390, 0, "CA:C'A'=2:1"_sj);
+    // The small pyramid's sides come first, as in AB:A'B' = 1:2.
+    text_at(94, 340, 0, "上と同じようにして、BC:B'C'=1:2"_sj);
+    text_at(94, 390, 0, "CA:C'A'=1:2"_sj);
     next_step();
     text_at(94, 440, 0, "3組の辺の比がすべて等しいので"_sj);
     text_at(94, 490, 3, "△ABC∽△A'B'C'"_sj);

@@ -21,6 +21,10 @@ inline float apex_from_c_y = 0;
 // banner and its other pages clear that screen.
 inline bool triangle_screen_in_view = false;
 
+// True once the enlargement by 2, with its four copies of ABC, stands on
+// that screen; laying the screen out afresh clears it.
+inline bool enlargement_by_2_in_view = false;
+
 // The summary of the solids: x where "表面積の比は " begins, so that
 // "体積の比は " stands right under it.
 inline float ratios_column_x = 0;

@@ -95,7 +95,11 @@ inline void angle_at(float v, float p, float r, float arcs, float size, float co
 
 // One chevron from the middle of each of PQ and BC: the parallel sides.
 inline void pq_parallel_bc(float size, float colour) {
-    parallel_marks(4, 5, {.count = 1, .from_a = 1, .to_b = 1, .size = size, .colour = colour});
+    // Parallel sides carry chevrons pointing the same way: with P right of Q
+    // (P and Q beyond A) PQ's runs from Q to P, as BC's runs from B to C.
+    const bool p_right_of_q = GY5(4) > GY5(5);
+    parallel_marks(p_right_of_q ? 5 : 4, p_right_of_q ? 4 : 5,
+                   {.count = 1, .from_a = 1, .to_b = 1, .size = size, .colour = colour});
     parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = size, .colour = colour});
 }
 

@@ -7,7 +7,7 @@
 namespace lesson::midpoint_connector {
 
 // ④練習問題(1): AB ∥ EF ∥ CD through the crossing of AC and BD; x = 16/3
-// from the triangles at the crossing, y = 75/6 from the lower triangle.
+// from the triangles at the crossing, y = 25/2 from the lower triangle.
 void CONVERSE_PRACTICE_1() {
     begin_page(80);
     text_at(80, 30, 3, "練習問題①(1)解答"_sj);
@@ -62,7 +62,11 @@ void CONVERSE_PRACTICE_1() {
     next_step();
     text_at(80, 360, 0, "6y=75"_sj);
     next_step();
-    text_at(80, 430, 5, "y=ﾀ75/6ﾀ"_sj);
+    // y is brought to lowest terms on its line, one key later, as x is.
+    text_at(80, 430, 5, "y="_sj);
+    text_same_line(0, "ﾀ75/6ﾀ="_sj);
+    next_step();
+    text_same_line(5, "ﾀ25/2ﾀ"_sj);
     next_step();
 }
 

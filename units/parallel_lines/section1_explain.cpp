@@ -86,7 +86,9 @@ void TRIANGLE_RATIO_EXPLAIN() {
     text_same_line(0, "PQ∥BC だから "_sj);
     mark_pq_and_bc(3);
     WAIT_KEY();
-    text_same_line(0, "錯角は等しいので"_sj);
+    // With P and Q on the sides, ∠APQ at P and ∠ABC at B stand alike on AB:
+    // corresponding angles (case ② keeps its alternate angles).
+    text_same_line(0, "同位角は等しいので"_sj);
     angle_arc(2, 1, 3, 3, 3, 50, 1, -1);
     WAIT_KEY();
     text_at(B1, 200, 3, "∠P=∠ABC   "_sj);

@@ -100,7 +100,8 @@ void PARALLEL_LINES_PROOF_1() {
     label_at(GY5(14) - 15, t0014(14) - 70, 0, "m"_sj);
     two_chevrons_on({{14, 17}, {16, 19}});
     next_step();
-    text_at(40, 220, 0, "b,cとの交点をD,Eとする"_sj);
+    // m meets the parallels q and r of this figure at D and E.
+    text_at(40, 220, 0, "q,rとの交点をD,Eとする"_sj);
     label_at(GY5(5), t0014(5) - 44, 3, "D"_sj);
     label_at(GY5(3), t0014(3) - 44, 3, "E"_sj);
     next_step();
