@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libcairo2-dev libfontconfig1-dev libfreetype6-dev
   fonts-ipafont-gothic fonts-liberation
   libgtest-dev googletest libbenchmark-dev
-  xvfb xauth libx11-dev
+  xvfb xauth libx11-dev xdotool
 )
 missing=()
 for p in "${packages[@]}"; do

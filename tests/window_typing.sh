@@ -1,0 +1,237 @@
+#!/usr/bin/env bash
+# Typing into the real window on a virtual X server, with keys pressed on the
+# server's keyboard (xdotool), as a learner types them.
+#
+#   window_typing.sh plain PROGRAM WINDOW_CLIENT
+#     A full-width "２" (xdotool types it as an input method's commit
+#     arrives) and Enter open item 2 of the main menu, as "2" and Enter do,
+#     and so do the keypad's 2 and Enter with Num Lock on.
+#   window_typing.sh input-method PROGRAM WINDOW_CLIENT
+#     With an input method running and switched to kana mode (IBus with
+#     Mozc), digits, Enter and any key do what they do without it: "2" and
+#     Enter open item 2 at once, and a letter ends a step pause. The input
+#     method takes the window's focus but is given no key.
+#
+# PROGRAM is Hestira's executable (item 2 is a bar of choices; section 1,
+# page 1 waits for a key), WINDOW_CLIENT the tests' tiny X client. Starts its
+# own Xvfb (and for the input method its own session bus) and stops them
+# afterwards. Exits 77 (skipped) without Xvfb or xdotool, or for the input
+# method without IBus and Mozc. Mozc will not run as root, so run as root the
+# input-method check runs as the user nobody.
+set -uo pipefail
+
+if [ $# -ne 3 ] || { [ "$1" != plain ] && [ "$1" != input-method ]; }; then
+  echo "usage: $0 plain|input-method PROGRAM WINDOW_CLIENT" >&2
+  exit 2
+fi
+mode=$1
+program=$2
+client=$3
+ibus_engine_mozc=/usr/lib/ibus-mozc/ibus-engine-mozc
+
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+if [ "$mode" = input-method ]; then
+  for tool in ibus-daemon ibus dbus-run-session dbus-monitor "$ibus_engine_mozc"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed (the input-method check needs ibus, ibus-mozc and dbus)"
+      exit 77
+    fi
+  done
+  if [ "$(id -u)" -eq 0 ]; then
+    # Mozc refuses to run as root: copy the script and the programs where
+    # nobody can read them and run the check as nobody.
+    stage=$(mktemp -d)
+    trap 'rm -rf "$stage"' EXIT
+    cp "$0" "$program" "$client" "$stage/"
+    chmod -R a+rX "$stage"
+    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+      bash "$stage/$(basename "$0")" "$mode" "$stage/$(basename "$program")" "$stage/$(basename "$client")"
+    exit $?
+  fi
+  if [ -z "${WINDOW_TYPING_SESSION:-}" ]; then
+    # A session bus of its own, which the input method and the program share.
+    WINDOW_TYPING_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+  fi
+fi
+
+work=$(mktemp -d)
+xvfb=""
+pid=""
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
+  if [ "$mode" = input-method ]; then ibus exit >/dev/null 2>&1; fi
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 200); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+if [ ! -s "$work/display" ]; then
+  echo "FAIL: Xvfb did not start"
+  cat "$work/xvfb.log"
+  exit 1
+fi
+export DISPLAY=:$(head -n 1 "$work/display")
+
+start_program() {
+  "$program" >"$work/program.log" 2>&1 &
+  pid=$!
+  if ! window=$("$client" wait "$pid" 30); then
+    fail "no window appeared"
+    cat "$work/program.log"
+    exit 1
+  fi
+  # No window manager gives the window the keyboard: the learner's click.
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+}
+
+stop_program() {
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  pid=""
+}
+
+# The pictures the window shows over 0.7 s, one checksum a line: the number
+# field's cursor blinks at two a second, so both of its phases are among them.
+pictures() {
+  for _ in 1 2 3 4 5 6 7 8; do
+    "$client" picture "$window"
+    sleep 0.1
+  done | sort -u
+}
+
+# The pictures once the window has finished drawing: the same twice running.
+settled_pictures() {
+  local last="" now
+  for _ in $(seq 15); do
+    now=$(pictures)
+    [ "$now" = "$last" ] && break
+    last=$now
+  done
+  echo "$now"
+}
+
+# After the keys (xdotool's words: "type TEXT", "key NAME...", or "settle":
+# wait until the page is drawn) the window shows `expected` pictures; on a
+# busy machine it may take a while.
+check_keys() {
+  local what=$1 expected=$2
+  shift 2
+  start_program
+  local before after=""
+  before=$(settled_pictures)
+  for words in "$@"; do
+    if [ "$words" = settle ]; then
+      settled_pictures >/dev/null
+    else
+      # shellcheck disable=SC2086
+      xdotool $words
+      sleep 0.3
+    fi
+  done
+  for _ in $(seq 15); do
+    after=$(pictures)
+    [ "$after" = "$expected" ] && break
+  done
+  if [ "$after" = "$expected" ]; then
+    echo "ok    $what"
+  elif [ "$after" = "$before" ]; then
+    fail "$what: the window's picture did not change"
+  else
+    fail "$what: the window does not show what the keys show without it"
+  fi
+  stop_program
+}
+
+# What "2", Enter show: item 2's bar of choices, its cursor blinking.
+start_program
+xdotool key 2 Return
+item_2=$(settled_pictures)
+stop_program
+
+if [ "$mode" = plain ]; then
+  check_keys 'full-width "２" and Enter open item 2' "$item_2" "type --delay 800 ２" "key Return"
+  check_keys "the keypad's 2 and Enter with Num Lock open item 2" "$item_2" \
+    "key Num_Lock" "key KP_2 KP_Enter" "key Num_Lock"
+else
+  # What a letter does at section 1, page 1's step pause.
+  start_program
+  xdotool key 1 Return
+  settled_pictures >/dev/null
+  xdotool key 1 Return
+  settled_pictures >/dev/null
+  xdotool key x
+  step_2=$(settled_pictures)
+  stop_program
+
+  # The input method: IBus with Mozc, in kana mode from the start.
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
+  export XDG_RUNTIME_DIR=$work/run
+  mkdir -p "$XDG_CONFIG_HOME/mozc" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  cat >"$XDG_CONFIG_HOME/mozc/ibus_config.textproto" <<'EOF'
+engines {
+  name: "mozc-jp"
+  longname: "Mozc"
+  layout: "default"
+  rank: 80
+}
+active_on_launch: True
+EOF
+  ibus-daemon --daemonize --replace --panel=disable --emoji-extension=disable --config=disable \
+    >"$work/ibus.log" 2>&1
+  ready=""
+  for _ in $(seq 100); do
+    if ibus engine mozc-jp >/dev/null 2>&1 && [ "$(ibus engine 2>/dev/null)" = mozc-jp ]; then
+      ready=1
+      break
+    fi
+    sleep 0.1
+  done
+  if [ -z "$ready" ]; then
+    echo "FAIL: IBus with Mozc did not start"
+    cat "$work/ibus.log"
+    exit 1
+  fi
+  # Every call between the program's input context and the input method.
+  dbus-monitor --address "$(ibus address)" "interface='org.freedesktop.IBus.InputContext'" \
+    >"$work/ibus_calls.log" 2>&1 &
+  monitor=$!
+  sleep 0.2
+
+  check_keys '"2" and Enter in kana mode open item 2' "$item_2" "key 2" "key Return"
+  check_keys "a letter in kana mode ends a step pause" "$step_2" \
+    "key 1 Return" settle "key 1 Return" settle "key x"
+
+  kill "$monitor" 2>/dev/null
+  wait "$monitor" 2>/dev/null
+  focus_ins=$(grep -c 'member=FocusIn' "$work/ibus_calls.log")
+  keys_given=$(grep -c 'member=ProcessKeyEvent' "$work/ibus_calls.log")
+  echo "the input method took the window's focus $focus_ins time(s) and was given $keys_given key(s)"
+  [ "$focus_ins" -gt 0 ] || fail "the program never met the input method: the check proves nothing"
+  [ "$keys_given" -eq 0 ] || fail "keys went to the input method, which composes them in kana mode"
+fi
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  cat "$work/program.log"
+  exit 1
+fi
+echo "every key did what it does without an input method"
