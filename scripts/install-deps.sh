@@ -8,6 +8,7 @@ packages=(
   fonts-ipafont-gothic fonts-liberation
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth libx11-dev xdotool
+  ibus ibus-mozc dbus-daemon dbus-bin
 )
 missing=()
 for p in "${packages[@]}"; do

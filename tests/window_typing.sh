@@ -54,8 +54,24 @@ if [ "$mode" = input-method ]; then
     exit $?
   fi
   if [ -z "${WINDOW_TYPING_SESSION:-}" ]; then
-    # A session bus of its own, which the input method and the program share.
-    WINDOW_TYPING_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+    # A session bus and a home of its own, which the input method and the
+    # program share; the user's own input method settings stay untouched.
+    home=$(mktemp -d)
+    trap 'rm -rf "$home"' EXIT
+    mkdir -p "$home/.config/mozc" "$home/.cache" "$home/run"
+    chmod 700 "$home/run"
+    cat >"$home/.config/mozc/ibus_config.textproto" <<'END'
+engines {
+  name: "mozc-jp"
+  longname: "Mozc"
+  layout: "default"
+  rank: 80
+}
+active_on_launch: True
+END
+    HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/run \
+      WINDOW_TYPING_SESSION=1 dbus-run-session -- bash "$0" "$@"
+    exit $?
   fi
 fi
 
@@ -76,7 +92,7 @@ fail() {
   failures=$((failures + 1))
 }
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 200); do
   [ -s "$work/display" ] && break
@@ -108,10 +124,11 @@ stop_program() {
   pid=""
 }
 
-# The pictures the window shows over 0.7 s, one checksum a line: the number
-# field's cursor blinks at two a second, so both of its phases are among them.
+# The pictures the window shows over some 0.7 s, one checksum a line: the
+# number field's cursor blinks at two a second, so both of its phases are
+# among them.
 pictures() {
-  for _ in 1 2 3 4 5 6 7 8; do
+  for _ in 1 2 3 4 5 6; do
     "$client" picture "$window"
     sleep 0.1
   done | sort -u
@@ -128,23 +145,19 @@ settled_pictures() {
   echo "$now"
 }
 
-# After the keys (xdotool's words: "type TEXT", "key NAME...", or "settle":
-# wait until the page is drawn) the window shows `expected` pictures; on a
-# busy machine it may take a while.
+# After the keys (xdotool's words: "type TEXT", "key NAME...") the window
+# shows `expected` pictures; on a busy machine it may take a while. Keys
+# typed while a page is still drawn wait their turn, as in the window.
 check_keys() {
   local what=$1 expected=$2
   shift 2
   start_program
   local before after=""
-  before=$(settled_pictures)
+  before=$(pictures)
   for words in "$@"; do
-    if [ "$words" = settle ]; then
-      settled_pictures >/dev/null
-    else
-      # shellcheck disable=SC2086
-      xdotool $words
-      sleep 0.3
-    fi
+    # shellcheck disable=SC2086
+    xdotool $words
+    sleep 0.3
   done
   for _ in $(seq 15); do
     after=$(pictures)
@@ -174,32 +187,21 @@ else
   # What a letter does at section 1, page 1's step pause.
   start_program
   xdotool key 1 Return
-  settled_pictures >/dev/null
+  sleep 0.3
   xdotool key 1 Return
-  settled_pictures >/dev/null
+  sleep 0.3
   xdotool key x
   step_2=$(settled_pictures)
   stop_program
 
-  # The input method: IBus with Mozc, in kana mode from the start.
-  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
-  export XDG_RUNTIME_DIR=$work/run
-  mkdir -p "$XDG_CONFIG_HOME/mozc" "$XDG_RUNTIME_DIR"
-  chmod 700 "$XDG_RUNTIME_DIR"
-  cat >"$XDG_CONFIG_HOME/mozc/ibus_config.textproto" <<'EOF'
-engines {
-  name: "mozc-jp"
-  longname: "Mozc"
-  layout: "default"
-  rank: 80
-}
-active_on_launch: True
-EOF
+  # The input method: IBus with Mozc, in kana mode from the start (the
+  # session's settings above).
   ibus-daemon --daemonize --replace --panel=disable --emoji-extension=disable --config=disable \
     >"$work/ibus.log" 2>&1
   ready=""
   for _ in $(seq 100); do
-    if ibus engine mozc-jp >/dev/null 2>&1 && [ "$(ibus engine 2>/dev/null)" = mozc-jp ]; then
+    ibus engine mozc-jp >/dev/null 2>&1
+    if [ "$(ibus engine 2>/dev/null)" = mozc-jp ]; then
       ready=1
       break
     fi
@@ -218,7 +220,7 @@ EOF
 
   check_keys '"2" and Enter in kana mode open item 2' "$item_2" "key 2" "key Return"
   check_keys "a letter in kana mode ends a step pause" "$step_2" \
-    "key 1 Return" settle "key 1 Return" settle "key x"
+    "key 1 Return" "key 1 Return" "key x"
 
   kill "$monitor" 2>/dev/null
   wait "$monitor" 2>/dev/null
