@@ -77,6 +77,8 @@ TEST(WindowKeys, EachEventGivesItsCodes) {
         {"full-width letters and the ends of the range", text_input("Ａｚ！～"), {'A', 'z', '!', '~'}},
         {"full-width space", text_input("　"), {' '}},
         {"a commit of digit and kana", text_input("２あ"), {'2'}},
+        {"a cut-off character says nothing", text_input("\xEF\xBC"), {}},
+        {"a stray byte is skipped", text_input("\xFF" "2"), {'2'}},
         {"a key that types a full-width digit, typed as text", key_down(0xFF12, SDL_SCANCODE_2, 0), {}},
         // a composition an input method held back before the window switched it off
         {"composed digit", text_editing("２"), {'2'}},

@@ -6,28 +6,31 @@
 #     A full-width "２" (xdotool types it as an input method's commit
 #     arrives) and Enter open item 2 of the main menu, as "2" and Enter do,
 #     and so do the keypad's 2 and Enter with Num Lock on.
-#   window_typing.sh input-method PROGRAM WINDOW_CLIENT
-#     With an input method running and switched to kana mode (IBus with
-#     Mozc), digits, Enter and any key do what they do without it: "2" and
-#     Enter open item 2 at once, and a letter ends a step pause. The input
-#     method takes the window's focus but is given no key.
+#   window_typing.sh ibus|fcitx PROGRAM WINDOW_CLIENT
+#     With an input method running and switched to kana mode (IBus or Fcitx 5,
+#     each with Mozc), digits, Enter and any key do what they do without it:
+#     "2" and Enter open item 2 at once, and a letter ends a step pause. The
+#     input method takes the window's focus but is given no key.
 #
 # PROGRAM is Hestira's executable (item 2 is a bar of choices; section 1,
 # page 1 waits for a key), WINDOW_CLIENT the tests' tiny X client. Starts its
 # own Xvfb (and for the input method its own session bus) and stops them
-# afterwards. Exits 77 (skipped) without Xvfb or xdotool, or for the input
-# method without IBus and Mozc. Mozc will not run as root, so run as root the
-# input-method check runs as the user nobody.
+# afterwards. Exits 77 (skipped) without Xvfb or xdotool, or without the
+# input method and its Mozc. Mozc will not run as root, so run as root an
+# input method's check runs as the user nobody.
 set -uo pipefail
 
-if [ $# -ne 3 ] || { [ "$1" != plain ] && [ "$1" != input-method ]; }; then
-  echo "usage: $0 plain|input-method PROGRAM WINDOW_CLIENT" >&2
+case "${1:-}" in
+  plain | ibus | fcitx) ;;
+  *) set -- usage ;;
+esac
+if [ $# -ne 3 ]; then
+  echo "usage: $0 plain|ibus|fcitx PROGRAM WINDOW_CLIENT" >&2
   exit 2
 fi
 mode=$1
 program=$2
 client=$3
-ibus_engine_mozc=/usr/lib/ibus-mozc/ibus-engine-mozc
 
 for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null; then
@@ -35,10 +38,15 @@ for tool in Xvfb xdotool; do
     exit 77
   fi
 done
-if [ "$mode" = input-method ]; then
-  for tool in ibus-daemon ibus dbus-run-session dbus-monitor "$ibus_engine_mozc"; do
-    if ! command -v "$tool" >/dev/null; then
-      echo "SKIP: $tool is not installed (the input-method check needs ibus, ibus-mozc and dbus)"
+if [ "$mode" != plain ]; then
+  if [ "$mode" = ibus ]; then
+    needed=(ibus-daemon ibus /usr/lib/ibus-mozc/ibus-engine-mozc)
+  else
+    needed=(fcitx5 fcitx5-remote /usr/lib/x86_64-linux-gnu/fcitx5/fcitx5-mozc.so)
+  fi
+  for tool in "${needed[@]}" dbus-run-session dbus-monitor; do
+    if ! command -v "$tool" >/dev/null && [ ! -e "$tool" ]; then
+      echo "SKIP: $tool is not installed (the $mode check needs it, its Mozc and dbus)"
       exit 77
     fi
   done
@@ -58,8 +66,9 @@ if [ "$mode" = input-method ]; then
     # program share; the user's own input method settings stay untouched.
     home=$(mktemp -d)
     trap 'rm -rf "$home"' EXIT
-    mkdir -p "$home/.config/mozc" "$home/.cache" "$home/run"
+    mkdir -p "$home/.config/mozc" "$home/.config/fcitx5" "$home/.cache" "$home/run"
     chmod 700 "$home/run"
+    # IBus: Mozc on in kana mode from the start.
     cat >"$home/.config/mozc/ibus_config.textproto" <<'END'
 engines {
   name: "mozc-jp"
@@ -68,6 +77,24 @@ engines {
   rank: 80
 }
 active_on_launch: True
+END
+    # Fcitx 5: Mozc the input method that switching on gives.
+    cat >"$home/.config/fcitx5/profile" <<'END'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=mozc
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=mozc
+Layout=
+
+[GroupOrder]
+0=Default
 END
     HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/run \
       WINDOW_TYPING_SESSION=1 dbus-run-session -- bash "$0" "$@"
@@ -80,7 +107,8 @@ xvfb=""
 pid=""
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
-  if [ "$mode" = input-method ]; then ibus exit >/dev/null 2>&1; fi
+  if [ "$mode" = ibus ]; then ibus exit >/dev/null 2>&1; fi
+  if [ "$mode" = fcitx ]; then fcitx5-remote -e >/dev/null 2>&1; fi
   if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; fi
   rm -rf "$work"
 }
@@ -115,6 +143,9 @@ start_program() {
   fi
   # No window manager gives the window the keyboard: the learner's click.
   xdotool windowfocus --sync "$window"
+  # Fcitx starts every window with the input method off: switched on, Mozc
+  # is in kana mode.
+  if [ -n "${input_method_running:-}" ] && [ "$mode" = fcitx ]; then fcitx5-remote -o; fi
   sleep 0.5
 }
 
@@ -194,27 +225,36 @@ else
   step_2=$(settled_pictures)
   stop_program
 
-  # The input method: IBus with Mozc, in kana mode from the start (the
-  # session's settings above).
-  ibus-daemon --daemonize --replace --panel=disable --emoji-extension=disable --config=disable \
-    >"$work/ibus.log" 2>&1
-  ready=""
-  for _ in $(seq 100); do
-    ibus engine mozc-jp >/dev/null 2>&1
-    if [ "$(ibus engine 2>/dev/null)" = mozc-jp ]; then
-      ready=1
-      break
-    fi
-    sleep 0.1
-  done
-  if [ -z "$ready" ]; then
-    echo "FAIL: IBus with Mozc did not start"
-    cat "$work/ibus.log"
+  # The input method, with Mozc in kana mode (the session's settings above),
+  # and every call between the program's input context and it.
+  unset SDL_IM_MODULE
+  if [ "$mode" = ibus ]; then
+    export XMODIFIERS=@im=ibus
+    ibus-daemon --daemonize --replace --panel=disable --emoji-extension=disable --config=disable \
+      >"$work/input_method.log" 2>&1
+    for _ in $(seq 100); do
+      ibus engine mozc-jp >/dev/null 2>&1
+      [ "$(ibus engine 2>/dev/null)" = mozc-jp ] && input_method_running=1 && break
+      sleep 0.1
+    done
+    bus=(--address "$(ibus address)")
+    calls="interface='org.freedesktop.IBus.InputContext'"
+  else
+    fcitx5 -d --disable=wayland,kimpanel,notificationitem,classicui >"$work/input_method.log" 2>&1
+    for _ in $(seq 100); do
+      fcitx5-remote >/dev/null 2>&1 && input_method_running=1 && break
+      sleep 0.1
+    done
+    bus=(--session)
+    calls="interface='org.fcitx.Fcitx.InputContext1'"
+    export XMODIFIERS=@im=fcitx
+  fi
+  if [ -z "${input_method_running:-}" ]; then
+    echo "FAIL: $mode with Mozc did not start"
+    cat "$work/input_method.log"
     exit 1
   fi
-  # Every call between the program's input context and the input method.
-  dbus-monitor --address "$(ibus address)" "interface='org.freedesktop.IBus.InputContext'" \
-    >"$work/ibus_calls.log" 2>&1 &
+  dbus-monitor "${bus[@]}" "$calls" >"$work/input_method_calls.log" 2>&1 &
   monitor=$!
   sleep 0.2
 
@@ -224,8 +264,8 @@ else
 
   kill "$monitor" 2>/dev/null
   wait "$monitor" 2>/dev/null
-  focus_ins=$(grep -c 'member=FocusIn' "$work/ibus_calls.log")
-  keys_given=$(grep -c 'member=ProcessKeyEvent' "$work/ibus_calls.log")
+  focus_ins=$(grep -c 'member=FocusIn' "$work/input_method_calls.log")
+  keys_given=$(grep -c 'member=ProcessKeyEvent' "$work/input_method_calls.log")
   echo "the input method took the window's focus $focus_ins time(s) and was given $keys_given key(s)"
   [ "$focus_ins" -gt 0 ] || fail "the program never met the input method: the check proves nothing"
   [ "$keys_given" -eq 0 ] || fail "keys went to the input method, which composes them in kana mode"
