@@ -2,18 +2,21 @@
 # Typing into the real window on a virtual X server, with keys pressed on the
 # server's keyboard (xdotool), as a learner types them.
 #
-#   window_typing.sh plain PROGRAM WINDOW_CLIENT
+#   window_typing.sh plain PROGRAMS WINDOW_CLIENT
 #     A full-width "２" (xdotool types it as an input method's commit
 #     arrives) and Enter open item 2 of the main menu, as "2" and Enter do,
 #     and so do the keypad's 2 and Enter with Num Lock on.
-#   window_typing.sh ibus|fcitx PROGRAM WINDOW_CLIENT
+#   window_typing.sh ibus|fcitx PROGRAMS WINDOW_CLIENT
 #     With an input method running and switched to kana mode (IBus or Fcitx 5,
 #     each with Mozc), digits, Enter and any key do what they do without it:
-#     "2" and Enter open item 2 at once, and a letter ends a step pause. The
-#     input method takes the window's focus but is given no key.
+#     "2" and Enter open item 2 at once, a letter ends a step pause, and the
+#     arrow keys move a figure. The input method takes the window's focus but
+#     is given no key.
 #
-# PROGRAM is Hestira's executable (item 2 is a bar of choices; section 1,
-# page 1 waits for a key), WINDOW_CLIENT the tests' tiny X client. Starts its
+# PROGRAMS is the folder of the programs' executables (Hestira: item 2 is a
+# bar of choices, section 1, page 1 waits for a key; Mondrec: section 1,
+# page 1 moves a triangle's apex with the arrow keys), WINDOW_CLIENT the
+# tests' tiny X client. Starts its
 # own Xvfb (and for the input method its own session bus) and stops them
 # afterwards. Exits 77 (skipped) without Xvfb or xdotool, or without the
 # input method and its Mozc. Mozc will not run as root, so run as root an
@@ -25,11 +28,11 @@ case "${1:-}" in
   *) set -- usage ;;
 esac
 if [ $# -ne 3 ]; then
-  echo "usage: $0 plain|ibus|fcitx PROGRAM WINDOW_CLIENT" >&2
+  echo "usage: $0 plain|ibus|fcitx PROGRAMS WINDOW_CLIENT" >&2
   exit 2
 fi
 mode=$1
-program=$2
+programs=$2
 client=$3
 
 for tool in Xvfb xdotool; do
@@ -55,17 +58,27 @@ if [ "$mode" != plain ]; then
     # nobody can read them and run the check as nobody.
     stage=$(mktemp -d)
     trap 'rm -rf "$stage"' EXIT
-    cp "$0" "$program" "$client" "$stage/"
+    cp "$0" "$programs/hestira" "$programs/mondrec" "$client" "$stage/"
     chmod -R a+rX "$stage"
     setpriv --reuid=nobody --regid=nogroup --clear-groups \
-      bash "$stage/$(basename "$0")" "$mode" "$stage/$(basename "$program")" "$stage/$(basename "$client")"
+      bash "$stage/$(basename "$0")" "$mode" "$stage" "$stage/$(basename "$client")"
     exit $?
   fi
   if [ -z "${WINDOW_TYPING_SESSION:-}" ]; then
     # A session bus and a home of its own, which the input method and the
     # program share; the user's own input method settings stay untouched.
     home=$(mktemp -d)
-    trap 'rm -rf "$home"' EXIT
+    # The input method's helpers (Mozc's server, services the bus started)
+    # outlive the session: end the ones this check started, known by the
+    # home they were given.
+    end_helpers() {
+      local helper
+      for helper in $(pgrep -u "$(id -u)"); do
+        [ "$helper" -ne $$ ] || continue
+        tr '\0' '\n' <"/proc/$helper/environ" 2>/dev/null | grep -qxF "HOME=$home" && kill "$helper" 2>/dev/null
+      done
+    }
+    trap 'end_helpers; rm -rf "$home"' EXIT
     mkdir -p "$home/.config/mozc" "$home/.config/fcitx5" "$home/.cache" "$home/run"
     chmod 700 "$home/run"
     # IBus: Mozc on in kana mode from the start.
@@ -96,8 +109,11 @@ Layout=
 [GroupOrder]
 0=Default
 END
+    # The bus and the services it starts write to a log of their own.
+    printf '#!/bin/sh\nexec dbus-daemon "$@" >>"%s/bus.log" 2>&1\n' "$home" >"$home/bus-daemon"
+    chmod +x "$home/bus-daemon"
     HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/run \
-      WINDOW_TYPING_SESSION=1 dbus-run-session -- bash "$0" "$@"
+      WINDOW_TYPING_SESSION=1 dbus-run-session --dbus-daemon="$home/bus-daemon" -- bash "$0" "$@"
     exit $?
   fi
 fi
@@ -133,8 +149,9 @@ if [ ! -s "$work/display" ]; then
 fi
 export DISPLAY=:$(head -n 1 "$work/display")
 
+# Starts programs/$1 and gives its window the keyboard.
 start_program() {
-  "$program" >"$work/program.log" 2>&1 &
+  "$programs/$1" >"$work/program.log" 2>&1 &
   pid=$!
   if ! window=$("$client" wait "$pid" 30); then
     fail "no window appeared"
@@ -176,13 +193,13 @@ settled_pictures() {
   echo "$now"
 }
 
-# After the keys (xdotool's words: "type TEXT", "key NAME...") the window
-# shows `expected` pictures; on a busy machine it may take a while. Keys
+# After the keys (xdotool's words: "type TEXT", "key NAME...") the window of
+# the program shows `expected` pictures; on a busy machine it may take a while. Keys
 # typed while a page is still drawn wait their turn, as in the window.
 check_keys() {
-  local what=$1 expected=$2
-  shift 2
-  start_program
+  local what=$1 program=$2 expected=$3
+  shift 3
+  start_program "$program"
   local before after=""
   before=$(pictures)
   for words in "$@"; do
@@ -205,24 +222,36 @@ check_keys() {
 }
 
 # What "2", Enter show: item 2's bar of choices, its cursor blinking.
-start_program
+start_program hestira
 xdotool key 2 Return
 item_2=$(settled_pictures)
 stop_program
 
 if [ "$mode" = plain ]; then
-  check_keys 'full-width "２" and Enter open item 2' "$item_2" "type --delay 800 ２" "key Return"
-  check_keys "the keypad's 2 and Enter with Num Lock open item 2" "$item_2" \
+  check_keys 'full-width "２" and Enter open item 2' hestira "$item_2" "type --delay 800 ２" "key Return"
+  check_keys "the keypad's 2 and Enter with Num Lock open item 2" hestira "$item_2" \
     "key Num_Lock" "key KP_2 KP_Enter" "key Num_Lock"
 else
   # What a letter does at section 1, page 1's step pause.
-  start_program
+  start_program hestira
   xdotool key 1 Return
   sleep 0.3
   xdotool key 1 Return
   sleep 0.3
   xdotool key x
   step_2=$(settled_pictures)
+  stop_program
+
+  # Where the arrow keys move Mondrec's triangle.
+  start_program mondrec
+  xdotool key 1 Return
+  sleep 0.3
+  xdotool key 1 Return
+  sleep 0.3
+  xdotool key x
+  sleep 0.3
+  xdotool key Right Right Up
+  moved=$(settled_pictures)
   stop_program
 
   # The input method, with Mozc in kana mode (the session's settings above),
@@ -258,9 +287,11 @@ else
   monitor=$!
   sleep 0.2
 
-  check_keys '"2" and Enter in kana mode open item 2' "$item_2" "key 2" "key Return"
-  check_keys "a letter in kana mode ends a step pause" "$step_2" \
+  check_keys '"2" and Enter in kana mode open item 2' hestira "$item_2" "key 2" "key Return"
+  check_keys "a letter in kana mode ends a step pause" hestira "$step_2" \
     "key 1 Return" "key 1 Return" "key x"
+  check_keys "the arrow keys in kana mode move the triangle" mondrec "$moved" \
+    "key 1 Return" "key 1 Return" "key x" "key Right Right Up"
 
   kill "$monitor" 2>/dev/null
   wait "$monitor" 2>/dev/null
