@@ -637,6 +637,7 @@ int run_in_window(void (*entry)(), const char* window_title) {
     } else {
         create_surface_for(width, height);
     }
+    // Printable keys arrive as text until an input method shows itself.
     SDL_StartTextInput();
     faces.join();
 

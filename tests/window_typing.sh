@@ -16,9 +16,8 @@
 # PROGRAMS is the folder of the programs' executables (Hestira: item 2 is a
 # bar of choices, section 1, page 1 waits for a key; Mondrec: section 1,
 # page 1 moves a triangle's apex with the arrow keys), WINDOW_CLIENT the
-# tests' tiny X client. Starts its
-# own Xvfb (and for the input method its own session bus) and stops them
-# afterwards. Exits 77 (skipped) without Xvfb or xdotool, or without the
+# tests' tiny X client. Starts its own Xvfb (and for the input method its own
+# session bus and home) and stops them afterwards. Exits 77 (skipped) without Xvfb or xdotool, or without the
 # input method and its Mozc. Mozc will not run as root, so run as root an
 # input method's check runs as the user nobody.
 set -uo pipefail
@@ -194,8 +193,8 @@ settled_pictures() {
 }
 
 # After the keys (xdotool's words: "type TEXT", "key NAME...") the window of
-# the program shows `expected` pictures; on a busy machine it may take a while. Keys
-# typed while a page is still drawn wait their turn, as in the window.
+# the program shows `expected` pictures; on a busy machine it may take a
+# while. Keys typed while a page is still drawn wait their turn.
 check_keys() {
   local what=$1 program=$2 expected=$3
   shift 3
@@ -228,6 +227,8 @@ item_2=$(settled_pictures)
 stop_program
 
 if [ "$mode" = plain ]; then
+  # xdotool binds "２" to a spare key only while it types it: the delay gives
+  # a busy program time to look the key up before the binding is taken back.
   check_keys 'full-width "２" and Enter open item 2' hestira "$item_2" "type --delay 800 ２" "key Return"
   check_keys "the keypad's 2 and Enter with Num Lock open item 2" hestira "$item_2" \
     "key Num_Lock" "key KP_2 KP_Enter" "key Num_Lock"
