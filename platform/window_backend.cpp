@@ -391,7 +391,21 @@ private:
             break;
         case SDL_TEXTINPUT:
         case SDL_KEYDOWN:
-            for (int code : key_codes_of(event)) keys_.push_back(code);
+            for (int code : key_codes_of(event, printable_keys_)) keys_.push_back(code);
+            break;
+        case SDL_TEXTEDITING:
+            // Only an input method sends these (an empty one as it takes the
+            // window's focus). The lessons read single keys and never
+            // composed text, and one in kana mode would hold every digit back
+            // until Enter: text input is switched off for good, so from now on
+            // the input method sees no key and opens nothing over the page,
+            // and printable keys come from their key presses. A key it already
+            // held back counts as the composition shows it.
+            for (int code : key_codes_of(event, printable_keys_)) keys_.push_back(code);
+            if (printable_keys_ == PrintableKeys::text) {
+                SDL_StopTextInput();
+                printable_keys_ = PrintableKeys::key_presses;
+            }
             break;
         default:
             break;
@@ -409,6 +423,7 @@ private:
     PixelRect target_;           // where the picture lies in the window
     PictureScaler scaler_;
     std::deque<int> keys_;
+    PrintableKeys printable_keys_ = PrintableKeys::text;  // until an input method shows itself
     std::vector<std::uint32_t> scratch_;  // window pixels computed afresh, before comparing
     Uint64 last_pump_ = 0;
     Uint64 last_present_ = 0;
@@ -622,6 +637,7 @@ int run_in_window(void (*entry)(), const char* window_title) {
     } else {
         create_surface_for(width, height);
     }
+    // Printable keys arrive as text until an input method shows itself.
     SDL_StartTextInput();
     faces.join();
 

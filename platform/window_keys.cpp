@@ -8,6 +8,27 @@ namespace {
 
 constexpr int no_code = -1;
 
+// The characters of SDL's UTF-8 text; a malformed byte is skipped.
+std::vector<char32_t> characters_of(const char* utf8) {
+    std::vector<char32_t> out;
+    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
+    while (*p) {
+        const unsigned char lead = *p;
+        const int trail = lead < 0x80            ? 0
+                          : (lead & 0xE0) == 0xC0 ? 1
+                          : (lead & 0xF0) == 0xE0 ? 2
+                          : (lead & 0xF8) == 0xF0 ? 3
+                                                  : -1;
+        ++p;
+        if (trail < 0) continue;
+        char32_t c = trail == 0 ? lead : lead & (0x3F >> trail);
+        int i = 0;
+        for (; i < trail && (*p & 0xC0) == 0x80; ++i, ++p) c = (c << 6) | (*p & 0x3F);
+        if (i == trail) out.push_back(c);
+    }
+    return out;
+}
+
 // Keys that change what other keys do, switch the input method, or work the
 // computer rather than the lesson (sound, media, brightness): pressed alone,
 // they say nothing to a page that waits for a key.
@@ -42,27 +63,55 @@ bool silent(SDL_Scancode scancode) {
            scancode >= SDL_SCANCODE_AUDIONEXT;
 }
 
-// Keypad keys that type their character (the digits only with Num Lock on).
-bool keypad_character(SDL_Keycode sym) {
+// The character a keypad key types (the digits only with Num Lock on), or
+// -1 for a key off the keypad.
+int keypad_character(SDL_Keycode sym) {
     switch (sym) {
     case SDLK_KP_DIVIDE:
+        return '/';
     case SDLK_KP_MULTIPLY:
+        return '*';
     case SDLK_KP_MINUS:
+        return '-';
     case SDLK_KP_PLUS:
+        return '+';
     case SDLK_KP_EQUALS:
     case SDLK_KP_EQUALSAS400:
+        return '=';
     case SDLK_KP_COMMA:
+        return ',';
     case SDLK_KP_PERIOD:
+        return '.';
     case SDLK_KP_LEFTPAREN:
+        return '(';
     case SDLK_KP_RIGHTPAREN:
+        return ')';
     case SDLK_KP_SPACE:
-        return true;
+        return ' ';
+    case SDLK_KP_0:
+        return '0';
     default:
-        return sym >= SDLK_KP_1 && sym <= SDLK_KP_0;
+        return sym >= SDLK_KP_1 && sym <= SDLK_KP_9 ? '1' + static_cast<int>(sym - SDLK_KP_1) : -1;
     }
 }
 
-int code_of_key_down(const SDL_Keysym& key) {
+// The character a printable key types when it is read from its key-down
+// event. SDL names the key by what it types unshifted; Shift makes a letter
+// a capital (Caps Lock the other way round) and leaves a digit a digit (on
+// some layouts, the French one, digits are typed with Shift). What Shift
+// makes of a sign only the layout knows, and no lesson reads one, so it is a
+// key like any other. With Ctrl, Alt or the Windows key held the key is a
+// shortcut of the desktop and types nothing, as with text input.
+int character_of_key_down(const SDL_Keysym& key) {
+    if (key.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) return no_code;
+    const int sym = static_cast<int>(key.sym);
+    const bool shift = (key.mod & KMOD_SHIFT) != 0;
+    if (sym >= 'a' && sym <= 'z') return shift != ((key.mod & KMOD_CAPS) != 0) ? sym - 'a' + 'A' : sym;
+    if ((sym >= '0' && sym <= '9') || !shift) return sym;
+    return key_codes::other;
+}
+
+int code_of_key_down(const SDL_Keysym& key, PrintableKeys from) {
     using namespace key_codes;
     switch (key.sym) {
     case SDLK_RETURN:
@@ -116,10 +165,17 @@ int code_of_key_down(const SDL_Keysym& key) {
             break;
         }
     }
-    // A key that types a printable character arrives as text.
-    if (key.sym >= 0x20 && key.sym < 0x7F) return no_code;
+    // A key that types a printable character: with text input on its text
+    // carries it. So does a key that types a full-width character (a layout
+    // or an on-screen keyboard may have such keys).
+    const bool typed_as_text = from == PrintableKeys::text;
+    if (key.sym >= 0x20 && key.sym < 0x7F) return typed_as_text ? no_code : character_of_key_down(key);
+    if (key.sym > 0x7F && key.sym < SDLK_SCANCODE_MASK) {
+        if (int c = lesson_character(static_cast<char32_t>(key.sym)); c >= 0)
+            return typed_as_text ? no_code : c;
+    }
     if (key.sym == SDLK_UNKNOWN || silent(key.scancode)) return no_code;
-    if (keypad_character(key.sym)) return no_code;
+    if (int c = keypad_character(key.sym); c >= 0) return typed_as_text ? no_code : c;
     switch (key.sym) {
     case SDLK_TAB:
     case SDLK_KP_TAB:
@@ -147,17 +203,31 @@ int code_of_key_down(const SDL_Keysym& key) {
 
 }  // namespace
 
-std::vector<int> key_codes_of(const SDL_Event& event) {
+int lesson_character(char32_t c) {
+    if (c >= 0x20 && c < 0x7F) return static_cast<int>(c);
+    if (c >= 0xFF01 && c <= 0xFF5E) return static_cast<int>(c - 0xFF01 + 0x21);  // "！" to "～"
+    if (c == 0x3000) return ' ';  // the full-width space
+    return -1;
+}
+
+std::vector<int> key_codes_of(const SDL_Event& event, PrintableKeys from) {
     std::vector<int> codes;
-    if (event.type == SDL_TEXTINPUT) {
-        // Printable keys as typed: digits, signs and letters, the keypad's
-        // included. Characters beyond ASCII are not keys of the lessons.
-        for (const char* c = event.text.text; *c; ++c) {
-            unsigned char byte = static_cast<unsigned char>(*c);
-            if (byte >= 0x20 && byte < 0x7F) codes.push_back(byte);
+    if (event.type == SDL_TEXTINPUT && from == PrintableKeys::text) {
+        // Printable keys as typed or committed: digits, signs and letters,
+        // the keypad's included, and their full-width forms. Other
+        // characters beyond ASCII are not keys of the lessons.
+        for (char32_t c : characters_of(event.text.text))
+            if (int code = lesson_character(c); code >= 0) codes.push_back(code);
+    } else if (event.type == SDL_TEXTEDITING && from == PrintableKeys::text) {
+        // An input method held keys back in a composition ("２", "あ"): each
+        // was a key the learner pressed, so each counts, a kana as a key no
+        // lesson reads.
+        for (char32_t c : characters_of(event.edit.text)) {
+            const int code = lesson_character(c);
+            codes.push_back(code >= 0 ? code : key_codes::other);
         }
     } else if (event.type == SDL_KEYDOWN) {
-        if (int code = code_of_key_down(event.key.keysym); code != no_code) codes.push_back(code);
+        if (int code = code_of_key_down(event.key.keysym, from); code != no_code) codes.push_back(code);
     }
     return codes;
 }

@@ -7,8 +7,9 @@ packages=(
   libsdl2-dev libcairo2-dev libfontconfig1-dev libfreetype6-dev
   fonts-ipafont-gothic fonts-liberation
   libgtest-dev googletest libbenchmark-dev
-  xvfb xauth libx11-dev
+  xvfb xauth libx11-dev xdotool
   dpkg-dev file desktop-file-utils libxml2-utils
+  ibus ibus-mozc fcitx5 fcitx5-mozc dbus-daemon dbus-bin
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,8 @@
 // The window's keyboard: the key codes each SDL key event gives RT_KEY.
-// Printable keys come once, as the text they type; every other key a page
-// can wait on has a code; lone modifier and input-switch keys say nothing.
+// Printable keys come once, as the text they type or, once an input method
+// has been switched out of the window, from their key presses; full-width
+// forms read as their ASCII characters; every other key a page can wait on
+// has a code; lone modifier and input-switch keys say nothing.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -28,6 +30,13 @@ SDL_Event text_input(const char* utf8) {
     SDL_Event event{};
     event.type = SDL_TEXTINPUT;
     std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
+    return event;
+}
+
+SDL_Event text_editing(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTEDITING;
+    std::strncpy(event.edit.text, utf8, sizeof event.edit.text - 1);
     return event;
 }
 
@@ -62,6 +71,19 @@ TEST(WindowKeys, EachEventGivesItsCodes) {
         {"keypad divide types /", key_down(SDLK_KP_DIVIDE, SDL_SCANCODE_KP_DIVIDE, num_lock), {}},
         {"keypad operators' text", text_input("+*/-"), {'+', '*', '/', '-'}},
         {"text beyond ASCII", text_input("あé"), {}},
+        // full-width forms, as an input method in kana mode commits them
+        {"full-width digit", text_input("２"), {'2'}},
+        {"full-width number signs", text_input("－．／"), {'-', '.', '/'}},
+        {"full-width letters and the ends of the range", text_input("Ａｚ！～"), {'A', 'z', '!', '~'}},
+        {"full-width space", text_input("　"), {' '}},
+        {"a commit of digit and kana", text_input("２あ"), {'2'}},
+        {"a cut-off character says nothing", text_input("\xEF\xBC"), {}},
+        {"a stray byte is skipped", text_input("\xFF" "2"), {'2'}},
+        {"a key that types a full-width digit, typed as text", key_down(0xFF12, SDL_SCANCODE_2, 0), {}},
+        // a composition an input method held back before the window switched it off
+        {"composed digit", text_editing("２"), {'2'}},
+        {"composed kana is a key", text_editing("あ"), {26}},
+        {"the empty composition of an input method taking the focus", text_editing(""), {}},
         // keys no lesson names: a code each
         {"Esc", key_down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0), {27}},
         {"Tab", key_down(SDLK_TAB, SDL_SCANCODE_TAB, 0), {9}},
@@ -108,6 +130,65 @@ TEST(WindowKeys, EachEventGivesItsCodes) {
          }(), {}},
     };
     for (const KeyCase& c : cases) EXPECT_EQ(key_codes_of(c.event), c.codes) << c.name;
+}
+
+// Once an input method has shown itself the window switches text input off,
+// and printable keys come from their key presses; text still on its way
+// would type them twice.
+TEST(WindowKeys, WithTextInputOffPrintableKeysComeFromTheirPresses) {
+    const KeyCase cases[] = {
+        {"digit", key_down(SDLK_2, SDL_SCANCODE_2, 0), {'2'}},
+        {"number signs", key_down(SDLK_MINUS, SDL_SCANCODE_MINUS, 0), {'-'}},
+        {"slash", key_down(SDLK_SLASH, SDL_SCANCODE_SLASH, 0), {'/'}},
+        {"space", key_down(SDLK_SPACE, SDL_SCANCODE_SPACE, 0), {' '}},
+        {"letter", key_down(SDLK_x, SDL_SCANCODE_X, 0), {'x'}},
+        {"Shift+letter", key_down(SDLK_x, SDL_SCANCODE_X, KMOD_LSHIFT), {'X'}},
+        {"letter with Caps Lock", key_down(SDLK_x, SDL_SCANCODE_X, KMOD_CAPS), {'X'}},
+        {"Shift+letter with Caps Lock", key_down(SDLK_x, SDL_SCANCODE_X, KMOD_CAPS | KMOD_RSHIFT), {'x'}},
+        {"Shift+digit stays the digit (French layout)", key_down(SDLK_1, SDL_SCANCODE_1, KMOD_LSHIFT), {'1'}},
+        {"Shift+sign, which only the layout knows", key_down(SDLK_MINUS, SDL_SCANCODE_MINUS, KMOD_LSHIFT), {26}},
+        {"Ctrl+letter is the desktop's", key_down(SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL), {}},
+        {"Alt+digit is the desktop's", key_down(SDLK_2, SDL_SCANCODE_2, KMOD_LALT), {}},
+        {"keypad 7 with Num Lock", key_down(SDLK_KP_7, SDL_SCANCODE_KP_7, num_lock), {'7'}},
+        {"keypad 0 with Num Lock", key_down(SDLK_KP_0, SDL_SCANCODE_KP_0, num_lock), {'0'}},
+        {"keypad point with Num Lock", key_down(SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD, num_lock), {'.'}},
+        {"keypad divide", key_down(SDLK_KP_DIVIDE, SDL_SCANCODE_KP_DIVIDE, 0), {'/'}},
+        {"keypad minus", key_down(SDLK_KP_MINUS, SDL_SCANCODE_KP_MINUS, num_lock), {'-'}},
+        {"keypad Enter", key_down(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, num_lock), {13}},
+        {"keypad 6 without Num Lock is right", key_down(SDLK_KP_6, SDL_SCANCODE_KP_6, 0), {28}},
+        {"a key that types a full-width digit", key_down(0xFF12, SDL_SCANCODE_2, 0), {'2'}},
+        {"Enter", key_down(SDLK_RETURN, SDL_SCANCODE_RETURN, 0), {13}},
+        {"Backspace", key_down(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 0), {8}},
+        {"left", key_down(SDLK_LEFT, SDL_SCANCODE_LEFT, 0), {29}},
+        {"Esc", key_down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0), {27}},
+        {"Tab", key_down(SDLK_TAB, SDL_SCANCODE_TAB, 0), {9}},
+        {"F5", key_down(SDLK_F5, SDL_SCANCODE_F5, 0), {18}},
+        {"a letter beyond ASCII", key_down(0xE9, SDL_SCANCODE_2, 0), {26}},
+        {"Shift", key_down(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT), {}},
+        {"Katakana/Hiragana", key_down(SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_INTERNATIONAL2),
+                                       SDL_SCANCODE_INTERNATIONAL2, 0), {}},
+        {"text from before the switch", text_input("2"), {}},
+        {"a commit from before the switch", text_input("２"), {}},
+        {"a composition from before the switch", text_editing("２"), {}},
+    };
+    for (const KeyCase& c : cases)
+        EXPECT_EQ(key_codes_of(c.event, PrintableKeys::key_presses), c.codes) << c.name;
+}
+
+// The full-width block U+FF01-U+FF5E mirrors ASCII "!" to "~"; nothing
+// around it, nor a control character, is a lesson's character.
+TEST(WindowKeys, LessonCharacterOfEachForm) {
+    const struct {
+        char32_t typed;
+        int read;
+    } cases[] = {
+        {U'7', '7'},    {U' ', ' '},    {U'~', '~'},    {0x1F, -1},     {0x7F, -1},
+        {U'０', '0'},   {U'９', '9'},   {U'！', '!'},   {U'～', '~'},   {U'Ｚ', 'Z'},
+        {U'ｚ', 'z'},   {U'　', ' '},   {0xFF00, -1},   {0xFF5F, -1},   {U'あ', -1},
+        {U'é', -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(lesson_character(c.typed), c.read) << "U+" << std::hex << static_cast<unsigned>(c.typed);
 }
 
 }  // namespace

@@ -1,0 +1,311 @@
+#!/usr/bin/env bash
+# Typing into the real window on a virtual X server, with keys pressed on the
+# server's keyboard (xdotool), as a learner types them.
+#
+#   window_typing.sh plain PROGRAMS WINDOW_CLIENT
+#     A full-width "２" (xdotool types it as an input method's commit
+#     arrives) and Enter open item 2 of the main menu, as "2" and Enter do,
+#     and so do the keypad's 2 and Enter with Num Lock on.
+#   window_typing.sh ibus|fcitx PROGRAMS WINDOW_CLIENT
+#     With an input method running and switched to kana mode (IBus or Fcitx 5,
+#     each with Mozc), digits, Enter and any key do what they do without it:
+#     "2" and Enter open item 2 at once, a letter ends a step pause, and the
+#     arrow keys move a figure. The input method takes the window's focus but
+#     is given no key.
+#
+# PROGRAMS is the folder of the programs' executables (Hestira: item 2 is a
+# bar of choices, section 1, page 1 waits for a key; Mondrec: section 1,
+# page 1 moves a triangle's apex with the arrow keys), WINDOW_CLIENT the
+# tests' tiny X client. Starts its own Xvfb (and for the input method its own
+# session bus and home) and stops them afterwards. Exits 77 (skipped) without Xvfb or xdotool, or without the
+# input method and its Mozc. Mozc will not run as root, so run as root an
+# input method's check runs as the user nobody.
+set -uo pipefail
+
+case "${1:-}" in
+  plain | ibus | fcitx) ;;
+  *) set -- usage ;;
+esac
+if [ $# -ne 3 ]; then
+  echo "usage: $0 plain|ibus|fcitx PROGRAMS WINDOW_CLIENT" >&2
+  exit 2
+fi
+mode=$1
+programs=$2
+client=$3
+
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+    exit 77
+  fi
+done
+if [ "$mode" != plain ]; then
+  if [ "$mode" = ibus ]; then
+    needed=(ibus-daemon ibus /usr/lib/ibus-mozc/ibus-engine-mozc)
+  else
+    needed=(fcitx5 fcitx5-remote /usr/lib/x86_64-linux-gnu/fcitx5/fcitx5-mozc.so)
+  fi
+  for tool in "${needed[@]}" dbus-run-session dbus-monitor; do
+    if ! command -v "$tool" >/dev/null && [ ! -e "$tool" ]; then
+      echo "SKIP: $tool is not installed (the $mode check needs it, its Mozc and dbus)"
+      exit 77
+    fi
+  done
+  if [ "$(id -u)" -eq 0 ]; then
+    # Mozc refuses to run as root: copy the script and the programs where
+    # nobody can read them and run the check as nobody.
+    stage=$(mktemp -d)
+    trap 'rm -rf "$stage"' EXIT
+    cp "$0" "$programs/hestira" "$programs/mondrec" "$client" "$stage/"
+    chmod -R a+rX "$stage"
+    setpriv --reuid=nobody --regid=nogroup --clear-groups \
+      bash "$stage/$(basename "$0")" "$mode" "$stage" "$stage/$(basename "$client")"
+    exit $?
+  fi
+  if [ -z "${WINDOW_TYPING_SESSION:-}" ]; then
+    # A session bus and a home of its own, which the input method and the
+    # program share; the user's own input method settings stay untouched.
+    home=$(mktemp -d)
+    # The input method's helpers (Mozc's server, services the bus started)
+    # outlive the session: end the ones this check started, known by the
+    # home they were given.
+    end_helpers() {
+      local helper
+      for helper in $(pgrep -u "$(id -u)"); do
+        [ "$helper" -ne $$ ] || continue
+        tr '\0' '\n' <"/proc/$helper/environ" 2>/dev/null | grep -qxF "HOME=$home" && kill "$helper" 2>/dev/null
+      done
+    }
+    trap 'end_helpers; rm -rf "$home"' EXIT
+    mkdir -p "$home/.config/mozc" "$home/.config/fcitx5" "$home/.cache" "$home/run"
+    chmod 700 "$home/run"
+    # IBus: Mozc on in kana mode from the start.
+    cat >"$home/.config/mozc/ibus_config.textproto" <<'END'
+engines {
+  name: "mozc-jp"
+  longname: "Mozc"
+  layout: "default"
+  rank: 80
+}
+active_on_launch: True
+END
+    # Fcitx 5: Mozc the input method that switching on gives.
+    cat >"$home/.config/fcitx5/profile" <<'END'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=mozc
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=mozc
+Layout=
+
+[GroupOrder]
+0=Default
+END
+    # The bus and the services it starts write to a log of their own.
+    printf '#!/bin/sh\nexec dbus-daemon "$@" >>"%s/bus.log" 2>&1\n' "$home" >"$home/bus-daemon"
+    chmod +x "$home/bus-daemon"
+    HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/run \
+      WINDOW_TYPING_SESSION=1 dbus-run-session --dbus-daemon="$home/bus-daemon" -- bash "$0" "$@"
+    exit $?
+  fi
+fi
+
+work=$(mktemp -d)
+xvfb=""
+pid=""
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
+  if [ "$mode" = ibus ]; then ibus exit >/dev/null 2>&1; fi
+  if [ "$mode" = fcitx ]; then fcitx5-remote -e >/dev/null 2>&1; fi
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 200); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+if [ ! -s "$work/display" ]; then
+  echo "FAIL: Xvfb did not start"
+  cat "$work/xvfb.log"
+  exit 1
+fi
+export DISPLAY=:$(head -n 1 "$work/display")
+
+# Starts programs/$1 and gives its window the keyboard.
+start_program() {
+  "$programs/$1" >"$work/program.log" 2>&1 &
+  pid=$!
+  if ! window=$("$client" wait "$pid" 30); then
+    fail "no window appeared"
+    cat "$work/program.log"
+    exit 1
+  fi
+  # No window manager gives the window the keyboard: the learner's click.
+  xdotool windowfocus --sync "$window"
+  # Fcitx starts every window with the input method off: switched on, Mozc
+  # is in kana mode.
+  if [ -n "${input_method_running:-}" ] && [ "$mode" = fcitx ]; then fcitx5-remote -o; fi
+  sleep 0.5
+}
+
+stop_program() {
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  pid=""
+}
+
+# The pictures the window shows over some 0.7 s, one checksum a line: the
+# number field's cursor blinks at two a second, so both of its phases are
+# among them.
+pictures() {
+  for _ in 1 2 3 4 5 6; do
+    "$client" picture "$window"
+    sleep 0.1
+  done | sort -u
+}
+
+# The pictures once the window has finished drawing: the same twice running.
+settled_pictures() {
+  local last="" now
+  for _ in $(seq 15); do
+    now=$(pictures)
+    [ "$now" = "$last" ] && break
+    last=$now
+  done
+  echo "$now"
+}
+
+# After the keys (xdotool's words: "type TEXT", "key NAME...") the window of
+# the program shows `expected` pictures; on a busy machine it may take a
+# while. Keys typed while a page is still drawn wait their turn.
+check_keys() {
+  local what=$1 program=$2 expected=$3
+  shift 3
+  start_program "$program"
+  local before after=""
+  before=$(pictures)
+  for words in "$@"; do
+    # shellcheck disable=SC2086
+    xdotool $words
+    sleep 0.3
+  done
+  for _ in $(seq 15); do
+    after=$(pictures)
+    [ "$after" = "$expected" ] && break
+  done
+  if [ "$after" = "$expected" ]; then
+    echo "ok    $what"
+  elif [ "$after" = "$before" ]; then
+    fail "$what: the window's picture did not change"
+  else
+    fail "$what: the window does not show what the keys show without it"
+  fi
+  stop_program
+}
+
+# What "2", Enter show: item 2's bar of choices, its cursor blinking.
+start_program hestira
+xdotool key 2 Return
+item_2=$(settled_pictures)
+stop_program
+
+if [ "$mode" = plain ]; then
+  # xdotool binds "２" to a spare key only while it types it: the delay gives
+  # a busy program time to look the key up before the binding is taken back.
+  check_keys 'full-width "２" and Enter open item 2' hestira "$item_2" "type --delay 800 ２" "key Return"
+  check_keys "the keypad's 2 and Enter with Num Lock open item 2" hestira "$item_2" \
+    "key Num_Lock" "key KP_2 KP_Enter" "key Num_Lock"
+else
+  # What a letter does at section 1, page 1's step pause.
+  start_program hestira
+  xdotool key 1 Return
+  sleep 0.3
+  xdotool key 1 Return
+  sleep 0.3
+  xdotool key x
+  step_2=$(settled_pictures)
+  stop_program
+
+  # Where the arrow keys move Mondrec's triangle.
+  start_program mondrec
+  xdotool key 1 Return
+  sleep 0.3
+  xdotool key 1 Return
+  sleep 0.3
+  xdotool key x
+  sleep 0.3
+  xdotool key Right Right Up
+  moved=$(settled_pictures)
+  stop_program
+
+  # The input method, with Mozc in kana mode (the session's settings above),
+  # and every call between the program's input context and it.
+  unset SDL_IM_MODULE
+  if [ "$mode" = ibus ]; then
+    export XMODIFIERS=@im=ibus
+    ibus-daemon --daemonize --replace --panel=disable --emoji-extension=disable --config=disable \
+      >"$work/input_method.log" 2>&1
+    for _ in $(seq 100); do
+      ibus engine mozc-jp >/dev/null 2>&1
+      [ "$(ibus engine 2>/dev/null)" = mozc-jp ] && input_method_running=1 && break
+      sleep 0.1
+    done
+    bus=(--address "$(ibus address)")
+    calls="interface='org.freedesktop.IBus.InputContext'"
+  else
+    fcitx5 -d --disable=wayland,kimpanel,notificationitem,classicui >"$work/input_method.log" 2>&1
+    for _ in $(seq 100); do
+      fcitx5-remote >/dev/null 2>&1 && input_method_running=1 && break
+      sleep 0.1
+    done
+    bus=(--session)
+    calls="interface='org.fcitx.Fcitx.InputContext1'"
+    export XMODIFIERS=@im=fcitx
+  fi
+  if [ -z "${input_method_running:-}" ]; then
+    echo "FAIL: $mode with Mozc did not start"
+    cat "$work/input_method.log"
+    exit 1
+  fi
+  dbus-monitor "${bus[@]}" "$calls" >"$work/input_method_calls.log" 2>&1 &
+  monitor=$!
+  sleep 0.2
+
+  check_keys '"2" and Enter in kana mode open item 2' hestira "$item_2" "key 2" "key Return"
+  check_keys "a letter in kana mode ends a step pause" hestira "$step_2" \
+    "key 1 Return" "key 1 Return" "key x"
+  check_keys "the arrow keys in kana mode move the triangle" mondrec "$moved" \
+    "key 1 Return" "key 1 Return" "key x" "key Right Right Up"
+
+  kill "$monitor" 2>/dev/null
+  wait "$monitor" 2>/dev/null
+  focus_ins=$(grep -c 'member=FocusIn' "$work/input_method_calls.log")
+  keys_given=$(grep -c 'member=ProcessKeyEvent' "$work/input_method_calls.log")
+  echo "the input method took the window's focus $focus_ins time(s) and was given $keys_given key(s)"
+  [ "$focus_ins" -gt 0 ] || fail "the program never met the input method: the check proves nothing"
+  [ "$keys_given" -eq 0 ] || fail "keys went to the input method, which composes them in kana mode"
+fi
+
+if [ "$failures" -gt 0 ]; then
+  echo "$failures check(s) failed"
+  cat "$work/program.log"
+  exit 1
+fi
+echo "every key did what it does without an input method"
