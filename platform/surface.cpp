@@ -47,8 +47,6 @@ cairo_t* cr = nullptr;
 // need not be a whole number.
 double scale_x = 1, scale_y = 1;
 int width_px = logical_width, height_px = logical_height;
-// The size the surface takes at the next clearing of the page (0: as it is).
-int wanted_width = 0, wanted_height = 0;
 int generation = 0;
 
 std::FILE* trace_file = nullptr;
@@ -64,6 +62,49 @@ struct DrawState {
     int measuring = 0;
 };
 DrawState draw;
+
+// What the page drew since it was last covered whole, kept by the window so
+// that a new window size can take a new surface at once and draw the page
+// on it again. Each call is kept with the pen and font it drew with. Past
+// `most_kept` calls (a figure moved for a very long time) the page is no
+// longer kept; a new size then scales the old pixels until the next page.
+struct KeptCall {
+    DrawState state;
+    std::function<void()> call;
+};
+constexpr std::size_t most_kept = 50000;
+std::vector<KeptCall> page_calls;
+bool keeping_page = false;
+bool page_complete = true;
+// The kept calls are drawing again: no trace, nothing kept twice.
+bool redrawing = false;
+
+void keep_call(std::function<void()> call) {
+    if (!keeping_page || redrawing || !page_complete) return;
+    if (page_calls.size() >= most_kept) {
+        page_complete = false;
+        std::vector<KeptCall>().swap(page_calls);
+        return;
+    }
+    page_calls.push_back({draw, std::move(call)});
+}
+
+// Kept once the drawing call has drawn, so that a call which covers the
+// whole page starts the page's list. `make` gives the call to keep; it is
+// asked only when the page is kept, so the headless runner copies nothing.
+template <class Make>
+class KeptForRedraw {
+public:
+    explicit KeptForRedraw(Make make) : make_(make) {}
+    KeptForRedraw(const KeptForRedraw&) = delete;
+    KeptForRedraw& operator=(const KeptForRedraw&) = delete;
+    ~KeptForRedraw() {
+        if (keeping_page && !redrawing) keep_call(make_());
+    }
+
+private:
+    Make make_;
+};
 
 void set_colour(int c) {
     unsigned rgb = palette_rgb[c];
@@ -290,6 +331,11 @@ void fill_flat(const ChangedArea& area, std::uint32_t pixel) {
     if (inside(page, area)) {
         drawn.areas.clear();
         base_pixel = pixel;
+        // Nothing drawn before shows any more.
+        if (!redrawing) {
+            page_calls.clear();
+            page_complete = true;
+        }
     }
     // Its edges are filtered with what lies around them.
     const ChangedArea& a = area;
@@ -300,12 +346,6 @@ void fill_flat(const ChangedArea& area, std::uint32_t pixel) {
         ChangedArea cut = intersection(edge, page);
         if (!cut.empty()) changed.add(cut);
     }
-}
-
-// Called as the whole page is covered: nothing drawn before is kept, so the
-// surface can take the size asked for now.
-void take_wanted_size() {
-    if (wanted_width > 0 && wanted_height > 0) create_surface(wanted_width, wanted_height);
 }
 
 void fill_background() {
@@ -319,7 +359,6 @@ void fill_background() {
 bool fill_whole_box(double left, double top, double right, double bottom, int colour) {
     for (double v : {left, top, right, bottom})
         if (v != std::floor(v)) return false;
-    if (left <= 0 && top <= 0 && right + 1 >= logical_width && bottom + 1 >= logical_height) take_wanted_size();
     // A device pixel belongs to the box when its centre does, as when Cairo
     // fills it without smoothing; at a whole scale these are the corners
     // times the scale.
@@ -663,7 +702,6 @@ void create_surface(int width, int height) {
     height_px = std::max(1, height);
     scale_x = static_cast<double>(width_px) / logical_width;
     scale_y = static_cast<double>(height_px) / logical_height;
-    wanted_width = wanted_height = 0;
     ++generation;
     surface = surface_in_large_pages(width_px, height_px);
     open_context();
@@ -700,10 +738,38 @@ int surface_width() { return width_px; }
 int surface_height() { return height_px; }
 int surface_generation() { return generation; }
 
-void resize_surface_at_next_clear(int width, int height) {
-    if (width == width_px && height == height_px) width = height = 0;
-    wanted_width = width;
-    wanted_height = height;
+void keep_page_drawing(bool on) {
+    keeping_page = on;
+    page_complete = true;
+    page_calls.clear();
+}
+
+void resize_surface(int width, int height) {
+    if (width == width_px && height == height_px) return;
+    // Without the page's calls the old pixels are scaled into the new size.
+    cairo_surface_t* old = surface && !page_complete ? cairo_surface_reference(surface) : nullptr;
+    const int old_width = width_px, old_height = height_px;
+    const DrawState now = draw;
+    redrawing = true;
+    create_surface(width, height);
+    if (old) {
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_scale(cr, static_cast<double>(width_px) / old_width, static_cast<double>(height_px) / old_height);
+        cairo_set_source_surface(cr, old, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(old);
+        drawn.add({0, 0, width_px, height_px});
+    } else {
+        for (const KeptCall& kept : page_calls) {
+            draw = kept.state;
+            kept.call();
+        }
+    }
+    redrawing = false;
+    draw = now;
 }
 
 bool surface_changed() { return !changed.areas.empty() || !flats.empty(); }
@@ -758,7 +824,7 @@ void close_trace() {
     trace_file = nullptr;
 }
 
-bool tracing() { return (trace_file != nullptr || trace_sink) && draw.measuring == 0; }
+bool tracing() { return (trace_file != nullptr || trace_sink) && draw.measuring == 0 && !redrawing; }
 
 void trace_line(const std::string& line) {
     if (trace_sink) trace_sink(line);
@@ -810,7 +876,7 @@ void RT_CLEAR() {
     if (!drawing()) return;
     ensure_surface();
     if (tracing()) trace_line("clear");
-    take_wanted_size();
+    KeptForRedraw keep([] { return [] { RT_CLEAR(); }; });
     fill_background();
 }
 
@@ -840,6 +906,7 @@ void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour, in
         else
             trace_line("fill" + fields({x1, y1, x2, y2, colour, fill, draw.line_width}));
     }
+    KeptForRedraw keep([&] { return [=] { RT_LINE(x1, y1, false, x2, y2, colour, mode, fill); }; });
     if (mode == 0) {
         double ax = x1, ay = y1, bx = x2, by = y2;
         if (!clip_segment(ax, ay, bx, by)) return;
@@ -930,6 +997,7 @@ void RT_CIRCLE(float cx, float cy, float r, float colour, float aspect, float st
     if (tracing())
         trace_line("circle" + fields({cx, cy, r, colour, aspect, start, end, filled ? 1.0 : 0.0,
                                       fill, draw.line_width}));
+    KeptForRedraw keep([&] { return [=] { RT_CIRCLE(cx, cy, r, colour, aspect, start, end, filled, fill); }; });
     double rx = std::min<double>(std::fabs(r), far_away);
     double ry = std::min<double>(std::fabs(r * aspect), far_away);
     double x = clamp_far(cx) + 0.5, y = clamp_far(cy) + 0.5;
@@ -983,6 +1051,7 @@ void RT_POLYLINE(const std::vector<float>& xy, float colour, bool filled, float 
         for (float v : xy) line += "\t" + trace_number(v);
         trace_line(line);
     }
+    KeptForRedraw keep([&] { return [=] { RT_POLYLINE(xy, colour, filled, fill); }; });
     cairo_new_path(cr);
     for (std::size_t i = 0; i < xy.size(); i += 2)
         cairo_line_to(cr, clamp_far(xy[i]) + 0.5, clamp_far(xy[i + 1]) + 0.5);
@@ -1015,6 +1084,7 @@ void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour,
         trace_line("text" + fields({x, y, colour, h, v}) + "\t" + to_utf8(draw.font_name) + "\t" +
                    trace_number(draw.font_size) + "\t" + (draw.bold ? "1" : "0") + "\t" +
                    (draw.italic ? "1" : "0") + "\t" + to_utf8(text));
+    KeptForRedraw keep([&] { return [=] { RT_TEXT(x, y, text, h, v, colour); }; });
     double em_x = static_cast<double>(h) * draw.font_size;
     double em_y = static_cast<double>(v) * draw.font_size;
     if (!(em_x > 0 && em_y > 0) || em_x > far_away || em_y > far_away) return;

@@ -388,47 +388,63 @@ TEST(Surface, MeasuringLeavesNoPixels) {
 
 // ------------------------------------------------------------------ the window's picture
 
-// The surface shown in a window of another size: a flat colour stays exactly
-// that colour, the picture keeps its shape, and a change reaches only the
-// window pixels around it.
-TEST(PictureScaler, FitsFiltersAndUpdatesLocally) {
+// The surface shown in the window, each window pixel the average of its
+// samples x samples surface pixels: a flat colour stays exactly that colour,
+// an edge pixel takes the share of its samples that the drawing covers, and
+// a change reaches only the window pixels over it.
+TEST(PictureScaler, AveragesSamplesAndUpdatesLocally) {
     using platform_detail::PictureScaler;
     using platform_detail::PixelRect;
     struct Case {
+        int samples;
         int window_w, window_h;
         PixelRect target;
     };
     const Case cases[] = {
-        {1728, 1080, {0, 0, 1728, 1080}},  // shrinking
-        {1000, 1000, {0, 187, 1000, 625}},  // letterboxed
-        {4000, 2000, {400, 0, 3200, 2000}},  // growing, pillarboxed
+        {2, 1920, 1080, {96, 0, 1728, 1080}},  // a common screen, pillarboxed
+        {2, 1000, 1000, {0, 187, 1000, 625}},  // smaller than the page, letterboxed
+        {3, 600, 375, {0, 0, 600, 375}},       // smaller than half the page
+        {1, 3200, 2000, {0, 0, 3200, 2000}},   // a fine screen: copied
     };
-    const int sw = 2880, sh = 1800;
-    std::vector<std::uint32_t> source(static_cast<std::size_t>(sw) * sh, 0x55FFFF);
+    const std::uint32_t page = 0xFFFFFF, ink = 0x0000AA;
     for (const Case& c : cases) {
+        const int k = c.samples, sw = c.target.w * k, sh = c.target.h * k;
+        std::vector<std::uint32_t> source(static_cast<std::size_t>(sw) * sh, page);
+        // One window pixel in the middle with one sample of ink in each row
+        // of its samples: a share of 1 / k of it is covered.
+        const int mx = c.target.w / 2, my = c.target.h / 2;
+        for (int j = 0; j < k; ++j) source[static_cast<std::size_t>(my * k + j) * sw + mx * k] = ink;
         PictureScaler scaler;
-        scaler.layout(sw, sh, c.window_w, c.window_h);
-        PixelRect t = scaler.target();
-        EXPECT_EQ(t.x, c.target.x);
-        EXPECT_EQ(t.y, c.target.y);
-        EXPECT_EQ(t.w, c.target.w);
-        EXPECT_EQ(t.h, c.target.h);
+        scaler.layout(k, c.target);
+        const PixelRect t = scaler.target();
         std::vector<std::uint32_t> window(static_cast<std::size_t>(c.window_w) * c.window_h, 0);
         auto* out = reinterpret_cast<unsigned char*>(window.data() + static_cast<std::size_t>(t.y) * c.window_w + t.x);
         scaler.render(reinterpret_cast<const unsigned char*>(source.data()), sw * 4, out, c.window_w * 4, t);
-        for (int y = t.y; y < t.y + t.h; y += 7)
-            for (int x = t.x; x < t.x + t.w; x += 7)
-                ASSERT_EQ(window[static_cast<std::size_t>(y) * c.window_w + x] & 0xFFFFFF, 0x55FFFFu);
+        auto at = [&](int x, int y) { return window[static_cast<std::size_t>(t.y + y) * c.window_w + t.x + x] & 0xFFFFFF; };
+        for (int y = 0; y < t.h; y += 7) {
+            for (int x = 0; x < t.w; x += 7) {
+                if (x == mx && y == my) continue;
+                ASSERT_EQ(at(x, y), page) << k << " samples at " << x << "," << y;
+            }
+        }
+        auto channel = [](std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); };
+        for (int shift : {0, 8, 16}) {
+            const int want = (channel(page, shift) * (k - 1) + channel(ink, shift)) * k;  // of k * k samples
+            EXPECT_NEAR(channel(at(mx, my), shift) * k * k, want, k * k / 2 + 1) << k << " samples";
+        }
+        EXPECT_EQ(window[0] & 0xFFFFFF, c.target.x > 0 || c.target.y > 0 ? 0u : at(0, 0));
 
-        // A small change in the middle of the surface.
-        PixelRect r = scaler.affected(1400, 900, 1410, 905);
-        double fx = static_cast<double>(t.w) / sw, fy = static_cast<double>(t.h) / sh;
-        EXPECT_LE(r.x, t.x + 1400 * fx);
-        EXPECT_GE(r.x + r.w, t.x + 1410 * fx);
-        EXPECT_LE(r.y, t.y + 900 * fy);
-        EXPECT_GE(r.y + r.h, t.y + 905 * fy);
-        EXPECT_LT(r.w, 10 * fx + 4);
-        EXPECT_LT(r.h, 5 * fy + 4);
+        // A small change in the middle of the surface reaches the window
+        // pixels over it and no others.
+        PixelRect r = scaler.affected(sw / 2, sh / 2, sw / 2 + 10, sh / 2 + 5);
+        EXPECT_EQ(r.x, t.x + sw / 2 / k);
+        EXPECT_EQ(r.y, t.y + sh / 2 / k);
+        EXPECT_EQ(r.x + r.w, t.x + (sw / 2 + 10 + k - 1) / k);
+        EXPECT_EQ(r.y + r.h, t.y + (sh / 2 + 5 + k - 1) / k);
+        // The window pixels that read those surface pixels alone.
+        PixelRect inner = scaler.within(sw / 2, sh / 2, sw / 2 + 10, sh / 2 + 5);
+        EXPECT_EQ(inner.x, t.x + (sw / 2 + k - 1) / k);
+        EXPECT_EQ(inner.x + inner.w, t.x + (sw / 2 + 10) / k);
     }
 }
 
