@@ -386,6 +386,73 @@ TEST(Surface, MeasuringLeavesNoPixels) {
     EXPECT_EQ(non_white_pixels(0, 0, 1440, 900), 0);
 }
 
+// The whole surface, pixel for pixel.
+std::vector<std::uint32_t> surface_copy() {
+    const unsigned char* data = platform_detail::surface_pixels();
+    const int stride = platform_detail::surface_stride();
+    const int w = platform_detail::surface_width(), h = platform_detail::surface_height();
+    std::vector<std::uint32_t> all;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < w; ++x) all.push_back(row[x] & 0xFFFFFF);
+    }
+    return all;
+}
+
+// A page as the window draws one: something on an earlier page, the page
+// cleared, shapes, texts in several faces, erases drawn over in the
+// ground colour and an erasing box.
+void a_page_with_erases() {
+    RT_LINE(0, 0, false, 1439, 899, 4);
+    RT_CLEAR();
+    RT_SET_LINE_WIDTH(3);
+    RT_LINE(13.5f, 17.25f, false, 400.7f, 233.1f, 5);
+    RT_CIRCLE(600.3f, 300.6f, 77.7f, 2, 0.6f, 0.1f, 0.7f);
+    RT_CIRCLE(200, 600, 9, 1, 1, 0, 0, true, 14);
+    RT_SET_LINE_WIDTH(1);
+    for (int i = 0; i < 40; ++i) RT_CIRCLE(300 + 4.3f * i, 400 + 2.1f * i, 0, 6);
+    RT_POLYLINE({700, 100, 800.5f, 180, 750, 260.25f, 690, 140}, 3, true, 10);
+    RT_SET_FONT_ITALIC(true);
+    RT_TEXT(900.5f, 500.25f, "相似∽ﾀ1ﾀ"_sj, 3, 2, 0);
+    RT_SET_FONT_NAME("Times New Roman");
+    RT_TEXT(900, 600, "ax"_sj, 10, 7, 8);
+    RT_LINE(13.5f, 17.25f, false, 400.7f, 233.1f, 15);
+    RT_LINE(850, 480, false, 1000, 560, 15, 2, 15);
+}
+
+// A window resized while a page is shown draws the page again on a surface
+// of the new size: the pixels a surface of that size has from the start.
+TEST(Surface, ANewSizeDrawsThePageAgain) {
+    platform_detail::keep_page_drawing(true);
+    run_headless(a_page_with_erases, {});
+    platform_detail::resize_surface(2 * 1440, 2 * 900);
+    const std::vector<std::uint32_t> redrawn = surface_copy();
+    platform_detail::keep_page_drawing(false);
+    HeadlessOptions twice;
+    twice.scale = 2;
+    run_headless(a_page_with_erases, twice);
+    EXPECT_TRUE(redrawn == surface_copy());
+}
+
+// A figure moved for a very long time is no longer kept call by call: a new
+// size then scales the old pixels, which keeps what the page shows.
+TEST(Surface, ANewSizeAfterVeryManyCallsScalesThePage) {
+    platform_detail::keep_page_drawing(true);
+    run_headless(
+        [] {
+            RT_CLEAR();
+            for (int i = 0; i < 60000; ++i) RT_LINE(100, 100, false, 140, 100 + i % 7, i % 2 ? 15 : 1);
+            RT_LINE(400, 300, false, 500, 400, 0, 2, 4);
+        },
+        {});
+    platform_detail::resize_surface(2 * 1440, 2 * 900);
+    platform_detail::keep_page_drawing(false);
+    ASSERT_EQ(platform_detail::surface_width(), 2880);
+    const std::vector<std::uint32_t> scaled = surface_copy();
+    EXPECT_EQ(scaled[static_cast<std::size_t>(700) * 2880 + 900], palette_rgb[4]);  // inside the box
+    EXPECT_EQ(scaled[static_cast<std::size_t>(1500) * 2880 + 2500], 0xFFFFFFu);    // the page
+}
+
 // ------------------------------------------------------------------ the window's picture
 
 // The surface shown in the window, each window pixel the average of its
