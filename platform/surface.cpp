@@ -60,6 +60,7 @@ struct DrawState {
     bool bold = false;
     bool italic = false;
     int measuring = 0;
+    bool operator==(const DrawState&) const = default;
 };
 DrawState draw;
 
@@ -69,8 +70,10 @@ DrawState draw;
 // `most_kept` calls (a figure moved for a very long time) the page is no
 // longer kept; a new size then scales the old pixels until the next page.
 struct KeptCall {
-    DrawState state;
+    std::vector<float> shape;  // the call's kind and numbers, all but its colours
+    Text text;                 // what RT_TEXT wrote
     std::function<void()> call;
+    DrawState state = {};  // the pen and font it drew with
 };
 constexpr std::size_t most_kept = 50000;
 std::vector<KeptCall> page_calls;
@@ -79,19 +82,27 @@ bool page_complete = true;
 // The kept calls are drawing again: no trace, nothing kept twice.
 bool redrawing = false;
 
-void keep_call(std::function<void()> call) {
+void keep_call(KeptCall kept) {
     if (!keeping_page || redrawing || !page_complete) return;
+    kept.state = draw;
+    // The same shapes as the last call, in any colours, set exactly the
+    // pixels it set (nothing is smoothed): the last call no longer shows. A
+    // blinking cursor, drawn on every pass of a key loop, keeps one call.
+    if (!page_calls.empty()) {
+        const KeptCall& last = page_calls.back();
+        if (last.shape == kept.shape && last.text == kept.text && last.state == kept.state) page_calls.pop_back();
+    }
     if (page_calls.size() >= most_kept) {
         page_complete = false;
         std::vector<KeptCall>().swap(page_calls);
         return;
     }
-    page_calls.push_back({draw, std::move(call)});
+    page_calls.push_back(std::move(kept));
 }
 
 // Kept once the drawing call has drawn, so that a call which covers the
-// whole page starts the page's list. `make` gives the call to keep; it is
-// asked only when the page is kept, so the headless runner copies nothing.
+// whole page starts the page's list. `make` gives the KeptCall; it is asked
+// only when the page is kept, so the headless runner copies nothing.
 template <class Make>
 class KeptForRedraw {
 public:
@@ -876,7 +887,7 @@ void RT_CLEAR() {
     if (!drawing()) return;
     ensure_surface();
     if (tracing()) trace_line("clear");
-    KeptForRedraw keep([] { return [] { RT_CLEAR(); }; });
+    KeptForRedraw keep([] { return KeptCall{{0}, {}, [] { RT_CLEAR(); }}; });
     fill_background();
 }
 
@@ -906,7 +917,10 @@ void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour, in
         else
             trace_line("fill" + fields({x1, y1, x2, y2, colour, fill, draw.line_width}));
     }
-    KeptForRedraw keep([&] { return [=] { RT_LINE(x1, y1, false, x2, y2, colour, mode, fill); }; });
+    KeptForRedraw keep([&] {
+        return KeptCall{{1, x1, y1, x2, y2, static_cast<float>(mode)}, {},
+                        [=] { RT_LINE(x1, y1, false, x2, y2, colour, mode, fill); }};
+    });
     if (mode == 0) {
         double ax = x1, ay = y1, bx = x2, by = y2;
         if (!clip_segment(ax, ay, bx, by)) return;
@@ -997,7 +1011,10 @@ void RT_CIRCLE(float cx, float cy, float r, float colour, float aspect, float st
     if (tracing())
         trace_line("circle" + fields({cx, cy, r, colour, aspect, start, end, filled ? 1.0 : 0.0,
                                       fill, draw.line_width}));
-    KeptForRedraw keep([&] { return [=] { RT_CIRCLE(cx, cy, r, colour, aspect, start, end, filled, fill); }; });
+    KeptForRedraw keep([&] {
+        return KeptCall{{2, cx, cy, r, aspect, start, end, filled ? 1.0f : 0.0f}, {},
+                        [=] { RT_CIRCLE(cx, cy, r, colour, aspect, start, end, filled, fill); }};
+    });
     double rx = std::min<double>(std::fabs(r), far_away);
     double ry = std::min<double>(std::fabs(r * aspect), far_away);
     double x = clamp_far(cx) + 0.5, y = clamp_far(cy) + 0.5;
@@ -1051,7 +1068,11 @@ void RT_POLYLINE(const std::vector<float>& xy, float colour, bool filled, float 
         for (float v : xy) line += "\t" + trace_number(v);
         trace_line(line);
     }
-    KeptForRedraw keep([&] { return [=] { RT_POLYLINE(xy, colour, filled, fill); }; });
+    KeptForRedraw keep([&] {
+        std::vector<float> shape{3, filled ? 1.0f : 0.0f};
+        shape.insert(shape.end(), xy.begin(), xy.end());
+        return KeptCall{std::move(shape), {}, [=] { RT_POLYLINE(xy, colour, filled, fill); }};
+    });
     cairo_new_path(cr);
     for (std::size_t i = 0; i < xy.size(); i += 2)
         cairo_line_to(cr, clamp_far(xy[i]) + 0.5, clamp_far(xy[i + 1]) + 0.5);
@@ -1084,7 +1105,7 @@ void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour,
         trace_line("text" + fields({x, y, colour, h, v}) + "\t" + to_utf8(draw.font_name) + "\t" +
                    trace_number(draw.font_size) + "\t" + (draw.bold ? "1" : "0") + "\t" +
                    (draw.italic ? "1" : "0") + "\t" + to_utf8(text));
-    KeptForRedraw keep([&] { return [=] { RT_TEXT(x, y, text, h, v, colour); }; });
+    KeptForRedraw keep([&] { return KeptCall{{4, x, y, h, v}, text, [=] { RT_TEXT(x, y, text, h, v, colour); }}; });
     double em_x = static_cast<double>(h) * draw.font_size;
     double em_y = static_cast<double>(v) * draw.font_size;
     if (!(em_x > 0 && em_y > 0) || em_x > far_away || em_y > far_away) return;

@@ -434,6 +434,25 @@ TEST(Surface, ANewSizeDrawsThePageAgain) {
     EXPECT_TRUE(redrawn == surface_copy());
 }
 
+// A cursor blinking for a long time (the same circle drawn over and over in
+// two colours) keeps one call, so the page is still drawn again exactly.
+TEST(Surface, ALongBlinkingCursorStillDrawsThePageAgain) {
+    auto page = [] {
+        a_page_with_erases();
+        RT_SET_LINE_WIDTH(3);
+        for (int i = 0; i < 60001; ++i) RT_CIRCLE(1064, 656, 4, i % 2 ? 15 : 5, 1, 0, 0, true);
+    };
+    platform_detail::keep_page_drawing(true);
+    run_headless(page, {});
+    platform_detail::resize_surface(2 * 1440, 2 * 900);
+    const std::vector<std::uint32_t> redrawn = surface_copy();
+    platform_detail::keep_page_drawing(false);
+    HeadlessOptions twice;
+    twice.scale = 2;
+    run_headless(page, twice);
+    EXPECT_TRUE(redrawn == surface_copy());
+}
+
 // A figure moved for a very long time is no longer kept call by call: a new
 // size then scales the old pixels, which keeps what the page shows.
 TEST(Surface, ANewSizeAfterVeryManyCallsScalesThePage) {
