@@ -21,8 +21,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "backend.h"
 #include "palette.h"
@@ -705,6 +707,25 @@ cairo_surface_t* surface_in_large_pages(int width, int height) {
     return made;
 }
 
+// Sets every pixel of a fresh surface. Its memory is new to the process, and
+// taking it costs far more than setting it (the kernel clears every page
+// first): a large surface (30 MB for the window of a common screen) is taken
+// by four threads at once.
+void set_fresh_pixels(std::uint32_t pixel) {
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return;
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int width = width_px, height = height_px;
+    auto set_rows = [=](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            std::fill_n(reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride), width, pixel);
+    };
+    const int parts = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height) > (8u << 20) ? 4 : 1;
+    std::vector<std::jthread> helpers;
+    for (int i = 1; i < parts; ++i) helpers.emplace_back(set_rows, height * i / parts, height * (i + 1) / parts);
+    set_rows(0, height / parts);
+}
+
 }  // namespace
 
 void create_surface(int width, int height) {
@@ -716,13 +737,13 @@ void create_surface(int width, int height) {
     ++generation;
     surface = surface_in_large_pages(width_px, height_px);
     open_context();
-    // What a new surface holds is not known; the window has yet to show any
-    // of it.
+    // A new surface is a cleared page; the window has yet to show any of it.
     changed.areas.clear();
     flats.clear();
     drawn.areas.clear();
-    drawn.add({0, 0, width_px, height_px});
-    base_pixel = ~palette_pixel(15);
+    base_pixel = palette_pixel(15);
+    set_fresh_pixels(base_pixel);
+    cairo_surface_mark_dirty(surface);
     fill_background();
 }
 

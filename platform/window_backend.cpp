@@ -269,7 +269,6 @@ protected:
     virtual void picture_shown() {}
 
     SDL_Window* window() const { return window_; }
-    bool copied() const { return copied_; }
     bool pending() const { return surface_changed() || repaint_ || relayout_; }
     void pump() {
         SDL_Event event;

@@ -64,8 +64,10 @@ cases=(
   "a window smaller than half the page (3 x 3 samples)|peltrix|1{enter}2{enter}{enter}{enter}|0|600x600|-|0|5"
   "a screen finer than two pixels per page pixel (copied)|peltrix|1{enter}2{enter}{enter}{enter}|0|3200x2000|-|5|0"
   "a window made smaller while a page is shown|peltrix|1{enter}2{enter}{enter}{enter}{enter}|0|1728x1080|5:1000x1000|0|7"
-  "a window made larger during an animation|mondrec|1{enter}1{enter}x{right}{right}{right}{left}{left}{up}{down}{enter}|0|1000x1000|7:1920x1200|0|11"
+  "a window made larger during an animation|mondrec|1{enter}1{enter}x{right}{right}{right}{left}{left}{up}{down}|0|1000x1000|7:1920x1200|0|10"
 )
+# (The resized cases end where no cursor blinks, whose phase would differ
+# between the two runs compared.)
 for c in "${cases[@]}"; do
   IFS='|' read -r what program keys linger size resize fewest_copied fewest_reduced <<<"$c"
   extra=()
