@@ -330,13 +330,21 @@ private:
 
     // Sets the window pixels of `r` to the colour of a surface pixel; true
     // when any of them changed.
-    static bool fill(SDL_Surface* picture, PixelRect r, std::uint32_t surface_pixel) {
+    // Rows are compared and copied whole from one row of the colour, which
+    // the library does many pixels at a time (a new page sets most of the
+    // window this way).
+    bool fill(SDL_Surface* picture, PixelRect r, std::uint32_t surface_pixel) {
         const std::uint32_t value = 0xFF000000u | (surface_pixel & 0xFFFFFF);
+        if (flat_row_.size() < static_cast<std::size_t>(r.w) || flat_row_value_ != value) {
+            flat_row_.assign(std::max(flat_row_.size(), static_cast<std::size_t>(r.w)), value);
+            flat_row_value_ = value;
+        }
+        const std::size_t row_bytes = static_cast<std::size_t>(r.w) * 4;
         bool changed = false;
         for (int y = r.y; y < r.y + r.h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(pixel_at(picture, r.x, y));
-            if (!changed && std::all_of(row, row + r.w, [&](std::uint32_t p) { return p == value; })) continue;
-            std::fill_n(row, r.w, value);
+            unsigned char* row = pixel_at(picture, r.x, y);
+            if (!changed && std::memcmp(row, flat_row_.data(), row_bytes) == 0) continue;
+            std::memcpy(row, flat_row_.data(), row_bytes);
             changed = true;
         }
         return changed;
@@ -435,6 +443,8 @@ private:
     PictureScaler scaler_;
     std::deque<int> keys_;
     std::vector<std::uint32_t> scratch_;  // window pixels computed afresh, before comparing
+    std::vector<std::uint32_t> flat_row_;  // a row of one colour, for flat places
+    std::uint32_t flat_row_value_ = 0;
     Uint64 last_pump_ = 0;
     Uint64 last_present_ = 0;
     Uint64 last_activity_ = 0;  // when the last key arrived
