@@ -35,7 +35,8 @@ public:
 
 // The drawing surface: 1440 x 900 logical pixels rasterised at `width` x
 // `height` device pixels (the headless runner: a whole multiple of the
-// logical size; the window: the size its picture takes on the screen).
+// logical size; the window: its picture's size on the screen times the
+// samples it averages for each window pixel).
 inline constexpr int logical_width = 1440;
 inline constexpr int logical_height = 900;
 
@@ -52,9 +53,13 @@ int surface_width();
 int surface_height();
 // Counts the surfaces created: a new one holds none of the old pixels.
 int surface_generation();
-// The size the surface takes when the program next clears its page, the
-// moment no pixel of the old one is needed (after the window was resized).
-void resize_surface_at_next_clear(int width, int height);
+// The window keeps the drawing calls of the page since it was last covered
+// whole (off: nothing kept, as in the headless runner).
+void keep_page_drawing(bool on);
+// Gives the surface a new size at once (the window was resized): the page's
+// kept calls draw it again at that size, the same pixels as if the surface
+// had had that size all along.
+void resize_surface(int width, int height);
 // The surface's pixels (XRGB, native byte order) for presenting them.
 const unsigned char* surface_pixels();
 int surface_stride();

@@ -214,12 +214,15 @@ struct WindowScript {
     std::vector<int> keys;
     std::string clock = "00:00:00";  // what RT_TIME reads
     int width = 1728, height = 1080;  // the window's size in pixels
-    // The surface's first size, as if the window had been resized since
-    // (0: the size that fits the window).
-    int surface_width = 0, surface_height = 0;
+    // After this many keys (-1: never) the window takes the second size, as
+    // when a learner resizes it.
+    int resize_after_keys = -1;
+    int resize_width = 0, resize_height = 0;
     int runs = 1;                     // runs of the program, one after another, on the same keys
     int linger_ms = 0;                // after the last key, wait this long as the window waits
     bool check_frames = false;        // compare every shown picture with the whole surface shown afresh
+    std::string picture_path;         // at the end: the window's picture as a PPM ("": none)
+    std::string surface_png_path;     // at the end: the surface as a PNG ("": none)
 };
 struct WindowScriptResult {
     bool opened = false;  // false: no window could be opened
@@ -231,9 +234,11 @@ struct WindowScriptResult {
     double first_picture_clock_ms = -1;
     double first_picture_cpu_ms = -1;
     long frames_checked = 0;
-    long frames_differing = 0;  // shown pictures that were not the whole surface shown afresh
-    long frames_copied = 0;     // shown pictures whose surface had the window's size, pixel for pixel
-    long frames_filtered = 0;   // shown pictures filtered from a surface of another size
+    // Shown pictures that were not the whole surface shown afresh, or whose
+    // surface had not the size the window asks for.
+    long frames_differing = 0;
+    long frames_copied = 0;   // pictures of a surface shown pixel for pixel
+    long frames_reduced = 0;  // pictures averaged from 2 x 2 (or more) surface pixels each
 };
 WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_title,
                                           const WindowScript& script);

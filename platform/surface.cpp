@@ -21,8 +21,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "backend.h"
 #include "palette.h"
@@ -47,8 +49,6 @@ cairo_t* cr = nullptr;
 // need not be a whole number.
 double scale_x = 1, scale_y = 1;
 int width_px = logical_width, height_px = logical_height;
-// The size the surface takes at the next clearing of the page (0: as it is).
-int wanted_width = 0, wanted_height = 0;
 int generation = 0;
 
 std::FILE* trace_file = nullptr;
@@ -62,8 +62,62 @@ struct DrawState {
     bool bold = false;
     bool italic = false;
     int measuring = 0;
+    bool operator==(const DrawState&) const = default;
 };
 DrawState draw;
+
+// What the page drew since it was last covered whole, kept by the window so
+// that a new window size can take a new surface at once and draw the page
+// on it again. Each call is kept with the pen and font it drew with. Past
+// `most_kept` calls (a figure moved for a very long time) the page is no
+// longer kept; a new size then scales the old pixels until the next page.
+struct KeptCall {
+    std::vector<float> shape;  // the call's kind and numbers, all but its colours
+    Text text;                 // what RT_TEXT wrote
+    std::function<void()> call;
+    DrawState state = {};  // the pen and font it drew with
+};
+constexpr std::size_t most_kept = 50000;
+std::vector<KeptCall> page_calls;
+bool keeping_page = false;
+bool page_complete = true;
+// The kept calls are drawing again: no trace, nothing kept twice.
+bool redrawing = false;
+
+void keep_call(KeptCall kept) {
+    if (!keeping_page || redrawing || !page_complete) return;
+    kept.state = draw;
+    // The same shapes as the last call, in any colours, set exactly the
+    // pixels it set (nothing is smoothed): the last call no longer shows. A
+    // blinking cursor, drawn on every pass of a key loop, keeps one call.
+    if (!page_calls.empty()) {
+        const KeptCall& last = page_calls.back();
+        if (last.shape == kept.shape && last.text == kept.text && last.state == kept.state) page_calls.pop_back();
+    }
+    if (page_calls.size() >= most_kept) {
+        page_complete = false;
+        std::vector<KeptCall>().swap(page_calls);
+        return;
+    }
+    page_calls.push_back(std::move(kept));
+}
+
+// Kept once the drawing call has drawn, so that a call which covers the
+// whole page starts the page's list. `make` gives the KeptCall; it is asked
+// only when the page is kept, so the headless runner copies nothing.
+template <class Make>
+class KeptForRedraw {
+public:
+    explicit KeptForRedraw(Make make) : make_(make) {}
+    KeptForRedraw(const KeptForRedraw&) = delete;
+    KeptForRedraw& operator=(const KeptForRedraw&) = delete;
+    ~KeptForRedraw() {
+        if (keeping_page && !redrawing) keep_call(make_());
+    }
+
+private:
+    Make make_;
+};
 
 void set_colour(int c) {
     unsigned rgb = palette_rgb[c];
@@ -290,6 +344,11 @@ void fill_flat(const ChangedArea& area, std::uint32_t pixel) {
     if (inside(page, area)) {
         drawn.areas.clear();
         base_pixel = pixel;
+        // Nothing drawn before shows any more.
+        if (!redrawing) {
+            page_calls.clear();
+            page_complete = true;
+        }
     }
     // Its edges are filtered with what lies around them.
     const ChangedArea& a = area;
@@ -300,12 +359,6 @@ void fill_flat(const ChangedArea& area, std::uint32_t pixel) {
         ChangedArea cut = intersection(edge, page);
         if (!cut.empty()) changed.add(cut);
     }
-}
-
-// Called as the whole page is covered: nothing drawn before is kept, so the
-// surface can take the size asked for now.
-void take_wanted_size() {
-    if (wanted_width > 0 && wanted_height > 0) create_surface(wanted_width, wanted_height);
 }
 
 void fill_background() {
@@ -319,7 +372,6 @@ void fill_background() {
 bool fill_whole_box(double left, double top, double right, double bottom, int colour) {
     for (double v : {left, top, right, bottom})
         if (v != std::floor(v)) return false;
-    if (left <= 0 && top <= 0 && right + 1 >= logical_width && bottom + 1 >= logical_height) take_wanted_size();
     // A device pixel belongs to the box when its centre does, as when Cairo
     // fills it without smoothing; at a whole scale these are the corners
     // times the scale.
@@ -655,6 +707,25 @@ cairo_surface_t* surface_in_large_pages(int width, int height) {
     return made;
 }
 
+// Sets every pixel of a fresh surface. Its memory is new to the process, and
+// taking it costs far more than setting it (the kernel clears every page
+// first): a large surface (30 MB for the window of a common screen) is taken
+// by four threads at once.
+void set_fresh_pixels(std::uint32_t pixel) {
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return;
+    const int stride = cairo_image_surface_get_stride(surface);
+    const int width = width_px, height = height_px;
+    auto set_rows = [=](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            std::fill_n(reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride), width, pixel);
+    };
+    const int parts = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height) > (8u << 20) ? 4 : 1;
+    std::vector<std::jthread> helpers;
+    for (int i = 1; i < parts; ++i) helpers.emplace_back(set_rows, height * i / parts, height * (i + 1) / parts);
+    set_rows(0, height / parts);
+}
+
 }  // namespace
 
 void create_surface(int width, int height) {
@@ -663,17 +734,16 @@ void create_surface(int width, int height) {
     height_px = std::max(1, height);
     scale_x = static_cast<double>(width_px) / logical_width;
     scale_y = static_cast<double>(height_px) / logical_height;
-    wanted_width = wanted_height = 0;
     ++generation;
     surface = surface_in_large_pages(width_px, height_px);
     open_context();
-    // What a new surface holds is not known; the window has yet to show any
-    // of it.
+    // A new surface is a cleared page; the window has yet to show any of it.
     changed.areas.clear();
     flats.clear();
     drawn.areas.clear();
-    drawn.add({0, 0, width_px, height_px});
-    base_pixel = ~palette_pixel(15);
+    base_pixel = palette_pixel(15);
+    set_fresh_pixels(base_pixel);
+    cairo_surface_mark_dirty(surface);
     fill_background();
 }
 
@@ -700,10 +770,38 @@ int surface_width() { return width_px; }
 int surface_height() { return height_px; }
 int surface_generation() { return generation; }
 
-void resize_surface_at_next_clear(int width, int height) {
-    if (width == width_px && height == height_px) width = height = 0;
-    wanted_width = width;
-    wanted_height = height;
+void keep_page_drawing(bool on) {
+    keeping_page = on;
+    page_complete = true;
+    page_calls.clear();
+}
+
+void resize_surface(int width, int height) {
+    if (width == width_px && height == height_px) return;
+    // Without the page's calls the old pixels are scaled into the new size.
+    cairo_surface_t* old = surface && !page_complete ? cairo_surface_reference(surface) : nullptr;
+    const int old_width = width_px, old_height = height_px;
+    const DrawState now = draw;
+    redrawing = true;
+    create_surface(width, height);
+    if (old) {
+        cairo_save(cr);
+        cairo_identity_matrix(cr);
+        cairo_scale(cr, static_cast<double>(width_px) / old_width, static_cast<double>(height_px) / old_height);
+        cairo_set_source_surface(cr, old, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(old);
+        drawn.add({0, 0, width_px, height_px});
+    } else {
+        for (const KeptCall& kept : page_calls) {
+            draw = kept.state;
+            kept.call();
+        }
+    }
+    redrawing = false;
+    draw = now;
 }
 
 bool surface_changed() { return !changed.areas.empty() || !flats.empty(); }
@@ -758,7 +856,7 @@ void close_trace() {
     trace_file = nullptr;
 }
 
-bool tracing() { return (trace_file != nullptr || trace_sink) && draw.measuring == 0; }
+bool tracing() { return (trace_file != nullptr || trace_sink) && draw.measuring == 0 && !redrawing; }
 
 void trace_line(const std::string& line) {
     if (trace_sink) trace_sink(line);
@@ -810,7 +908,7 @@ void RT_CLEAR() {
     if (!drawing()) return;
     ensure_surface();
     if (tracing()) trace_line("clear");
-    take_wanted_size();
+    KeptForRedraw keep([] { return KeptCall{{0}, {}, [] { RT_CLEAR(); }}; });
     fill_background();
 }
 
@@ -840,6 +938,10 @@ void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour, in
         else
             trace_line("fill" + fields({x1, y1, x2, y2, colour, fill, draw.line_width}));
     }
+    KeptForRedraw keep([&] {
+        return KeptCall{{1, x1, y1, x2, y2, static_cast<float>(mode)}, {},
+                        [=] { RT_LINE(x1, y1, false, x2, y2, colour, mode, fill); }};
+    });
     if (mode == 0) {
         double ax = x1, ay = y1, bx = x2, by = y2;
         if (!clip_segment(ax, ay, bx, by)) return;
@@ -930,6 +1032,10 @@ void RT_CIRCLE(float cx, float cy, float r, float colour, float aspect, float st
     if (tracing())
         trace_line("circle" + fields({cx, cy, r, colour, aspect, start, end, filled ? 1.0 : 0.0,
                                       fill, draw.line_width}));
+    KeptForRedraw keep([&] {
+        return KeptCall{{2, cx, cy, r, aspect, start, end, filled ? 1.0f : 0.0f}, {},
+                        [=] { RT_CIRCLE(cx, cy, r, colour, aspect, start, end, filled, fill); }};
+    });
     double rx = std::min<double>(std::fabs(r), far_away);
     double ry = std::min<double>(std::fabs(r * aspect), far_away);
     double x = clamp_far(cx) + 0.5, y = clamp_far(cy) + 0.5;
@@ -983,6 +1089,11 @@ void RT_POLYLINE(const std::vector<float>& xy, float colour, bool filled, float 
         for (float v : xy) line += "\t" + trace_number(v);
         trace_line(line);
     }
+    KeptForRedraw keep([&] {
+        std::vector<float> shape{3, filled ? 1.0f : 0.0f};
+        shape.insert(shape.end(), xy.begin(), xy.end());
+        return KeptCall{std::move(shape), {}, [=] { RT_POLYLINE(xy, colour, filled, fill); }};
+    });
     cairo_new_path(cr);
     for (std::size_t i = 0; i < xy.size(); i += 2)
         cairo_line_to(cr, clamp_far(xy[i]) + 0.5, clamp_far(xy[i + 1]) + 0.5);
@@ -1015,6 +1126,7 @@ void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour,
         trace_line("text" + fields({x, y, colour, h, v}) + "\t" + to_utf8(draw.font_name) + "\t" +
                    trace_number(draw.font_size) + "\t" + (draw.bold ? "1" : "0") + "\t" +
                    (draw.italic ? "1" : "0") + "\t" + to_utf8(text));
+    KeptForRedraw keep([&] { return KeptCall{{4, x, y, h, v}, text, [=] { RT_TEXT(x, y, text, h, v, colour); }}; });
     double em_x = static_cast<double>(h) * draw.font_size;
     double em_y = static_cast<double>(v) * draw.font_size;
     if (!(em_x > 0 && em_y > 0) || em_x > far_away || em_y > far_away) return;

@@ -2,13 +2,17 @@
 // surface scaled to fill it (keeping its 16:10 shape), reads the keyboard and
 // ends the program when it is closed.
 //
-// The surface is rasterised at the size the picture takes in the window, so
-// thin strokes and small glyphs are drawn straight at the pixels shown and a
-// step is shown by copying the places it drew. After the window is resized
-// the picture is filtered from the surface as it is, until the program next
-// clears its page and the surface takes the new size. The window's own pixel
-// buffer is updated only where the picture changed, so a program waiting
-// with a blinking cursor costs next to nothing.
+// The surface is rasterised, without smoothing, at twice the size the
+// picture takes in the window, and each window pixel is the average of its
+// 2 x 2 surface pixels: an edge pixel shows how much of it the drawing
+// covers, so slanted lines, circles and letters have smooth edges while the
+// drawing itself stays exact (an erase drawn over in the page's colour
+// leaves no trace). A step reduces and copies only the places it drew. On a
+// screen of more than two window pixels per page pixel the surface has the
+// picture's own size and is copied. A resized window takes a new surface at
+// once, on which the page is drawn again. The window's own pixel buffer is
+// updated only where the picture changed, so a program waiting with a
+// blinking cursor costs next to nothing.
 #include <SDL.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -48,22 +52,37 @@ constexpr Uint64 quiet_key_wait_ms = 100;  // a quiet wait still wakes for the n
 constexpr Uint64 quiet_after_ms = 1000;
 constexpr int idle_wait_ms = 50;
 
-// The size of the surface for a window of `width` x `height` pixels: the
-// largest rectangle of the page's shape that fits. In a window smaller than
-// the page's logical size the surface is twice that size and filtered down:
-// drawn at under one pixel per logical pixel, thin lines would break up.
-void surface_size_for(int width, int height, int& surface_w, int& surface_h) {
+// Where the picture lies in a window of `width` x `height` pixels (the
+// largest rectangle of the page's shape that fits, centred) and how many
+// surface pixels across and down make one window pixel: 2, so that edges
+// show in quarters of a pixel; 1 on a screen of more than two window pixels
+// per page pixel, where the steps are too fine to see; more in a window
+// smaller than half the page, where two would draw under one pixel per
+// logical pixel and thin lines would break up.
+struct PictureLayout {
+    PixelRect picture;
+    int samples = 1;
+    int surface_width() const { return picture.w * samples; }
+    int surface_height() const { return picture.h * samples; }
+};
+
+PictureLayout layout_for(int width, int height) {
+    PictureLayout l;
+    PixelRect& p = l.picture;
     if (static_cast<long>(width) * logical_height > static_cast<long>(height) * logical_width) {
-        surface_w = static_cast<int>(static_cast<long>(height) * logical_width / logical_height);
-        surface_h = height;
+        p.w = static_cast<int>(static_cast<long>(height) * logical_width / logical_height);
+        p.h = height;
     } else {
-        surface_w = width;
-        surface_h = static_cast<int>(static_cast<long>(width) * logical_height / logical_width);
+        p.w = width;
+        p.h = static_cast<int>(static_cast<long>(width) * logical_height / logical_width);
     }
-    if (surface_w < logical_width || surface_h < logical_height) {
-        surface_w = 2 * logical_width;
-        surface_h = 2 * logical_height;
-    }
+    p.x = (width - p.w) / 2;
+    p.y = (height - p.h) / 2;
+    if (p.empty()) return l;
+    if (p.w > 2 * logical_width && p.h > 2 * logical_height) return l;
+    l.samples = 2;
+    while (l.surface_width() < logical_width || l.surface_height() < logical_height) ++l.samples;
+    return l;
 }
 
 // Asks the kernel for all the pages of a pixel buffer at once. The window's
@@ -99,9 +118,11 @@ std::jthread prepare_buffer(SDL_Surface* buffer) {
 
 // A surface for a window of that size.
 void create_surface_for(int width, int height) {
-    int surface_w = 0, surface_h = 0;
-    surface_size_for(width, height, surface_w, surface_h);
-    create_surface(surface_w, surface_h);
+    const PictureLayout l = layout_for(width, height);
+    if (l.picture.empty())
+        create_surface(logical_width, logical_height);
+    else
+        create_surface(l.surface_width(), l.surface_height());
 }
 
 class WindowBackend : public Backend {
@@ -112,6 +133,7 @@ public:
     }
 
     void event_check() override {
+        if (redrawing_) return;  // the page drawn again on a new surface, inside present()
         Uint64 now = SDL_GetTicks64();
         if (now - last_pump_ < pump_interval_ms) return;
         last_pump_ = now;
@@ -203,19 +225,20 @@ public:
             take_pages_at_once(shown);
             SDL_Surface* picture = frame_ ? frame_ : shown;
             SDL_FillRect(picture, nullptr, SDL_MapRGB(picture->format, 0, 0, 0));
-            // The surface fits the window pixel for pixel and is copied, or
-            // it is filtered and takes the window's size at the next page.
-            int surface_w = 0, surface_h = 0;
-            surface_size_for(picture->w, picture->h, surface_w, surface_h);
-            resize_surface_at_next_clear(surface_w, surface_h);
-            copied_ = surface_w == surface_width() && surface_h == surface_height() &&
-                      surface_w <= picture->w && surface_h <= picture->h;
-            if (copied_) {
-                target_ = {(picture->w - surface_w) / 2, (picture->h - surface_h) / 2, surface_w, surface_h};
-            } else {
-                scaler_.layout(surface_width(), surface_height(), picture->w, picture->h);
-                target_ = scaler_.target();
+            // A new size takes a new surface now, with the page drawn on it
+            // again.
+            const PictureLayout l = layout_for(picture->w, picture->h);
+            if (!l.picture.empty()) {
+                redrawing_ = true;
+                resize_surface(l.surface_width(), l.surface_height());
+                redrawing_ = false;
+                laid_out_surface_ = surface_generation();
             }
+            target_ = l.picture;
+            copied_ = l.samples == 1;
+            scaler_.layout(l.samples, l.picture);
+            shown_ok_ = !l.picture.empty() && surface_width() == l.surface_width() &&
+                        surface_height() == l.surface_height();
             show(picture, take_whole_surface());
             if (frame_) SDL_BlitSurface(frame_, nullptr, shown, nullptr);
             SDL_UpdateWindowSurface(window_);
@@ -246,7 +269,6 @@ protected:
     virtual void picture_shown() {}
 
     SDL_Window* window() const { return window_; }
-    bool copied() const { return copied_; }
     bool pending() const { return surface_changed() || repaint_ || relayout_; }
     void pump() {
         SDL_Event event;
@@ -256,11 +278,12 @@ protected:
 private:
     // Brings `picture` up to date with `changes`; returns the rectangles
     // whose pixels changed. Flat areas (the cleared page, boxes that erase)
-    // are set to their colour where their filtering reads nothing else;
-    // their edges and everything drawn are filtered from the surface as it
+    // are set to their colour where their window pixels read nothing else;
+    // their edges and everything drawn are reduced from the surface as it
     // is now.
     std::vector<SDL_Rect> show(SDL_Surface* picture, const SurfaceChanges& changes) {
         std::vector<SDL_Rect> sent;
+        if (!shown_ok_) return sent;  // a window too small to show anything
         if (copied_) {
             // Surface pixels are window pixels: flat places are set, the
             // rest copied.
@@ -307,13 +330,21 @@ private:
 
     // Sets the window pixels of `r` to the colour of a surface pixel; true
     // when any of them changed.
-    static bool fill(SDL_Surface* picture, PixelRect r, std::uint32_t surface_pixel) {
+    // Rows are compared and copied whole from one row of the colour, which
+    // the library does many pixels at a time (a new page sets most of the
+    // window this way).
+    bool fill(SDL_Surface* picture, PixelRect r, std::uint32_t surface_pixel) {
         const std::uint32_t value = 0xFF000000u | (surface_pixel & 0xFFFFFF);
+        if (flat_row_.size() < static_cast<std::size_t>(r.w) || flat_row_value_ != value) {
+            flat_row_.assign(std::max(flat_row_.size(), static_cast<std::size_t>(r.w)), value);
+            flat_row_value_ = value;
+        }
+        const std::size_t row_bytes = static_cast<std::size_t>(r.w) * 4;
         bool changed = false;
         for (int y = r.y; y < r.y + r.h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(pixel_at(picture, r.x, y));
-            if (!changed && std::all_of(row, row + r.w, [&](std::uint32_t p) { return p == value; })) continue;
-            std::fill_n(row, r.w, value);
+            unsigned char* row = pixel_at(picture, r.x, y);
+            if (!changed && std::memcmp(row, flat_row_.data(), row_bytes) == 0) continue;
+            std::memcpy(row, flat_row_.data(), row_bytes);
             changed = true;
         }
         return changed;
@@ -419,12 +450,16 @@ private:
     const SDL_Surface* laid_out_ = nullptr;  // the window buffer the layout was made for
     int laid_out_w_ = 0, laid_out_h_ = 0;
     int laid_out_surface_ = -1;  // and the surface
-    bool copied_ = false;        // the surface is shown pixel for pixel, else filtered
+    bool copied_ = false;        // the surface is shown pixel for pixel, else reduced
+    bool shown_ok_ = false;      // the surface has the size the picture needs
+    bool redrawing_ = false;     // the surface is taking a new size
     PixelRect target_;           // where the picture lies in the window
     PictureScaler scaler_;
     std::deque<int> keys_;
     PrintableKeys printable_keys_ = PrintableKeys::text;  // until an input method shows itself
     std::vector<std::uint32_t> scratch_;  // window pixels computed afresh, before comparing
+    std::vector<std::uint32_t> flat_row_;  // a row of one colour, for flat places
+    std::uint32_t flat_row_value_ = 0;
     Uint64 last_pump_ = 0;
     Uint64 last_present_ = 0;
     Uint64 last_activity_ = 0;  // when the last key arrived
@@ -453,6 +488,11 @@ public:
         if (!found_empty_) {
             found_empty_ = true;
             pump();
+            if (script_.resize_after_keys >= 0 && next_ == static_cast<std::size_t>(script_.resize_after_keys) &&
+                !resized_) {
+                resized_ = true;
+                resize_window();
+            }
             if (pending()) present();
             if (result_.first_picture_clock_ms < 0) {
                 timespec t{};
@@ -481,6 +521,26 @@ public:
 
     std::string time_of_day() override { return script_.clock; }
 
+    // The window's picture as it was last shown, as a binary PPM.
+    bool write_picture(const std::string& path) {
+        SDL_Surface* shown = SDL_GetWindowSurface(window());
+        if (!shown) return false;
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        if (!out) return false;
+        std::fprintf(out, "P6\n%d %d\n255\n", shown->w, shown->h);
+        std::vector<unsigned char> row(static_cast<std::size_t>(shown->w) * 3);
+        SDL_LockSurface(shown);
+        for (int y = 0; y < shown->h; ++y) {
+            const auto* pixels = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const unsigned char*>(shown->pixels) + static_cast<std::size_t>(y) * shown->pitch);
+            for (int x = 0; x < shown->w; ++x)
+                SDL_GetRGB(pixels[x], shown->format, &row[3 * x], &row[3 * x + 1], &row[3 * x + 2]);
+            std::fwrite(row.data(), 1, row.size(), out);
+        }
+        SDL_UnlockSurface(shown);
+        return std::fclose(out) == 0;
+    }
+
     // The error trap shows its message; the run ends there.
     void idle() override {
         if (pending()) present();
@@ -492,29 +552,21 @@ protected:
         if (!script_.check_frames) return;
         SDL_Surface* shown = SDL_GetWindowSurface(window());
         if (!shown || shown->format->BytesPerPixel != 4) return;
-        // The whole surface copied or scaled afresh into a window of the
-        // same size.
+        // The whole surface reduced (or copied) afresh into a window of the
+        // same size, from a surface of the size that window asks for.
         std::size_t pitch = static_cast<std::size_t>(shown->w) * 4;
         std::vector<unsigned char> expected(pitch * static_cast<std::size_t>(shown->h), 0);
-        const unsigned char* source = surface_pixels();
-        const int source_stride = surface_stride();
-        if (copied()) {
-            const int x = (shown->w - surface_width()) / 2, y = (shown->h - surface_height()) / 2;
-            for (int row = 0; row < surface_height(); ++row)
-                std::memcpy(expected.data() + static_cast<std::size_t>(y + row) * pitch + static_cast<std::size_t>(x) * 4,
-                            source + static_cast<std::size_t>(row) * source_stride,
-                            static_cast<std::size_t>(surface_width()) * 4);
-        } else {
+        const PictureLayout l = layout_for(shown->w, shown->h);
+        bool same = surface_width() == l.surface_width() && surface_height() == l.surface_height();
+        if (same && !l.picture.empty()) {
             PictureScaler fresh;
-            fresh.layout(surface_width(), surface_height(), shown->w, shown->h);
-            if (!fresh.target().empty())
-                fresh.render(source, source_stride,
-                             expected.data() + static_cast<std::size_t>(fresh.target().y) * pitch +
-                                 static_cast<std::size_t>(fresh.target().x) * 4,
-                             static_cast<int>(pitch), fresh.target());
+            fresh.layout(l.samples, l.picture);
+            fresh.render(surface_pixels(), surface_stride(),
+                         expected.data() + static_cast<std::size_t>(l.picture.y) * pitch +
+                             static_cast<std::size_t>(l.picture.x) * 4,
+                         static_cast<int>(pitch), l.picture);
         }
-        ++(copied() ? result_.frames_copied : result_.frames_filtered);
-        bool same = true;
+        ++(l.samples == 1 ? result_.frames_copied : result_.frames_reduced);
         for (int y = 0; y < shown->h && same; ++y) {
             const auto* want = reinterpret_cast<const std::uint32_t*>(expected.data() + y * pitch);
             const auto* got = reinterpret_cast<const std::uint32_t*>(
@@ -530,6 +582,19 @@ protected:
     }
 
 private:
+    // The window takes the script's new size, as when a learner resizes it;
+    // the next picture is at that size.
+    void resize_window() {
+        SDL_SetWindowSize(window(), script_.resize_width, script_.resize_height);
+        const Uint64 give_up = SDL_GetTicks64() + 2000;
+        while (SDL_GetTicks64() < give_up) {
+            pump();
+            SDL_Surface* shown = SDL_GetWindowSurface(window());
+            if (shown && shown->w == script_.resize_width && shown->h == script_.resize_height) break;
+            SDL_Delay(1);
+        }
+    }
+
     static double cpu_ms() {
         timespec t{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -540,6 +605,7 @@ private:
     WindowScriptResult& result_;
     std::size_t next_ = 0;
     bool found_empty_ = false;
+    bool resized_ = false;
     Uint64 linger_until_ = 0;
 };
 
@@ -637,6 +703,7 @@ int run_in_window(void (*entry)(), const char* window_title) {
     } else {
         create_surface_for(width, height);
     }
+    keep_page_drawing(true);
     // Printable keys arrive as text until an input method shows itself.
     SDL_StartTextInput();
     faces.join();
@@ -648,6 +715,7 @@ int run_in_window(void (*entry)(), const char* window_title) {
     run_entry(entry);
 
     run_state().backend.reset();
+    keep_page_drawing(false);
     destroy_surface();
     SDL_DestroyWindow(window);
     SDL_Quit();
@@ -665,7 +733,8 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
         return result;
     }
     SDL_Window* window = SDL_CreateWindow(window_title ? window_title : "", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, script.width, script.height, 0);
+                                          SDL_WINDOWPOS_CENTERED, script.width, script.height,
+                                          script.resize_after_keys >= 0 ? SDL_WINDOW_RESIZABLE : 0);
     if (!window) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         SDL_Quit();
@@ -674,11 +743,9 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
     result.opened = true;
     {
         std::jthread pages = prepare_buffer(SDL_GetWindowSurface(window));
-        if (script.surface_width > 0 && script.surface_height > 0)
-            create_surface(script.surface_width, script.surface_height);
-        else
-            create_surface_for(script.width, script.height);
+        create_surface_for(script.width, script.height);
     }
+    keep_page_drawing(true);
     faces.join();
     // One back end for every run, so that later runs find the window's
     // picture as the earlier one left it, as on a learner's second visit.
@@ -692,7 +759,12 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
         scripted.reset(static_cast<ScriptedWindowBackend*>(run_state().backend.release()));
     }
     reset_run_state();
+    if (!script.picture_path.empty() && !scripted->write_picture(script.picture_path))
+        std::fprintf(stderr, "cannot write %s\n", script.picture_path.c_str());
+    if (!script.surface_png_path.empty() && !write_surface_png(script.surface_png_path))
+        std::fprintf(stderr, "cannot write %s\n", script.surface_png_path.c_str());
     scripted.reset();
+    keep_page_drawing(false);
     destroy_surface();
     SDL_DestroyWindow(window);
     SDL_Quit();

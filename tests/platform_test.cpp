@@ -386,49 +386,151 @@ TEST(Surface, MeasuringLeavesNoPixels) {
     EXPECT_EQ(non_white_pixels(0, 0, 1440, 900), 0);
 }
 
+// The whole surface, pixel for pixel.
+std::vector<std::uint32_t> surface_copy() {
+    const unsigned char* data = platform_detail::surface_pixels();
+    const int stride = platform_detail::surface_stride();
+    const int w = platform_detail::surface_width(), h = platform_detail::surface_height();
+    std::vector<std::uint32_t> all;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = 0; x < w; ++x) all.push_back(row[x] & 0xFFFFFF);
+    }
+    return all;
+}
+
+// A page as the window draws one: something on an earlier page, the page
+// cleared, shapes, texts in several faces, erases drawn over in the
+// ground colour and an erasing box.
+void a_page_with_erases() {
+    RT_LINE(0, 0, false, 1439, 899, 4);
+    RT_CLEAR();
+    RT_SET_LINE_WIDTH(3);
+    RT_LINE(13.5f, 17.25f, false, 400.7f, 233.1f, 5);
+    RT_CIRCLE(600.3f, 300.6f, 77.7f, 2, 0.6f, 0.1f, 0.7f);
+    RT_CIRCLE(200, 600, 9, 1, 1, 0, 0, true, 14);
+    RT_SET_LINE_WIDTH(1);
+    for (int i = 0; i < 40; ++i) RT_CIRCLE(300 + 4.3f * i, 400 + 2.1f * i, 0, 6);
+    RT_POLYLINE({700, 100, 800.5f, 180, 750, 260.25f, 690, 140}, 3, true, 10);
+    RT_SET_FONT_ITALIC(true);
+    RT_TEXT(900.5f, 500.25f, "相似∽ﾀ1ﾀ"_sj, 3, 2, 0);
+    RT_SET_FONT_NAME("Times New Roman");
+    RT_TEXT(900, 600, "ax"_sj, 10, 7, 8);
+    RT_LINE(13.5f, 17.25f, false, 400.7f, 233.1f, 15);
+    RT_LINE(850, 480, false, 1000, 560, 15, 2, 15);
+}
+
+// A window resized while a page is shown draws the page again on a surface
+// of the new size: the pixels a surface of that size has from the start.
+TEST(Surface, ANewSizeDrawsThePageAgain) {
+    platform_detail::keep_page_drawing(true);
+    run_headless(a_page_with_erases, {});
+    platform_detail::resize_surface(2 * 1440, 2 * 900);
+    const std::vector<std::uint32_t> redrawn = surface_copy();
+    platform_detail::keep_page_drawing(false);
+    HeadlessOptions twice;
+    twice.scale = 2;
+    run_headless(a_page_with_erases, twice);
+    EXPECT_TRUE(redrawn == surface_copy());
+}
+
+// A cursor blinking for a long time (the same circle drawn over and over in
+// two colours) keeps one call, so the page is still drawn again exactly.
+TEST(Surface, ALongBlinkingCursorStillDrawsThePageAgain) {
+    auto page = [] {
+        a_page_with_erases();
+        RT_SET_LINE_WIDTH(3);
+        for (int i = 0; i < 60001; ++i) RT_CIRCLE(1064, 656, 4, i % 2 ? 15 : 5, 1, 0, 0, true);
+    };
+    platform_detail::keep_page_drawing(true);
+    run_headless(page, {});
+    platform_detail::resize_surface(2 * 1440, 2 * 900);
+    const std::vector<std::uint32_t> redrawn = surface_copy();
+    platform_detail::keep_page_drawing(false);
+    HeadlessOptions twice;
+    twice.scale = 2;
+    run_headless(page, twice);
+    EXPECT_TRUE(redrawn == surface_copy());
+}
+
+// A figure moved for a very long time is no longer kept call by call: a new
+// size then scales the old pixels, which keeps what the page shows.
+TEST(Surface, ANewSizeAfterVeryManyCallsScalesThePage) {
+    platform_detail::keep_page_drawing(true);
+    run_headless(
+        [] {
+            RT_CLEAR();
+            for (int i = 0; i < 60000; ++i) RT_LINE(100, 100, false, 140, 100 + i % 7, i % 2 ? 15 : 1);
+            RT_LINE(400, 300, false, 500, 400, 0, 2, 4);
+        },
+        {});
+    platform_detail::resize_surface(2 * 1440, 2 * 900);
+    platform_detail::keep_page_drawing(false);
+    ASSERT_EQ(platform_detail::surface_width(), 2880);
+    const std::vector<std::uint32_t> scaled = surface_copy();
+    EXPECT_EQ(scaled[static_cast<std::size_t>(700) * 2880 + 900], palette_rgb[4]);  // inside the box
+    EXPECT_EQ(scaled[static_cast<std::size_t>(1500) * 2880 + 2500], 0xFFFFFFu);    // the page
+}
+
 // ------------------------------------------------------------------ the window's picture
 
-// The surface shown in a window of another size: a flat colour stays exactly
-// that colour, the picture keeps its shape, and a change reaches only the
-// window pixels around it.
-TEST(PictureScaler, FitsFiltersAndUpdatesLocally) {
+// The surface shown in the window, each window pixel the average of its
+// samples x samples surface pixels: a flat colour stays exactly that colour,
+// an edge pixel takes the share of its samples that the drawing covers, and
+// a change reaches only the window pixels over it.
+TEST(PictureScaler, AveragesSamplesAndUpdatesLocally) {
     using platform_detail::PictureScaler;
     using platform_detail::PixelRect;
     struct Case {
+        int samples;
         int window_w, window_h;
         PixelRect target;
     };
     const Case cases[] = {
-        {1728, 1080, {0, 0, 1728, 1080}},  // shrinking
-        {1000, 1000, {0, 187, 1000, 625}},  // letterboxed
-        {4000, 2000, {400, 0, 3200, 2000}},  // growing, pillarboxed
+        {2, 1920, 1080, {96, 0, 1728, 1080}},  // a common screen, pillarboxed
+        {2, 1000, 1000, {0, 187, 1000, 625}},  // smaller than the page, letterboxed
+        {3, 600, 375, {0, 0, 600, 375}},       // smaller than half the page
+        {1, 3200, 2000, {0, 0, 3200, 2000}},   // a fine screen: copied
     };
-    const int sw = 2880, sh = 1800;
-    std::vector<std::uint32_t> source(static_cast<std::size_t>(sw) * sh, 0x55FFFF);
+    const std::uint32_t page = 0xFFFFFF, ink = 0x0000AA;
     for (const Case& c : cases) {
+        const int k = c.samples, sw = c.target.w * k, sh = c.target.h * k;
+        std::vector<std::uint32_t> source(static_cast<std::size_t>(sw) * sh, page);
+        // One window pixel in the middle with one sample of ink in each row
+        // of its samples: a share of 1 / k of it is covered.
+        const int mx = c.target.w / 2, my = c.target.h / 2;
+        for (int j = 0; j < k; ++j) source[static_cast<std::size_t>(my * k + j) * sw + mx * k] = ink;
         PictureScaler scaler;
-        scaler.layout(sw, sh, c.window_w, c.window_h);
-        PixelRect t = scaler.target();
-        EXPECT_EQ(t.x, c.target.x);
-        EXPECT_EQ(t.y, c.target.y);
-        EXPECT_EQ(t.w, c.target.w);
-        EXPECT_EQ(t.h, c.target.h);
+        scaler.layout(k, c.target);
+        const PixelRect t = scaler.target();
         std::vector<std::uint32_t> window(static_cast<std::size_t>(c.window_w) * c.window_h, 0);
         auto* out = reinterpret_cast<unsigned char*>(window.data() + static_cast<std::size_t>(t.y) * c.window_w + t.x);
         scaler.render(reinterpret_cast<const unsigned char*>(source.data()), sw * 4, out, c.window_w * 4, t);
-        for (int y = t.y; y < t.y + t.h; y += 7)
-            for (int x = t.x; x < t.x + t.w; x += 7)
-                ASSERT_EQ(window[static_cast<std::size_t>(y) * c.window_w + x] & 0xFFFFFF, 0x55FFFFu);
+        auto at = [&](int x, int y) { return window[static_cast<std::size_t>(t.y + y) * c.window_w + t.x + x] & 0xFFFFFF; };
+        for (int y = 0; y < t.h; y += 7) {
+            for (int x = 0; x < t.w; x += 7) {
+                if (x == mx && y == my) continue;
+                ASSERT_EQ(at(x, y), page) << k << " samples at " << x << "," << y;
+            }
+        }
+        auto channel = [](std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); };
+        for (int shift : {0, 8, 16}) {
+            const int want = (channel(page, shift) * (k - 1) + channel(ink, shift)) * k;  // of k * k samples
+            EXPECT_NEAR(channel(at(mx, my), shift) * k * k, want, k * k / 2 + 1) << k << " samples";
+        }
+        EXPECT_EQ(window[0] & 0xFFFFFF, c.target.x > 0 || c.target.y > 0 ? 0u : at(0, 0));
 
-        // A small change in the middle of the surface.
-        PixelRect r = scaler.affected(1400, 900, 1410, 905);
-        double fx = static_cast<double>(t.w) / sw, fy = static_cast<double>(t.h) / sh;
-        EXPECT_LE(r.x, t.x + 1400 * fx);
-        EXPECT_GE(r.x + r.w, t.x + 1410 * fx);
-        EXPECT_LE(r.y, t.y + 900 * fy);
-        EXPECT_GE(r.y + r.h, t.y + 905 * fy);
-        EXPECT_LT(r.w, 10 * fx + 4);
-        EXPECT_LT(r.h, 5 * fy + 4);
+        // A small change in the middle of the surface reaches the window
+        // pixels over it and no others.
+        PixelRect r = scaler.affected(sw / 2, sh / 2, sw / 2 + 10, sh / 2 + 5);
+        EXPECT_EQ(r.x, t.x + sw / 2 / k);
+        EXPECT_EQ(r.y, t.y + sh / 2 / k);
+        EXPECT_EQ(r.x + r.w, t.x + (sw / 2 + 10 + k - 1) / k);
+        EXPECT_EQ(r.y + r.h, t.y + (sh / 2 + 5 + k - 1) / k);
+        // The window pixels that read those surface pixels alone.
+        PixelRect inner = scaler.within(sw / 2, sh / 2, sw / 2 + 10, sh / 2 + 5);
+        EXPECT_EQ(inner.x, t.x + (sw / 2 + k - 1) / k);
+        EXPECT_EQ(inner.x + inner.w, t.x + (sw / 2 + 10) / k);
     }
 }
 

@@ -1,8 +1,8 @@
 // lesson-window: runs one program of the series in a real window that types
 // scripted keys instead of reading the keyboard. The benchmark measures the
 // window with it (processor time per key, peak memory), and the tests check
-// with it that every picture the window shows is the whole surface, copied
-// pixel for pixel or scaled afresh.
+// with it that every picture the window shows is the whole surface reduced
+// (or copied) afresh.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,8 +15,8 @@ namespace {
 
 const char* const usage_text =
     "usage: lesson-window PROGRAM [--keys KEYS] [--runs N] [--size WxH] [--linger MS]\n"
-    "                     [--surface WxH] [--check-frames] [--times FILE]\n"
-    "                     [--first-picture FILE]\n"
+    "                     [--resize N:WxH] [--check-frames] [--times FILE]\n"
+    "                     [--first-picture FILE] [--picture FILE] [--png FILE]\n"
     "\n"
     "Runs a lesson program in a real window (on $DISPLAY), typing the keys as\n"
     "lesson-headless does: each key once the program waits and the window shows\n"
@@ -28,17 +28,20 @@ const char* const usage_text =
     "  --runs N          run the program N times in the same window (default 1)\n"
     "  --size WxH        the window's size (default 1728x1080)\n"
     "  --linger MS       after the last key, wait MS ms as the window waits\n"
-    "  --surface WxH     start with a surface of that size, as after the window\n"
-    "                    was resized: it is filtered into the window until the\n"
-    "                    program clears its page (default: the window's size)\n"
+    "  --resize N:WxH    after N keys, resize the window to WxH (as a learner\n"
+    "                    does), before the picture of the step is shown\n"
     "  --check-frames    compare every shown picture with the whole surface\n"
-    "                    copied or scaled afresh; exit status 1 when one differs\n"
+    "                    reduced (or copied) afresh, the surface at the size the\n"
+    "                    window asks for; exit status 1 when one differs\n"
     "  --times FILE      for each run one line: the processor time of the\n"
     "                    process (ms) when each key was typed, then when the\n"
     "                    run ended at its last wait\n"
     "  --first-picture FILE  the monotonic clock and the processor time of the\n"
     "                    process (ms) when the program first waited with its\n"
-    "                    picture shown (the menu)\n";
+    "                    picture shown (the menu)\n"
+    "  --picture FILE    at the end, the window's picture as a binary PPM\n"
+    "  --png FILE        at the end, the surface (2 x 2 samples a window pixel)\n"
+    "                    as a PNG\n";
 
 int usage_error(const std::string& message) {
     std::fprintf(stderr, "lesson-window: %s\n\n%s", message.c_str(), usage_text);
@@ -81,9 +84,15 @@ int main(int argc, char** argv) {
         } else if (a == "--size") {
             if (!parse_size(value, script.width, script.height))
                 return usage_error("--size takes WxH, not " + value);
-        } else if (a == "--surface") {
-            if (!parse_size(value, script.surface_width, script.surface_height))
-                return usage_error("--surface takes WxH, not " + value);
+        } else if (a == "--resize") {
+            if (std::sscanf(value.c_str(), "%d:%dx%d", &script.resize_after_keys, &script.resize_width,
+                            &script.resize_height) != 3 ||
+                script.resize_after_keys < 0 || script.resize_width <= 0 || script.resize_height <= 0)
+                return usage_error("--resize takes N:WxH, not " + value);
+        } else if (a == "--picture") {
+            script.picture_path = value;
+        } else if (a == "--png") {
+            script.surface_png_path = value;
         } else if (a == "--linger") {
             script.linger_ms = std::atoi(value.c_str());
         } else if (a == "--times") {
@@ -125,8 +134,8 @@ int main(int argc, char** argv) {
     }
     if (script.check_frames) {
         std::printf("%ld pictures shown, %ld not the whole surface shown afresh (%ld copied pixel for pixel, "
-                    "%ld filtered)\n",
-                    result.frames_checked, result.frames_differing, result.frames_copied, result.frames_filtered);
+                    "%ld reduced)\n",
+                    result.frames_checked, result.frames_differing, result.frames_copied, result.frames_reduced);
         if (result.frames_differing > 0 || result.frames_checked == 0) return 1;
     }
     return 0;
