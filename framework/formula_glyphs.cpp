@@ -114,9 +114,13 @@ void PUT_FORMULA_TEXT() {
             overline = false;
         } else if (c == ".") {
             // A round dot as heavy as the digits' strokes, standing on their
-            // foot 40 pixels below the line's top, in the middle of its
-            // narrow advance and so clear of both digits ("7.3", not "73").
-            glyph(x - 3, y + 14, c, 3, 2, {.centre_x = x + 4, .centre_y = y + 37, .dot = 6});
+            // foot (40 pixels below the line's top, 26 in a fraction's row),
+            // in the middle of its narrow advance and so clear of both digits
+            // ("7.3", not "73").
+            if (fraction)
+                glyph(x - 3, y + 14, c, 3, 2, {.centre_x = x + 4, .centre_y = y + 23.5f, .dot = 5});
+            else
+                glyph(x - 3, y + 14, c, 3, 2, {.centre_x = x + 4, .centre_y = y + 37, .dot = 6});
             x += 8;
         } else if (c == "'" && fraction) {
             // In a fraction's row the prime is as small as the row's glyphs

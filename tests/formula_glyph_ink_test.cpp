@@ -202,6 +202,7 @@ enum class Sign {
     prime_over_bar,      // a prime in a numerator
     prime_under_bar,     // a prime in a denominator
     decimal_point,       // the point between two digits, in colour 5
+    decimal_point_in_fraction,  // the point between two digits of a numerator
     times,               // the multiplication sign between two numbers, in colour 5
     letter,              // an italic letter between gothic glyphs, in colour 5
     letter_in_fraction,  // an italic letter between the digits of a numerator or denominator
@@ -267,6 +268,24 @@ void check_sign(const SignCase& c, const HeadlessRun& run, const std::string& wh
         EXPECT_GE(after.left - dot.right, 3) << what << ": the point against the digit after it";
         break;
     }
+    case Sign::decimal_point_in_fraction: {
+        ASSERT_GE(i, 1u) << what;
+        ASSERT_LT(i + 1, glyphs.size()) << what;
+        const double pen = g.x + 3;
+        const Ink bar = testing::ink_in(0, glyphs[i - 1].x, line_top + 20, pen + 40, line_top + 30);
+        ASSERT_GT(bar.pixels, 0) << what << ": no fraction bar";
+        const Ink dot = testing::ink_in(0, pen - 3, band.top, pen + 11, bar.top);
+        const Ink before = testing::ink_in(0, glyphs[i - 1].x, band.top, pen - 3, bar.top);
+        const Ink after = testing::ink_in(0, pen + 11, band.top, pen + 40, bar.top);
+        ASSERT_TRUE(dot.pixels && before.pixels && after.pixels) << what << ": no point over the bar";
+        EXPECT_GE(dot.width(), 0.75 * dot.height()) << what << ": the point is not round";
+        EXPECT_LE(dot.width(), 1.34 * dot.height()) << what << ": the point is not round";
+        EXPECT_NEAR(dot.bottom, before.bottom, 1) << what << ": the point off the digits' line";
+        EXPECT_GE(dot.left, pen) << what << ": the point leaves its advance";
+        EXPECT_LE(dot.right, pen + 8) << what << ": the point leaves its advance";
+        EXPECT_GE(bar.top - dot.bottom, 3) << what << ": the point on the bar";
+        break;
+    }
     case Sign::times: {
         const double pen = g.x + 4;  // the sign's cell starts 4 pixels before its advance
         const Ink cross = testing::ink_in(5, pen - 20, band.top, pen + 47, band.bottom);
@@ -317,6 +336,7 @@ TEST(FormulaGlyphInk, SignsReadAsTheyAreMeant) {
         {"decimal point after 7", Sign::decimal_point, {{"7", 0}, {".", 5}, {"3", 0}}, "."},
         {"decimal point after 1", Sign::decimal_point, {{"21", 0}, {".", 5}, {"9", 0}}, "."},
         {"decimal point before 0", Sign::decimal_point, {{"3", 0}, {".", 5}, {"05", 0}}, "."},
+        {"decimal point in a numerator", Sign::decimal_point_in_fraction, {{"ﾀ1.5/3ﾀ", 0}}, "."},
         {"times between numbers", Sign::times, {{"9x=11", 0}, {"*", 5}, {"6+1", 0}}, "×"},
         {"a between a digit and +", Sign::letter, {{"4", 0}, {"a", 5}, {"+4", 0}}, "a"},
         {"x between digits", Sign::letter, {{"2", 0}, {"x", 5}, {"3", 0}}, "x"},
