@@ -147,7 +147,7 @@ public:
         if (!pending_) return;
         const Pending t = std::move(*pending_);
         pending_.reset();
-        const int w = t.x1 - t.x0, h = t.y1 - t.y0;
+        const int w = t.x1 - t.x0;
         const int W = platform_detail::logical_width * platform_detail::surface_scale();
         if (ground_.empty())
             ground_.assign(static_cast<std::size_t>(W) * platform_detail::logical_height *
@@ -157,7 +157,8 @@ public:
         const std::uint32_t ink_rgb = palette_rgb[t.colour];
         const std::uint32_t fill_rgb = t.fill >= 0 ? palette_rgb[t.fill] : ink_rgb;
         std::vector<char> ink(t.before.size(), 0);
-        bool any = false, outline = false;
+        bool outline = false;
+        int ax = t.x1, ay = t.y1, bx = t.x0 - 1, by = t.y0 - 1;  // the box around the ink
         for (int y = t.y0; y < t.y1; ++y)
             for (int x = t.x0; x < t.x1; ++x) {
                 const std::uint32_t was = t.before[index(x, y)], now = device_pixel(x, y);
@@ -171,47 +172,48 @@ public:
                     continue;
                 }
                 ink[index(x, y)] = 1;
-                any = true;
+                ax = std::min(ax, x);
+                ay = std::min(ay, y);
+                bx = std::max(bx, x);
+                by = std::max(by, y);
             }
         // The outline of a filled area edges the area's own fill.
         if (outline && t.colour != 15) {
             ++strokes;
             check(t, t.fill);
         }
-        if (!any) return;
+        if (bx < ax) return;
         (t.kind == Kind::text ? texts : strokes) += 1;
         // The ground: pixels within two pixels of the ink, not ink themselves
-        // (the ink widened by two pixels across, then down).
+        // (the ink widened by two pixels across, then down), looked for
+        // around the ink only.
         const int reach = 2 * platform_detail::surface_scale();
-        std::vector<char> across(ink.size(), 0), near(ink.size(), 0);
-        for (int y = 0; y < h; ++y) {
-            char* row = &ink[static_cast<std::size_t>(y) * w];
-            char* out = &across[static_cast<std::size_t>(y) * w];
-            for (int x = 0, last = -reach - 1; x < w; ++x) {
+        const int gx0 = std::max(t.x0, ax - reach), gx1 = std::min(t.x1, bx + reach + 1);
+        const int gy0 = std::max(t.y0, ay - reach), gy1 = std::min(t.y1, by + reach + 1);
+        const int gw = gx1 - gx0;
+        std::vector<char> across(static_cast<std::size_t>(gw) * (gy1 - gy0), 0);
+        for (int y = gy0; y < gy1; ++y) {
+            const char* row = &ink[index(gx0, y)];
+            char* out = &across[static_cast<std::size_t>(y - gy0) * gw];
+            for (int x = 0, last = -reach - 1; x < gw; ++x) {
                 if (row[x]) last = x;
                 if (x - last <= reach) out[x] = 1;
             }
-            for (int x = w - 1, last = w + reach; x >= 0; --x) {
+            for (int x = gw - 1, last = gw + reach; x >= 0; --x) {
                 if (row[x]) last = x;
                 if (last - x <= reach) out[x] = 1;
             }
         }
-        for (int x = 0; x < w; ++x) {
-            for (int y = 0, last = -reach - 1; y < h; ++y) {
-                if (across[static_cast<std::size_t>(y) * w + x]) last = y;
-                if (y - last <= reach) near[static_cast<std::size_t>(y) * w + x] = 1;
-            }
-            for (int y = h - 1, last = h + reach; y >= 0; --y) {
-                if (across[static_cast<std::size_t>(y) * w + x]) last = y;
-                if (last - y <= reach) near[static_cast<std::size_t>(y) * w + x] = 1;
-            }
-        }
         std::map<int, int> ground;
         int around = 0;
-        for (int y = t.y0; y < t.y1; ++y)
-            for (int x = t.x0; x < t.x1; ++x) {
+        for (int y = gy0; y < gy1; ++y)
+            for (int x = gx0; x < gx1; ++x) {
                 const std::size_t i = index(x, y);
-                if (ink[i] || !near[i]) continue;
+                if (ink[i]) continue;
+                bool near = false;
+                for (int ny = std::max(gy0, y - reach); ny <= std::min(gy1 - 1, y + reach) && !near; ++ny)
+                    near = across[static_cast<std::size_t>(ny - gy0) * gw + (x - gx0)];
+                if (!near) continue;
                 ++ground[t.kind == Kind::text ? palette_number(t.before[i]) : ground_at(x, y)];
                 ++around;
             }
