@@ -10,7 +10,7 @@
 // - each number keeps the hue a teacher names it by.
 // The tightest pairs: the blue prompt on the red step-pause box (4.5:1),
 // pink on the step-prompt box (3.1:1), purple labels on the grey hidden
-// faces of solids (3.0:1), the dark-yellow squared-paper lines on white
+// faces of solids (3.3:1), the dark-yellow squared-paper lines on white
 // (3.1:1), red box borders on light blue (3.1:1). Two pairs cannot meet
 // their aim together with the rest and keep their hues: the black outline
 // of a face filled in 9 (the prompts' blue must stay dark for the prompt on
@@ -29,7 +29,7 @@ inline constexpr unsigned palette_rgb[16] = {
     0x821E82,  //  5 purple: answers, typed numbers and the input cursor, figure labels
     0xAA5500,  //  6 brown: figure labels and lines
     0x767676,  //  7 grey: answers and earlier steps shown faded, figure lines
-    0x9A9A9A,  //  8 grey: the hidden faces of solids (black edges and labels on them), box fills
+    0xA0A0A0,  //  8 grey: the hidden faces of solids (black edges and labels on them), box fills
     0x000066,  //  9 dark blue: the prompts on the step-pause and step-prompt boxes
     0x008000,  // 10 green: the main-menu panel
     0xB0F0FF,  // 11 light blue (water colour): filled figures and faces
