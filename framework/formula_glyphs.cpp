@@ -12,6 +12,11 @@ const Text& gothic() { return "ゴシック"_sj; }
 
 void glyph(float x, float y, const Text& c, float h, float v) { RT_TEXT(x, y, c, h, v, YMOTO); }
 
+// A glyph in its cell whose ink is placed or shaped (see GlyphInk).
+void glyph(float x, float y, const Text& c, float h, float v, const GlyphInk& ink) {
+    RT_TEXT(x, y, c, h, v, YMOTO, ink);
+}
+
 void stroke(float x, float y, float dx, float dy) { RT_LINE(x, y, true, dx, dy, YMOTO); }
 
 // The script letter l: standard in most programs, large in the two programs
@@ -34,11 +39,14 @@ void script_l(float x, float y, bool fraction) {
     RT_SET_FONT_BOLD(false);
 }
 
-void italic_letter(float x, float y, const Text& c, float h, float v) {
+// An italic letter in its cell, its ink centred on `centre_x` (the middle of
+// its advance), so that it stands as far from the glyph before it as from the
+// glyph after it.
+void italic_letter(float x, float y, const Text& c, float h, float v, float centre_x) {
     RT_SET_FONT_NAME("Times New Roman"_sj);
     RT_SET_FONT_SIZE(8);
     RT_SET_FONT_ITALIC(true);
-    glyph(x, y, c, h, v);
+    glyph(x, y, c, h, v, {.centre_x = centre_x});
     RT_SET_FONT_NAME(gothic());
     RT_SET_FONT_SIZE(16);
     RT_SET_FONT_ITALIC(false);
@@ -105,8 +113,21 @@ void PUT_FORMULA_TEXT() {
             AY = x;
             overline = false;
         } else if (c == ".") {
-            glyph(x - 3, y + 14, c, 3, 2);
+            // A round dot as heavy as the digits' strokes, standing on their
+            // foot (40 pixels below the line's top, 26 in a fraction's row),
+            // in the middle of its narrow advance and so clear of both digits
+            // ("7.3", not "73").
+            if (fraction)
+                glyph(x - 3, y + 14, c, 3, 2, {.centre_x = x + 4, .centre_y = y + 23.5f, .dot = 5});
+            else
+                glyph(x - 3, y + 14, c, 3, 2, {.centre_x = x + 4, .centre_y = y + 37, .dot = 6});
             x += 8;
+        } else if (c == "'" && fraction) {
+            // In a fraction's row the prime is as small as the row's glyphs
+            // and stands at its letter's upper right, clear of the bar above
+            // a denominator and of the glyph after it.
+            glyph(x, y, c, 3, 3, {.em = 32, .centre_x = x + 4, .centre_y = y + 8});
+            x += 12;
         } else if (c == "'" || c == degree) {
             glyph(x, y, c, 3, 3);
             x += 12;
@@ -140,10 +161,10 @@ void PUT_FORMULA_TEXT() {
             x += 24;
             X1 = 0;
         } else if (italic && fraction) {
-            italic_letter(x + 4, y - 16, c, 12, 5);
+            italic_letter(x + 4, y - 16, c, 12, 5, x + 16);
             x += 32;
         } else if (italic) {
-            italic_letter(x + 4, y - 22, c, 10, 7);
+            italic_letter(x + 4, y - 22, c, 10, 7, x + 13.5f);
             x += 27;
         } else if (c == "l" && !plain_letters) {
             script_l(x, y, fraction);
@@ -170,7 +191,13 @@ void PUT_FORMULA_TEXT() {
             stroke(x + 13, y + 10, 0, 24);
             x += 27;
             RT_SET_LINE_WIDTH(3);
-        } else if ((c == times || c == divide || c == plus_minus) && !fraction) {
+        } else if (c == times && !fraction) {
+            // A multiplication sign, not a letter X: smaller than a digit,
+            // its strokes as heavy as those of "+", centred between the
+            // digits beside it at the height of "=" and "+".
+            glyph(x - 4, y, c, 2, 3, {.em = 14, .centre_x = x + 12.5f, .centre_y = y + 21.5f, .cross = 4});
+            x += 27;
+        } else if ((c == divide || c == plus_minus) && !fraction) {
             glyph(x - 4, y, c, 2, 3);
             x += 27;
         } else if (c == " ") {

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <source_location>
 #include <string>
 #include <vector>
@@ -76,6 +77,20 @@ float RT_GET_LINE_WIDTH();
 // The first cell's top-left at (x, y); a one-byte character fills a cell
 // h * size / 2 wide, a two-byte one h * size wide, both v * size tall.
 void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour,
+             Loc loc = Loc::current());
+// How the ink of a formula sign sits in its cell, for the signs whose font
+// glyph misreads when stretched to the cell (a decimal point squashed flat, a
+// multiplication sign as tall as a digit). The text keeps its cell and its
+// trace; only its ink changes. Meant for a text of one character; a field
+// left out keeps what the cell gives.
+struct GlyphInk {
+    float em = 0;                   // the glyph in its own proportions, with a square em this many pixels
+    std::optional<float> centre_x{};  // the ink's centre across
+    std::optional<float> centre_y{};  // the ink's centre down
+    float dot = 0;    // a round dot of this diameter instead of the glyph (on the cell's baseline unless centre_y)
+    float cross = 0;  // a multiplication sign instead: two strokes this wide across a square `em` wide
+};
+void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour, const GlyphInk& ink,
              Loc loc = Loc::current());
 void RT_SET_FONT_NAME(const Text& face);  // CP932 face name
 void RT_SET_FONT_SIZE(float size, Loc loc = Loc::current());

@@ -1116,7 +1116,53 @@ float RT_GET_LINE_WIDTH() {
 
 // ---------------------------------------------------------------- text
 
-void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour, Loc loc) {
+namespace {
+
+// Where a glyph drawn from the font goes when its ink is placed (GlyphInk):
+// the pen and baseline that put its ink's centre where asked, on whole device
+// pixels, so that the same sign looks the same wherever it stands.
+void place_ink(const cairo_text_extents_t& ink, const GlyphInk& shape, double& pen, double& baseline) {
+    if (shape.centre_x) pen = std::round((*shape.centre_x - ink.x_bearing - ink.width / 2) * scale_x) / scale_x;
+    if (shape.centre_y)
+        baseline = std::round((*shape.centre_y - ink.y_bearing - ink.height / 2) * scale_y) / scale_y;
+}
+
+// A sign drawn as a shape of its own rather than from the font: a round dot
+// or a multiplication sign; false when the glyph comes from the font.
+bool draw_shape(const GlyphInk& shape, double cell_centre_x, double baseline) {
+    if (shape.dot > 0) {
+        const double r = shape.dot / 2;
+        const double cx = shape.centre_x.value_or(cell_centre_x);
+        const double cy = shape.centre_y.value_or(baseline - r);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        cairo_fill(cr);
+        mark_changed(cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1);
+        return true;
+    }
+    if (shape.cross > 0 && shape.em > 0) {
+        const double half = shape.em / 2;
+        const double cx = shape.centre_x.value_or(cell_centre_x);
+        const double cy = shape.centre_y.value_or(baseline - half);
+        cairo_save(cr);
+        cairo_set_line_width(cr, shape.cross);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - half, cy - half);
+        cairo_line_to(cr, cx + half, cy + half);
+        cairo_move_to(cr, cx + half, cy - half);
+        cairo_line_to(cr, cx - half, cy + half);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        const double reach = half + shape.cross;
+        mark_changed(cx - reach, cy - reach, cx + reach, cy + reach);
+        return true;
+    }
+    return false;
+}
+
+void draw_text(float x, float y, const Text& text, float h, float v, float colour, const GlyphInk* shape,
+               Loc loc) {
     RT_EVENT_CHECK();
     require_finite({x, y, h, v}, loc);
     int c = colour_index(colour, loc);
@@ -1166,21 +1212,41 @@ void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour,
                 cairo_matrix_scale(&fitted, used->em_per_cell, used->em_per_cell);
             cairo_set_font_face(cr, used->face);
             cairo_set_font_matrix(cr, &fitted);
-            cairo_move_to(cr, pen, baseline);
-            cairo_show_text(cr, glyph->c_str());
-            cairo_new_path(cr);
+            if (shape && draw_shape(*shape, pen + cell / 2, baseline)) {
+                pen += cell;
+                continue;
+            }
+            if (shape && shape->em > 0) {
+                cairo_matrix_init_scale(&fitted, shape->em, shape->em);
+                cairo_set_font_matrix(cr, &fitted);
+            }
             // The glyph's ink, which bold, slanted and overhanging glyphs
             // take a little out of their cell, with a pixel and more to spare
             // for the hinting of its outline.
             cairo_text_extents_t ink;
             cairo_text_extents(cr, glyph->c_str(), &ink);
+            double at = pen;
+            if (shape) place_ink(ink, *shape, at, baseline);
+            cairo_move_to(cr, at, baseline);
+            cairo_show_text(cr, glyph->c_str());
+            cairo_new_path(cr);
             const double spare = 1 + em_y / 32;
             if (ink.width > 0 && ink.height > 0)
-                mark_changed(pen + ink.x_bearing - spare, baseline + ink.y_bearing - spare,
-                             pen + ink.x_bearing + ink.width + spare, baseline + ink.y_bearing + ink.height + spare);
+                mark_changed(at + ink.x_bearing - spare, baseline + ink.y_bearing - spare,
+                             at + ink.x_bearing + ink.width + spare, baseline + ink.y_bearing + ink.height + spare);
         }
         pen += cell;
     }
+}
+
+}  // namespace
+
+void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour, Loc loc) {
+    draw_text(x, y, text, h, v, colour, nullptr, loc);
+}
+
+void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour, const GlyphInk& ink, Loc loc) {
+    draw_text(x, y, text, h, v, colour, &ink, loc);
 }
 
 void RT_SET_FONT_NAME(const Text& face) {

@@ -1,7 +1,10 @@
 // The ink that formula glyphs leave on the surface: italic letters and the
 // script l stand on the line of the gothic digits beside them, at a lower-case
 // letter's height, and leave the next glyph (a prime, "=", "m") a mark of its
-// own; the window's finer surface shows the same placement.
+// own; the signs that misread when stretched to their cells (a fraction's
+// prime, the decimal point, the multiplication sign) and the italic letters
+// in their advances read as meant; the window's finer surface shows the same
+// placement.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -154,6 +157,205 @@ TEST(FormulaGlyphInk, ItalicLettersInAFraction) {
     // Neither letter touches the bar.
     EXPECT_LT(high.letter.bottom, 323);
     EXPECT_GT(low.letter.top, 327);
+}
+
+// ------------------------------------------------------------------ signs
+
+// A piece of a printed line in a colour of its own, so that the ink of the
+// sign under test stands apart from its neighbours' even where they touch.
+struct Piece {
+    const char* text;  // UTF-8 lesson markup
+    int colour;
+};
+
+void print_pieces(float x, float y, const std::vector<Piece>& pieces) {
+    DSM1 = x;
+    DSM2 = y;
+    for (const Piece& p : pieces) {
+        YMOTO = static_cast<float>(p.colour);
+        KKAI = to_cp932(p.text);
+        PUT_TEXT();
+    }
+}
+
+// Every glyph the case drew, from the print event of its first piece on.
+std::vector<Glyph> glyphs_from(const HeadlessRun& run, const std::string& first) {
+    std::vector<Glyph> glyphs;
+    bool inside = false;
+    for (const TraceEvent& e : run.events) {
+        if (e.kind == "print" && e.last() == first) inside = true;
+        if (inside && e.kind == "text") glyphs.push_back({e.num(0), e.num(1), e.str(5), e.last()});
+    }
+    return glyphs;
+}
+
+std::size_t index_of(const std::vector<Glyph>& glyphs, const std::string& text, std::size_t from = 0) {
+    for (std::size_t i = from; i < glyphs.size(); ++i)
+        if (glyphs[i].text == text) return i;
+    return glyphs.size();
+}
+
+double centre_x(const Ink& ink) { return (ink.left + ink.right) / 2; }
+double centre_y(const Ink& ink) { return (ink.top + ink.bottom) / 2; }
+
+enum class Sign {
+    prime_over_bar,      // a prime in a numerator
+    prime_under_bar,     // a prime in a denominator
+    decimal_point,       // the point between two digits, in colour 5
+    decimal_point_in_fraction,  // the point between two digits of a numerator
+    times,               // the multiplication sign between two numbers, in colour 5
+    letter,              // an italic letter between gothic glyphs, in colour 5
+    letter_in_fraction,  // an italic letter between the digits of a numerator or denominator
+};
+
+struct SignCase {
+    const char* name;
+    Sign sign;
+    std::vector<Piece> pieces;  // printed at (100, 300)
+    const char* glyph;          // the text event of the sign (UTF-8)
+};
+
+// The line's rows: lesson text, or the rows above and below a fraction's bar.
+constexpr double line_top = 300;
+
+// What a sign looks like beside the glyphs around it, on the surface of the
+// run just made.
+void check_sign(const SignCase& c, const HeadlessRun& run, const std::string& what) {
+    const std::vector<Glyph> glyphs = glyphs_from(run, c.pieces.front().text);
+    const std::size_t i = index_of(glyphs, c.glyph);
+    ASSERT_LT(i, glyphs.size()) << what << ": no glyph " << c.glyph;
+    const Glyph& g = glyphs[i];
+    const Band band = line_band(line_top);
+    switch (c.sign) {
+    case Sign::prime_over_bar:
+    case Sign::prime_under_bar: {
+        // The fraction's row: a digit, the letter, the prime, a digit.
+        ASSERT_GE(i, 2u) << what;
+        ASSERT_LT(i + 1, glyphs.size()) << what;
+        const double pen = g.x, letter_pen = glyphs[i - 1].x - 4, digit_pen = glyphs[i - 2].x;
+        const Ink bar = testing::ink_in(0, digit_pen, line_top + 20, pen + 12, line_top + 30);
+        ASSERT_GT(bar.pixels, 0) << what << ": no fraction bar";
+        const bool over = c.sign == Sign::prime_over_bar;
+        const double top = over ? band.top : bar.bottom, bottom = over ? bar.top : band.bottom;
+        const Ink digit = testing::ink_in(0, digit_pen, top, letter_pen, bottom);
+        const Ink letter = testing::ink_in(0, letter_pen, top, pen, bottom);
+        const Ink prime = testing::ink_in(0, pen - 1, top, pen + 12, bottom);
+        const Ink next = testing::ink_in(0, pen + 12, top, pen + 44, bottom);
+        ASSERT_TRUE(digit.pixels && letter.pixels && prime.pixels && next.pixels) << what;
+        EXPECT_LE(prime.height(), 0.5 * digit.height()) << what << ": the prime as large as in lesson text";
+        EXPECT_GE(prime.top, digit.top - 1) << what << ": the prime above the row's digits";
+        EXPECT_LE(prime.bottom, letter.top + letter.height() / 2) << what << ": the prime not at the letter's top";
+        EXPECT_LE(prime.left - letter.right, 8) << what << ": the prime far from its letter";
+        EXPECT_GE(next.left - prime.right, 2) << what << ": the prime runs into the next glyph";
+        if (!over) {
+            EXPECT_GE(prime.top - bar.bottom, 3) << what << ": the prime hangs from the bar";
+        }
+        break;
+    }
+    case Sign::decimal_point: {
+        const double pen = g.x + 3;  // the point's cell starts 3 pixels before its advance
+        const Ink dot = testing::ink_in(5, pen - 10, band.top, pen + 18, band.bottom);
+        const Ink before = testing::ink_in(0, pen - 30, band.top, pen, band.bottom);
+        const Ink after = testing::ink_in(0, pen, band.top, pen + 36, band.bottom);
+        ASSERT_TRUE(dot.pixels && before.pixels && after.pixels) << what;
+        EXPECT_GE(dot.width(), 0.75 * dot.height()) << what << ": the point is not round";
+        EXPECT_LE(dot.width(), 1.34 * dot.height()) << what << ": the point is not round";
+        EXPECT_GE(dot.height(), 4) << what;
+        EXPECT_NEAR(dot.bottom, before.bottom, 1) << what << ": the point off the digits' line";
+        EXPECT_GE(dot.left, pen) << what << ": the point leaves its advance";
+        EXPECT_LE(dot.right, pen + 8) << what << ": the point leaves its advance";
+        EXPECT_GE(dot.left - before.right, 3) << what << ": the point against the digit before it";
+        EXPECT_GE(after.left - dot.right, 3) << what << ": the point against the digit after it";
+        break;
+    }
+    case Sign::decimal_point_in_fraction: {
+        ASSERT_GE(i, 1u) << what;
+        ASSERT_LT(i + 1, glyphs.size()) << what;
+        const double pen = g.x + 3;
+        const Ink bar = testing::ink_in(0, glyphs[i - 1].x, line_top + 20, pen + 40, line_top + 30);
+        ASSERT_GT(bar.pixels, 0) << what << ": no fraction bar";
+        const Ink dot = testing::ink_in(0, pen - 3, band.top, pen + 11, bar.top);
+        const Ink before = testing::ink_in(0, glyphs[i - 1].x, band.top, pen - 3, bar.top);
+        const Ink after = testing::ink_in(0, pen + 11, band.top, pen + 40, bar.top);
+        ASSERT_TRUE(dot.pixels && before.pixels && after.pixels) << what << ": no point over the bar";
+        EXPECT_GE(dot.width(), 0.75 * dot.height()) << what << ": the point is not round";
+        EXPECT_LE(dot.width(), 1.34 * dot.height()) << what << ": the point is not round";
+        EXPECT_NEAR(dot.bottom, before.bottom, 1) << what << ": the point off the digits' line";
+        EXPECT_GE(dot.left, pen) << what << ": the point leaves its advance";
+        EXPECT_LE(dot.right, pen + 8) << what << ": the point leaves its advance";
+        EXPECT_GE(bar.top - dot.bottom, 3) << what << ": the point on the bar";
+        break;
+    }
+    case Sign::times: {
+        const double pen = g.x + 4;  // the sign's cell starts 4 pixels before its advance
+        const Ink cross = testing::ink_in(5, pen - 20, band.top, pen + 47, band.bottom);
+        const Ink before = testing::ink_in(0, pen - 27, band.top, pen, band.bottom);
+        const Ink after = testing::ink_in(0, pen + 27, band.top, pen + 54, band.bottom);
+        // "=" and the "+" after the next digit, whose heights the sign keeps.
+        const std::size_t e = index_of(glyphs, "=");
+        ASSERT_LT(e, glyphs.size()) << what;
+        const Ink equals = testing::ink_in(0, glyphs[e].x, band.top, glyphs[e].x + 24, band.bottom);
+        const Ink plus = testing::ink_in(0, pen + 54, band.top, pen + 80, band.bottom);
+        ASSERT_TRUE(cross.pixels && before.pixels && after.pixels && equals.pixels && plus.pixels) << what;
+        EXPECT_LE(cross.height(), 0.6 * before.height()) << what << ": the sign as tall as a digit";
+        EXPECT_LE(cross.width(), 0.6 * before.height()) << what << ": the sign as wide as a digit";
+        EXPECT_NEAR(centre_y(cross), (centre_y(equals) + centre_y(plus)) / 2, 1.5)
+            << what << ": the sign off the height of = and +";
+        EXPECT_NEAR(centre_x(cross), (centre_x(before) + centre_x(after)) / 2, 2)
+            << what << ": the sign nearer one number than the other";
+        EXPECT_GE(cross.left - before.right, 3) << what;
+        EXPECT_GE(after.left - cross.right, 3) << what;
+        break;
+    }
+    case Sign::letter: {
+        const double pen = g.x - 4;  // the letter's cell starts 4 pixels into its advance
+        const Ink letter = testing::ink_in(5, pen - 20, band.top, pen + 47, band.bottom);
+        ASSERT_GT(letter.pixels, 0) << what;
+        EXPECT_NEAR(centre_x(letter), pen + 13.5, 0.75) << what << ": the letter off the middle of its advance";
+        break;
+    }
+    case Sign::letter_in_fraction: {
+        const double pen = g.x - 4;
+        const bool over = g.y < line_top - 10;
+        // Clear of the bar on y = 325 (rows 323 to 327 on the finer surface).
+        const double top = over ? band.top : line_top + 29, bottom = over ? line_top + 22 : band.bottom;
+        const Ink letter = testing::ink_in(0, pen, top, pen + 32, bottom);
+        ASSERT_GT(letter.pixels, 0) << what;
+        EXPECT_NEAR(centre_x(letter), pen + 16, 0.75) << what << ": the letter off the middle of its advance";
+        break;
+    }
+    }
+}
+
+TEST(FormulaGlyphInk, SignsReadAsTheyAreMeant) {
+    static const SignCase cases[] = {
+        {"prime over the bar", Sign::prime_over_bar, {{"ﾀ2a'5/7ﾀ", 0}}, "'"},
+        {"prime after a gothic letter over the bar", Sign::prime_over_bar, {{"ﾀ2b'5/7ﾀ", 0}}, "'"},
+        {"prime under the bar", Sign::prime_under_bar, {{"ﾀ7/2a'5ﾀ", 0}}, "'"},
+        {"prime after a gothic letter under the bar", Sign::prime_under_bar, {{"ﾀ7/2b'5ﾀ", 0}}, "'"},
+        {"decimal point after 7", Sign::decimal_point, {{"7", 0}, {".", 5}, {"3", 0}}, "."},
+        {"decimal point after 1", Sign::decimal_point, {{"21", 0}, {".", 5}, {"9", 0}}, "."},
+        {"decimal point before 0", Sign::decimal_point, {{"3", 0}, {".", 5}, {"05", 0}}, "."},
+        {"decimal point in a numerator", Sign::decimal_point_in_fraction, {{"ﾀ1.5/3ﾀ", 0}}, "."},
+        {"times between numbers", Sign::times, {{"9x=11", 0}, {"*", 5}, {"6+1", 0}}, "×"},
+        {"a between a digit and +", Sign::letter, {{"4", 0}, {"a", 5}, {"+4", 0}}, "a"},
+        {"x between digits", Sign::letter, {{"2", 0}, {"x", 5}, {"3", 0}}, "x"},
+        {"c between a digit and m", Sign::letter, {{"4", 0}, {"c", 5}, {"m", 0}}, "c"},
+        {"a between digits over the bar", Sign::letter_in_fraction, {{"ﾀ2a5/3ﾀ", 0}}, "a"},
+        {"x between digits under the bar", Sign::letter_in_fraction, {{"ﾀ3/2x5ﾀ", 0}}, "x"},
+    };
+    for (const SignCase& c : cases)
+        for (int scale : {1, 2}) {
+            testing::CaseSettings settings;
+            settings.scale = scale;
+            HeadlessRun run = testing::run_case(
+                [&] {
+                    print_pieces(100, line_top, c.pieces);
+                    wait_for_a_key();
+                },
+                settings);
+            check_sign(c, run, std::string(c.name) + " at scale " + std::to_string(scale));
+        }
 }
 
 // ------------------------------------------------------------------ the script l

@@ -268,6 +268,7 @@ HeadlessRun run_case(std::function<void()> body, const CaseSettings& settings) {
     for (char c : settings.keys_after) options.keys.push_back(static_cast<unsigned char>(c));
     options.trace_path = path;
     options.clock = settings.clock;
+    options.scale = settings.scale;
     const int status = run_headless(PROGRAM_START, options);
     HeadlessRun run = read_trace(path);
     run.status = status;

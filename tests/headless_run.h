@@ -94,6 +94,7 @@ struct CaseSettings {
     bool partial_length_arcs = true;
     std::string keys_after;              // key codes typed after "1" and Enter
     std::string clock = "00:00:00";
+    int scale = 1;  // device pixels per logical pixel, 2 as on a fine screen
 };
 
 // Runs `body` in-process as the one menu item of a small program, after the
