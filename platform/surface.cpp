@@ -1172,7 +1172,15 @@ void draw_text(float x, float y, const Text& text, float h, float v, float colou
         trace_line("text" + fields({x, y, colour, h, v}) + "\t" + to_utf8(draw.font_name) + "\t" +
                    trace_number(draw.font_size) + "\t" + (draw.bold ? "1" : "0") + "\t" +
                    (draw.italic ? "1" : "0") + "\t" + to_utf8(text));
-    KeptForRedraw keep([&] { return KeptCall{{4, x, y, h, v}, text, [=] { RT_TEXT(x, y, text, h, v, colour); }}; });
+    KeptForRedraw keep([&] {
+        if (!shape) return KeptCall{{4, x, y, h, v}, text, [=] { RT_TEXT(x, y, text, h, v, colour); }};
+        // A sign drawn as a shape of its own is drawn again as that shape.
+        const GlyphInk ink = *shape;
+        return KeptCall{{5, x, y, h, v, ink.em, ink.centre_x ? 1.f : 0.f, ink.centre_x.value_or(0),
+                         ink.centre_y ? 1.f : 0.f, ink.centre_y.value_or(0), ink.dot, ink.cross},
+                        text,
+                        [=] { RT_TEXT(x, y, text, h, v, colour, ink); }};
+    });
     double em_x = static_cast<double>(h) * draw.font_size;
     double em_y = static_cast<double>(v) * draw.font_size;
     if (!(em_x > 0 && em_y > 0) || em_x > far_away || em_y > far_away) return;

@@ -416,6 +416,12 @@ void a_page_with_erases() {
     RT_TEXT(900.5f, 500.25f, "相似∽ﾀ1ﾀ"_sj, 3, 2, 0);
     RT_SET_FONT_NAME("Times New Roman");
     RT_TEXT(900, 600, "ax"_sj, 10, 7, 8);
+    // Signs drawn as shapes of their own: a decimal point, a multiplication
+    // sign, a glyph placed by its ink's centre.
+    RT_SET_FONT_NAME("ｺﾞｼｯｸ"_sj);
+    RT_TEXT(1100, 200, "."_sj, 3, 3, 0, GlyphInk{.dot = 6});
+    RT_TEXT(1150, 200, "*"_sj, 3, 3, 0, GlyphInk{.em = 16, .cross = 4});
+    RT_TEXT(1200, 200, "'"_sj, 2, 2, 1, GlyphInk{.em = 10, .centre_x = 1210.f, .centre_y = 205.f});
     RT_LINE(13.5f, 17.25f, false, 400.7f, 233.1f, 15);
     RT_LINE(850, 480, false, 1000, 560, 15, 2, 15);
 }
