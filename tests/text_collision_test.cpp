@@ -13,9 +13,13 @@
 // listed below, which must stand clear of the figure's marks as well.
 //
 // An erase (a filled box, or anything drawn in the colour of its ground) that
-// takes most of a text or mark but leaves a piece of it standing beside the
-// box is a leftover, when the piece is still there when the program next
-// waits for a key.
+// takes a part of a text, or the larger part of a mark, and leaves the rest
+// standing above or beside the box, leaves a piece behind: a failure when the
+// piece still stands when the program next waits for a key.
+//
+// A table of the places where a label once stood on or against another text
+// checks that they now read apart; it also replays an example the walk does
+// not meet (a drill whose random ratio is 1:1).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,13 +55,13 @@ const std::vector<ClearLabel> labels_clear_of_marks = {
     {"velquin", "4-3", "H"},
 };
 
-// A colour outside the palette, painted under a text while it is drawn.
+// A colour outside the palette, painted under a text or mark while it is drawn.
 constexpr std::uint32_t unpainted = 0x00FE01FD;
 
 std::uint32_t* pixel_row(int y) {
-    // The watch reads the surface and, for the moment a text is drawn, paints
-    // under it (see TextWatch::start_text); it puts back every pixel the text
-    // left alone before anything else is drawn.
+    // The watch reads the surface and, for the moment a text or mark is
+    // drawn, paints under it (see TextWatch::paint_under); it puts back every
+    // pixel the call left alone before anything else is drawn.
     return reinterpret_cast<std::uint32_t*>(const_cast<unsigned char*>(platform_detail::surface_pixels()) +
                                             static_cast<std::size_t>(y) * platform_detail::surface_stride());
 }
