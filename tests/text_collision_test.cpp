@@ -525,6 +525,8 @@ const std::vector<ClearCase> clear_cases = {
     {"proof_m_beside_l", "peltrix", "2-2", "2{enter}2{enter}{enter}{enter}{enter}{enter}{enter}{enter}", {}, "m", "l"},
     {"theorem_m_beside_l", "peltrix", "2-4", "2{enter}4{enter}{enter}", {}, "m", "l"},
     {"sector_b_prime_beside_3cm", "tamerlo", "2-3", "2{enter}3{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}", {}, "B'", "3cm"},
+    // Every example of the converse drill (AP:PB and the place of P and Q drawn at random).
+    {"converse_drill_every_example", "tamerlo", "1-5", "1{enter}5{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}1{enter}", {0.1f, 0.125f, 0.1f, 0.375f, 0.1f, 0.625f, 0.1f, 0.875f, 0.3f, 0.125f, 0.3f, 0.375f, 0.3f, 0.625f, 0.3f, 0.875f, 0.5f, 0.125f, 0.5f, 0.375f, 0.5f, 0.625f, 0.5f, 0.875f, 0.7f, 0.125f, 0.7f, 0.375f, 0.7f, 0.625f, 0.7f, 0.875f, 0.9f, 0.125f, 0.9f, 0.375f, 0.9f, 0.625f, 0.9f, 0.875f}, "", ""},
     {"explain_bc_sign_above_the_field", "peltrix", "1-4", "1{enter}4{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}", {}, "△", "入力"},
     {"midpoint_question_9cm_beside_f", "tamerlo", "3-3", "3{enter}3{enter}", {}, "9cm", "F"},
     // BC's measured length on the special cases of the quadrilateral of midpoints.
