@@ -26,6 +26,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -96,8 +98,14 @@ class TextWatch {
 public:
     // `page` names the page being drawn, `keys` gives the keys that replay
     // the run up to now.
-    TextWatch(std::string program, std::function<std::string()> page, std::function<std::string()> keys)
-        : program_(std::move(program)), page_of_(std::move(page)), keys_of_(std::move(keys)) {
+    // `walk_count`, on a walk, gives how many keys the walk has typed since
+    // the program started.
+    TextWatch(std::string program, std::function<std::string()> page, std::function<std::string()> keys,
+              std::function<std::size_t()> walk_count = {})
+        : program_(std::move(program)),
+          page_of_(std::move(page)),
+          keys_of_(std::move(keys)),
+          walk_count_(std::move(walk_count)) {
         const int s = platform_detail::surface_scale();
         width_ = platform_detail::logical_width * s;
         height_ = platform_detail::logical_height * s;
@@ -181,7 +189,9 @@ private:
 
     std::string place() const {
         std::ostringstream m;
-        m << program_ << " page " << page_ << " step " << step_ << " (keys '" << keys_of_() << "')";
+        m << program_ << " page " << page_ << " step " << step_ << " (keys '" << keys_of_() << "'";
+        if (walk_count_) m << "; with the random numbers the walk drew: the walk's first " << walk_count_() << " keys";
+        m << ")";
         return m.str();
     }
 
@@ -452,6 +462,7 @@ private:
 
     std::string program_;
     std::function<std::string()> page_of_, keys_of_;
+    std::function<std::size_t()> walk_count_;
     int width_ = 0, height_ = 0;
     std::vector<int> owner_;  // per device pixel: the call whose ink it shows, -1 none
     std::vector<Item> items_;
@@ -472,13 +483,24 @@ class TextCollision : public ::testing::TestWithParam<std::string> {};
 TEST_P(TextCollision, NoTextCoversAnotherAndNoEraseLeavesAPiece) {
     const std::string id = GetParam();
     PageWalk walk(id);
-    TextWatch watch(id, [&walk] { return walk.page(); }, [&walk] { return walk.page_keys(); });
+    TextWatch watch(
+        id, [&walk] { return walk.page(); }, [&walk] { return walk.page_keys(); },
+        [&walk] { return walk.walk_keys().size(); });
     const int status = walk.run([&](const TraceEvent& e) { watch.on_event(e); }, [&] { watch.on_wait(); });
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(walk.ended_at_exit()) << "the walk did not reach the menu's exit";
     for (const std::string& problem : walk.problems()) ADD_FAILURE() << problem;
     EXPECT_GT(walk.pages(), 10);
     for (const Finding& f : watch.findings) ADD_FAILURE() << f.what;
+    if (!watch.findings.empty()) {
+        // The walk's keys, one a line, to replay a page that draws random
+        // numbers as the walk saw it.
+        const std::string path = std::filesystem::absolute("text_collision_" + id + "_walk_keys.txt").string();
+        std::ofstream file(path);
+        for (int key : walk.walk_keys()) file << testing::notation_of_keys({key}) << "\n";
+        ADD_FAILURE() << "the walk's keys are in " << path << "; its first N keys replay a step: lesson-headless "
+                      << id << " --keys \"$(head -n N " << path << " | tr -d '\\n')\" --png step.png";
+    }
     std::printf("%s: %d pages, %d texts\n", id.c_str(), walk.pages(), watch.texts);
 }
 
