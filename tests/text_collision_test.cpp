@@ -533,36 +533,60 @@ struct ClearCase {
     int gap = gap_between_labels;  // blank pixels at least between them
 };
 
-const std::vector<ClearCase> clear_cases = {
-    {"trapezoid_x_beside_9", "sorvane", "4-3", "4{enter}3{enter}{enter}{enter}{enter}{enter}", {}, "x", "9"},
-    {"trapezoid_9_minus_y_above_6", "sorvane", "4-3", "4{enter}3{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}", {}, "9-y", "6"},
-    {"bisector_xcm_above_16cm", "peltrix", "3-2", "3{enter}2{enter}{enter}{enter}{enter}{enter}{enter}{enter}", {}, "xcm", "16cm"},
-    {"beyond_a_6_beside_y", "peltrix", "1-9", "1{enter}9{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}", {}, "6", "y"},
-    // "<解答>" stands halfway between the question above it and the first
-    // line of the answer below, with room for 5 blank pixels on each side.
-    {"parallels_answer_heading", "peltrix", "2-1", "2{enter}1{enter}{enter}", {}, "<解答>", "a∥b∥c のとき、x,y,zの値を求めなさい。", 5},
-    {"parallels_answer_first_line", "peltrix", "2-1", "2{enter}1{enter}{enter}", {}, "<解答>", "①b∥c だから", 5},
-    {"parallels_answers_heading", "peltrix", "2-5", "2{enter}5{enter}{enter}", {}, "<解答>", "p∥q∥r∥s のとき、a:a'=b:b'=c:c'", 5},
-    {"parallels_answers_first_line", "peltrix", "2-5", "2{enter}5{enter}{enter}", {}, "<解答>", "p∥q∥r だから", 5},
-    {"proof_m_beside_l", "peltrix", "2-2", "2{enter}2{enter}{enter}{enter}{enter}{enter}{enter}{enter}", {}, "m", "l"},
-    {"theorem_m_beside_l", "peltrix", "2-4", "2{enter}4{enter}{enter}", {}, "m", "l"},
-    {"sector_b_prime_beside_3cm", "tamerlo", "2-3", "2{enter}3{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}", {}, "B'", "3cm"},
-    // Every example of the converse drill (AP:PB and the place of P and Q drawn at random).
-    {"converse_drill_every_example", "tamerlo", "1-5", "1{enter}5{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}2{enter}{enter}1{enter}", {0.1f, 0.125f, 0.1f, 0.375f, 0.1f, 0.625f, 0.1f, 0.875f, 0.3f, 0.125f, 0.3f, 0.375f, 0.3f, 0.625f, 0.3f, 0.875f, 0.5f, 0.125f, 0.5f, 0.375f, 0.5f, 0.625f, 0.5f, 0.875f, 0.7f, 0.125f, 0.7f, 0.375f, 0.7f, 0.625f, 0.7f, 0.875f, 0.9f, 0.125f, 0.9f, 0.375f, 0.9f, 0.625f, 0.9f, 0.875f}, "", ""},
-    {"explain_bc_sign_above_the_field", "peltrix", "1-4", "1{enter}4{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}{enter}", {}, "△", "入力"},
-    {"midpoint_question_9cm_beside_f", "tamerlo", "3-3", "3{enter}3{enter}", {}, "9cm", "F"},
-    // BC's measured length on the special cases of the quadrilateral of midpoints.
-    {"pqrs_rhombus_bc_length_below_q", "tamerlo", "4-4", "4{enter}4{enter}", {}, " 8.8cm", "Q"},
-    {"pqrs_rectangle_bc_length_below_q", "tamerlo", "4-5", "4{enter}5{enter}", {}, " 11.3cm", "Q"},
-    {"pqrs_square_bc_length_below_q", "tamerlo", "4-6", "4{enter}6{enter}", {}, " 8.9cm", "Q"},
-    {"pqrs_square_bc_length_beside_c", "tamerlo", "4-6", "4{enter}6{enter}", {}, " 8.9cm", "C"},
-    {"abcd_rhombus_bc_length_below_q", "tamerlo", "4-8", "4{enter}8{enter}", {}, " 15.4cm", "Q"},
-    // The dots of the 9 cm arc end at H and stay clear of it.
-    {"practice_h_clear_of_the_dots", "draskel", "4-3", "4{enter}3{enter}{enter}{enter}{enter}", {}, "", ""},
-    // AP:PB = 1:1 puts A's top above the line the next example erases from.
-    {"drill_after_ratio_1_to_1", "peltrix", "1-1", "1{enter}1{enter}{enter}2{enter}", {0.1f, 0.5f}, "", ""},
-    {"drill_2_after_ratio_1_to_1", "peltrix", "1-5", "1{enter}5{enter}{enter}2{enter}", {0.1f, 0.5f}, "", ""},
-};
+// Any key at each of n step pauses.
+std::string steps(int n) {
+    std::string keys;
+    for (int k = 0; k < n; ++k) keys += "{enter}";
+    return keys;
+}
+
+// Every example of Tamerlo's converse drill in one visit: AP:PB from 1:5 to
+// 5:1 with each of the four places of P and Q, as the drill draws them at random.
+ClearCase converse_drill_every_example() {
+    ClearCase c{"converse_drill_every_example", "tamerlo", "1-5", "1{enter}5{enter}", {}, "", ""};
+    for (int ratio = 1; ratio <= 5; ++ratio)
+        for (int place = 1; place <= 4; ++place) {
+            c.random.push_back((ratio - 0.5f) / 5);
+            c.random.push_back((place - 0.5f) / 4);
+            c.keys += ratio == 5 && place == 4 ? "{enter}1{enter}" : "{enter}2{enter}";
+        }
+    return c;
+}
+
+std::vector<ClearCase> clear_cases() {
+    return {
+        {"trapezoid_x_beside_9", "sorvane", "4-3", "4{enter}3{enter}" + steps(4), {}, "x", "9"},
+        {"trapezoid_9_minus_y_above_6", "sorvane", "4-3", "4{enter}3{enter}" + steps(8), {}, "9-y", "6"},
+        {"bisector_xcm_above_16cm", "peltrix", "3-2", "3{enter}2{enter}" + steps(6), {}, "xcm", "16cm"},
+        {"beyond_a_6_beside_y", "peltrix", "1-9", "1{enter}9{enter}" + steps(14), {}, "6", "y"},
+        // "<解答>" stands halfway between the question above it and the first
+        // line of the answer below, with room for 5 blank pixels on each side.
+        {"parallels_answer_heading", "peltrix", "2-1", "2{enter}1{enter}" + steps(1), {}, "<解答>", "a∥b∥c のとき、x,y,zの値を求めなさい。", 5},
+        {"parallels_answer_first_line", "peltrix", "2-1", "2{enter}1{enter}" + steps(1), {}, "<解答>", "①b∥c だから", 5},
+        {"parallels_answers_heading", "peltrix", "2-5", "2{enter}5{enter}" + steps(1), {}, "<解答>", "p∥q∥r∥s のとき、a:a'=b:b'=c:c'", 5},
+        {"parallels_answers_first_line", "peltrix", "2-5", "2{enter}5{enter}" + steps(1), {}, "<解答>", "p∥q∥r だから", 5},
+        {"proof_m_beside_l", "peltrix", "2-2", "2{enter}2{enter}" + steps(6), {}, "m", "l"},
+        {"theorem_m_beside_l", "peltrix", "2-4", "2{enter}4{enter}" + steps(1), {}, "m", "l"},
+        {"sector_b_prime_beside_3cm", "tamerlo", "2-3", "2{enter}3{enter}" + steps(12), {}, "B'", "3cm"},
+        converse_drill_every_example(),
+        {"explain_bc_sign_above_the_field", "peltrix", "1-4", "1{enter}4{enter}" + steps(19), {}, "△", "入力"},
+        {"midpoint_question_9cm_beside_f", "tamerlo", "3-3", "3{enter}3{enter}", {}, "9cm", "F"},
+        // BC's measured length on the special cases of the quadrilateral of midpoints.
+        {"pqrs_rhombus_bc_length_below_q", "tamerlo", "4-4", "4{enter}4{enter}", {}, " 8.8cm", "Q"},
+        {"pqrs_rectangle_bc_length_below_q", "tamerlo", "4-5", "4{enter}5{enter}", {}, " 11.3cm", "Q"},
+        {"pqrs_square_bc_length_below_q", "tamerlo", "4-6", "4{enter}6{enter}", {}, " 8.9cm", "Q"},
+        {"pqrs_square_bc_length_beside_c", "tamerlo", "4-6", "4{enter}6{enter}", {}, " 8.9cm", "C"},
+        {"abcd_rhombus_bc_length_below_q", "tamerlo", "4-8", "4{enter}8{enter}", {}, " 15.4cm", "Q"},
+        // The dots of the 9 cm arc end at H and stay clear of it.
+        {"practice_h_clear_of_the_dots", "draskel", "4-3", "4{enter}3{enter}" + steps(3), {}, "", ""},
+        // AP:PB = 1:1 puts A's top above the line the next example erases from.
+        {"drill_after_ratio_1_to_1", "peltrix", "1-1", "1{enter}1{enter}{enter}2{enter}", {0.1f, 0.5f}, "", ""},
+        {"drill_2_after_ratio_1_to_1", "peltrix", "1-5", "1{enter}5{enter}{enter}2{enter}", {0.1f, 0.5f}, "", ""},
+    };
+}
+
+// Cases print as their name, not as bytes, in the test output.
+void PrintTo(const ClearCase& c, std::ostream* out) { *out << c.name; }
 
 class LabelsStandClear : public ::testing::TestWithParam<ClearCase> {};
 
@@ -602,7 +626,7 @@ TEST_P(LabelsStandClear, WhereTheyStoodOnAnotherText) {
         << ") and (" << near_earlier % w << ", " << near_earlier / w << "))";
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, LabelsStandClear, ::testing::ValuesIn(clear_cases),
+INSTANTIATE_TEST_SUITE_P(Examples, LabelsStandClear, ::testing::ValuesIn(clear_cases()),
                          [](const ::testing::TestParamInfo<ClearCase>& info) { return info.param.name; });
 
 std::vector<std::string> program_ids() {
