@@ -427,7 +427,8 @@ TEST(TurningRightAngle, OneAtTheFirstMessageShowsNoTrailAndTheFoldedFigureFollow
     int dots = 0, figure_erases = 0;
     for (const TraceEvent& e : page) {
         dots += e.kind == "circle" && e.num(2) == 0.5;
-        figure_erases += e.kind == "fill" && e.num(0) == 640 && e.num(1) == 100 && e.num(2) == 1180 &&
+        // The figure box, from 4 px above the sheet so that it takes the trail's whole first dot.
+        figure_erases += e.kind == "fill" && e.num(0) == 640 && e.num(1) == 96 && e.num(2) == 1180 &&
                          e.num(3) == 640 && e.num(5) == 15;
     }
     EXPECT_EQ(dots, 0);
@@ -489,7 +490,8 @@ const FigureCase figures[] = {
      {{"D", 1021.4, 256.4, 0}, {"したがって、AB:BD=BC:DC", 40, 452, 0}, {"CD=xcmとすると、", 40, 502, 0},
       {"10x=49", 40, 552, 0}}},
     {"Practice3", 4, 3, "#######",
-     {{"H", 988, 276, 0}, {"△ABH∽△CAH だから", 67, 80, 0}, {"6:x=9:6", 67, 230, 0}}},
+     // H below the foot, clear of the dots of the 9 cm arc that ends there.
+     {{"H", 1006, 288, 0}, {"△ABH∽△CAH だから", 67, 80, 0}, {"6:x=9:6", 67, 230, 0}}},
 };
 
 // Cases print as their name, not as bytes, in the test output.

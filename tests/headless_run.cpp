@@ -395,6 +395,7 @@ PageWalk::PageWalk(std::string program) : program_(std::move(program)) {}
 
 std::vector<int> PageWalk::type(const std::vector<int>& keys) {
     page_keys_.insert(page_keys_.end(), keys.begin(), keys.end());
+    walk_keys_.insert(walk_keys_.end(), keys.begin(), keys.end());
     typed_ += static_cast<long>(keys.size());
     return keys;
 }

@@ -148,6 +148,10 @@ public:
     // keys that replay it from the start of the program.
     const std::string& page() const { return page_; }
     std::string page_keys() const { return notation_of_keys(page_keys_); }
+    // Every key the walk has typed since the program started: on a page that
+    // draws random numbers only these replay what the walk saw (the pages
+    // before it drew some of them).
+    const std::vector<int>& walk_keys() const { return walk_keys_; }
     int pages() const { return pages_; }
     bool ended_at_exit() const { return ended_at_exit_; }
     const std::vector<std::string>& problems() const { return problems_; }
@@ -167,6 +171,7 @@ private:
     int item_ = 0;  // the main-menu item being walked
     std::string page_ = "menu";
     std::vector<int> page_keys_;
+    std::vector<int> walk_keys_;
     int pages_ = 0, step_prompts_ = 0, turns_ = 0;
     long typed_ = 0;
     bool ended_at_exit_ = false;

@@ -119,8 +119,9 @@ void drill_1_example() {
                {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3});
     length_arc(4, 2, ZX(6) + "cm",
                {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 7, .label_colour = 7});
+    // AQ's length 12 px right: on a short AQ it stands clear of the name Q.
     length_arc(1, 5, ZX(7) + "cm",
-               {.side = -1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3});
+               {.side = -1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3, .label_dx = 12});
     length_arc(5, 3, ZX(9) + "cm",
                {.side = -1, .dot_step = 3, .height = 40, .dot_colour = 7, .label_colour = 7});
     RT_SET_LINE_WIDTH(2);

@@ -234,7 +234,7 @@ void CONVERSE_Q11() {
     segment(0, 11, 5);
     segment(0, 12, 5);
     point_name(12, -20, -50, 5, "A'"_sj);
-    point_name(11, 0, 4, 5, "B'"_sj);
+    point_name(11, -7, 4, 5, "B'"_sj);  // its prime stands clear of the "3cm" beside it
 }
 
 }  // namespace lesson::midpoint_connector

@@ -174,8 +174,9 @@ void MIDPOINT_Q1() {
                {.side = 1, .dot_step = 5, .height = 40, .dot_colour = 7, .label_colour = 7});
     length_arc(2, 3, "8cm"_sj,
                {.side = 1, .dot_step = 5, .height = 40, .dot_colour = 7, .label_colour = 7});
+    // "9cm" stands 10 px right, clear of the label F.
     length_arc(3, 1, "9cm"_sj,
-               {.side = 1, .dot_step = 5, .height = 40, .dot_colour = 7, .label_colour = 7});
+               {.side = 1, .dot_step = 5, .height = 40, .dot_colour = 7, .label_colour = 7, .label_dx = 10});
     // One tick for the halves of AB, two for those of BC, three for CA. The
     // second single tick stands one spacing farther out; the third call finds
     // the spacing grown past its limit and starts again from 8.

@@ -83,7 +83,7 @@ void SET_QUAD_FIGURE() {
     t0014(4) = t0014(1) + 5 * CCC2;
 }
 
-void DRAW_QUAD_MIDPOINTS() {
+void DRAW_QUAD_MIDPOINTS(Spot bc_label_shift) {
     erase_box(0, 0, 1600, 1500);
     label_at(40, 30, 3, "四角形PQRSはどんな図形？"_sj);
     for (int k = 1; k <= 4; ++k) set_midpoint(k + 4, k, k % 4 + 1);
@@ -97,13 +97,10 @@ void DRAW_QUAD_MIDPOINTS() {
     RT_SET_LINE_WIDTH(4);
 
     // BC's length beside its arc, clear of the label C.
-    length_arc(2, 3, value_text(length_cm(2, 3)) + "cm"_sj,
-               {.side = 1,
-                .dot_step = 5,
-                .height = 30,
-                .dot_colour = 0,
-                .label_colour = 0,
-                .label_dx = 50});
+    LengthArcLook bc_look{.side = 1, .dot_step = 5, .height = 30, .dot_colour = 0, .label_colour = 0,
+                          .label_dx = 50 + bc_label_shift.x};
+    if (bc_label_shift.y != 0) bc_look.label_dy = bc_label_shift.y;
+    length_arc(2, 3, value_text(length_cm(2, 3)) + "cm"_sj, bc_look);
     segment(1, 3, 0);
     segment(2, 4, 0);
     if (diagonals_cross) {

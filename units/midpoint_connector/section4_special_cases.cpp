@@ -122,9 +122,10 @@ void set_point_towards(float k, float from, float length, float angle) {
 }
 
 // The figure of a special case drawn with its values, the case in colour 3,
-// and after a key what it means in colour 5.
-void show_special_case(const Text& case_line, const Text& conclusion) {
-    DRAW_QUAD_MIDPOINTS();
+// and after a key what it means in colour 5; BC's length moved by
+// `bc_label_shift` where it would stand on another label.
+void show_special_case(const Text& case_line, const Text& conclusion, Spot bc_label_shift = {0, 0}) {
+    DRAW_QUAD_MIDPOINTS(bc_label_shift);
     text_at(B1, 80, 3, case_line);
     next_step();
     text_at(B1, 130, 5, conclusion);
@@ -139,7 +140,8 @@ void QUAD_PQRS_RHOMBUS() {
     set_point(2, GY5(1) - 160, t0014(1) + 160);
     set_point_towards(3, 1, 320, -4 * TAKASA / 7);
     set_point_towards(4, 2, 320, TAKASA / 10);
-    show_special_case("１　四角形PQRS がひし形になるとき"_sj, "  四角形の対角線の長さが等しい。"_sj);
+    // BC's length stands clear below the label Q.
+    show_special_case("１　四角形PQRS がひし形になるとき"_sj, "  四角形の対角線の長さが等しい。"_sj, {-10, 26});
 }
 
 // ⑤: perpendicular diagonals make PQRS a rectangle.
@@ -149,7 +151,8 @@ void QUAD_PQRS_RECTANGLE() {
     set_point(2, GY5(1) - 160, t0014(1) + 160);
     set_point_towards(3, 1, 320, 3 * TAKASA / 2);
     set_point_towards(4, 2, 256, 2 * TAKASA);
-    show_special_case("２　四角形PQRS が長方形になるとき"_sj, "  四角形の対角線が直交する。"_sj);
+    // BC's length stands clear below the label Q.
+    show_special_case("２　四角形PQRS が長方形になるとき"_sj, "  四角形の対角線が直交する。"_sj, {12, 20});
 }
 
 // ⑥: equal, perpendicular diagonals make PQRS a square.
@@ -159,7 +162,8 @@ void QUAD_PQRS_SQUARE() {
     set_point(2, GY5(1) - 160, t0014(1) + 240);
     set_point_towards(3, 1, 320, 3 * TAKASA / 2);
     set_point_towards(4, 2, 320, 2 * TAKASA);
-    show_special_case("3　四角形PQRS が正方形になるとき"_sj, "  四角形の対角線が等しく、直交する。"_sj);
+    // BC's length stands clear of the labels Q and C.
+    show_special_case("3　四角形PQRS が正方形になるとき"_sj, "  四角形の対角線が等しく、直交する。"_sj, {-24, 12});
 }
 
 // ⑦: ABCD a parallelogram: PQRS is a parallelogram.
@@ -179,7 +183,8 @@ void QUAD_ABCD_RHOMBUS() {
     set_point(2, GY5(1) - 240, reference_y());
     set_point(3, GY5(1), reference_y() + 192);
     set_point(4, GY5(1) + 240, reference_y());
-    show_special_case("2　四角形がひし形のとき"_sj, "  四角形PQRSは長方形になる。"_sj);
+    // BC's length stands clear below the label Q.
+    show_special_case("2　四角形がひし形のとき"_sj, "  四角形PQRSは長方形になる。"_sj, {0, 14});
 }
 
 // ⑨: ABCD a rectangle: PQRS is a rhombus.

@@ -280,7 +280,7 @@ void TRIANGLE_RATIO_Q3() {
         {5, 1, 1, 10, -10, 7, 5, "y", -50, -30},
         {2, 3, 1, 4, -20, 3, 5, "x"},
         {1, 3, -1, 5, -20, 3, 3, "7"},
-        {1, 2, 1, 6, -20, 3, 3, "6"},
+        {1, 2, 1, 6, -20, 3, 3, "6", -5, 0},  // "6" stands clear of the "y" beside it, not reading "6y"
     });
     // P lies right of Q: the upper chevron runs from Q to P, pointing right.
     answer_parallel_marks(5, 4);

@@ -75,7 +75,9 @@ void SET_TRIANGLE_RATIO_SIM_2_LABELS() {
 namespace {
 
 void one_ratio_example() {
-    erase_box(0, 90, 1760, 1800);
+    // From just below the heading, so that it takes the top of the last
+    // example's "A" too (with AP:PB = 1:1 the apex's letter rises above y = 90).
+    erase_box(0, 80, 1760, 1810);
     // AP:PB is 1:1, 2:1 or 1:2; the triangle is chosen so that every part
     // is a whole number of centimetres.
     ratio_drill_triangle();

@@ -131,7 +131,8 @@ void TRIANGLE_RATIO_EXPLAIN() {
     text_at(B1, 560, 0, "相似な図形の対応する辺の比は等しいから"_sj);
     text_at(B1, 610, 5, "AP:AB=AQ:AC=PQ:BC"_sj);
     WAIT_KEY();
-    MARK_SIDE_PARTS();
+    // BC's "△" 15 px up, clear of the number field the bar shows under the page.
+    MARK_SIDE_PARTS({0, -15});
     WAIT_KEY();
 }
 

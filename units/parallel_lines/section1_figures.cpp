@@ -76,7 +76,7 @@ void DRAW_TRIANGLE_PQ() {
     letter_at(5, 10, -40, 0, "Q");
 }
 
-void MARK_SIDE_PARTS() {
+void MARK_SIDE_PARTS(Spot bc_label_shift) {
     // The big triangle's sides carry braces 40 px high, the small one's
     // parts are drawn over in the same colour: AB with AP in 5, AC with AQ
     // in 3, BC with PQ in 7.
@@ -96,6 +96,8 @@ void MARK_SIDE_PARTS() {
             arc_look(brace.colour, brace.colour, brace.side, brace.step, brace.height);
         // The "○" of PQ sits below PQ's middle; moved left it clears the chevron.
         if (brace.from == 4) look.label_dx = -30;
+        if (brace.from == 2 && bc_label_shift.x != 0) look.label_dx = bc_label_shift.x;
+        if (brace.from == 2 && bc_label_shift.y != 0) look.label_dy = bc_label_shift.y;
         length_arc(XT, SOSU, brace.label, look);
     }
     XT = 4;

@@ -76,7 +76,8 @@ void PARALLEL_LINES_Q4() {
         {10, 11, "c'"_sj, -1, 10, 3, 5},
     });
     B1 = 72;
-    text_at(B1 - 30, 70, 7, "<解答>"_sj);
+    text_at(B1 - 30, 80, 7, "<解答>"_sj);  // 10 px down, clear of the question above it
+    B2 = 70;                               // the answer's lines keep their places
     next_step();
     text_new_line(60, 0, "p∥q∥r だから"_sj);
     text_same_line(3, "a:a'="_sj);

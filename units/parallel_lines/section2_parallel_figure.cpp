@@ -79,7 +79,7 @@ void MARK_PARALLEL_LINES() {
 
 void DRAW_LINE_M() {
     segment(21, 25, 0);
-    label_at(GY5(21) - 5, t0014(21) - 70, 0, "m"_sj);
+    label_at(GY5(21) - 5, t0014(21) - 83, 0, "m"_sj);  // "m" stands clear above "l", so each line keeps its name
     // The division point is the one the parallels' chevrons left (1:1).
     parallel_marks(21, 25, {.count = 2, .size = 20, .colour = 7});
     parallel_marks(16, 19);

@@ -56,7 +56,8 @@ void PARALLEL_LINES_INTRO() {
     });
     B1 = 72;
     B2 = 30;
-    text_at(B1 - 30, B2 + 40, 7, "<解答>"_sj);
+    text_at(B1 - 30, B2 + 50, 7, "<解答>"_sj);  // 10 px down, clear of the question above it
+    B2 -= 10;                                      // the answer's lines keep their places
     next_step();
     text_new_line_at(B1 - 36, 60, 0, "①b∥c だから"_sj);
     text_new_line(60, 0, "12:x=10:5=2:1"_sj);
@@ -97,7 +98,7 @@ void PARALLEL_LINES_PROOF_1() {
     text_at(40, 160, 0, "点Aを通りl'∥mとなる直線mをひき"_sj);
     RT_SET_LINE_WIDTH(5);
     segment(14, 17, 0);
-    label_at(GY5(14) - 15, t0014(14) - 70, 0, "m"_sj);
+    label_at(GY5(14) - 15, t0014(14) - 83, 0, "m"_sj);  // "m" stands clear above "l", so each line keeps its name
     two_chevrons_on({{14, 17}, {16, 19}});
     next_step();
     // m meets the parallels q and r of this figure at D and E.

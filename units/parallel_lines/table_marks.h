@@ -46,16 +46,20 @@ struct LengthArc {
     float from, to;
     Text label;
     float side, dot_step, dot_colour, label_colour;
+    float label_dx = 0, label_dy = 0;  // px the label moves off its place (right, down)
 };
 
 inline void draw_length_arcs(std::initializer_list<LengthArc> arcs) {
-    for (const LengthArc& arc : arcs)
-        length_arc(arc.from, arc.to, arc.label,
-                   {.side = arc.side,
-                    .dot_step = arc.dot_step,
-                    .height = 20,
-                    .dot_colour = arc.dot_colour,
-                    .label_colour = arc.label_colour});
+    for (const LengthArc& arc : arcs) {
+        LengthArcLook look{.side = arc.side,
+                           .dot_step = arc.dot_step,
+                           .height = 20,
+                           .dot_colour = arc.dot_colour,
+                           .label_colour = arc.label_colour};
+        if (arc.label_dx != 0) look.label_dx = arc.label_dx;
+        if (arc.label_dy != 0) look.label_dy = arc.label_dy;
+        length_arc(arc.from, arc.to, arc.label, look);
+    }
 }
 
 // The unit directions of a triangle with base C, left side ZY2 and right

@@ -33,8 +33,9 @@ inline float B4_PAGE = 0;
 // The base figure: ABC with P on AB and Q on AC, PB = AB/3, QC = CA/3, and
 // F on BC with FC = PQ; drawn in the grid frame laid last.
 void DRAW_TRIANGLE_PQ();
-// Braces pairing AP, AQ, PQ with AB, AC, BC and a chevron on PQ.
-void MARK_SIDE_PARTS();
+// Braces pairing AP, AQ, PQ with AB, AC, BC and a chevron on PQ. A page
+// whose figure puts BC's label on another text moves it by `bc_label_shift`.
+void MARK_SIDE_PARTS(Spot bc_label_shift = {0, 0});
 // Braces pairing AP with PB and AQ with QC.
 void MARK_SIDE_PARTS_F();
 // The label variants of the two drills: member TKAI1 sets the ends and

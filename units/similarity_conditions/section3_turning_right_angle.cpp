@@ -22,8 +22,10 @@ void answer_box(int k, float width, const Text& answer) {
     reveal_answer_box(k, explanation_box(5, width), answer);
 }
 
-// The figure box that the folding loop erases between two pictures.
-void erase_sheet_box() { RT_LINE(t0001, A1, false, GY1, XI1, 15, 2, 15); }
+// The figure box that the folding loop erases between two pictures. It
+// starts 4 px above the sheet, so that it takes the whole first dot of the
+// corner's trail, which stands on the top edge and rises above it.
+void erase_sheet_box() { RT_LINE(t0001, A1 - 4, false, GY1, XI1, 15, 2, 15); }
 
 // The 5 x 5 sheet on a hidden grid of 90 px cells, and the points of the
 // fold that brings corner 1 onto point 5 of the right edge.

@@ -262,7 +262,7 @@ void TRIANGLE_PRACTICE_3() {
     map_grid_points(1, 4);
     polygon_from_points(1, 3, {5, 0, 0, 10, "A"_sj});
     right_angle(1, 2, 3);
-    letter_at(4, -20, 0, 0, "H"_sj);
+    letter_at(4, -2, 12, 0, "H"_sj);  // below the foot, clear of the dots of the 9 cm arc that ends there
     segment(1, 4, 0);
     right_angle(4, 3, 1);
     marked_length(1, 4, 3, 3, 1, 10, 20, "6cm"_sj);

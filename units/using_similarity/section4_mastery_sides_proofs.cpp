@@ -277,7 +277,9 @@ void MASTERY_TRAPEZOID_DIAGONALS() {
         .side = 1, .dot_step = 0, .height = 20, .dot_colour = 5, .label_colour = 5};
     LengthArcLook look = unknown_part;
     look.dot_step = 7;
-    length_arc(1, 0, "x"_sj, look);
+    LengthArcLook x_look = look;
+    x_look.label_dx = 8;  // "x" stands clear of the "9" of BD's arc, so the two don't read "9x"
+    length_arc(1, 0, "x"_sj, x_look);
     text_new_line(50, 0, "AO="_sj);
     text_same_line(3, "xcm"_sj);
     text_same_line(0, " とすると "_sj);
@@ -305,7 +307,9 @@ void MASTERY_TRAPEZOID_DIAGONALS() {
     next_step();
 
     look.dot_step = 7;
-    length_arc(0, 4, "9-y"_sj, look);
+    LengthArcLook nine_minus_y_look = look;
+    nine_minus_y_look.label_dx = 19;  // "9-y" stands clear of the "6" of AC's arc below it
+    length_arc(0, 4, "9-y"_sj, nine_minus_y_look);
     text_new_line(50, 0, "DO="_sj);
     text_same_line(3, "9-y(cm)"_sj);
     text_same_line(0, " だから "_sj);
