@@ -163,7 +163,7 @@ void ANGLE_BISECTOR_Q6() {
                          {4, 3, "4cm"_sj, 1, 8, 3, 3},
                          {3, 1, "8cm"_sj, 1, 3, 3, 3},
                          // "xcm" stands clear above the "16cm" of the figure below.
-                         {2, 4, "xcm"_sj, 1, 8, 3, 5, 0, -10},
+                         {2, 4, "xcm"_sj, 1, 8, 3, 5, 0, -11},
                      });
     label_at(t0001 + 3 * CCC2, A1, 7, "(1)"_sj);
     B1 = 72;

@@ -278,7 +278,7 @@ void MASTERY_TRAPEZOID_DIAGONALS() {
     LengthArcLook look = unknown_part;
     look.dot_step = 7;
     LengthArcLook x_look = look;
-    x_look.label_dx = 8;  // "x" stands clear of the "9" of BD's arc, so the two don't read "9x"
+    x_look.label_dx = 9;  // "x" stands clear of the "9" of BD's arc, so the two don't read "9x"
     length_arc(1, 0, "x"_sj, x_look);
     text_new_line(50, 0, "AO="_sj);
     text_same_line(3, "xcm"_sj);
