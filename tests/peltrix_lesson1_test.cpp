@@ -309,3 +309,32 @@ TEST(PeltrixFigures, ExplanationErasesEveryLetterOfAFigureBeforeTheNext) {
 }
 
 }  // namespace
+
+// Parallel marks on parallel segments point the same way: every chevron on a
+// level side (PQ and BC) points from left to right, also where P and Q lie
+// beyond A and P stands right of Q (the explanation's second case, the
+// theorem page).
+TEST(PeltrixFigures, ChevronsOnPQPointAsThoseOnBC) {
+    struct Case {
+        int choice;
+        int level_chevrons;
+    };
+    for (const Case& c : {Case{4, 5}, Case{8, 2}}) {
+        SCOPED_TRACE("choice " + std::to_string(c.choice));
+        HeadlessRun run = run_program("peltrix", "1{enter}" + std::to_string(c.choice) + "{enter}" + any_keys);
+        const std::vector<TraceEvent> lines = only(run.events, "line");
+        int level = 0;
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+            const TraceEvent &a = lines[i], &b = lines[i + 1];
+            // two wings of one colour that meet at one tip, level with the
+            // middle of their open ends
+            if (a.num(4) != b.num(4) || a.num(2) != b.num(2) || a.num(3) != b.num(3)) continue;
+            if (a.num(0) != b.num(0) || a.num(1) == b.num(1)) continue;
+            if (std::fabs((a.num(1) + b.num(1)) / 2 - a.num(3)) > 0.01) continue;
+            ++level;
+            EXPECT_GT(a.num(2) - a.num(0), 0) << "chevron tip at " << a.num(2) << "," << a.num(3);
+            ++i;
+        }
+        EXPECT_GE(level, c.level_chevrons);
+    }
+}

@@ -35,11 +35,18 @@ void angle_arc(float v, float p, float r, float outline, float colour, float siz
                   .label = Text()});
 }
 
+// Parallel sides carry chevrons pointing the same way: with P right of Q
+// (P and Q beyond A) PQ's runs from Q to P, as BC's runs from B to C.
+void mark_pq(const ParallelMarkLook& look) {
+    const bool p_right_of_q = GY5(4) > GY5(5);
+    XT = p_right_of_q ? 5 : 4;
+    SOSU = p_right_of_q ? 4 : 5;
+    parallel_marks(XT, SOSU, look);
+}
+
 void mark_pq_and_bc(float colour, float size) {
     const ParallelMarkLook look{.count = 1, .from_a = 1, .to_b = 1, .size = size, .colour = colour};
-    XT = 4;
-    SOSU = 5;
-    parallel_marks(XT, SOSU, look);
+    mark_pq(look);
     XT = 2;
     SOSU = 3;
     parallel_marks(XT, SOSU, look);
@@ -100,9 +107,7 @@ void MARK_SIDE_PARTS(Spot bc_label_shift) {
         if (brace.from == 2 && bc_label_shift.y != 0) look.label_dy = bc_label_shift.y;
         length_arc(XT, SOSU, brace.label, look);
     }
-    XT = 4;
-    SOSU = 5;
-    parallel_marks(XT, SOSU, {.count = 1, .from_a = 1, .to_b = 1, .size = 24, .colour = 3});
+    mark_pq({.count = 1, .from_a = 1, .to_b = 1, .size = 24, .colour = 3});
 }
 
 void MARK_SIDE_PARTS_F() {
