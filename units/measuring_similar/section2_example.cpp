@@ -78,16 +78,16 @@ void one_polygon_example() {
     empty_blank(4, 216, 90, "④"_sj);
     text_at(DSM1 + 10, 460, 0, "=");
     empty_blank(5, 108, 90, "⑤"_sj);
-    WAIT_KEY();
+    next_step();
 
     answer_blank(1, 180, 50, ZX(1) + "^2:" + ZX(2) + "^2");
-    WAIT_KEY();
+    next_step();
     answer_blank(2, 180, 50, ZX(11) + ":" + ZX(12));
-    WAIT_KEY();
+    next_step();
     answer_blank(3, 216, 50, ZX(4) + "*" + ZX(12));
-    WAIT_KEY();
+    next_step();
     answer_blank(4, 216, 90, "ﾀ"_sj + ZX(4) + "*" + ZX(12) + "/" + ZX(11) + "ﾀ"_sj);
-    WAIT_KEY();
+    next_step();
     answer_blank(5, 108, 90, ZX(5));
     text_at(DSM1 + 40, 460, 5, "答 "_sj + ZX(5) + "cm^2");
 }
@@ -99,7 +99,7 @@ void POLYGON_AREA_EXAMPLE() {
     text_at(40, 30, 0, "例題1　相似な2つの図形F,Gがあります。"_sj);
     worked_example_loop(one_polygon_example);
     text_at(44, B2 + 70, 5, "相似比と面積比の関係を利用すれば問題を解決できる。"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(44, 620, 3, "教科書P148 問2　をしなさい。"_sj);
 }
 

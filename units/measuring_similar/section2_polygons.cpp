@@ -21,7 +21,7 @@ void marked_length(int from, int to, float dot_step, const Text& label) {
 // A pause between two stages of the pentagon figure, when the page asked
 // for them.
 void pentagon_stage_done() {
-    if (pentagon_pauses == 1) WAIT_KEY();
+    if (pentagon_pauses == 1) next_step();
 }
 
 // Pentagon vertices first..first+4 around the centre point: a regular
@@ -72,7 +72,7 @@ void tile_with_ab(float left, float top, int rows, int columns) {
             YMOTO = 3;
             A = "ab";
             BOX_TEXT();
-            WAIT_KEY();
+            next_step();
         }
     }
 }
@@ -102,19 +102,19 @@ void POLYGON_AREA_RECTANGLES() {
 
     text_at(40, 30, 0, "Q1　長方形ABCD∽長方形A'B'C'D',相似比が 3:4"_sj);
     text_at(40, 100, 0, "(1)A'B',B'C'の長さは？"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(112, 170, 5, "A'B'=4a,B'C'=4b");
     marked_length(11, 12, 8, "4a");
     marked_length(12, 13, 6, "4b");
-    WAIT_KEY();
+    next_step();
     text_at(40, 230, 0, "(2)面積の比は？"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(148, 290, 0, "3a*3b:4a*4b");
-    WAIT_KEY();
+    next_step();
     text_at(112, 350, 0, "=9ab:16ab");
-    WAIT_KEY();
+    next_step();
     text_same_line(5, "=9:16 (3^2:4^2)");
-    WAIT_KEY();
+    next_step();
     tile_with_ab(GY5(1), t0014(1), 3, 3);
     tile_with_ab(GY5(11), t0014(11), 4, 4);
 }
@@ -153,39 +153,39 @@ void POLYGON_AREA_PENTAGONS() {
     pentagon_pauses = 1;
     DRAW_SIMILAR_PENTAGONS();
     text_at(30, 90, 0, "(1)△P∽△P' 相似条件は？"_sj);
-    WAIT_KEY();
+    next_step();
     const auto side_mark = [](int p, int q, float colour, const Text& mark) {
         label_at((GY5(p) + GY5(q)) / 2 - 18, (t0014(p) + t0014(q)) / 2 - 20, colour, mark);
     };
     side_mark(1, 2, 3, "②"_sj);
     side_mark(11, 12, 3, "③"_sj);
-    WAIT_KEY();
+    next_step();
     side_mark(2, 3, 7, "②"_sj);
     side_mark(12, 13, 7, "③"_sj);
-    WAIT_KEY();
+    next_step();
     for (int vertex : {2, 12}) {
         angle_sector(vertex, vertex - 1, vertex + 1,
                      {.arcs = 0, .radius = 30, .border = 0, .fill = 3, .side = -1, .label = ""});
     }
-    WAIT_KEY();
+    next_step();
     text_at(102, 150, 5, "2組の辺の比とその間の角がそれぞれ等しい"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(30, 210, 0, "(2)△Pと△P'の面積の比は？"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(138, 270, 0, "2^2:3^2=");
-    WAIT_KEY();
+    next_step();
     text_same_line(5, "4:9");
-    WAIT_KEY();
+    next_step();
     text_at(102, 330, 3, "△P:△P'=△Q:△Q'=△R:△R'=4:9"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(30, 390, 0, "(3)△P=4a とすると、△P'は？"_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(5, " △P'=9a"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(102, 450, 0, "△Q=4b とすると △Q'=9b"_sj);
     // The third face is 4c, written as the faces 4a and 4b are.
     text_at(102, 510, 0, "△R=4c とすると △R'=9c"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(44, 570, 7, "面積の比を求めよう。"_sj);
 }
 
@@ -200,31 +200,31 @@ void POLYGON_AREA_RATIO() {
     label_at(GY5(12) + 50, t0014(12) + 40, 3, "9a");
     label_at(GY5(13) + 90, t0014(12) + 60, 3, "9b");
     label_at(GY5(14) - 45, t0014(12) + 30, 3, "9c");
-    WAIT_KEY();
+    next_step();
     text_at(30, 150, 3, "五角形Aの面積="_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(0, "4a+4b+4c=");
-    WAIT_KEY();
+    next_step();
     text_same_line(3, "4(a+b+c)");
-    WAIT_KEY();
+    next_step();
     text_at(30, 210, 3, "五角形Bの面積="_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(0, "9a+9b+9c=");
-    WAIT_KEY();
+    next_step();
     text_same_line(3, "9(a+b+c)");
-    WAIT_KEY();
+    next_step();
     text_at(30, 270, 5, "(五角形Aの面積):(五角形Bの面積)"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(30, 330, 3, "=4(a+b+c):9(a+b+c)=");
-    WAIT_KEY();
+    next_step();
     text_same_line(5, "4:9");
-    WAIT_KEY();
+    next_step();
     text_same_line(5, "=2^2:3^2");
-    WAIT_KEY();
+    next_step();
     B1 += 40;
     B2 += 80;
     rule_box(578, 3, "<多角形の面積比>"_sj, "");
-    WAIT_KEY();
+    next_step();
     text_at(44, 570, 3, "教科書P147 問1　をやろう。"_sj);
 }
 
@@ -251,29 +251,29 @@ void POLYGON_AREA_Q1() {
     B1 = 30;
     B2 = 30;
     text_at(30, 30, 3, "<問1 解答>"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(30, 90, 0, "相似比は半径の比 だから "_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(5, "1:k");
-    WAIT_KEY();
+    next_step();
     text_at(30, 150, 0, "円Oの面積は、"_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(0, "π*1^2="_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(3, "π"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(30, 210, 0, "円O'の面積は、"_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(0, "π*k^2="_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(3, "πk^2"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(30, 270, 3, "面積の比は、"_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(0, "π:πk^2="_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(5, "1:k^2");
-    WAIT_KEY();
+    next_step();
     B1 += 40;
     B2 += 80;
     rule_box(748, 0, "<相似な図形の面積の比>"_sj, "面積の比は "_sj);

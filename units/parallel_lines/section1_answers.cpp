@@ -115,21 +115,21 @@ void TRIANGLE_RATIO_Q1() {
     B1 = 80;
     B2 = 30;
     text_at(B1, B2, 3, "問1 解答"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(60, 0, "4:6=x:9"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(50, 0, "6x=36"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(50, 0, "x=6"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(60, 5, "答 6cm"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(80, 0, "5:y=4:6"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(50, 0, "4y=30"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(50, 0, "y=7.5"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(60, 5, "答 7.5cm"_sj);
 }
 
@@ -154,22 +154,22 @@ void TRIANGLE_RATIO_Q2() {
         {5, 3, -1, 7, -20, 3, 5, "x"},
         {4, 5, 1, 4, -20, 3, 3, "7"},
     });
-    WAIT_KEY();
+    next_step();
 
     answer_highlight(4, 5);
-    WAIT_KEY();
+    next_step();
     text_at(B1, B2, 0, "△ABCで、PQ∥BC だから"_sj);
     text_new_line(50, 0, "6:x="_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(0, "8:4=2:1"_sj);
-    WAIT_KEY();
+    next_step();
     equation_and_answer(50, "2x=6 "_sj, "x=3"_sj);
-    WAIT_KEY();
+    next_step();
     draw_answer_arcs({{1, 2, 1, 4, -60, 5, 5, "12"}});
     text_new_line(60, 0, "7:y="_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(0, "8:(8+4)=8:12=2:3"_sj);
-    WAIT_KEY();
+    next_step();
     equation_and_answer(50, "2y=21 "_sj, "y=10.5"_sj);
 }
 
@@ -212,19 +212,19 @@ void TRIANGLE_RATIO_Q3() {
         {1, 3, -1, 5, -50, 3, 3, "7"},
         {4, 5, 1, 8, -20, 3, 5, "x"},
     });
-    WAIT_KEY();
+    next_step();
     answer_highlight(4, 5);
-    WAIT_KEY();
+    next_step();
     text_at(B1, B2, 0, "△ABCで、PQ∥BC だから"_sj);
     text_new_line(50, 0, "x:10="_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(0, "6:15=2:5"_sj);
-    WAIT_KEY();
+    next_step();
     equation_and_answer(50, "5x=20 "_sj, "x=4"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(60, 0, "y:7=6:15=2:5  "_sj);
     equation_and_answer(50, "5y=14 "_sj, "y=2.8"_sj);
-    WAIT_KEY();
+    next_step();
 
     part_start("(2)", 640, 200, 12.5f, 8, 10);
     part_points_on_sides(ZY2 * 6 / 10, ZX1 * 4.8f / 8);
@@ -236,23 +236,23 @@ void TRIANGLE_RATIO_Q3() {
         {1, 3, -1, 4, -40, 3, 3, "8"},
         {4, 5, 1, 4, -20, 3, 3, "5"},
     });
-    WAIT_KEY();
+    next_step();
     answer_highlight(4, 5);
-    WAIT_KEY();
+    next_step();
     text_at(B1, B2, 0, "△ABCで、PQ∥BC だから"_sj);
     text_new_line(50, 0, "x:8="_sj);
     draw_answer_arcs({{1, 2, 1, 4, -60, 5, 5, "10"}});
-    WAIT_KEY();
+    next_step();
     text_same_line(0, "4:(4+6)=4:10=2:5"_sj);
-    WAIT_KEY();
+    next_step();
     equation_and_answer(50, "5x=16 "_sj, "x=3.2"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(60, 0, "5:y="_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(0, "4:10=2:5"_sj);
-    WAIT_KEY();
+    next_step();
     equation_and_answer(50, "2y=25 "_sj, "y=12.5"_sj);
-    WAIT_KEY();
+    next_step();
 
     // P and Q beyond A: AP = BA/3 and AQ = CA/3, divided externally in px.
     part_start("(3)", 640, 200, 12, 7, 6);
@@ -284,20 +284,20 @@ void TRIANGLE_RATIO_Q3() {
     });
     // P lies right of Q: the upper chevron runs from Q to P, pointing right.
     answer_parallel_marks(5, 4);
-    WAIT_KEY();
+    next_step();
     answer_highlight(5, 4);
-    WAIT_KEY();
+    next_step();
     text_at(B1, B2, 0, "PQ∥BC だから"_sj);
     text_new_line(50, 0, "x:4="_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(0, "6:2=3:1"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(50, 5, "x=12 "_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(60, 0, "7:y="_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(0, "6:2=3:1"_sj);
-    WAIT_KEY();
+    next_step();
     equation_and_answer(70, "3y=7 "_sj, "y=ﾀ7/3ﾀ"_sj);
 }
 

@@ -115,7 +115,7 @@ void one_ratio_example() {
     length_arc(N2, B_PAGE, U, arc_look(7, 7, 1, dot_step_short, 20));
     length_arc(N3_PAGE, AA, V, arc_look(3, 3, 1, dot_step_long, height_long));
     if (sim_2_page) RT_SET_LINE_WIDTH(2);
-    WAIT_KEY();
+    next_step();
 
     // Every example's answer stands on the same line under the heading.
     label_at(B1, B2 + 100, 5, "答 x="_sj + ZX(12));
@@ -134,9 +134,9 @@ void ratio_drill(bool second_drill) {
     B1 = 800;
     B2 = 100;
     text_at(B1, B2, second_drill ? 3 : 7, "なぜ？"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(60, 0, "比が等しいから"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line_at(B1 + 40, 60, 5, "証明しよう！"_sj);
 }
 

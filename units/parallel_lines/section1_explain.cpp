@@ -66,74 +66,74 @@ void TRIANGLE_RATIO_EXPLAIN() {
     text_same_line(5, "AP:AB=AQ:AC=PQ:BC"_sj);
     squared_paper(840, 90, 28, 14, 16, 15);
     DRAW_TRIANGLE_PQ();
-    WAIT_KEY();
+    next_step();
 
     erase_frame(0, 0);
     DRAW_PQ_ON_SIDES();
-    WAIT_KEY();
+    next_step();
     // The letter A of the figure on the sides reaches over the frame's top.
     erase_frame(50, 0);
     DRAW_PQ_BEYOND_A();
-    WAIT_KEY();
+    next_step();
     // 50 px more above and below: the letters P and Q of the figure beyond A
     // reach over the frame's top.
     erase_frame(50, 50);
     DRAW_PQ_ON_SIDES();
-    WAIT_KEY();
+    next_step();
 
     // Case 1: P and Q on the sides, the angle at A common.
     text_at(II_PAGE, 150, 7, "①"_sj);
     text_same_line(0, "PQ∥BC だから "_sj);
     mark_pq_and_bc(3);
-    WAIT_KEY();
+    next_step();
     // With P and Q on the sides, ∠APQ at P and ∠ABC at B stand alike on AB:
     // corresponding angles (case ② keeps its alternate angles).
     text_same_line(0, "同位角は等しいので"_sj);
     angle_arc(2, 1, 3, 3, 3, 50, 1, -1);
-    WAIT_KEY();
+    next_step();
     text_at(B1, 200, 3, "∠P=∠ABC   "_sj);
     angle_arc(4, 5, 1, 3, 3, 50, 1, 1, 1);
-    WAIT_KEY();
+    next_step();
     text_same_line(3, "∠Aは共通"_sj);
     angle_arc(1, 2, 3, 3, 3, 60, 2, 1);
-    WAIT_KEY();
+    next_step();
     text_at(B1, 250, 0, "2組の角がそれぞれ等しいので "_sj);
     text_same_line(3, "△APQ∽△ABC"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(B1, 300, 0, "相似な図形の対応する辺の比は等しいから"_sj);
     text_at(B1, 350, 5, "AP:AB=AQ:AC=PQ:BC"_sj);
-    WAIT_KEY();
+    next_step();
 
     // Case 2: P and Q beyond A, the angles at A vertical angles; the letter A
     // of the figure on the sides goes with it.
     erase_frame(50, 0);
     DRAW_PQ_BEYOND_A();
-    WAIT_KEY();
+    next_step();
     text_at(II_PAGE, 410, 7, "②"_sj);
     text_same_line(0, "PQ∥BC だから "_sj);
     mark_pq_and_bc(3);
-    WAIT_KEY();
+    next_step();
     text_same_line(0, "錯角は等しいので"_sj);
     angle_arc(2, 1, 3, 3, 3, 50, 1, -1);
-    WAIT_KEY();
+    next_step();
     text_same_line(3, "∠P=∠B   "_sj);
     angle_arc(4, 5, 1, 3, 3, 50, 1, 1, 1);
-    WAIT_KEY();
+    next_step();
     text_at(B1, 460, 0, "対頂角は等しいので "_sj);
     angle_arc(1, 2, 3, 3, 3, 50, 2, 1);
-    WAIT_KEY();
+    next_step();
     text_same_line(3, "∠PAQ=∠BAC"_sj);
     angle_arc(1, 4, 5, 3, 3, 50, 2, 1);
-    WAIT_KEY();
+    next_step();
     text_at(B1, 510, 0, "2組の角がそれぞれ等しいので "_sj);
     text_same_line(3, "△APQ∽△ABC"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(B1, 560, 0, "相似な図形の対応する辺の比は等しいから"_sj);
     text_at(B1, 610, 5, "AP:AB=AQ:AC=PQ:BC"_sj);
-    WAIT_KEY();
+    next_step();
     // BC's "△" 15 px up, clear of the number field the bar shows under the page.
     MARK_SIDE_PARTS({0, -15});
-    WAIT_KEY();
+    next_step();
 }
 
 void DRAW_PQ_BEYOND_A_MARKED() {
@@ -199,69 +199,69 @@ void TRIANGLE_RATIO_THEOREM() {
     text_at(B1, B2, 3, "<平行線と線分の比>"_sj);
     text_at(B1, 90, 0, "△ABCの辺AB,AC上の点を"_sj);
     text_at(B1, 140, 0, "それぞれP,Qとするとき"_sj);
-    WAIT_KEY();
+    next_step();
 
     theorem_statement(200, "① "_sj, "AP:AB=AQ:AC=PQ:BC"_sj);
     MARK_SIDE_PARTS();
-    WAIT_KEY();
+    next_step();
 
     theorem_statement(320, "② "_sj, "AP:PB=AQ:QC"_sj);
     erase_box(680, 150, 1760, 1800);
     DRAW_TRIANGLE_PQ();
     mark_pq_and_bc(3);
     MARK_SIDE_PARTS_F();
-    WAIT_KEY();
+    next_step();
 
     // Both statements hold with P and Q beyond A.
     erase_box(680, 0, 1760, 1800);
     squared_paper(680, 50, 28, 15, 19, 15);
     DRAW_PQ_BEYOND_A_MARKED();
-    WAIT_KEY();
+    next_step();
     angle_arc(2, 1, 3, 3, 3, 50, 1, -1);
-    WAIT_KEY();
+    next_step();
     angle_arc(4, 5, 1, 3, 3, 50, 1, 1, 1);
-    WAIT_KEY();
+    next_step();
     angle_arc(1, 2, 3, 3, 3, 50, 2, 1);
-    WAIT_KEY();
+    next_step();
     angle_arc(1, 4, 5, 3, 3, 50, 2, 1);
-    WAIT_KEY();
+    next_step();
     MARK_SIDE_PARTS();
-    WAIT_KEY();
+    next_step();
 
     erase_box(680, 50, 1100 - 680, 632 - 50);
     squared_paper(680, 50, 28, 15, 19, 15);
     DRAW_PQ_BEYOND_A_MARKED();
-    WAIT_KEY();
+    next_step();
     segment(3, 6, 0);
     segment(4, 6, 0);
     letter_at(6, -15, 10, 3, "F");
     mark_pf();
     parallel_marks(5, 3, {.count = 2, .from_a = 1, .to_b = 1, .size = 16, .colour = 3});
-    WAIT_KEY();
+    next_step();
     closed_path({1, 4, 5}, 0, 13);
     RT_SET_LINE_WIDTH(8);
     closed_path({4, 2, 6}, 9);
     RT_SET_LINE_WIDTH(5);
     mark_pq_and_bc(3);
     mark_pf();
-    WAIT_KEY();
+    next_step();
     angle_arc(4, 5, 2, 7, 7, 50, 1, 1);
-    WAIT_KEY();
+    next_step();
     angle_arc(2, 3, 1, 3, 7, 50, 1, 1);
-    WAIT_KEY();
+    next_step();
     angle_arc(5, 1, 4, 3, 7, 50, 2, 1);
     angle_arc(3, 1, 2, 3, 7, 50, 2, 1);
-    WAIT_KEY();
+    next_step();
     angle_arc(6, 4, 2, 3, 7, 50, 2, 1);
-    WAIT_KEY();
+    next_step();
     theorem_brace(4, 1, "○"_sj, 5, -1, 10, 20);
     theorem_brace(4, 2, "△"_sj, 5, 1, 1, 0);
-    WAIT_KEY();
+    next_step();
     theorem_brace(5, 1, "●"_sj, 3, 1, 10, 20);
     theorem_brace(4, 6, "▲"_sj, 3, 1, 1, 0);
-    WAIT_KEY();
+    next_step();
     theorem_brace(5, 3, "▲"_sj, 3, 1, 1, 0);
-    WAIT_KEY();
+    next_step();
     text_at(B1, 600, 7, "教科書P135 問3 をやろう。"_sj);
 }
 

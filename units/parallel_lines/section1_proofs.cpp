@@ -20,30 +20,30 @@ void TRIANGLE_RATIO_PROOF_1() {
     erase_page();
     squared_paper(840, 90, 28, 14, 16, 15);
     DRAW_TRIANGLE_PQ();
-    WAIT_KEY();
+    next_step();
 
     RT_SET_LINE_WIDTH(5);
     mark_pq_and_bc(3);
-    WAIT_KEY();
+    next_step();
 
     MARK_SIDE_PARTS();
     B1 = 40;
     B2 = 30;
     text_at(B1, B2, 3, "PQ∥BC　ならば AP:AB=AQ:AC=PQ:BC"_sj);
     text_at(B1, 100, 7, "<証明>"_sj);
-    WAIT_KEY();
+    next_step();
 
     text_at(B1, 160, 0, "△ABCと△APQにおいて"_sj);
     highlight_apq_in_abc();
     mark_pq_and_bc(3);
-    WAIT_KEY();
+    next_step();
 
     angle_arc(2, 1, 3, 3, 3, 50, 1, -1);
-    WAIT_KEY();
+    next_step();
     angle_arc(4, 5, 1, 3, 3, 50, 1, 1, 1);
-    WAIT_KEY();
+    next_step();
     angle_arc(1, 2, 3, 3, 3, 60, 2, 1);
-    WAIT_KEY();
+    next_step();
 
     text_new_line(55, 0, "PQ∥BCより、"_sj);
     pen_same_line(10);
@@ -66,16 +66,16 @@ void TRIANGLE_RATIO_PROOF_1() {
     text_new_line(55, 3, "△ABC∽△APQ"_sj);
     text_new_line(55, 0, "したがって、"_sj);
     text_same_line(3, "AP:AB=AQ:AC=PQ:BC"_sj);
-    WAIT_KEY();
+    next_step();
 
     reveal_answer_box(1, proof_box(256, 5), "平行線の同位角"_sj);
-    WAIT_KEY();
+    next_step();
     reveal_answer_box(2, proof_box(128, 5), "∠APQ"_sj);
-    WAIT_KEY();
+    next_step();
     reveal_answer_box(3, proof_box(96, 5), "∠A"_sj);
-    WAIT_KEY();
+    next_step();
     reveal_answer_box(4, proof_box(160, 5), "2組の角"_sj);
-    WAIT_KEY();
+    next_step();
 
     text_new_line(55, 7, "教科書P133 問1 をやろう。"_sj);
 }
@@ -88,14 +88,14 @@ void TRIANGLE_RATIO_PROOF_2() {
     B2 = 30;
     text_at(B1, B2, 3, "PQ∥BC　ならば AP:PB=AQ:QC"_sj);
     text_new_line(50, 3, "<証明>"_sj);
-    WAIT_KEY();
+    next_step();
 
     RT_SET_LINE_WIDTH(5);
     mark_pq_and_bc(3);
-    WAIT_KEY();
+    next_step();
 
     MARK_SIDE_PARTS_F();
-    WAIT_KEY();
+    next_step();
 
     segment(4, 6, 0);
     letter_at(6, -15, 0, 0, "F");
@@ -103,27 +103,27 @@ void TRIANGLE_RATIO_PROOF_2() {
     parallel_marks(5, 3);
     XI2_PAGE = 920;
     B3 = 30;
-    WAIT_KEY();
+    next_step();
 
     label_at(XI2_PAGE + 120, B3 + 120, 0, "PF=QC"_sj);
     letter_at(6, -30, -50, 5, "▲"_sj);
-    WAIT_KEY();
+    next_step();
 
     label_at(XI2_PAGE, B3, 0, "△APQと△PBFで"_sj);
-    WAIT_KEY();
+    next_step();
     angle_arc(2, 1, 3, 0, 7, 50, 1, -1);
-    WAIT_KEY();
+    next_step();
     angle_arc(4, 5, 1, 0, 7, 50, 1, 1, 1);
-    WAIT_KEY();
+    next_step();
     angle_arc(1, 2, 3, 0, 7, 50, 2, 1);
-    WAIT_KEY();
+    next_step();
     angle_arc(4, 2, 6, 0, 7, 50, 2, 1);
-    WAIT_KEY();
+    next_step();
 
     erase_box(920, 0, 1760, 90);
     label_at(920, 30, 0, "△APQ∽△PBF"_sj);
     label_at(920, 90, 0, "AP:PB=AQ:PF"_sj);
-    WAIT_KEY();
+    next_step();
 
     // The reasons are written last, in the gap this line leaves above the
     // similarity: the column goes on 350 px lower and comes back later.
@@ -134,46 +134,46 @@ void TRIANGLE_RATIO_PROOF_2() {
     GY3(2) = B2 + 350;
     B1 = GX3(2);
     B2 = GY3(2);
-    WAIT_KEY();
+    next_step();
 
     text_new_line(50, 3, "△APQ∽△PBF"_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line_gap(40, 0, "よって"_sj);
     text_new_line(50, 3, "AP:PB=AQ:PF"_sj);
     text_same_line(0, "…③"_sj);
-    WAIT_KEY();
+    next_step();
 
     B1 = 460;
     B2 = 30;
     text_new_line(80, 7, "四角形PFCQは、"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(50, 0, "PQ∥BC,PF∥ACだから"_sj);
     text_new_line(50, 7, "平行四辺形"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(50, 0, "平行四辺形の対辺は"_sj);
     text_new_line(50, 0, "等しいので、"_sj);
     text_new_line(50, 3, "PF=QC"_sj);
     text_same_line(0, "…④"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(50, 0, "③,④より"_sj);
     text_new_line(50, 5, "AP:PB=AQ:QC"_sj);
     B1 = GX3(1);
     B2 = GY3(1);
-    WAIT_KEY();
+    next_step();
 
     text_new_line(50, 0, "平行線の同位角は等しい"_sj);
     text_new_line(50, 0, "ので、PQ∥BCより、"_sj);
     text_new_line(50, 7, "∠APQ=∠PBF"_sj);
     text_same_line(0, "…①"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(50, 0, "PF∥ACより、"_sj);
     text_new_line(50, 7, "∠QAP=∠FPB"_sj);
     text_same_line(0, "…②"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(50, 0, "①,②より"_sj);
     text_same_line_gap(40, 0, "2組の角が"_sj);
     text_new_line(50, 0, "それぞれ等しいから"_sj);
-    WAIT_KEY();
+    next_step();
 
     text_at(460, 600, 7, "教科書P135 問2 をやろう。"_sj);
 }

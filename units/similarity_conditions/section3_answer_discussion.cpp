@@ -94,35 +94,35 @@ void PROOF_Q2_ANSWER() {
     marked_length(2, 0, 3, -1, 6, 20, "8cm"_sj);
     marked_length(0, 4, 3, 1, 10, 20, "4cm"_sj);
     letter_at(0, -50, -25, 0, "O"_sj);
-    WAIT_KEY();
+    next_step();
 
     closed_path({1, 4, 0}, 0, 11);
     closed_path({3, 2, 0}, 0, 13);
-    WAIT_KEY();
+    next_step();
 
     // The sides in ratio, traced dot by dot along the segments.
     marked_length(1, 0, 7, -1, 1, 0, "①"_sj);
     marked_length(0, 3, 7, 1, 1, 0, "②"_sj);
-    WAIT_KEY();
+    next_step();
     marked_length(2, 0, 5, 1, 1, 0, "②"_sj);
     marked_length(0, 4, 5, -1, 1, 0, "①"_sj);
-    WAIT_KEY();
+    next_step();
 
     YMOTO = 3;
     filled_angle(0, 4, 1, 40, 0, 7, 1);
     YMOTO = 3;
     filled_angle(0, 2, 3, 40, 0, 7, 1);
-    WAIT_KEY();
+    next_step();
 
     parallel_mark(1, 4);
     parallel_mark(2, 3);
-    WAIT_KEY();
+    next_step();
 
     // The alternate angles ∠ADO and ∠CBO, each marked by a dot.
     angle_dot(4, 1, 2, 40, 5);
-    WAIT_KEY();
+    next_step();
     angle_dot(2, 3, 4, 40, 5);
-    WAIT_KEY();
+    next_step();
 
     text_at(40, 80, 0, "△OADと△OCBで、"_sj);
     text_at(40, 130, 0, "OA:OC=3:6=1:2"_sj);
@@ -149,16 +149,16 @@ void PROOF_Q2_ANSWER() {
     pen_same_line(4);
     put_answer_box(5, exercise_box(135), "⑤"_sj);
     text_at(40, 580, 3, "錯角が等しいから　AD∥BC"_sj);
-    WAIT_KEY();
+    next_step();
 
     reveal_answer_box(1, exercise_box(216), "4:8=1:2"_sj);
-    WAIT_KEY();
+    next_step();
     reveal_answer_box(2, exercise_box(135), "∠COB"_sj);
-    WAIT_KEY();
+    next_step();
     reveal_answer_box(3, exercise_box(416), "2組の辺の比とその間の角"_sj);
-    WAIT_KEY();
+    next_step();
     reveal_answer_box(4, exercise_box(192), "対応する角"_sj);
-    WAIT_KEY();
+    next_step();
     reveal_answer_box(5, exercise_box(135), "∠CBO"_sj);
 }
 
@@ -191,13 +191,13 @@ void DISCUSS_RIGHT_TRIANGLE() {
     polygon_from_points(1, 3, {5, 0, 0, 10, "A"_sj});
     RT_SET_LINE_WIDTH(5);
     right_angle(1, 2, 3);
-    WAIT_KEY();
+    next_step();
     letter_at(4, -20, 0, 0, "H"_sj);
     segment(1, 4, 0);
     right_angle(4, 2, 1);
-    WAIT_KEY();
+    next_step();
     text_same_line(5, "△ABC,△HBA,△HAC"_sj);
-    WAIT_KEY();
+    next_step();
 
     text_at(40, 100, 3, "<説明>"_sj);
     closed_path({1, 2, 4}, 0, 13);
@@ -206,7 +206,7 @@ void DISCUSS_RIGHT_TRIANGLE() {
     RT_SET_LINE_WIDTH(5);
     right_angle(1, 2, 3);
     right_angle(4, 2, 1);
-    WAIT_KEY();
+    next_step();
 
     X(1) = "H"_sj;
     X(2) = "B"_sj;
@@ -215,27 +215,27 @@ void DISCUSS_RIGHT_TRIANGLE() {
     closed_path({11, 12, 13}, 0, 13);
     RT_SET_LINE_WIDTH(5);
     right_angle(11, 12, 13);
-    WAIT_KEY();
+    next_step();
 
     text_at(40, 155, 0, "△ABCと△HBAで、"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(40, 210, 0, "仮定から　∠BAC=∠BHA=90°…①"_sj);
-    WAIT_KEY();
+    next_step();
     filled_angle(2, 1, 3, 50, 7, 3, -1);
-    WAIT_KEY();
+    next_step();
     filled_angle(12, 13, 11, 50, 0, 3, 1);
-    WAIT_KEY();
+    next_step();
     text_at(40, 265, 0, "∠Bは共通…②"_sj);
     text_at(40, 315, 0, "①,②から"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(40, 370, 0, "2組の角がそれぞれ等しいので"_sj);
     text_at(40, 425, 3, "△ABC∽△HBA"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(40, 475, 0, "相似な図形の対応する角は等しいから"_sj);
     text_at(40, 525, 3, "∠BAH=∠C"_sj);
     angle_dot(1, 2, 4, 50, 3);
     angle_dot(3, 1, 2, 50, 3);
-    WAIT_KEY();
+    next_step();
     right_angle(4, 3, 1);
     text_at(40, 575, 0, "よって、"_sj);
     text_same_line(3, "2組の角がそれぞれ等しくなり相似である。"_sj);

@@ -84,11 +84,11 @@ void FOLDED_PAPER_PAGE() {
     erase_figure_box();
 
     closed_path({1, 2, 3, 4}, 0, 11);
-    WAIT_KEY();
+    next_step();
     closed_path({5, 6, 7, 8}, 0, 13);
-    WAIT_KEY();
+    next_step();
     DRAW_TWO_SHEETS();
-    WAIT_KEY();
+    next_step();
 
     // The learner turns the sheet 3 degrees per key, from 30 to 60 degrees and
     // round again, until "1". Each picture is drawn afresh over the erased box.
@@ -107,22 +107,22 @@ void FOLDED_PAPER_PAGE() {
     AX = 40;
     SET_ORIGAMI_GRID();
     DRAW_TWO_SHEETS();
-    WAIT_KEY();
+    next_step();
 
     text_at(72, 190, 5, "直角三角形"_sj);
-    WAIT_KEY();
+    next_step();
     // Each corner's square between the rays to the next and the previous
     // corner of its sheet.
     for (float k = 1; k <= 4; ++k) {
         right_angle(k, k == 4 ? 1 : k + 1, k == 1 ? 4 : k - 1);
         right_angle(4 + k, k == 4 ? 5 : 4 + k + 1, k == 1 ? 8 : 4 + k - 1);
     }
-    WAIT_KEY();
+    next_step();
 
     text_at(72, 250, 5, "すべての三角形が相似"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(72, 310, 0, "相似条件は？"_sj);
-    WAIT_KEY();
+    next_step();
 
     text_at(72, 370, 5, "2組の角がそれぞれ等しい"_sj);
     for (const auto& a : acute_angles) {
@@ -135,7 +135,7 @@ void FOLDED_PAPER_PAGE() {
                       .label_colour = 3,
                       .label = Text()});
     }
-    WAIT_KEY();
+    next_step();
 
     text_at(72, 430, 0, "直角三角形でないときも"_sj);
     text_at(72, 480, 3, "∠A=∠C"_sj);

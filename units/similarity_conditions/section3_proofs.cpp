@@ -88,19 +88,19 @@ void PROOF_AOD_COB() {
     text_at(40, 145, 0, "相似条件…"_sj);
     pen_same_line(10);
     blank_box(3, 5, 416, "ウ"_sj);
-    WAIT_KEY();
+    next_step();
 
     answer_box(1, 160, "∠A=∠C"_sj);
     filled_angle(1, 4, 0, 40, 3);
     filled_angle(3, 0, 2, 40, 3);
-    WAIT_KEY();
+    next_step();
     answer_box(2, 272, "△AOD∽△COB"_sj);
-    WAIT_KEY();
+    next_step();
     filled_angle(0, 1, 4, 60, 7);
     filled_angle(0, 2, 3, 60, 7);
-    WAIT_KEY();
+    next_step();
     answer_box(3, 416, "2組の角がそれぞれ等しい"_sj);
-    WAIT_KEY();
+    next_step();
 
     // The written proof; its blanks take over the box positions 1 to 3.
     text_at(72, 195, 3, "<証明>"_sj);
@@ -120,12 +120,12 @@ void PROOF_AOD_COB() {
     blank_box(3, 3, 160, "ウ"_sj);
     text_same_line_gap(20, 0, "がそれぞれ等しいので、"_sj);
     text_at(72, 575, 0, "△AOD∽△COB"_sj);
-    WAIT_KEY();
+    next_step();
 
     answer_box(1, 96, "∠C"_sj);
-    WAIT_KEY();
+    next_step();
     answer_box(2, 128, "∠COB"_sj);
-    WAIT_KEY();
+    next_step();
     answer_box(3, 160, "2組の角"_sj);
 }
 
@@ -141,19 +141,19 @@ void EXAMPLE_PROOF_RATIO() {
     pen_same_line(10);
     blank_box(1, 5, 416, Text());
     text_at(400, 145, 0, "がそれぞれ等しい"_sj);
-    WAIT_KEY();
+    next_step();
 
     ratio_mark(1, 0, 3, -1, "②"_sj);
     ratio_mark(0, 3, 3, -1, "①"_sj);
-    WAIT_KEY();
+    next_step();
     ratio_mark(4, 0, 7, 1, "②"_sj);
     ratio_mark(0, 2, 7, 1, "①"_sj);
-    WAIT_KEY();
+    next_step();
     filled_angle(0, 1, 4, 60, 7);
     filled_angle(0, 2, 3, 60, 7);
-    WAIT_KEY();
+    next_step();
     answer_box(1, 416, "2組の辺の比とその間の角"_sj);
-    WAIT_KEY();
+    next_step();
 
     // The proof, with five blanks; the question's box keeps its answer.
     text_at(40, 145, 3, "<証明>"_sj);
@@ -182,28 +182,28 @@ void EXAMPLE_PROOF_RATIO() {
     blank_box(5, 3, 416, "オ"_sj);
     text_at(40, 525, 0, "がそれぞれ等しいので、"_sj);
     text_at(40, 580, 0, "△AOD∽△COB"_sj);
-    WAIT_KEY();
+    next_step();
 
     answer_box(1, 108, "2:1"_sj);
-    WAIT_KEY();
+    next_step();
     answer_box(2, 108, "2:1"_sj);
-    WAIT_KEY();
+    next_step();
     answer_box(3, 162, "DO:BO"_sj);
-    WAIT_KEY();
+    next_step();
     answer_box(4, 128, "∠COB"_sj);
-    WAIT_KEY();
+    next_step();
     answer_box(5, 416, "2組の辺の比とその間の角"_sj);
-    WAIT_KEY();
+    next_step();
 
     // What the similarity gives: AD is twice CB.
     text_at(closing_column_x, 415, 7, "P130 問1 をやろう。"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(closing_column_x, 465, 3, "相似比は2:1 だから"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(closing_column_x, 515, 3, "AD:CB=2:1"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(closing_column_x, 565, 3, "よって、AD=2CB "_sj);
-    WAIT_KEY();
+    next_step();
     text_at(closing_column_x, 615, 5, "2倍になる。"_sj);
 }
 

@@ -112,7 +112,7 @@ void EXPLAIN_ABC_BDE() {
     text_at(40, 30, 3, "P130説明しよう"_sj);
     build_folded_sheet();
     RT_LINE(GY5(1), t0014(1), false, GY5(3), t0014(3), 0, 1);
-    WAIT_KEY();
+    next_step();
 
     // The folding loop: 10 degrees of the fold per key, from the plain square
     // (180) to the folded sheet (360) and round again, until "1".
@@ -164,7 +164,7 @@ void EXPLAIN_ABC_BDE() {
     closed_path({6, 5, 4}, 0, 13);
     closed_path({5, 8, 3}, 0, 11);
     closed_path({9, 7, 5, 6}, 0);
-    WAIT_KEY();
+    next_step();
 
     letter_at(6, -14, -50, 0, "A"_sj);
     letter_at(5, 4, -25, 0, "B"_sj);
@@ -174,10 +174,10 @@ void EXPLAIN_ABC_BDE() {
     letter_at(3, -14, 8, 0, "E"_sj);
     right_angle(3, 8, 5);
     right_angle(5, 6, 8);
-    WAIT_KEY();
+    next_step();
 
     text_at(40, 80, 7, "△ABC∽△BDE を説明しよう！"_sj);
-    WAIT_KEY();
+    next_step();
 
     // "●" marks ∠ABC, on its bisector 50 px from B.
     set_angle_points(5, 4, 6);
@@ -185,19 +185,19 @@ void EXPLAIN_ABC_BDE() {
     GGX = 1;
     RAY_ANGLES();
     dot_at(GY5(5) + 50 * std::cos(KAKKO1), t0014(5) - 50 * std::sin(KAKKO1), 10, 3);
-    WAIT_KEY();
+    next_step();
     filled_angle(6, 5, 4, 7);
-    WAIT_KEY();
+    next_step();
     text_at(t0001, t0014(1) - 50, 3, "∠BAC=90%-●"_sj);
-    WAIT_KEY();
+    next_step();
     filled_angle(5, 8, 3, 3);
     text_at(640, 110, 3, "∠DBE="_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line(3, "90%-●"_sj);
-    WAIT_KEY();
+    next_step();
     // ∠DBE takes the colour of ∠BAC: the two angles are equal.
     filled_angle(5, 8, 3, 7);
-    WAIT_KEY();
+    next_step();
 
     // The explanation with its blanks ア to オ.
     text_at(40, 150, 0, "△ABCと△BDEで、"_sj);
@@ -230,20 +230,20 @@ void EXPLAIN_ABC_BDE() {
     blank_box(7, 160, "オ"_sj);
     text_same_line_gap(20, 0, "がそれぞれ等しいので、"_sj);
     text_at(40, 590, 0, "△ABC∽△BDE"_sj);
-    WAIT_KEY();
+    next_step();
 
     answer_box(1, 128, "∠BED"_sj);
-    WAIT_KEY();
+    next_step();
     answer_box(2, 128, "∠ABC"_sj);
-    WAIT_KEY();
+    next_step();
     answer_box(3, 128, "∠ABC"_sj);
-    WAIT_KEY();
+    next_step();
     answer_box(4, 128, "∠ABC"_sj);
-    WAIT_KEY();
+    next_step();
     answer_box(5, 128, "∠ABC"_sj);
-    WAIT_KEY();
+    next_step();
     answer_box(6, 128, "∠DBE"_sj);
-    WAIT_KEY();
+    next_step();
     answer_box(7, 160, "2組の角"_sj);
 }
 

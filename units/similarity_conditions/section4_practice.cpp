@@ -122,7 +122,7 @@ void TRIANGLE_PRACTICE_1() {
     segment(4, 2, 0);
     closed_path({1, 2, 3, 4}, 0);
     letters_around(1, 2, 3, 4);
-    WAIT_KEY();
+    next_step();
 
     closed_path({1, 2, 4}, 0, 13);
     closed_path({4, 2, 3}, 0, 11);
@@ -131,7 +131,7 @@ void TRIANGLE_PRACTICE_1() {
     marked_length(2, 3, 3, 0, 1, 3, 0, "16cm"_sj);
     marked_length(3, 4, 3, 0, 1, 7, 0, "8cm"_sj);
     marked_length(1, 4, 3, 0, -1, 7, 0, "9cm"_sj);
-    WAIT_KEY();
+    next_step();
 
     angle_mark(4, 1, 2, 0);
     text_at(40, 80, 0, "△ABDと△DCBで、"_sj);
@@ -151,17 +151,17 @@ void TRIANGLE_PRACTICE_1() {
     practice_box_at_column(5, 530, 81, "⑤"_sj);
     text_same_line(0, "が等しいから、"_sj);
     text_at(40, 580, 0, "AD∥BC"_sj);
-    WAIT_KEY();
+    next_step();
 
     draw_practice_box(1, 270, "9:12=3:4"_sj);
-    WAIT_KEY();
+    next_step();
     draw_practice_box(2, 216, "3組の辺の比"_sj);
-    WAIT_KEY();
+    next_step();
     draw_practice_box(3, 189, "対応する角"_sj);
-    WAIT_KEY();
+    next_step();
     draw_practice_box(4, 135, "∠DBC"_sj);
     angle_mark(2, 3, 4, 0);
-    WAIT_KEY();
+    next_step();
     draw_practice_box(5, 81, "錯角"_sj);
 }
 
@@ -193,7 +193,7 @@ void TRIANGLE_PRACTICE_2() {
     letter_at(4, 10, -50, 0, "D"_sj);
     letter_at(3, -14, 5, 0, "C"_sj);
     letter_at(2, -14, 5, 0, "B"_sj);
-    WAIT_KEY();
+    next_step();
 
     angle_mark(3, 1, 2, 1);
     text_at(40, 80, 0, "△ABCと△BDCで、"_sj);
@@ -210,18 +210,18 @@ void TRIANGLE_PRACTICE_2() {
     practice_box(4, 162, "④"_sj);
     text_same_line(0, "がそれぞれ等しいので、"_sj);
     text_at(40, 380, 0, "△ABC∽△BDC"_sj);
-    WAIT_KEY();
+    next_step();
 
     draw_practice_box(1, 162, "∠BCD"_sj);
     angle_mark(2, 3, 1, 1);
-    WAIT_KEY();
+    next_step();
     draw_practice_box(2, 162, "∠BDC"_sj);
     angle_mark(4, 2, 3, 1);
-    WAIT_KEY();
+    next_step();
     draw_practice_box(3, 162, "∠BDC"_sj);
-    WAIT_KEY();
+    next_step();
     draw_practice_box(4, 162, "2組の角"_sj);
-    WAIT_KEY();
+    next_step();
 
     marked_length(1, 2, 3, 3, 1, 10, 0, "10cm"_sj);
     length_arc(2, 3, "7cm"_sj,
@@ -236,13 +236,13 @@ void TRIANGLE_PRACTICE_2() {
     // The proportion starts 72 px below the line of "△ABC∽△BDC".
     text_new_line(72, 0, "したがって、AB:BD=BC:DC"_sj);
     text_new_line(50, 0, "CD=xcmとすると、"_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line_gap(20, 0, "10:7=7:x"_sj);
-    WAIT_KEY();
+    next_step();
     text_new_line(50, 0, "10x=49"_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line_gap(80, 0, "x=4.9"_sj);
-    WAIT_KEY();
+    next_step();
     text_same_line_gap(80, 5, "CD=4.9cm"_sj);
 }
 
@@ -267,21 +267,21 @@ void TRIANGLE_PRACTICE_3() {
     right_angle(4, 3, 1);
     marked_length(1, 4, 3, 3, 1, 10, 20, "6cm"_sj);
     marked_length(2, 4, 3, 3, 1, 4, 50, "9cm"_sj);  // BH, the 9 cm the solution uses
-    WAIT_KEY();
+    next_step();
 
     text_at(67, 80, 0, "△ABH∽△CAH だから"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(67, 130, 0, "AH:CH=BH:AH"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(67, 180, 0, "CH=xcmとすると、"_sj);
     marked_length(4, 3, 5, 5, 1, 10, 20, "xcm"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(67, 230, 0, "6:x=9:6"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(67, 280, 0, "9x=36"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(67, 330, 0, "x=4"_sj);
-    WAIT_KEY();
+    next_step();
     text_at(67, 380, 5, "CH=4cm"_sj);
 }
 
