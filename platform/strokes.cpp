@@ -1,0 +1,339 @@
+// The strokes: lines, boxes and filled boxes (RT_LINE), circles, arcs and
+// ellipses (RT_CIRCLE), polylines and polygons (RT_POLYLINE), the pen's
+// width, and the places each stroke marks as drawn. Small solid discs (the
+// dots of dotted arcs) are set straight into the pixels.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "drawn_places.h"
+#include "kept_page.h"
+#include "small_discs.h"
+#include "surface_state.h"
+
+namespace lesson {
+
+namespace platform_detail {
+
+namespace {
+
+// What a stroke touches lies within half the pen of its path (its caps and
+// joins are round), and a fill within the path's bounding box. The marks
+// follow the path piece by piece, so that a long slanting line or a bent
+// polyline does not mark the whole box around it, only a band along it.
+// The path's own points cost next to nothing; Cairo's exact extents would
+// cost as much again as the drawing, which matters for the many small dots
+// of a dotted arc.
+void mark_segment(double x0, double y0, double x1, double y1, double half) {
+    const double dx = x1 - x0, dy = y1 - y0;
+    // Pieces about 24 pixels across the slant: an upright or level line is
+    // one piece.
+    const int pieces = static_cast<int>(std::clamp(std::ceil(std::min(std::fabs(dx), std::fabs(dy)) / 24), 1.0, 64.0));
+    for (int k = 0; k < pieces; ++k) {
+        double ax = x0 + dx * k / pieces, ay = y0 + dy * k / pieces;
+        double bx = x0 + dx * (k + 1) / pieces, by = y0 + dy * (k + 1) / pieces;
+        mark_changed(std::min(ax, bx) - half, std::min(ay, by) - half, std::max(ax, bx) + half,
+                     std::max(ay, by) + half);
+    }
+}
+
+void mark_stroke(double half) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    if (path->status != CAIRO_STATUS_SUCCESS) {
+        double x0, y0, x1, y1;
+        cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+        mark_changed(x0 - half, y0 - half, x1 + half, y1 + half);
+        cairo_path_destroy(path);
+        return;
+    }
+    double x = 0, y = 0, start_x = 0, start_y = 0;
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t* d = &path->data[i];
+        switch (d->header.type) {
+        case CAIRO_PATH_MOVE_TO:
+            x = start_x = d[1].point.x;
+            y = start_y = d[1].point.y;
+            break;
+        case CAIRO_PATH_LINE_TO:
+            mark_segment(x, y, d[1].point.x, d[1].point.y, half);
+            x = d[1].point.x;
+            y = d[1].point.y;
+            break;
+        case CAIRO_PATH_CURVE_TO: {
+            // A curve lies within the box of its control points.
+            double x0 = std::min({x, d[1].point.x, d[2].point.x, d[3].point.x});
+            double x1 = std::max({x, d[1].point.x, d[2].point.x, d[3].point.x});
+            double y0 = std::min({y, d[1].point.y, d[2].point.y, d[3].point.y});
+            double y1 = std::max({y, d[1].point.y, d[2].point.y, d[3].point.y});
+            mark_changed(x0 - half, y0 - half, x1 + half, y1 + half);
+            x = d[3].point.x;
+            y = d[3].point.y;
+            break;
+        }
+        case CAIRO_PATH_CLOSE_PATH:
+            mark_segment(x, y, start_x, start_y, half);
+            x = start_x;
+            y = start_y;
+            break;
+        }
+    }
+    cairo_path_destroy(path);
+}
+
+void stroke_in(int colour) {
+    set_colour(colour);
+    const double width = std::clamp<double>(draw.line_width, 1, 1000);
+    cairo_set_line_width(cr, width);
+    mark_stroke(width / 2);
+    cairo_stroke(cr);
+}
+
+void fill_in(int colour, bool keep_path = false) {
+    set_colour(colour);
+    double x0, y0, x1, y1;
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    mark_changed(x0, y0, x1, y1);
+    if (keep_path)
+        cairo_fill_preserve(cr);
+    else
+        cairo_fill(cr);
+}
+
+// Cuts a segment to the far-away square so that its direction survives the
+// clamping (Liang-Barsky). Returns false when nothing of it is left.
+bool clip_segment(double& x1, double& y1, double& x2, double& y2) {
+    double t0 = 0, t1 = 1, dx = x2 - x1, dy = y2 - y1;
+    auto edge = [&](double p, double q) {
+        if (p == 0) return q >= 0;
+        double t = q / p;
+        if (p < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!edge(-dx, x1 + far_away) || !edge(dx, far_away - x1) || !edge(-dy, y1 + far_away) ||
+        !edge(dy, far_away - y1))
+        return false;
+    double nx1 = x1 + t0 * dx, ny1 = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = nx1;
+    y1 = ny1;
+    return true;
+}
+
+}  // namespace
+
+}  // namespace platform_detail
+
+using namespace platform_detail;
+
+void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour, int mode,
+             float fill, Loc loc) {
+    RT_EVENT_CHECK();
+    require_finite({x1, y1, x2, y2}, loc);
+    if (step) {
+        x2 += x1;
+        y2 += y1;
+        require_finite({x2, y2}, loc);
+    }
+    int c = colour_index(colour, loc);
+    if (mode < 0 || mode > 2) raise_error(error_illegal_call, loc);
+    int f = c;
+    if (mode == 2 && fill >= 0) f = colour_index(fill, loc);
+    if (mode == 2 && !std::isfinite(fill)) raise_error(error_overflow, loc);
+    if (!drawing()) return;
+    ensure_surface();
+    if (tracing()) {
+        if (mode == 0)
+            trace_line("line" + fields({x1, y1, x2, y2, colour, draw.line_width}));
+        else if (mode == 1)
+            trace_line("box" + fields({x1, y1, x2, y2, colour, draw.line_width}));
+        else
+            trace_line("fill" + fields({x1, y1, x2, y2, colour, fill, draw.line_width}));
+    }
+    KeptForRedraw keep([&] {
+        return KeptCall{{1, x1, y1, x2, y2, static_cast<float>(mode)}, {},
+                        [=] { RT_LINE(x1, y1, false, x2, y2, colour, mode, fill); }};
+    });
+    if (mode == 0) {
+        double ax = x1, ay = y1, bx = x2, by = y2;
+        if (!clip_segment(ax, ay, bx, by)) return;
+        cairo_move_to(cr, ax + 0.5, ay + 0.5);
+        cairo_line_to(cr, bx + 0.5, by + 0.5);
+        stroke_in(c);
+        return;
+    }
+    double left = clamp_far(std::min(x1, x2)), right = clamp_far(std::max(x1, x2));
+    double top = clamp_far(std::min(y1, y2)), bottom = clamp_far(std::max(y1, y2));
+    if (mode == 2 && !fill_whole_box(left, top, right, bottom, f)) {
+        cairo_rectangle(cr, left, top, right - left + 1, bottom - top + 1);
+        fill_in(f);
+    }
+    cairo_rectangle(cr, left + 0.5, top + 0.5, right - left, bottom - top);
+    stroke_in(c);
+}
+
+namespace {
+
+bool small_disc_shortcut = true;
+
+}  // namespace
+
+void platform_detail::fill_small_discs_through_cairo(bool always) { small_disc_shortcut = !always; }
+
+namespace {
+
+// A small solid disc (the dots of a dotted arc) set straight into the
+// surface's pixels, the pixels Cairo fills for the path RT_CIRCLE builds:
+// a move to `start_x` on the centre's row, then the circle. False when
+// Cairo is to fill it.
+bool set_small_disc(double x, double y, double radius, double start_x, int colour) {
+    if (!small_disc_shortcut || scale_x != scale_y) return false;
+    static std::vector<PixelRun> runs;
+    if (!small_disc_pixels(x * scale_x, y * scale_y, radius * scale_x, start_x * scale_x, y * scale_y, runs))
+        return false;
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return false;
+    cairo_surface_flush(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const std::uint32_t pixel = shape_pixel(colour);
+    for (const PixelRun& run : runs) {
+        if (run.y < 0 || run.y >= height_px) continue;
+        const int x0 = std::max(run.x0, 0), x1 = std::min(run.x1, width_px);
+        if (x0 < x1)
+            std::fill_n(reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(run.y) * stride) + x0, x1 - x0,
+                        pixel);
+    }
+    if (!runs.empty()) {
+        const int top = std::max(runs.front().y, 0), bottom = std::min(runs.back().y + 1, height_px);
+        if (top < bottom) cairo_surface_mark_dirty_rectangle(surface, 0, top, width_px, bottom - top);
+    }
+    // Within the curves' control points, as a fill through Cairo marks it.
+    mark_changed(x - radius, y - radius * 4 / 3, x + radius, y + radius * 4 / 3);
+    return true;
+}
+
+// An arc of the ellipse with radii (rx, ry) from angle a0 to a1 (radians,
+// a1 >= a0, clockwise on the screen), continuing the current path.
+void ellipse_arc(double cx, double cy, double rx, double ry, double a0, double a1) {
+    if (rx > 1e-6 && ry > 1e-6) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, a0, a1);
+        cairo_restore(cr);
+        return;
+    }
+    // A flat ellipse is a line: walk it point by point.
+    const int steps = 64;
+    for (int i = 0; i <= steps; ++i) {
+        double a = a0 + (a1 - a0) * i / steps;
+        cairo_line_to(cr, cx + rx * std::cos(a), cy + ry * std::sin(a));
+    }
+}
+
+}  // namespace
+
+void RT_CIRCLE(float cx, float cy, float r, float colour, float aspect, float start, float end,
+               bool filled, float fill, Loc loc) {
+    RT_EVENT_CHECK();
+    require_finite({cx, cy, r, aspect, start, end, fill}, loc);
+    int c = colour_index(colour, loc);
+    int f = (filled && fill >= 0) ? colour_index(fill, loc) : c;
+    if (!drawing()) return;
+    ensure_surface();
+    if (tracing())
+        trace_line("circle" + fields({cx, cy, r, colour, aspect, start, end, filled ? 1.0 : 0.0,
+                                      fill, draw.line_width}));
+    KeptForRedraw keep([&] {
+        return KeptCall{{2, cx, cy, r, aspect, start, end, filled ? 1.0f : 0.0f}, {},
+                        [=] { RT_CIRCLE(cx, cy, r, colour, aspect, start, end, filled, fill); }};
+    });
+    double rx = std::min<double>(std::fabs(r), far_away);
+    double ry = std::min<double>(std::fabs(r * aspect), far_away);
+    double x = clamp_far(cx) + 0.5, y = clamp_far(cy) + 0.5;
+    bool whole = start == end;
+    double a0 = 0, a1 = 2 * M_PI;
+    if (!whole) {
+        a0 = 2 * M_PI * std::fmod(static_cast<double>(start), 1.0);
+        a1 = 2 * M_PI * std::fmod(static_cast<double>(end), 1.0);
+        while (a1 <= a0) a1 += 2 * M_PI;
+    }
+    cairo_new_path(cr);
+    const double half_pen = std::clamp<double>(draw.line_width, 1, 1000) / 2;
+    if (whole && (rx <= half_pen || ry <= half_pen)) {
+        // The pen covers the whole of a circle this small: what it leaves is
+        // one solid disc (stroking the outline would leave a ring with a hole).
+        if (rx == ry && set_small_disc(x, y, rx + half_pen, x + rx + half_pen, c)) return;
+        cairo_move_to(cr, x + rx + half_pen, y);
+        ellipse_arc(x, y, rx + half_pen, ry + half_pen, 0, 2 * M_PI);
+        cairo_close_path(cr);
+        fill_in(c);
+        return;
+    }
+    if (whole) {
+        cairo_move_to(cr, x + rx, y);
+        ellipse_arc(x, y, rx, ry, a0, a1);
+        cairo_close_path(cr);
+    } else if (filled) {
+        cairo_move_to(cr, x, y);
+        ellipse_arc(x, y, rx, ry, a0, a1);
+        cairo_close_path(cr);
+    } else {
+        cairo_move_to(cr, x + rx * std::cos(a0), y + ry * std::sin(a0));
+        ellipse_arc(x, y, rx, ry, a0, a1);
+    }
+    if (filled) fill_in(f, true);
+    stroke_in(c);
+}
+
+void RT_POLYLINE(const std::vector<float>& xy, float colour, bool filled, float fill, Loc loc) {
+    RT_EVENT_CHECK();
+    if (xy.size() % 2 != 0) raise_error(error_illegal_call, loc);
+    for (float v : xy)
+        if (!std::isfinite(v)) raise_error(error_overflow, loc);
+    int c = colour_index(colour, loc);
+    int f = (filled && fill >= 0) ? colour_index(fill, loc) : c;
+    if (filled && !std::isfinite(fill)) raise_error(error_overflow, loc);
+    if (!drawing() || xy.empty()) return;
+    ensure_surface();
+    if (tracing()) {
+        std::string line = "poly" + fields({colour, filled ? 1.0 : 0.0, fill, draw.line_width});
+        for (float v : xy) line += "\t" + trace_number(v);
+        trace_line(line);
+    }
+    KeptForRedraw keep([&] {
+        std::vector<float> shape{3, filled ? 1.0f : 0.0f};
+        shape.insert(shape.end(), xy.begin(), xy.end());
+        return KeptCall{std::move(shape), {}, [=] { RT_POLYLINE(xy, colour, filled, fill); }};
+    });
+    cairo_new_path(cr);
+    for (std::size_t i = 0; i < xy.size(); i += 2)
+        cairo_line_to(cr, clamp_far(xy[i]) + 0.5, clamp_far(xy[i + 1]) + 0.5);
+    if (xy.size() == 2) cairo_line_to(cr, clamp_far(xy[0]) + 0.5, clamp_far(xy[1]) + 0.5);
+    if (filled) fill_in(f, true);
+    stroke_in(c);
+}
+
+void RT_SET_LINE_WIDTH(float width, Loc loc) {
+    RT_EVENT_CHECK();
+    if (!std::isfinite(width)) raise_error(error_overflow, loc);
+    // The pen has whole pixels and is at least one pixel wide.
+    draw.line_width = std::max(1.0f, std::nearbyint(width));
+}
+
+float RT_GET_LINE_WIDTH() {
+    RT_EVENT_CHECK();
+    return draw.line_width;
+}
+
+}  // namespace lesson

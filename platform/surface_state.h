@@ -1,0 +1,74 @@
+// Inside the runtime's drawing: the state the drawing files share (the
+// surface and its Cairo context, its scale, the pen and font in force), the
+// checks every drawing call makes first, and the few routines one drawing
+// file lends another. Only platform/*.cpp include this header.
+//
+// Shapes and glyphs are rasterised without anti-aliasing, so that drawing the
+// same thing again in the background colour erases it without a ghost. A
+// logical point (x, y) is the pixel whose top-left corner is (x, y): strokes
+// run through pixel centres and a filled box covers both corner pixels.
+#pragma once
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "backend.h"
+
+namespace lesson::platform_detail {
+
+// Coordinates are clamped to this range before they reach Cairo, whose
+// fixed-point numbers would overflow far outside the surface.
+inline constexpr double far_away = 100000;
+
+// The surface (surface.cpp).
+extern cairo_surface_t* surface;
+extern cairo_t* cr;
+// Device pixels per logical pixel across and down, and the surface's size
+// in device pixels. The window draws at the scale of its own pixels, which
+// need not be a whole number.
+extern double scale_x, scale_y;
+extern int width_px, height_px;
+
+// The pen and the font in force, and how deep in measuring passes the
+// program is (nothing is drawn while it measures).
+struct DrawState {
+    float line_width = 1;
+    Text font_name;
+    float font_size = 16;
+    bool bold = false;
+    bool italic = false;
+    int measuring = 0;
+    bool operator==(const DrawState&) const = default;
+};
+extern DrawState draw;
+
+// A fresh drawing context on the surface with our settings.
+void open_context();
+void set_colour(int c);
+// Makes sure there is a surface and a context that draws: Cairo stops
+// drawing for good once one of its operations failed, so such a context is
+// replaced rather than leaving the rest of the lesson blank.
+void ensure_surface();
+inline double clamp_far(double v) { return std::clamp(v, -far_away, far_away); }
+void require_finite(std::initializer_list<float> values, Loc loc);
+// The palette index a colour argument names; an error for none.
+int colour_index(float colour, Loc loc);
+inline bool drawing() { return draw.measuring == 0; }
+
+// The value a pixel of the surface holds in palette colour c where Cairo
+// fills a curved shape over it: as a set pixel, but with the unused top
+// byte that Cairo's scan converter leaves set.
+std::uint32_t shape_pixel(int c);
+// A filled box whose corners are whole logical pixels covers exactly the
+// device pixels between them: those are set directly. False for a box
+// between fractions of a pixel, which Cairo fills.
+bool fill_whole_box(double left, double top, double right, double bottom, int colour);
+
+// The numbers of a trace line, each after a tab (trace.cpp).
+std::string fields(std::initializer_list<double> numbers);
+
+}  // namespace lesson::platform_detail

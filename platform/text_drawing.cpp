@@ -1,0 +1,217 @@
+// The drawing of texts: RT_TEXT cell by cell in the font in force (a glyph
+// the face lacks from the gothic face, a shaped sign as a shape of its own),
+// the font's RT_ setters and getters, and the measuring passes in which
+// nothing is drawn.
+#include <cairo.h>
+
+#include <cmath>
+#include <string>
+
+#include "drawn_places.h"
+#include "fonts.h"
+#include "kept_page.h"
+#include "surface_state.h"
+
+namespace lesson {
+
+namespace platform_detail {
+
+void end_measuring() { draw.measuring = 0; }
+
+}  // namespace platform_detail
+
+using namespace platform_detail;
+
+namespace {
+
+// Where a glyph drawn from the font goes when its ink is placed (GlyphInk):
+// the pen and baseline that put its ink's centre where asked, on whole device
+// pixels, so that the same sign looks the same wherever it stands.
+void place_ink(const cairo_text_extents_t& ink, const GlyphInk& shape, double& pen, double& baseline) {
+    if (shape.centre_x) pen = std::round((*shape.centre_x - ink.x_bearing - ink.width / 2) * scale_x) / scale_x;
+    if (shape.centre_y)
+        baseline = std::round((*shape.centre_y - ink.y_bearing - ink.height / 2) * scale_y) / scale_y;
+}
+
+// A sign drawn as a shape of its own rather than from the font: a round dot
+// or a multiplication sign; false when the glyph comes from the font.
+bool draw_shape(const GlyphInk& shape, double cell_centre_x, double baseline) {
+    if (shape.dot > 0) {
+        const double r = shape.dot / 2;
+        const double cx = shape.centre_x.value_or(cell_centre_x);
+        const double cy = shape.centre_y.value_or(baseline - r);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        cairo_fill(cr);
+        mark_changed(cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1);
+        return true;
+    }
+    if (shape.cross > 0 && shape.em > 0) {
+        const double half = shape.em / 2;
+        const double cx = shape.centre_x.value_or(cell_centre_x);
+        const double cy = shape.centre_y.value_or(baseline - half);
+        cairo_save(cr);
+        cairo_set_line_width(cr, shape.cross);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - half, cy - half);
+        cairo_line_to(cr, cx + half, cy + half);
+        cairo_move_to(cr, cx + half, cy - half);
+        cairo_line_to(cr, cx - half, cy + half);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        const double reach = half + shape.cross;
+        mark_changed(cx - reach, cy - reach, cx + reach, cy + reach);
+        return true;
+    }
+    return false;
+}
+
+void draw_text(float x, float y, const Text& text, float h, float v, float colour, const GlyphInk* shape,
+               Loc loc) {
+    RT_EVENT_CHECK();
+    require_finite({x, y, h, v}, loc);
+    int c = colour_index(colour, loc);
+    if (!drawing()) return;
+    ensure_surface();
+    if (tracing())
+        trace_line("text" + fields({x, y, colour, h, v}) + "\t" + to_utf8(draw.font_name) + "\t" +
+                   trace_number(draw.font_size) + "\t" + (draw.bold ? "1" : "0") + "\t" +
+                   (draw.italic ? "1" : "0") + "\t" + to_utf8(text));
+    KeptForRedraw keep([&] {
+        if (!shape) return KeptCall{{4, x, y, h, v}, text, [=] { RT_TEXT(x, y, text, h, v, colour); }};
+        // A sign drawn as a shape of its own is drawn again as that shape.
+        const GlyphInk ink = *shape;
+        return KeptCall{{5, x, y, h, v, ink.em, ink.centre_x ? 1.f : 0.f, ink.centre_x.value_or(0),
+                         ink.centre_y ? 1.f : 0.f, ink.centre_y.value_or(0), ink.dot, ink.cross},
+                        text,
+                        [=] { RT_TEXT(x, y, text, h, v, colour, ink); }};
+    });
+    double em_x = static_cast<double>(h) * draw.font_size;
+    double em_y = static_cast<double>(v) * draw.font_size;
+    if (!(em_x > 0 && em_y > 0) || em_x > far_away || em_y > far_away) return;
+    ResolvedFace resolved = resolve_face(draw.font_name);
+    const FontFace& face = font_face(resolved.family, draw.bold, draw.italic);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, em_x, em_y);
+    set_colour(c);
+    double pen = x;
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char lead = static_cast<unsigned char>(text[i]);
+        unsigned code = lead;
+        double cell = em_x / 2;
+        if (is_lead_byte(lead) && i + 1 < text.size()) {
+            code = (code << 8) | static_cast<unsigned char>(text[i + 1]);
+            cell = em_x;
+            i += 2;
+        } else {
+            i += 1;
+        }
+        const std::string* glyph = &char_utf8(code);
+        static const std::string script_l = "\xE2\x84\x93";  // ℓ
+        if (resolved.script_l && code == 'l') glyph = &script_l;
+        // A character the face lacks (kana in a Latin face) comes from the
+        // gothic face, in the same cell.
+        const FontFace* used = &face;
+        if (!face.has(*glyph)) used = &font_face(gothic_family, draw.bold, draw.italic);
+        const bool on_line = resolved.letters_on_line && used == &face;
+        double baseline = y + em_y * (on_line ? serif_baseline_share : used->ascent_share);
+        if (!glyph->empty() && pen > -far_away && pen < far_away && std::fabs(baseline) < far_away) {
+            // Otherwise the face's whole height, ascent and descent, fills
+            // the cell, so a face with tall extents keeps its glyphs inside it.
+            cairo_matrix_t fitted = matrix;
+            if (on_line)
+                cairo_matrix_init_scale(&fitted, em_y * serif_em_share, em_y * serif_em_share);
+            else
+                cairo_matrix_scale(&fitted, used->em_per_cell, used->em_per_cell);
+            cairo_set_font_face(cr, used->face);
+            cairo_set_font_matrix(cr, &fitted);
+            if (shape && draw_shape(*shape, pen + cell / 2, baseline)) {
+                pen += cell;
+                continue;
+            }
+            if (shape && shape->em > 0) {
+                cairo_matrix_init_scale(&fitted, shape->em, shape->em);
+                cairo_set_font_matrix(cr, &fitted);
+            }
+            // The glyph's ink, which bold, slanted and overhanging glyphs
+            // take a little out of their cell, with a pixel and more to spare
+            // for the hinting of its outline.
+            cairo_text_extents_t ink;
+            cairo_text_extents(cr, glyph->c_str(), &ink);
+            double at = pen;
+            if (shape) place_ink(ink, *shape, at, baseline);
+            cairo_move_to(cr, at, baseline);
+            cairo_show_text(cr, glyph->c_str());
+            cairo_new_path(cr);
+            const double spare = 1 + em_y / 32;
+            if (ink.width > 0 && ink.height > 0)
+                mark_changed(at + ink.x_bearing - spare, baseline + ink.y_bearing - spare,
+                             at + ink.x_bearing + ink.width + spare, baseline + ink.y_bearing + ink.height + spare);
+        }
+        pen += cell;
+    }
+}
+
+}  // namespace
+
+void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour, Loc loc) {
+    draw_text(x, y, text, h, v, colour, nullptr, loc);
+}
+
+void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour, const GlyphInk& ink, Loc loc) {
+    draw_text(x, y, text, h, v, colour, &ink, loc);
+}
+
+void RT_SET_FONT_NAME(const Text& face) {
+    RT_EVENT_CHECK();
+    draw.font_name = face;
+}
+
+void RT_SET_FONT_SIZE(float size, Loc loc) {
+    RT_EVENT_CHECK();
+    if (!std::isfinite(size)) raise_error(error_overflow, loc);
+    draw.font_size = size;
+}
+
+void RT_SET_FONT_BOLD(bool on) {
+    RT_EVENT_CHECK();
+    draw.bold = on;
+}
+
+void RT_SET_FONT_ITALIC(bool on) {
+    RT_EVENT_CHECK();
+    draw.italic = on;
+}
+
+Text RT_GET_FONT_NAME() {
+    RT_EVENT_CHECK();
+    return draw.font_name;
+}
+
+float RT_GET_FONT_SIZE() {
+    RT_EVENT_CHECK();
+    return draw.font_size;
+}
+
+bool RT_GET_FONT_BOLD() {
+    RT_EVENT_CHECK();
+    return draw.bold;
+}
+
+bool RT_GET_FONT_ITALIC() {
+    RT_EVENT_CHECK();
+    return draw.italic;
+}
+
+void RT_BEGIN_MEASURE() {
+    RT_EVENT_CHECK();
+    ++draw.measuring;
+}
+
+void RT_END_MEASURE() {
+    RT_EVENT_CHECK();
+    if (draw.measuring > 0) --draw.measuring;
+}
+
+}  // namespace lesson
