@@ -39,18 +39,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-if [ ! -s "$work/display" ]; then
-  echo "FAIL: Xvfb did not start"
-  cat "$work/xvfb.log"
-  exit 1
-fi
-export DISPLAY=:$(head -n 1 "$work/display")
+source "$(dirname "$0")/xvfb_display.sh"
+start_xvfb 1920x1200x24
 
 failures=0
 # what  program  keys  linger-ms  window-size  resize  fewest-copied  fewest-reduced

@@ -57,7 +57,7 @@ if [ "$mode" != plain ]; then
     # nobody can read them and run the check as nobody.
     stage=$(mktemp -d)
     trap 'rm -rf "$stage"' EXIT
-    cp "$0" "$programs/hestira" "$programs/mondrec" "$client" "$stage/"
+    cp "$0" "$(dirname "$0")/xvfb_display.sh" "$programs/hestira" "$programs/mondrec" "$client" "$stage/"
     chmod -R a+rX "$stage"
     setpriv --reuid=nobody --regid=nogroup --clear-groups \
       bash "$stage/$(basename "$0")" "$mode" "$stage" "$stage/$(basename "$client")"
@@ -135,18 +135,8 @@ fail() {
   failures=$((failures + 1))
 }
 
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-if [ ! -s "$work/display" ]; then
-  echo "FAIL: Xvfb did not start"
-  cat "$work/xvfb.log"
-  exit 1
-fi
-export DISPLAY=:$(head -n 1 "$work/display")
+source "$(dirname "$0")/xvfb_display.sh"
+start_xvfb 1280x800x24
 
 # Starts programs/$1 and gives its window the keyboard.
 start_program() {
