@@ -1,16 +1,59 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the lessons need to build, run and be tested,
-# skipping the download when everything is already there.
+# Installs the Debian packages one purpose needs, skipping the download when
+# they are all there already:
+#   install-deps.sh run       build the programs and start one (scripts/run.sh)
+#   install-deps.sh package   that, and make the Debian package (scripts/package.sh)
+#   install-deps.sh test      that, and run every test (scripts/test.sh)
+#   install-deps.sh --list PURPOSE   prints those packages, one a line, and installs nothing
+# Each purpose adds its own list to the one before it, so every package is
+# named once. Starting a lesson on a teacher's desktop must leave the desktop
+# as it was: the test tools (input methods, an X server, D-Bus) come only with
+# the tests.
 set -euo pipefail
-packages=(
+
+# Building and running: the compiler and CMake, the SDL2, Cairo, fontconfig
+# and FreeType headers the programs build against, and the two fonts every
+# page is drawn in.
+run_packages=(
   build-essential cmake pkg-config
   libsdl2-dev libcairo2-dev libfontconfig1-dev libfreetype6-dev
   fonts-ipafont-gothic fonts-liberation
+)
+# Making the package: dpkg-shlibdeps names the libraries the programs link,
+# and CPack asks `file` which installed files are programs.
+package_packages=(dpkg-dev file)
+# Testing: GoogleTest and Google Benchmark; a virtual X server, its keyboard
+# and an X client for the real-window tests; checking the package's menu
+# entries and icon; two input methods with Mozc on a session bus for the
+# typing test.
+test_packages=(
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth libx11-dev xdotool
-  dpkg-dev file desktop-file-utils libxml2-utils
+  desktop-file-utils libxml2-utils
   ibus ibus-mozc fcitx5 fcitx5-mozc dbus-daemon dbus-bin
 )
+
+usage() {
+  echo "usage: install-deps.sh [--list] run|package|test" >&2
+  exit 2
+}
+list_only=false
+if [ "${1:-}" = --list ]; then
+  list_only=true
+  shift
+fi
+[ $# -eq 1 ] || usage
+case $1 in
+  run) packages=("${run_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *) usage ;;
+esac
+if $list_only; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
