@@ -171,6 +171,23 @@ TEST(TamerloProblems, Exercise9AnswersCoverTheirBlanks) {
     ASSERT_NE(find_print(page.events, "3組の辺の比"), nullptr);
 }
 
+// The rhombus proof names its quadrilateral by its sides PR, RQ, QS, SP (PQ
+// and RS are its diagonals) and lists the three triangles without a stray comma.
+TEST(TamerloMidpointPractice, RhombusProofNamesItsQuadrilateralBySides) {
+    Page page = run_page(5, 2, any_keys(5));
+    const std::pair<const char*, PrintedText> lines[] = {
+        {"triangles", {"同じように、△BCD,△ABC,△CDAで、", 40, 260, 0}},
+        {"quadrilateral", {"四角形PRQSは", 40, 553.6, 0}},
+    };
+    for (const auto& [name, expected] : lines) {
+        SCOPED_TRACE(name);
+        const TraceEvent* printed = find_print(page.events, expected.text);
+        ASSERT_NE(printed, nullptr);
+        expect_text(*printed, expected, 0.05);
+    }
+    EXPECT_EQ(find_print(page.events, "四角形PQRSは"), nullptr);
+}
+
 TEST(TamerloProblems, Exercise10ErasesBelowTheHeadingOncePerPass) {
     Page page = run_page(2, 2, any_keys(48));
     int pass_erases = 0;

@@ -159,7 +159,7 @@ void MIDPOINT_PRACTICE_2() {
     text_at(40, 130, 0, "対角線DBの中点だから、中点連結定理より、"_sj);
     text_at(40, 200, 0, "PR=ﾀ1/2ﾀ"_sj);
     proof_blank(1, true, "①"_sj, 108);
-    text_at(40, 260, 0, "同じように、△BCD,△ABC,△CDA,で、"_sj);
+    text_at(40, 260, 0, "同じように、△BCD,△ABC,△CDAで、"_sj);
     text_at(40, 330, 0, "RQ=ﾀ1/2ﾀ"_sj);
     proof_blank(2, false, "②"_sj, 108);
     text_at(YI1 + 4, B2 + 1.8f, 0, ",　QS=ﾀ1/2ﾀBA, SP=ﾀ1/2ﾀCD "_sj);
@@ -167,7 +167,7 @@ void MIDPOINT_PRACTICE_2() {
     text_at(40, 441.8f, 0, "PR=RQ="_sj);
     proof_blank(3, false, "③"_sj, 189);
     text_at(40, 498.6f, 0, "4つの辺の長さがすべて等しいので、"_sj);
-    text_at(40, 553.6f, 0, "四角形PQRSは"_sj);
+    text_at(40, 553.6f, 0, "四角形PRQSは"_sj);
     proof_blank(4, false, "④"_sj, 108);
     text_at(YI1 + 4, B2 + 1.8f, 0, "である。"_sj);
     next_step();

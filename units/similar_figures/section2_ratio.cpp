@@ -65,7 +65,7 @@ void SIMILARITY_RATIO_INTRO() {
     ratio_arc(6, 4, 7, "6cm"_sj);
 
     RT_SET_LINE_WIDTH(2);
-    text_at(40, 30, 0, "△ABC∽△DEF　のとき、対応する辺の長さを比は？"_sj);
+    text_at(40, 30, 0, "△ABC∽△DEF　のとき、対応する辺の長さの比は？"_sj);
     next_step();
     const std::pair<Text, Text> rows[] = {{"AB:DE="_sj, "6:9="_sj},
                                           {"BC:EF="_sj, "8:12="_sj},
