@@ -36,6 +36,7 @@
 
 #include "framework/startup.h"
 #include "headless_run.h"
+#include "label_places/label_places.h"
 #include "platform/backend.h"
 #include "platform/palette.h"
 #include "programs/program_table.h"
@@ -56,6 +57,23 @@ const std::vector<ClearLabel> labels_clear_of_marks = {
     {"draskel", "4-3", "H"},
     {"velquin", "4-3", "H"},
 };
+
+using label_places::LabelException;
+using label_places::MovedLabel;
+
+// Places where no spot beside what a label names keeps it as clear as the
+// rule asks, from every unit.
+const std::vector<LabelException>& label_exceptions() {
+    static const std::vector<LabelException> all = [] {
+        std::vector<LabelException> all;
+        for (auto unit : {label_places::exceptions_similar_figures, label_places::exceptions_similarity_conditions,
+                          label_places::exceptions_parallel_lines, label_places::exceptions_midpoint_connector,
+                          label_places::exceptions_measuring_similar, label_places::exceptions_using_similarity})
+            for (LabelException& x : unit()) all.push_back(std::move(x));
+        return all;
+    }();
+    return all;
+}
 
 // A colour outside the palette, painted under a text or mark while it is drawn.
 constexpr std::uint32_t unpainted = 0x00FE01FD;
@@ -80,6 +98,8 @@ struct Item {
     int live = 0;           // pixels that still show it
     int erased = 0;         // pixels an erase took from it
     bool reported = false;
+    bool stroke = false;             // a solid stroke of the figure: a side, a segment, a circle, an arc
+    std::vector<std::size_t> edge;   // a filled shape's outline: the pixels of its ink at its edge
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // device pixels around its ink
 };
 
@@ -88,6 +108,7 @@ struct Group {
     std::string text;
     double x = 0, y = 0;
     int colour = 0;
+    int line = -1;  // the first group of the line of lesson text it continues (itself when it starts one)
 };
 
 struct Finding {
@@ -122,9 +143,24 @@ public:
             std::fill(owner_.begin(), owner_.end(), -1);
             for (Item& item : items_) item.live = 0;
             group_open_ = false;
+            group_open_line_ = false;
         } else if (e.kind == "print" || e.kind == "plain") {
-            groups_.push_back({e.last(), e.num(0), e.num(1), static_cast<int>(std::lround(e.num(2)))});
+            const int id = static_cast<int>(groups_.size());
+            // A print that starts on the line the last one printed, right
+            // after its last glyph, continues the same sentence or formula.
+            // Lines of lesson text stand on whole pixels; a label placed from
+            // the figure's points rarely does, and never continues a line.
+            int line = id;
+            const auto whole = [](double v) { return v == std::floor(v); };
+            if (id > 0 && group_open_line_ && whole(e.num(0)) && whole(e.num(1))) {
+                const Group& last = groups_.back();
+                if (whole(last.x) && last.y == e.num(1) && e.num(0) > last_glyph_x_ &&
+                    e.num(0) <= last_glyph_x_ + 48)
+                    line = last.line;
+            }
+            groups_.push_back({e.last(), e.num(0), e.num(1), static_cast<int>(std::lround(e.num(2))), line});
             group_open_ = true;
+            group_open_line_ = true;
             group_top_ = e.num(1);
             group_right_ = e.num(0);
         } else if (e.kind == "text") {
@@ -154,6 +190,7 @@ public:
             findings.push_back({m.str()});
         }
         erased_items_.clear();
+        check_labels();
         ++step_;
     }
 
@@ -177,6 +214,7 @@ public:
     int surface_width() const { return width_; }
 
     std::vector<Finding> findings;
+    std::vector<Finding> label_findings;  // labels too close to another text or a stroke
     int texts = 0;
 
 private:
@@ -272,7 +310,10 @@ private:
         item.text = s;
         item.colour = static_cast<int>(std::lround(e.num(2)));
         item.group = in_group(x, y, x + width, y + em_y) ? static_cast<int>(groups_.size()) - 1 : -1;
-        if (item.group >= 0) group_right_ = std::max(group_right_, x + width);
+        if (item.group >= 0) {
+            group_right_ = std::max(group_right_, x + width);
+            last_glyph_x_ = x;
+        }
         save_before(p);
         paint_under(p);
         pending_ = std::move(p);
@@ -326,6 +367,8 @@ private:
         }
         const double reach = pen + 3;
         device_box(left - reach, top - reach, right + reach, bottom + reach, p);
+        filled_ = (kind == "poly" && e.num(1) != 0) || (kind == "circle" && e.num(7) != 0);
+        dot_ = kind == "circle" && std::fabs(e.num(2)) <= 10;  // a point's dot, a dot of a dotted arc
         const bool ours = kind != "fill" && kind != "circle" && in_group(left, top, right, bottom);
         if (!ours) group_open_ = false;
         if (p.x1 <= p.x0 || p.y1 <= p.y0) return;
@@ -417,6 +460,23 @@ private:
             if (!item.eraser) ++item.live;
         }
         if (!item.eraser) check_collisions(p.id, shared);
+        if (!item.eraser && item.live > 0) {
+            fresh_.push_back(p.id);
+            shown_.push_back(p.id);
+            if (item.group < 0 && figure_stroke(item)) {
+                item.stroke = true;
+                if (filled_) {
+                    // Only its outline counts: a label may stand inside a filled face.
+                    std::set<std::size_t> inside(ink.begin(), ink.end());
+                    for (std::size_t at : ink) {
+                        const std::size_t x = at % width_;
+                        if (!inside.count(at - 1) || !inside.count(at + 1) || !inside.count(at - width_) ||
+                            !inside.count(at + width_) || x == 0 || x + 1 == static_cast<std::size_t>(width_))
+                            item.edge.push_back(at);
+                    }
+                }
+            }
+        }
     }
 
     bool clear_label(const Item& item) const {
@@ -447,6 +507,225 @@ private:
         }
     }
 
+
+    // ------------------------------------------------ labels read on their own
+    // A figure label is a short printed text near the figure's strokes. At
+    // every wait each label must stand `label_gap` blank pixels from the ink
+    // of every other text on screen (a line of lesson text printed in pieces
+    // is one text), and `stroke_gap` from every solid stroke of the figure
+    // (dotted arcs, dots, squared paper, boxes and fills are not strokes).
+    static constexpr int label_gap = 10, stroke_gap = 3;
+    static constexpr int label_characters = 8;  // the longest label, in characters
+    static constexpr int figure_reach = 40;      // px: a label stands this close to a stroke at most
+
+    // A solid stroke of the figure: not a dot, not a grid line of squared paper.
+    bool figure_stroke(const Item& item) const {
+        if (item.kind == "circle") return !dot_;
+        if (item.kind == "poly") return true;
+        if (item.kind != "line") return false;
+        // Squared paper: thin lines in the paper's colours and the thick
+        // dark-yellow ones, straight across or down.
+        std::istringstream in(item.signature);
+        double x1, y1, x2, y2, pen;
+        in >> x1 >> y1 >> x2 >> y2 >> pen;
+        const bool straight = x1 == x2 || y1 == y2;
+        return !(straight && (pen <= 1 || item.colour == 14));
+    }
+
+    struct Shown {
+        std::vector<std::size_t> ink;
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+        bool fresh = false;
+        void add(std::size_t at, int w) {
+            ink.push_back(at);
+            const int x = static_cast<int>(at % w), y = static_cast<int>(at / w);
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+        }
+        bool near(const Shown& o, int d) const {
+            return x0 - d < o.x1 && o.x0 - d < x1 && y0 - d < o.y1 && o.y0 - d < y1;
+        }
+    };
+
+    // Fewest blank pixels between two inks, across, down or slanting (-1: they share a pixel).
+    int ink_gap(const Shown& a, const Shown& b, int limit, std::size_t& at_a, std::size_t& at_b) const {
+        int gap = limit;
+        std::vector<std::size_t> near_b;
+        for (std::size_t q : b.ink) {
+            const int x = static_cast<int>(q % width_), y = static_cast<int>(q / width_);
+            if (x >= a.x0 - limit - 1 && x < a.x1 + limit + 1 && y >= a.y0 - limit - 1 && y < a.y1 + limit + 1)
+                near_b.push_back(q);
+        }
+        for (std::size_t p : a.ink) {
+            const int px = static_cast<int>(p % width_), py = static_cast<int>(p / width_);
+            for (std::size_t q : near_b) {
+                const int d = std::max(std::abs(px - static_cast<int>(q % width_)),
+                                       std::abs(py - static_cast<int>(q / width_))) - 1;
+                if (d < gap) gap = d, at_a = p, at_b = q;
+            }
+        }
+        return gap;
+    }
+
+    static int characters(const std::string& s) {
+        int n = 0;
+        for (unsigned char c : s)
+            if ((c & 0xC0) != 0x80 && c != ' ') ++n;
+        return n;
+    }
+
+    // Whether a text reads as a label: a few letters, digits and signs
+    // (a name, a length, an angle, a ratio, a mark); a sentence (kana or
+    // kanji) or a formula (an equals sign) is lesson text.
+    static bool label_like(const std::string& s) {
+        if (characters(s) > label_characters || s.find('=') != std::string::npos) return false;
+        for (std::size_t i = 0; i + 2 < s.size(); ++i) {
+            const unsigned char a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
+            // U+3040-U+30FF (kana) is E3 81 80 .. E3 83 BF; U+4E00-U+9FFF (kanji) is E4 B8 80 .. E9 BF BF.
+            if (a == 0xE3 && b >= 0x81 && b <= 0x83) return false;
+            if ((a == 0xE4 && b >= 0xB8) || (a >= 0xE5 && a <= 0xE9)) return false;
+        }
+        return true;
+    }
+
+    std::string line_text(int line) const {
+        std::string text;
+        for (std::size_t g = static_cast<std::size_t>(line); g < groups_.size(); ++g)
+            if (groups_[g].line == line) text += groups_[g].text;
+        return text;
+    }
+
+    std::string describe_line(int line) const {
+        const Group& g = groups_[static_cast<std::size_t>(line)];
+        std::ostringstream m;
+        m << "\"" << line_text(line) << "\" (printed at (" << g.x << ", " << g.y << ") in colour " << g.colour << ")";
+        return m.str();
+    }
+
+    void check_labels() {
+        std::erase_if(shown_, [this](int id) { return items_[static_cast<std::size_t>(id)].live == 0; });
+        std::map<int, Shown> lines;  // by line: its ink that shows
+        std::map<int, Shown> strokes;
+        std::set<int> fresh(fresh_.begin(), fresh_.end());
+        fresh_.clear();
+        for (int id : shown_) {
+            const Item& item = items_[static_cast<std::size_t>(id)];
+            if (item.group < 0 && !item.stroke) continue;
+            Shown& shown = item.group >= 0 ? lines[groups_[static_cast<std::size_t>(item.group)].line] : strokes[id];
+            shown.fresh = shown.fresh || fresh.count(id);
+            if (!item.edge.empty()) {
+                for (std::size_t at : item.edge)
+                    if (owner_[at] == id) shown.add(at, width_);
+                continue;
+            }
+            for (int y = item.y0; y < item.y1; ++y)
+                for (int x = item.x0; x < item.x1; ++x) {
+                    const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
+                    if (owner_[at] == id) shown.add(at, width_);
+                }
+        }
+        std::erase_if(lines, [](const auto& l) { return l.second.ink.empty(); });
+        std::erase_if(strokes, [](const auto& l) { return l.second.ink.empty(); });
+        std::map<int, bool> label;
+        for (const auto& [line, ink] : lines) {
+            bool near_figure = false;
+            for (const auto& [id, stroke] : strokes) near_figure = near_figure || ink.near(stroke, figure_reach);
+            label[line] = near_figure && label_like(line_text(line));
+        }
+        for (auto a = lines.begin(); a != lines.end(); ++a)
+            for (auto b = std::next(a); b != lines.end(); ++b) {
+                if (!a->second.fresh && !b->second.fresh) continue;
+                if (!label[a->first] && !label[b->first]) continue;
+                if (!a->second.near(b->second, label_gap + 1)) continue;
+                std::size_t pa = 0, pb = 0;
+                const int gap = ink_gap(a->second, b->second, label_gap, pa, pb);
+                if (gap >= label_gap) continue;
+                // The label first, then the text it stands against.
+                const bool a_label = label[a->first] && (!label[b->first] || a->first > b->first);
+                report_label(a_label ? a->first : b->first, describe_line(a_label ? b->first : a->first), gap,
+                             a_label ? pa : pb, a_label ? pb : pa, "text", lines, strokes);
+            }
+        for (const auto& [line, ink] : lines) {
+            if (!label[line]) continue;
+            for (const auto& [id, stroke] : strokes) {
+                if (!ink.fresh && !stroke.fresh) continue;
+                if (!ink.near(stroke, stroke_gap + 1)) continue;
+                std::size_t pa = 0, pb = 0;
+                const int gap = ink_gap(ink, stroke, stroke_gap, pa, pb);
+                if (gap >= stroke_gap) continue;
+                report_label(line, describe(id), gap, pa, pb, "stroke", lines, strokes);
+            }
+        }
+    }
+
+    // The shortest move of a label's ink that clears every text and stroke
+    // around it as it stands now (none within `reach` px).
+    std::optional<std::pair<int, int>> clearing_move(int line, const std::map<int, Shown>& lines,
+                                                     const std::map<int, Shown>& strokes) const {
+        constexpr int reach = 60;
+        const Shown& label = lines.at(line);
+        const int margin = reach + label_gap + 1;
+        const int x0 = label.x0 - margin, y0 = label.y0 - margin;
+        const int w = label.x1 - label.x0 + 2 * margin, h = label.y1 - label.y0 + 2 * margin;
+        // Where the label's ink may not go: near another text or a stroke.
+        std::vector<char> blocked(static_cast<std::size_t>(w) * h, 0);
+        auto block = [&](const Shown& ink, int d) {
+            if (!ink.near(Shown{{}, x0, y0, x0 + w, y0 + h}, d)) return;
+            for (std::size_t at : ink.ink) {
+                const int x = static_cast<int>(at % width_) - x0, y = static_cast<int>(at / width_) - y0;
+                if (x < -d || y < -d || x >= w + d || y >= h + d) continue;
+                for (int yy = std::max(0, y - d); yy <= std::min(h - 1, y + d); ++yy)
+                    for (int xx = std::max(0, x - d); xx <= std::min(w - 1, x + d); ++xx)
+                        blocked[static_cast<std::size_t>(yy) * w + xx] = 1;
+            }
+        };
+        for (const auto& [other, ink] : lines)
+            if (other != line) block(ink, label_gap);
+        for (const auto& [id, ink] : strokes) block(ink, stroke_gap);
+        std::vector<std::pair<int, int>> moves;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx)
+                if (dx * dx + dy * dy <= reach * reach) moves.push_back({dx, dy});
+        std::stable_sort(moves.begin(), moves.end(), [](auto a, auto b) {
+            return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+        });
+        for (auto [dx, dy] : moves) {
+            bool clear = true;
+            for (std::size_t at : label.ink) {
+                const int x = static_cast<int>(at % width_) + dx, y = static_cast<int>(at / width_) + dy;
+                if (x < 0 || y < 0 || x >= width_ || y >= height_ || blocked[static_cast<std::size_t>(y - y0) * w + (x - x0)]) {
+                    clear = false;
+                    break;
+                }
+            }
+            if (clear) return std::make_pair(dx, dy);
+        }
+        return std::nullopt;
+    }
+
+    void report_label(int line, const std::string& other, int gap, std::size_t at, std::size_t other_at,
+                      const char* what, const std::map<int, Shown>& lines, const std::map<int, Shown>& strokes) {
+        const Group& g = groups_[static_cast<std::size_t>(line)];
+        const std::string text = line_text(line);
+        for (const LabelException& x : label_exceptions())
+            if (x.program == program_ && x.page == page_ && x.label == text && other.find(x.other) != std::string::npos &&
+                gap >= x.gap)
+                return;
+        std::ostringstream key;
+        key << page_ << "|" << text << "|" << g.x << "|" << g.y << "|" << other;
+        if (!reported_.insert(key.str()).second) return;
+        std::ostringstream m;
+        m << place() << ": the label " << describe_line(line) << " stands " << std::max(gap, 0)
+          << " px from the " << what << " " << other << " (at (" << at % width_ << ", " << at / width_ << ") and ("
+          << other_at % width_ << ", " << other_at / width_ << "); it needs "
+          << (std::string(what) == "text" ? label_gap : stroke_gap) << ")";
+        const int s = platform_detail::surface_scale();
+        if (const auto move = clearing_move(line, lines, strokes))
+            m << "; the shortest move that clears it at this step: (" << move->first / s << ", " << move->second / s << ") px";
+        else
+            m << "; no move of up to 60 px clears it at this step";
+        label_findings.push_back({m.str()});
+    }
+
     // The box around the pixels that still show an item.
     std::array<int, 4> live_box(int id) const {
         const Item& item = items_[static_cast<std::size_t>(id)];
@@ -468,6 +747,11 @@ private:
     std::vector<Item> items_;
     std::vector<Group> groups_;
     bool group_open_ = false;
+    bool group_open_line_ = false;
+    bool filled_ = false, dot_ = false;  // the pending mark is a filled shape, a dot
+    std::vector<int> fresh_;             // calls drawn since the program last waited
+    std::vector<int> shown_;             // calls whose ink may still show  // a print may continue the line of the last one
+    double last_glyph_x_ = 0;       // where the last glyph of the last print stands
     double group_top_ = 0, group_right_ = 0;
     Pending pending_;
     std::vector<std::uint32_t> before_;  // the pending call's box before it drew
@@ -492,7 +776,8 @@ TEST_P(TextCollision, NoTextCoversAnotherAndNoEraseLeavesAPiece) {
     for (const std::string& problem : walk.problems()) ADD_FAILURE() << problem;
     EXPECT_GT(walk.pages(), 10);
     for (const Finding& f : watch.findings) ADD_FAILURE() << f.what;
-    if (!watch.findings.empty()) {
+    for (const Finding& f : watch.label_findings) ADD_FAILURE() << f.what;
+    if (!watch.findings.empty() || !watch.label_findings.empty()) {
         // The walk's keys, one a line, to replay a page that draws random
         // numbers as the walk saw it.
         const std::string path = std::filesystem::absolute("text_collision_" + id + "_walk_keys.txt").string();
@@ -521,7 +806,7 @@ TraceEvent event_of(const std::string& line) {
 
 // Two labels read apart when this many blank pixels at least stand between
 // their inks.
-constexpr int gap_between_labels = 6;
+constexpr int gap_between_labels = 10;
 
 // Places where a label stood on, or right against, another text, or where an
 // erase left a piece of the last example: each is drawn as the learner sees
@@ -628,6 +913,45 @@ TEST_P(LabelsStandClear, WhereTheyStoodOnAnotherText) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, LabelsStandClear, ::testing::ValuesIn(clear_cases()),
                          [](const ::testing::TestParamInfo<ClearCase>& info) { return info.param.name; });
+
+// Every label moved clear of a text or a stroke, replayed to the step where
+// it stood too close: it is on the page and reads on its own there.
+std::vector<MovedLabel> moved_labels() {
+    std::vector<MovedLabel> all;
+    for (auto unit : {label_places::moved_labels_similar_figures, label_places::moved_labels_similarity_conditions,
+                      label_places::moved_labels_parallel_lines, label_places::moved_labels_midpoint_connector,
+                      label_places::moved_labels_measuring_similar, label_places::moved_labels_using_similarity})
+        for (MovedLabel& c : unit()) all.push_back(std::move(c));
+    return all;
+}
+
+class MovedLabels : public ::testing::TestWithParam<MovedLabel> {};
+
+TEST_P(MovedLabels, ReadOnTheirOwn) {
+    const MovedLabel& c = GetParam();
+    program = find_program(c.program);
+    ASSERT_NE(program, nullptr);
+    TextWatch watch(c.program, [&c] { return c.page; }, [&c] { return c.keys; });
+    HeadlessOptions options;
+    options.keys = testing::keys_of_notation(c.keys);
+    options.random_values = c.random;
+    options.trace_sink = [&](const std::string& line) { watch.on_event(event_of(line)); };
+    options.more_keys = [&] {
+        watch.on_wait();
+        return std::vector<int>{};
+    };
+    EXPECT_EQ(run_headless(PROGRAM_START, options), 0);
+    EXPECT_FALSE(watch.printed_ink(c.label).empty()) << "\"" << c.label << "\" is not on the page";
+    const std::string named = "the label \"" + c.label + "\"";
+    for (const Finding& f : watch.label_findings)
+        if (f.what.find(named) != std::string::npos) ADD_FAILURE() << f.what;
+}
+
+void PrintTo(const MovedLabel& c, std::ostream* out) { *out << c.name; }
+
+INSTANTIATE_TEST_SUITE_P(Table, MovedLabels, ::testing::ValuesIn(moved_labels()),
+                         [](const ::testing::TestParamInfo<MovedLabel>& info) { return info.param.name; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MovedLabels);
 
 std::vector<std::string> program_ids() {
     std::vector<std::string> ids;
