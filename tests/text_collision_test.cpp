@@ -68,6 +68,7 @@ const std::vector<LabelException>& label_exceptions() {
         std::vector<LabelException> all;
         for (auto unit : {label_places::exceptions_similar_figures, label_places::exceptions_similarity_conditions,
                           label_places::exceptions_parallel_lines, label_places::exceptions_midpoint_connector,
+                          label_places::exceptions_midpoint_connector_converse,
                           label_places::exceptions_measuring_similar, label_places::exceptions_using_similarity})
             for (LabelException& x : unit()) all.push_back(std::move(x));
         return all;
@@ -920,6 +921,7 @@ std::vector<MovedLabel> moved_labels() {
     std::vector<MovedLabel> all;
     for (auto unit : {label_places::moved_labels_similar_figures, label_places::moved_labels_similarity_conditions,
                       label_places::moved_labels_parallel_lines, label_places::moved_labels_midpoint_connector,
+                      label_places::moved_labels_midpoint_connector_converse,
                       label_places::moved_labels_measuring_similar, label_places::moved_labels_using_similarity})
         for (MovedLabel& c : unit()) all.push_back(std::move(c));
     return all;

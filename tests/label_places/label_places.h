@@ -39,6 +39,7 @@ std::vector<MovedLabel> moved_labels_similar_figures();
 std::vector<MovedLabel> moved_labels_similarity_conditions();
 std::vector<MovedLabel> moved_labels_parallel_lines();
 std::vector<MovedLabel> moved_labels_midpoint_connector();
+std::vector<MovedLabel> moved_labels_midpoint_connector_converse();
 std::vector<MovedLabel> moved_labels_measuring_similar();
 std::vector<MovedLabel> moved_labels_using_similarity();
 
@@ -46,6 +47,7 @@ std::vector<LabelException> exceptions_similar_figures();
 std::vector<LabelException> exceptions_similarity_conditions();
 std::vector<LabelException> exceptions_parallel_lines();
 std::vector<LabelException> exceptions_midpoint_connector();
+std::vector<LabelException> exceptions_midpoint_connector_converse();
 std::vector<LabelException> exceptions_measuring_similar();
 std::vector<LabelException> exceptions_using_similarity();
 
