@@ -13,15 +13,24 @@
 
 namespace lesson::midpoint_connector {
 
+// Where a page moves the figure's labels off the places the figure gives
+// them, clear of a text or a stroke beside them (px, right and down): BC's
+// length, the names of P, Q, R and S, and O's.
+struct QuadLabelShifts {
+    Spot bc_length{0, 0};
+    Spot p{0, 0}, q{0, 0}, r{0, 0}, s{0, 0};
+    Spot o{0, 0};
+};
+
 // The starting figure: A (972, 264), B (752, 564), C (1072, 564),
 // D (1152, 364); leaves CCC2 = 20 and TAKASA = 3.14159.
 void SET_QUAD_FIGURE();
 // Erases the page area and draws ABCD, PQRS, the diagonals and O, the
-// length of BC, the measured values and the angle marks at O and P. A page
-// whose figure puts BC's length on another label moves it by `bc_label_shift`.
-void DRAW_QUAD_MIDPOINTS(Spot bc_label_shift = {0, 0});
+// length of BC, the measured values and the angle marks at O and P, with the
+// labels the page moves moved by `shifts`.
+void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts = {});
 // Moves A one cell per arrow key, within its range, redrawing the whole
-// figure after each key, until Enter.
-void MOVE_VERTEX_A();
+// figure after each key (its labels moved by `shifts`), until Enter.
+void MOVE_VERTEX_A(const QuadLabelShifts& shifts = {});
 
 }  // namespace lesson::midpoint_connector

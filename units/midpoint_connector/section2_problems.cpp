@@ -4,6 +4,7 @@
 // of two concentric circles halved.
 #include <cmath>
 
+#include "labelled_polygon.h"
 #include "pages.h"
 #include "units/page_shapes/page_shapes.h"
 #include "units/page_shapes/point_figures.h"
@@ -81,7 +82,7 @@ void CONVERSE_Q9() {
     ray_third(3, 9, 5);
     next_step();
     ray_third(9, 6, 5);
-    image_vertex(6, -27, -48, "C'"_sj);
+    image_vertex(6, -25, -54, "C'"_sj);  // 4 px up, clear of the side A'C'
     next_step();
     polygon_from_points(4, 3, {5, 5, YMOTO, 10, ""_sj});
     next_step();
@@ -124,9 +125,16 @@ void CONVERSE_Q9() {
 
 namespace {
 
+// Where the labels of one pass stand off their usual places, clear of the
+// rays from that pass's centre: ABCD's vertex labels, and O's.
+struct Q10LabelShifts {
+    std::vector<VertexLabelShift> vertices;
+    Spot o{0, 0};
+};
+
 // One pass of 問10: ABCD on squared paper, enlarged twice from the centre
 // (cx, cy), the rays drawn one vertex at a time.
-void q10_pass(float cx, float cy) {
+void q10_pass(float cx, float cy, const Q10LabelShifts& shifts) {
     squared_paper(72, 100, 40, 17, 12, 0);
     set_point(1, 7, 7);   // A
     set_point(2, 5, 3);   // B
@@ -139,10 +147,10 @@ void q10_pass(float cx, float cy) {
     map_grid_points(0, 4);
     map_grid_points(11, 14);
 
-    polygon_from_points(1, 4, {5, 7, 0, 10, "A"_sj});
+    polygon_with_label_shifts(1, 4, {5, 7, 0, 10, "A"_sj}, shifts.vertices);
     next_step();
     point_dot(0, 5, 5);
-    point_name(0, -16, -50, 5, "O"_sj);
+    point_name(0, -16 + shifts.o.x, -50 + shifts.o.y, 5, "O"_sj);
     next_step();
     for (int k = 1; k <= 4; ++k) {
         RT_SET_LINE_WIDTH(4);
@@ -163,10 +171,25 @@ void q10_pass(float cx, float cy) {
 void CONVERSE_Q10() {
     begin_page(72);
     text_at(B1 - 30, 30, 0, "教科書P141 問10 解答"_sj);
-    q10_pass(8, 4);
-    q10_pass(4, 4);
-    q10_pass(5, 3);
-    q10_pass(7, 3);
+    q10_pass(8, 4,
+             {.vertices = {{1, 15, -4},   // A right of the ray through it
+                           {2, 0, -27},   // B above the ray through it, clear of B'C' below
+                           {3, 8, -46},   // C above the ray through it, clear of B'C' below
+                           {4, 6, 1}},    // D clear of CD and the ray through it
+              .o = {6, -22}});            // O up between the rays to A' and D'
+    q10_pass(4, 4,
+             {.vertices = {{1, -1, -1},   // A clear of the ray through it
+                           {3, 4, -50},   // C above the ray through it, clear of B'C' below
+                           {4, 10, 19}}});  // D below the ray through it
+    q10_pass(5, 3,
+             {.vertices = {{1, -7, -3},   // A left, clear of the side A'B' through it
+                           {4, 9, 14}},   // D below the ray through it
+              .o = {-1, -7}});            // O up, clear of A'B' and of the label B
+    q10_pass(7, 3,
+             {.vertices = {{1, -14, 0},   // A left of the ray through it
+                           {2, 0, 14},    // B below B'C'
+                           {4, 8, 4}},    // D clear of the ray through it
+              .o = {-13, 0}});            // O left of the ray to A'
 }
 
 // ③問11: circles of radius 6 cm and 3 cm about O; the sector OAB halved from
@@ -233,8 +256,8 @@ void CONVERSE_Q11() {
     RT_CIRCLE(GY5(0), t0014(0), 135, 5, 1, 5.0f / 6, 0);
     segment(0, 11, 5);
     segment(0, 12, 5);
-    point_name(12, -20, -50, 5, "A'"_sj);
-    point_name(11, -7, 4, 5, "B'"_sj);  // its prime stands clear of the "3cm" beside it
+    point_name(12, -23, -56, 5, "A'"_sj);  // clear of the small circle and OA
+    point_name(11, 3, -45, 5, "B'"_sj);    // above OB, clear of it, the small circle and the "3cm" below
 }
 
 }  // namespace lesson::midpoint_connector

@@ -1,6 +1,7 @@
 // ①導入, ②定理説明 and ③問1 of "3　中点連結定理": the midpoints of a
 // triangle's sides, the midpoint connector theorem, and the perimeter of the
 // triangle of the midpoints.
+#include "labelled_polygon.h"
 #include "pages.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
@@ -30,9 +31,11 @@ void set_point_from_b(float k, float t) { set_point(k, GY5(2) + t * JYOU_COS, t0
 // Point k at distance t from C towards A.
 void set_point_from_c(float k, float t) { set_point(k, GY5(3) - t * AINP_COS, t0014(3) + t * XW_SIN); }
 
-// A triangle of three consecutive points, edges 5 px wide.
-void triangle(int first, float colour, const Text& labels, float label_distance) {
-    polygon_from_points(first, 3, {5, colour, colour, label_distance, labels});
+// A triangle of three consecutive points, edges 5 px wide; the labels a page
+// moves clear of a text or a stroke are moved by their shifts.
+void triangle(int first, float colour, const Text& labels, float label_distance,
+              const std::vector<VertexLabelShift>& shifts = {}) {
+    polygon_with_label_shifts(first, 3, {5, colour, colour, label_distance, labels}, shifts);
 }
 
 // Each midpoint segment gets the chevrons of the side it is parallel to,
@@ -48,20 +51,25 @@ void MARK_MIDPOINT_HALVES() {
     parallel_marks(4, 5, {.count = 3, .from_a = 2, .to_b = 3, .size = 16, .colour = 5});  // FD
     parallel_marks(1, 3, {.count = 3, .from_a = 1, .to_b = 2, .size = 16, .colour = 5});  // AC
     next_step();
+    // "5cm" 3 px right, clear of AB.
     length_arc(4, 6, "5cm"_sj,
-               {.side = -1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 5});
+               {.side = -1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 5, .label_dx = 3,
+                .label_dy = 1});
     next_step();
+    // "8cm" down and left, clear of CA.
     length_arc(5, 6, "8cm"_sj,
-               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 5});
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 5, .label_dx = -15,
+                .label_dy = 21});
     next_step();
-    // The label below the arc, clear of the segment's own label.
+    // The label below the arc, clear of the segment's own label and of AB.
     length_arc(4, 5, "7cm"_sj,
                {.side = 1,
                 .dot_step = 5,
                 .height = 20,
                 .dot_colour = 0,
                 .label_colour = 5,
-                .label_dy = 20});
+                .label_dx = 21,
+                .label_dy = 30});
 }
 
 }  // namespace
@@ -117,7 +125,7 @@ void MIDPOINT_THEOREM() {
     set_point(6, (GY5(2) + GY5(3)) / 2, t0014(2));      // K, the midpoint of BC
     map_grid_points(1, 6);
 
-    triangle(1, 0, "A"_sj, 10);
+    triangle(1, 0, "A"_sj, 10, {{1, -2, 0}});  // A 2 px left, clear of the lesson line beside it
     tick_marks(1, 4, {.count = 1, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // AM
     tick_marks(4, 2,
                {.count = 1,
@@ -128,8 +136,8 @@ void MIDPOINT_THEOREM() {
     tick_marks(5, 3, {.count = 2, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // NC
     RT_SET_LINE_WIDTH(5);
     segment(4, 5, 0);
-    point_name(4, -30, -20, 0, "M"_sj);
-    point_name(5, 0, -20, 0, "N"_sj);
+    point_name(4, -34, -20, 0, "M"_sj);  // 4 px left, clear of AB
+    point_name(5, 7, -36, 0, "N"_sj);    // up and right, clear of AC
     parallel_marks(4, 5, {.count = 1, .from_a = 1, .to_b = 1, .size = 25, .colour = 5});
     parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 2, .size = 25, .colour = 5});
     length_arc(4, 5, ""_sj,
@@ -169,14 +177,15 @@ void MIDPOINT_Q1() {
     map_grid_points(1, 6);
 
     triangle(1, 0, "A"_sj, 10);
-    triangle(4, 0, "D"_sj, 10);
+    triangle(4, 0, "D"_sj, 10, {{2, 0, -5}});  // E 5 px up, clear of the "8cm" below it
+    // "7cm" 4 px left, clear of the label D.
     length_arc(1, 2, "7cm"_sj,
-               {.side = 1, .dot_step = 5, .height = 40, .dot_colour = 7, .label_colour = 7});
+               {.side = 1, .dot_step = 5, .height = 40, .dot_colour = 7, .label_colour = 7, .label_dx = -4});
     length_arc(2, 3, "8cm"_sj,
                {.side = 1, .dot_step = 5, .height = 40, .dot_colour = 7, .label_colour = 7});
-    // "9cm" stands 10 px right, clear of the label F.
+    // "9cm" stands 14 px right, clear of the label F.
     length_arc(3, 1, "9cm"_sj,
-               {.side = 1, .dot_step = 5, .height = 40, .dot_colour = 7, .label_colour = 7, .label_dx = 10});
+               {.side = 1, .dot_step = 5, .height = 40, .dot_colour = 7, .label_colour = 7, .label_dx = 14});
     // One tick for the halves of AB, two for those of BC, three for CA. The
     // second single tick stands one spacing farther out; the third call finds
     // the spacing grown past its limit and starts again from 8.

@@ -2,6 +2,7 @@
 // of ABCD with the arrow keys and sees the quadrilateral PQRS of the
 // midpoints stay a parallelogram, with its sides, the diagonals and the
 // angles AOB and SPQ measured after every move.
+#include "labelled_polygon.h"
 #include "pages.h"
 #include "quad_figure.h"
 #include "units/page_shapes/page_shapes.h"
@@ -83,7 +84,7 @@ void SET_QUAD_FIGURE() {
     t0014(4) = t0014(1) + 5 * CCC2;
 }
 
-void DRAW_QUAD_MIDPOINTS(Spot bc_label_shift) {
+void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts) {
     erase_box(0, 0, 1600, 1500);
     label_at(40, 30, 3, "四角形PQRSはどんな図形？"_sj);
     for (int k = 1; k <= 4; ++k) set_midpoint(k + 4, k, k % 4 + 1);
@@ -93,13 +94,17 @@ void DRAW_QUAD_MIDPOINTS(Spot bc_label_shift) {
                                  (t0014(3) - t0014(1)) * (GY5(4) - GY5(2));
     crossing_point(9, 1, 3, 2, 4);
     polygon_from_points(1, 4, {5, 0, 0, 10, "A"_sj});
-    polygon_from_points(5, 4, {5, 3, 3, 10, "P"_sj});
+    polygon_with_label_shifts(5, 4, {5, 3, 3, 10, "P"_sj},
+                              {{1, shifts.p.x, shifts.p.y},
+                               {2, shifts.q.x, shifts.q.y},
+                               {3, shifts.r.x, shifts.r.y},
+                               {4, shifts.s.x, shifts.s.y}});
     RT_SET_LINE_WIDTH(4);
 
     // BC's length beside its arc, clear of the label C.
     LengthArcLook bc_look{.side = 1, .dot_step = 5, .height = 30, .dot_colour = 0, .label_colour = 0,
-                          .label_dx = 50 + bc_label_shift.x};
-    if (bc_label_shift.y != 0) bc_look.label_dy = bc_label_shift.y;
+                          .label_dx = 50 + shifts.bc_length.x};
+    if (shifts.bc_length.y != 0) bc_look.label_dy = shifts.bc_length.y;
     length_arc(2, 3, value_text(length_cm(2, 3)) + "cm"_sj, bc_look);
     segment(1, 3, 0);
     segment(2, 4, 0);
@@ -109,6 +114,8 @@ void DRAW_QUAD_MIDPOINTS(Spot bc_label_shift) {
         GGX = -1;
         YMOTO = 0;
         YOKO = "O"_sj;
+        X13 = shifts.o.x;
+        CCC3 = shifts.o.y;
         LABEL_AT_ANGLE();
     }
 
@@ -141,7 +148,7 @@ void DRAW_QUAD_MIDPOINTS(Spot bc_label_shift) {
     }
 }
 
-void MOVE_VERTEX_A() {
+void MOVE_VERTEX_A(const QuadLabelShifts& shifts) {
     for (;;) {
         KKAI = "方向キーで点Aを動かす。Enterキーで決定"_sj;
         SHOW_MESSAGE_WAIT();
@@ -158,7 +165,7 @@ void MOVE_VERTEX_A() {
         if (GY5(1) < GY5(2) - 8 * CCC2) GY5(1) = GY5(2) - 8 * CCC2;
         if (t0014(1) < t0014(2) - 25 * CCC2) t0014(1) = t0014(2) - 25 * CCC2;
         if (t0014(1) > t0014(2) - CCC2) t0014(1) = t0014(2) - CCC2;
-        DRAW_QUAD_MIDPOINTS();
+        DRAW_QUAD_MIDPOINTS(shifts);
     }
 }
 
@@ -167,13 +174,15 @@ void MOVE_VERTEX_A() {
 void QUAD_SIMULATE() {
     erase_page();
     SET_QUAD_FIGURE();
-    DRAW_QUAD_MIDPOINTS();
+    // Q 3 px down, clear of BC; O 2 px down, clear of the sector at O.
+    const QuadLabelShifts shifts{.q = {0, 3}, .o = {0, 2}};
+    DRAW_QUAD_MIDPOINTS(shifts);
     B1 = 40;
     text_at(40, 80, 7, "四角形ABCDの4辺AB,BC,CD,DAの中点をそれぞれ、P,Q,R,S、"_sj);
     text_at(40, 130, 7, "対角線の交点をOとする。"_sj);
     KKAI = "方向キーで点Aを動かす。Enterキーで決定"_sj;
     SHOW_MESSAGE_WAIT();
-    MOVE_VERTEX_A();
+    MOVE_VERTEX_A(shifts);
 }
 
 }  // namespace lesson::midpoint_connector

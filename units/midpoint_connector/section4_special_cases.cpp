@@ -6,6 +6,7 @@
 // column B1, left by the banner or by ①.
 #include <cmath>
 
+#include "labelled_polygon.h"
 #include "pages.h"
 #include "quad_figure.h"
 #include "units/page_shapes/page_shapes.h"
@@ -27,7 +28,7 @@ void proof_figure() {
     for (int k = 1; k <= 4; ++k) set_midpoint(k + 4, k, k % 4 + 1);
     map_grid_points(1, 8);
     polygon_from_points(1, 4, {5, 0, 0, 10, "A"_sj});
-    polygon_from_points(5, 4, {5, 3, 3, 10, "P"_sj});
+    polygon_with_label_shifts(5, 4, {5, 3, 3, 10, "P"_sj}, {{4, 0, -1}});  // S 1 px up, clear of DA
     next_step();
     RT_SET_LINE_WIDTH(5);
 }
@@ -122,10 +123,10 @@ void set_point_towards(float k, float from, float length, float angle) {
 }
 
 // The figure of a special case drawn with its values, the case in colour 3,
-// and after a key what it means in colour 5; BC's length moved by
-// `bc_label_shift` where it would stand on another label.
-void show_special_case(const Text& case_line, const Text& conclusion, Spot bc_label_shift = {0, 0}) {
-    DRAW_QUAD_MIDPOINTS(bc_label_shift);
+// and after a key what it means in colour 5; the labels moved by `shifts`
+// where they would stand on another label or a side.
+void show_special_case(const Text& case_line, const Text& conclusion, const QuadLabelShifts& shifts = {}) {
+    DRAW_QUAD_MIDPOINTS(shifts);
     text_at(B1, 80, 3, case_line);
     next_step();
     text_at(B1, 130, 5, conclusion);
@@ -140,8 +141,11 @@ void QUAD_PQRS_RHOMBUS() {
     set_point(2, GY5(1) - 160, t0014(1) + 160);
     set_point_towards(3, 1, 320, -4 * TAKASA / 7);
     set_point_towards(4, 2, 320, TAKASA / 10);
-    // BC's length stands clear below the label Q.
-    show_special_case("１　四角形PQRS がひし形になるとき"_sj, "  四角形の対角線の長さが等しい。"_sj, {-10, 26});
+    show_special_case("１　四角形PQRS がひし形になるとき"_sj, "  四角形の対角線の長さが等しい。"_sj,
+                      {.bc_length = {-14, 29},  // below the label Q, clear of it
+                       .r = {1, 1},             // clear of CD
+                       .s = {0, -1},            // clear of DA
+                       .o = {-9, 10}});         // clear of the diagonals and the sector at O
 }
 
 // ⑤: perpendicular diagonals make PQRS a rectangle.
@@ -151,8 +155,10 @@ void QUAD_PQRS_RECTANGLE() {
     set_point(2, GY5(1) - 160, t0014(1) + 160);
     set_point_towards(3, 1, 320, 3 * TAKASA / 2);
     set_point_towards(4, 2, 256, 2 * TAKASA);
-    // BC's length stands clear below the label Q.
-    show_special_case("２　四角形PQRS が長方形になるとき"_sj, "  四角形の対角線が直交する。"_sj, {12, 20});
+    show_special_case("２　四角形PQRS が長方形になるとき"_sj, "  四角形の対角線が直交する。"_sj,
+                      {.bc_length = {-1, 28},  // below the label Q, clear of it and of BC
+                       .r = {3, 1},             // clear of CD
+                       .o = {0, 1}});           // clear of BD
 }
 
 // ⑥: equal, perpendicular diagonals make PQRS a square.
@@ -162,8 +168,10 @@ void QUAD_PQRS_SQUARE() {
     set_point(2, GY5(1) - 160, t0014(1) + 240);
     set_point_towards(3, 1, 320, 3 * TAKASA / 2);
     set_point_towards(4, 2, 320, 2 * TAKASA);
-    // BC's length stands clear of the labels Q and C.
-    show_special_case("3　四角形PQRS が正方形になるとき"_sj, "  四角形の対角線が等しく、直交する。"_sj, {-24, 12});
+    show_special_case("3　四角形PQRS が正方形になるとき"_sj, "  四角形の対角線が等しく、直交する。"_sj,
+                      {.bc_length = {-27, 15},  // clear of the labels Q and C
+                       .q = {-13, -2},          // clear of BC
+                       .o = {-30, -47}});       // clear of BD, QR and the right angle at O
 }
 
 // ⑦: ABCD a parallelogram: PQRS is a parallelogram.
@@ -173,7 +181,10 @@ void QUAD_ABCD_PARALLELOGRAM() {
     set_point(2, GY5(1) - 160, t0014(1) + 240);
     set_point(3, GY5(1) + 160, t0014(2));
     set_point(4, GY5(3) + 160, t0014(1));
-    show_special_case("1　四角形が平行四辺形のとき"_sj, "  四角形PQRSは平行四辺形になる。"_sj);
+    show_special_case("1　四角形が平行四辺形のとき"_sj, "  四角形PQRSは平行四辺形になる。"_sj,
+                      {.q = {0, 4},     // clear of BC
+                       .r = {1, 0},     // clear of CD
+                       .s = {0, -3}});  // clear of DA
 }
 
 // ⑧: ABCD a rhombus: PQRS is a rectangle.
@@ -183,8 +194,11 @@ void QUAD_ABCD_RHOMBUS() {
     set_point(2, GY5(1) - 240, reference_y());
     set_point(3, GY5(1), reference_y() + 192);
     set_point(4, GY5(1) + 240, reference_y());
-    // BC's length stands clear below the label Q.
-    show_special_case("2　四角形がひし形のとき"_sj, "  四角形PQRSは長方形になる。"_sj, {0, 14});
+    show_special_case("2　四角形がひし形のとき"_sj, "  四角形PQRSは長方形になる。"_sj,
+                      {.bc_length = {-4, 18},  // below the label Q, clear of it and of BC
+                       .q = {-7, -5},          // clear of BC
+                       .s = {1, -2},           // clear of DA
+                       .o = {0, 1}});          // clear of BD
 }
 
 // ⑨: ABCD a rectangle: PQRS is a rhombus.
@@ -204,7 +218,8 @@ void QUAD_ABCD_SQUARE() {
     set_point(2, GY5(1), t0014(1) + 240);
     set_point(3, GY5(1) + 240, t0014(2));
     set_point(4, GY5(3), t0014(1));
-    show_special_case("4　四角形が正方形のとき"_sj, "  四角形PQRSは正方形になる。"_sj);
+    show_special_case("4　四角形が正方形のとき"_sj, "  四角形PQRSは正方形になる。"_sj,
+                      {.bc_length = {-4, 7}});  // clear of the label C
 }
 
 }  // namespace lesson::midpoint_connector

@@ -3,6 +3,7 @@
 // trapezoid's legs, and the rhombus of four midpoints.
 #include <cmath>
 
+#include "labelled_polygon.h"
 #include "pages.h"
 #include "units/page_shapes/page_shapes.h"
 #include "units/page_shapes/point_figures.h"
@@ -73,7 +74,7 @@ void MIDPOINT_PRACTICE_1() {
     polygon_from_points(1, 4, {5, 0, 0, 10, "A"_sj});
     RT_SET_LINE_WIDTH(5);
     segment(5, 7, 0);
-    point_name(5, -30, -20, 0, "E"_sj);
+    point_name(5, -35, -24, 0, "E"_sj);  // up and left, clear of AB
     point_name(7, 10, -20, 0, "F"_sj);
     parallel_marks(1, 4, {.count = 1, .from_a = 1, .to_b = 1, .size = 25, .colour = 3});
     parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = 25, .colour = 3});
@@ -90,7 +91,7 @@ void MIDPOINT_PRACTICE_1() {
 
     text_at(GX3(0) + 30, GY3(0), 7, "BDとEFの交点をGとする。"_sj);
     segment(2, 4, 0);
-    point_name(6, 0, 0, 0, "G"_sj);
+    point_name(6, 0, 3, 0, "G"_sj);  // 3 px down, clear of EF
     next_step();
 
     text_at(40, 90, 0, "AD,EF,BCは平行で、AE=BE だから"_sj);
@@ -140,15 +141,17 @@ void MIDPOINT_PRACTICE_2() {
     set_midpoint(7, 2, 4);  // R
     set_midpoint(8, 1, 3);  // S
 
-    polygon_from_points(1, 4, {5, 0, 0, 4, "A"_sj});
+    polygon_with_label_shifts(1, 4, {5, 0, 0, 4, "A"_sj},
+                              {{3, 1, 1},     // C clear of AC
+                               {4, 5, -3}});  // D clear of CD and DB
     RT_SET_LINE_WIDTH(5);
     open_path({5, 7, 6, 8, 5}, 7);
     segment(1, 3, 0);
     segment(2, 4, 0);
     point_name(5, -14, -50, 3, "P"_sj);
-    point_name(7, -32, -25, 3, "R"_sj);
+    point_name(7, -39, -30, 3, "R"_sj);  // up and left, clear of DB
     point_name(6, -14, 10, 3, "Q"_sj);
-    point_name(8, 10, -25, 3, "S"_sj);
+    point_name(8, 13, -28, 3, "S"_sj);  // up and right, clear of AC
     tick_marks(1, 2, {.count = 1, .spacing = 8, .shift = 0, .half_length = 16, .colour = 3});  // AB
     tick_marks(
         4, 3,
