@@ -46,6 +46,11 @@ void set_ray_ends_at_d() {
     set_grid_point(pU, GY5(pD) - 1, t0014(pD) + 4);
 }
 
+// A label's move in px from where the triangle puts it: right, down.
+struct LabelShift {
+    float dx = 0, dy = 0;
+};
+
 // One triangle of the figure in colour 3 with its labels 30 px out; the
 // width is 4 afterwards for the dots of the length arcs and the rays.
 void draw_triangle(int first, const Text& labels) {
@@ -53,14 +58,50 @@ void draw_triangle(int first, const Text& labels) {
     RT_SET_LINE_WIDTH(4);
 }
 
-void draw_abc() { draw_triangle(pA, "A"_sj); }
+// The same triangle with its labels moved by `shifts` (one a vertex, in the
+// order of the points). Each label stands on the outer bisector at its vertex,
+// as the polygon puts it, printed in the same order, and the state the
+// polygon leaves (width, counter) is left the same.
+void draw_triangle(int first, const Text& labels, const LabelShift (&shifts)[3]) {
+    polygon_from_points(first, 3, {5, 3, 3, 30, ""_sj});
+    RT_SET_LINE_WIDTH(5);
+    const bool by_name = labels == "1";
+    for (int j = 1; j <= 3; ++j) {
+        const int k1 = j % 3 + 1;
+        const int k2 = k1 % 3 + 1;
+        D = R1A(j, 1);
+        AAA = R1A(j, 2);
+        ZY0 = R1A(k1, 1);
+        A21 = R1A(k1, 2);
+        ZY1 = R1A(k2, 1);
+        t0000 = R1A(k2, 2);
+        GGX = -1;
+        SIZE1 = 30;
+        YOKO = by_name ? X(static_cast<float>(j))
+                       : RT_CHAR_OF_CODE(static_cast<float>(RT_CODE_OF_CHAR(labels) + j - 1));
+        X13 = shifts[j - 1].dx;
+        CCC3 = shifts[j - 1].dy;
+        LABEL_AT_ANGLE();
+    }
+    GX2 = 4;  // the polygon's loop counter, left past the last vertex
+    RT_SET_LINE_WIDTH(4);
+}
 
-// △DEF names only D: E and F were printed when EF was laid down.
-void draw_def() {
+// A 6 px up, clear of the lines through it (the rays from B and C, the side
+// A'B); C 3 px up, clear of the "2a" of BC' below it.
+void draw_abc() { draw_triangle(pA, "A"_sj, {{0, -6}, {0, 0}, {0, -3}}); }
+
+// △DEF names only D: E and F were printed when EF was laid down. D moves
+// (d_dx, 0) where a page draws a ray from F through it.
+void draw_def(float d_dx = 0) {
     X(1) = "D"_sj;
     X(2) = ""_sj;
     X(3) = ""_sj;
-    draw_triangle(pD, "1"_sj);
+    if (d_dx == 0) {
+        draw_triangle(pD, "1"_sj);
+    } else {
+        draw_triangle(pD, "1"_sj, {{d_dx, 0}, {0, 0}, {0, 0}});
+    }
 }
 
 void draw_a2bc2() {
@@ -93,10 +134,11 @@ void a2bc2_length_arcs() {
     marked_length(pC2, pA2, "2b"_sj, 0, 7, 40);
 }
 
-// E and F printed 16 px left of their vertices, then EF = 2a laid down.
+// E and F printed 16 px left of their vertices and 2 px below them, then
+// EF = 2a laid down.
 void lay_down_ef(float dot_step, float height) {
-    label_at(GY5(pE) - 16, t0014(pE), 3, "E"_sj);
-    label_at(GY5(pF) - 16, t0014(pF), 3, "F"_sj);
+    label_at(GY5(pE) - 16, t0014(pE) + 2, 3, "E"_sj);  // 2 px down, clear of EF and the strokes from E
+    label_at(GY5(pF) - 16, t0014(pF) + 2, 3, "F"_sj);  // 2 px down, clear of EF and the strokes from F
     RT_SET_LINE_WIDTH(5);
     segment(pE, pF, 3);
     RT_SET_LINE_WIDTH(4);
@@ -263,7 +305,7 @@ void CONDITION_TWO_ANGLES() {
     interior_angle(pF, pE, pD, 80, 7);
     segment(pF, pU, 0);
     next_step();
-    draw_def();
+    draw_def(2);  // D 2 px right, clear of the ray from F
     next_step();
     similar_position_steps();
     next_step();

@@ -71,8 +71,11 @@ void USING_Q3_ANSWER() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
+                  .label_dx = -13,
+                  .label_dy = -13,  // clear of the sides AC and DE
                   .label = "50%"_sj});
-    angle_sector(2, 3, 1, {.radius = 50, .side = 1, .label = "50%"_sj});
+    // "50%" at B 3 px right and down, clear of the side AB.
+    angle_sector(2, 3, 1, {.radius = 50, .side = 1, .label_dx = 3, .label_dy = 3, .label = "50%"_sj});
     next_step();
     point_at_small_triangle();
     angle_sector(5, 1, 4,
@@ -82,7 +85,9 @@ void USING_Q3_ANSWER() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
-                  .label = "50%"_sj});  // again, over the fill
+                  .label_dx = -13,
+                  .label_dy = -13,  // again, over the fill, clear of the sides AC and DE
+                  .label = "50%"_sj});
     next_step();
     angle_sector(1, 2, 3,
                  {.arcs = 0,
@@ -117,7 +122,7 @@ void USING_Q3_ANSWER() {
 
     answer_triangle(1, "P"_sj);
     label_at(GY5(4) - 40, t0014(4) - 30, 0, "S"_sj);
-    label_at(GY5(5) + 10, t0014(5) - 20, 0, "T"_sj);
+    label_at(GY5(5) + 15, t0014(5) - 25, 0, "T"_sj);  // clear of the side PR
     segment(4, 5, 0);
     length_arc(1, 4, "6cm"_sj,
                {.side = 1, .dot_step = 10, .height = 20, .dot_colour = 3, .label_colour = 3});

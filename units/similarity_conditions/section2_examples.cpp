@@ -44,9 +44,19 @@ void USING_EXAMPLE_1() {
                   .fill = 9,
                   .side = 1,
                   .label_colour = 7,
+                  // Below BC under the sector: the angle at B leaves no room for it
+                  // clear of AB, BC and the "70°" at A.
+                  .label_dy = 52,
                   .label = "50°"_sj});
     angle_sector(1, 2, 3,
-                 {.arcs = 0, .radius = 50, .border = 3, .fill = 9, .side = 1, .label = "70°"_sj});
+                 {.arcs = 0,
+                  .radius = 50,
+                  .border = 3,
+                  .fill = 9,
+                  .side = 1,
+                  .label_dx = 2,
+                  .label_dy = 8,  // clear of the side AC and the sector's arc
+                  .label = "70°"_sj});
     RT_SET_LINE_WIDTH(4);
     length_arc(1, 2, "5cm"_sj,
                {.side = 1, .dot_step = 10, .height = 20, .dot_colour = 0, .label_colour = 0});
@@ -59,6 +69,7 @@ void USING_EXAMPLE_1() {
                   .fill = 9,
                   .side = 1,
                   .label_colour = 7,
+                  .label_dx = 12,  // clear of the side DE and the sector's arc
                   .label = "50°"_sj});
     angle_sector(13, 11, 12,
                  {.arcs = 0, .radius = 50, .border = 3, .fill = 9, .side = 1, .label = "60°"_sj});
@@ -79,6 +90,7 @@ void USING_EXAMPLE_1() {
                   .fill = 9,
                   .side = 1,
                   .label_colour = 7,
+                  .label_dy = 6,  // clear of the side DF and the sector's arc
                   .label = "70°"_sj});
     next_step();
     text_at(40, 240, 5, "2組の角がそれぞれ等しいから"_sj);
@@ -119,7 +131,7 @@ void USING_EXAMPLE_2() {
 
     example_triangle(1, "A"_sj);
     label_at(GY5(4) - 40, t0014(4) - 20, 3, "D"_sj);
-    label_at(GY5(5), t0014(5) - 40, 3, "E"_sj);
+    label_at(GY5(5) + 1, t0014(5) - 44, 3, "E"_sj);  // clear of the side AC
     RT_SET_LINE_WIDTH(4);
     segment(4, 5, 3);
     length_arc(1, 2, "6"_sj,

@@ -90,10 +90,26 @@ void PROOF_Q2_ANSWER() {
     letter_at(3, -14, 5, 0, "C"_sj);
     letter_at(2, -14, 5, 0, "B"_sj);
     marked_length(1, 0, 3, 1, 10, 20, "3cm"_sj);
-    marked_length(0, 3, 3, -1, 6, 20, "6cm"_sj);
-    marked_length(2, 0, 3, -1, 6, 20, "8cm"_sj);
+    length_arc(0, 3, "6cm"_sj,
+               {.side = -1,
+                .dot_step = 6,
+                .height = 20,
+                .part = 0,
+                .dot_colour = 3,
+                .label_colour = 3,
+                .label_dx = -13,
+                .label_dy = -2});  // clear of the side CD and the "②" below it
+    length_arc(2, 0, "8cm"_sj,
+               {.side = -1,
+                .dot_step = 6,
+                .height = 20,
+                .part = 0,
+                .dot_colour = 3,
+                .label_colour = 3,
+                .label_dx = 28,
+                .label_dy = -14});  // clear of the side AB
     marked_length(0, 4, 3, 1, 10, 20, "4cm"_sj);
-    letter_at(0, -50, -25, 0, "O"_sj);
+    letter_at(0, -50, -23, 0, "O"_sj);  // 2 px down, clear of the side AO
     next_step();
 
     closed_path({1, 4, 0}, 0, 11);
@@ -192,7 +208,7 @@ void DISCUSS_RIGHT_TRIANGLE() {
     RT_SET_LINE_WIDTH(5);
     right_angle(1, 2, 3);
     next_step();
-    letter_at(4, -20, 0, 0, "H"_sj);
+    letter_at(4, -20, 3, 0, "H"_sj);  // 3 px down, clear of BC and AH where they meet
     segment(1, 4, 0);
     right_angle(4, 2, 1);
     next_step();

@@ -143,8 +143,8 @@ void FOLDED_PAPER_PAGE() {
     text_same_line(3, "△AOD∽△COB"_sj);
     text_at(72, 540, 0, "といえるだろうか？"_sj);
     letter_at(1, -14, -50, 3, "A"_sj);
-    letter_at(11, -40, -25, 3, "D"_sj);
-    letter_at(18, -14, -50, 3, "O"_sj);
+    letter_at(11, -41, -27, 3, "D"_sj);  // clear of the arc of the angle at D
+    letter_at(18, -14, -51, 3, "O"_sj);  // clear of the arc of the angle at O
     letter_at(8, -14, -50, 3, "C"_sj);
     letter_at(17, 10, -50, 3, "B"_sj);
 }

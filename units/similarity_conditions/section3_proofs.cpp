@@ -25,8 +25,9 @@ void answer_box(int k, float width, const Text& answer) { reveal_answer_box(k, p
 // The crossed triangles AOD (filled 11) and COB (filled 13) with their
 // letters. O is placed on a hidden grid whose top is `grid_top`; A, B, C and
 // D are laid off from O: A and B on one line (150 and -30 degrees), D and C
-// on another (200 and 20 degrees), OA:OC = OD:OB = 3:2.
-void draw_crossed_triangles(float grid_top) {
+// on another (200 and 20 degrees), OA:OC = OD:OB = 3:2. The letter A stands
+// `a_drop` px lower where the page's heading reaches over it.
+void draw_crossed_triangles(float grid_top, float a_drop) {
     hidden_grid(720, grid_top, 10, 6, 50);
     GY5(0) = 6;
     t0014(0) = 3;
@@ -37,9 +38,9 @@ void draw_crossed_triangles(float grid_top) {
     lay_off_point(2, 0, 4, -30);
     closed_path({1, 4, 0}, 0, 11);
     closed_path({3, 2, 0}, 0, 13);
-    letter_at(1, -14, -50, 0, "A"_sj);
+    letter_at(1, -14, -50 + a_drop, 0, "A"_sj);
     letter_at(4, -8, 5, 0, "D"_sj);
-    letter_at(0, -14, -50, 0, "O"_sj);
+    letter_at(0, -14, -51, 0, "O"_sj);  // 1 px up, clear of the side OA and the arc at O
     letter_at(3, -14, -50, 0, "C"_sj);
     letter_at(2, -30, 5, 0, "B"_sj);
 }
@@ -76,7 +77,7 @@ void PROOF_AOD_COB() {
     text_at(40, 30, 3, "∠A=∠C"_sj);
     text_same_line(0, " ならば "_sj);
     text_same_line(3, "△AOD∽△COB"_sj);
-    draw_crossed_triangles(50);
+    draw_crossed_triangles(50, 0);
 
     // Hypothesis, conclusion and condition, each asked in a box.
     text_at(40, 85, 0, "仮定…"_sj);
@@ -134,7 +135,7 @@ void EXAMPLE_PROOF_RATIO() {
     text_at(40, 30, 3, "AO=2CO,DO=2BO"_sj);
     text_same_line(0, " ならば "_sj);
     text_same_line(3, "△AOD∽△COB"_sj);
-    draw_crossed_triangles(100);
+    draw_crossed_triangles(100, 1);  // A 1 px down, clear of the heading
 
     // The question: its box is empty until the condition is found.
     text_at(40, 90, 0, "相似条件…"_sj);

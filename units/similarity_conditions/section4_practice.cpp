@@ -65,16 +65,19 @@ void practice_box_at_column(float k, float y, float width, const Text& circled_n
     practice_box(k, width, circled_number);
 }
 
-// A dotted length arc over the segment from point p to point r with its label.
+// A dotted length arc over the segment from point p to point r with its label,
+// the label moved (dx, dy) px where a page moves it clear of a stroke.
 void marked_length(float p, float r, float label_colour, float dots_colour, float side, float step,
-                   float height, const Text& label) {
+                   float height, const Text& label, float dx = 0, float dy = 0) {
     length_arc(p, r, label,
                {.side = side,
                 .dot_step = step,
                 .height = height,
                 .part = 0,
                 .dot_colour = dots_colour,
-                .label_colour = label_colour});
+                .label_colour = label_colour,
+                .label_dx = dx,
+                .label_dy = dy});
 }
 
 // A mark of the angle at vertex v between the rays through p and r: a filled
@@ -126,11 +129,11 @@ void TRIANGLE_PRACTICE_1() {
 
     closed_path({1, 2, 4}, 0, 13);
     closed_path({4, 2, 3}, 0, 11);
-    marked_length(1, 2, 3, 0, 1, 10, 0, "6cm"_sj);
-    marked_length(2, 4, 3, 0, -1, 6, 0, "12cm"_sj);
-    marked_length(2, 3, 3, 0, 1, 3, 0, "16cm"_sj);
-    marked_length(3, 4, 3, 0, 1, 7, 0, "8cm"_sj);
-    marked_length(1, 4, 3, 0, -1, 7, 0, "9cm"_sj);
+    marked_length(1, 2, 3, 0, 1, 10, 0, "6cm"_sj, -7, -8);     // clear of the side AB
+    marked_length(2, 4, 3, 0, -1, 6, 0, "12cm"_sj, -10, -12);  // clear of the diagonal BD
+    marked_length(2, 3, 3, 0, 1, 3, 0, "16cm"_sj, 0, 3);       // clear of the side BC
+    marked_length(3, 4, 3, 0, 1, 7, 0, "8cm"_sj, 6, -11);      // clear of the side CD
+    marked_length(1, 4, 3, 0, -1, 7, 0, "9cm"_sj, 0, -2);      // clear of the side AD
     next_step();
 
     angle_mark(4, 1, 2, 0);
@@ -223,7 +226,7 @@ void TRIANGLE_PRACTICE_2() {
     draw_practice_box(4, 162, "2組の角"_sj);
     next_step();
 
-    marked_length(1, 2, 3, 3, 1, 10, 0, "10cm"_sj);
+    marked_length(1, 2, 3, 3, 1, 10, 0, "10cm"_sj, -8, -9);  // clear of the side AB
     length_arc(2, 3, "7cm"_sj,
                {.side = 1,
                 .dot_step = 6,
