@@ -212,7 +212,7 @@ TEST(Construction, DoubleAndTripleBuildOnTheMovedTriangle) {
     EXPECT_EQ(run.pauses(), 4 + 5);
     // A at (840, 100): D = B - (A - B), E = C - (A - C), G two steps on.
     expect_text(find_print(run.events, "D"), {"D", 600 - 39, 422 - 24, 0}, 0.01);
-    expect_text(find_print(run.events, "E"), {"E", 920 + 8, 422 - 24, 0}, 0.01);
+    expect_text(find_print(run.events, "E"), {"E", 920 + 10, 422 - 24, 0}, 0.01);
     expect_text(find_print(run.events, "G"), {"G", 960 + 8, 583 - 24, 0}, 0.01);
     const PrintedText lines[] = {
         {"Q1 相似比が1:2 のとき", 34, 110, 0}, {"△ABCと△ADEの面積比は、", 34, 170, 0},
@@ -441,7 +441,7 @@ TEST(PolygonFigures, PentagonsRectangleTilesAndTheCutTriangle) {
     HeadlessRun cut = run_program("mondrec", "2{enter}7{enter}" + xs(13));
     expect_text(find_print(cut.events, "D"), {"D", 916.667, 300, 0}, 0.01);
     expect_text(find_print(cut.events, "E"), {"E", 1164, 300, 0}, 0.01);
-    expect_text(find_print(cut.events, "l"), {"l", 866, 300, 0}, 0.01);
+    expect_text(find_print(cut.events, "l"), {"l", 866, 299, 0}, 0.01);
 }
 
 }  // namespace

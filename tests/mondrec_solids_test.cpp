@@ -56,7 +56,7 @@ const std::string example_keys = std::string(10, 'x') + "1{enter}x";
 
 const PageCase pages[] = {
     {"Pyramids", 3, 1, std::string(15, 'x'), 15,
-     {"O", 557, 471, 3},
+     {"O", 554, 487, 3},
      {"③対応する角の大きさは、それぞれ等しい。", 60, 190, 0}, ""},
     {"Explore", 3, 2, std::string(16, 'x'), 16, {"F'", 836, 330, 5}, {"8:27", NAN, 580, 5}, ""},
     {"Surface", 3, 3, std::string(7, 'x'), 7,

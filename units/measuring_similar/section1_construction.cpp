@@ -73,7 +73,7 @@ void draw_abc_copy(int p1, int p2, int p3, std::initializer_list<int> marked) {
 // Triangle ABC as the learner sees it on the construction page.
 void draw_triangle_abc() {
     draw_abc_copy(point_a, point_b, point_c, {});
-    label_at(GY5(point_a) - 16, t0014(point_a) - 44, 0, "A");
+    label_at(GY5(point_a) - 16, t0014(point_a) - 45, 0, "A");  // 1 px up, clear of the apex
     label_at(GY5(point_b) - 39, t0014(point_b) - 24, 0, "B");
     label_at(GY5(point_c) + 8, t0014(point_c) - 24, 0, "C");
 }
@@ -118,7 +118,7 @@ void keep_triangle_abc() {
 
 void label_d_and_e() {
     label_at(GY5(point_d) - 39, t0014(point_d) - 24, 0, "D");
-    label_at(GY5(point_e) + 8, t0014(point_e) - 24, 0, "E");
+    label_at(GY5(point_e) + 10, t0014(point_e) - 24, 0, "E");  // 2 px right, clear of EG
 }
 
 }  // namespace

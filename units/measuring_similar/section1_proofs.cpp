@@ -13,15 +13,22 @@ namespace {
 constexpr int point_a = 1, point_b = 2, point_c = 3, point_h = 4, point_d = 5, point_e = 6,
               point_f = 7, point_k = 8;
 
+// A label's move in px off the place its arc gives it: dx to the right, dy down.
+struct LabelShift {
+    float dx = 0, dy = 0;
+};
+
 // A dotted length arc over the segment from point `from` to point `to`.
 void marked_length(int from, int to, float colour, float dot_step, float height,
-                   const Text& label) {
-    length_arc(from, to, label,
-               {.side = 1,
-                .dot_step = dot_step,
-                .height = height,
-                .dot_colour = 6,
-                .label_colour = colour});
+                   const Text& label, LabelShift shift = {}) {
+    LengthArcLook look{.side = 1,
+                       .dot_step = dot_step,
+                       .height = height,
+                       .dot_colour = 6,
+                       .label_colour = colour};
+    if (shift.dx != 0) look.label_dx = shift.dx;
+    if (shift.dy != 0) look.label_dy = shift.dy;
+    length_arc(from, to, label, look);
 }
 
 void right_angle_here(int vertex, int first_ray, int second_ray, float side) {
@@ -33,6 +40,7 @@ struct AreaCheck {
     float edge_colour;
     Text statement;
     Text height_of_def, height_label;
+    LabelShift height_label_shift;  // where DEF's height label stands clear of the side DE
     Text base_of_def, base_label;
     Text area_of_def, area_of_def_value;
     Text ratio, ratio_value;
@@ -63,7 +71,8 @@ void check_area_ratio(const AreaCheck& check) {
     RT_LINE(GY5(point_a), t0014(point_a), false, GY5(point_h), t0014(point_h), 1);
     RT_LINE(GY5(point_d), t0014(point_d), false, GY5(point_k), t0014(point_k), 1);
     RT_SET_LINE_WIDTH(3);
-    marked_length(point_a, point_h, 6, 6, 20, "2cm");
+    // 18 px right and 20 px down, clear of the side AB.
+    marked_length(point_a, point_h, 6, 6, 20, "2cm", {18, 20});
     marked_length(point_b, point_c, 6, 5, 20, "3cm");
     RT_SET_LINE_WIDTH(5);
     right_angle_here(point_h, point_a, point_c, 20);
@@ -73,7 +82,7 @@ void check_area_ratio(const AreaCheck& check) {
     text_new_line(60, 0, "△DEFの高さは、"_sj);
     next_step();
     text_same_line(0, check.height_of_def);
-    marked_length(point_d, point_k, 6, 5, 30, check.height_label);
+    marked_length(point_d, point_k, 6, 5, 30, check.height_label, check.height_label_shift);
     next_step();
     text_new_line(60, 0, "△DEFの底辺は、"_sj);
     next_step();
@@ -123,14 +132,15 @@ void rule_line(const Text& ratio, const Text& area_ratio) {
 }  // namespace
 
 void TRIANGLE_AREA_PROOF_4() {
-    check_area_ratio({0, "△ABC∽△DEF,相似比が 1:4　ならば 面積比は 1:16"_sj, "2*4=8(cm)", "8cm",
+    check_area_ratio({0, "△ABC∽△DEF,相似比が 1:4　ならば 面積比は 1:16"_sj, "2*4=8(cm)", "8cm", {},
                       "3*4=12(cm)", "12cm", "ﾀ1/2ﾀ*12*8="_sj, "48(cm^2)", "3:48=", "1:16",
                       true});
 }
 
 void TRIANGLE_AREA_PROOF_K() {
     check_area_ratio({1, "△ABC∽△DEF,相似比が 1:k　ならば 面積比は 1:k^2"_sj, "2*k=2k(cm)",
-                      "2kcm", "3*k=3k(cm)", "3kcm", "ﾀ1/2ﾀ*3k*2k="_sj, "3k^2(cm^2)", "3:3k^2=",
+                      "2kcm", {11, 10},  // 11 px right and 10 px down, clear of the side DE
+                      "3*k=3k(cm)", "3kcm", "ﾀ1/2ﾀ*3k*2k="_sj, "3k^2(cm^2)", "3:3k^2=",
                       "1:k^2", false});
 }
 

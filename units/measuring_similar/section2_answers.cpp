@@ -12,10 +12,12 @@ namespace lesson::measuring_similar {
 namespace {
 
 // A length label standing beside a side: the arc has no height, so its dots
-// fall on the side itself.
-void flat_length_arc(int from, int to, const Text& label) {
-    length_arc(from, to, label,
-               {.side = 1, .dot_step = 10, .height = 0, .dot_colour = 0, .label_colour = 7});
+// fall on the side itself. The label moves (dx, dy) px off its place.
+void flat_length_arc(int from, int to, const Text& label, float dx = 0, float dy = 0) {
+    LengthArcLook look{.side = 1, .dot_step = 10, .height = 0, .dot_colour = 0, .label_colour = 7};
+    if (dx != 0) look.label_dx = dx;
+    if (dy != 0) look.label_dy = dy;
+    length_arc(from, to, label, look);
 }
 
 void parallel_mark(int p, int q) {
@@ -58,14 +60,14 @@ void POLYGON_AREA_PRACTICE_1() {
     filled_triangle(1, 2, 3, 13);
     filled_triangle(1, 4, 5, 11);
     segment(6, 7);
-    label_at(GY5(6) - 14, t0014(6) - 50, 0, "l");
+    label_at(GY5(6) - 14, t0014(6) - 51, 0, "l");  // 1 px up, clear of the line l
     label_at(GY5(4) - 30, t0014(4) - 50, 0, "D");
     parallel_mark(6, 7);
     parallel_mark(2, 3);
     label_at(GY5(8), t0014(8), 3, "P");
     label_at(GY5(9), t0014(9), 3, "Q");
-    flat_length_arc(1, 4, "②"_sj);
-    flat_length_arc(4, 2, "①"_sj);
+    flat_length_arc(1, 4, "②"_sj, -5, -3);  // clear of the side AD
+    flat_length_arc(4, 2, "①"_sj, -5, -3);  // clear of the side DB
 
     B1 = 40;
     B2 = 30;
@@ -126,11 +128,12 @@ void POLYGON_AREA_PRACTICE_2() {
     label_at(GY5(0) - 30, t0014(0) - 25, 0, "O");
     label_at(GY5(2) - 18, t0014(2) + 10, 5, "C");
     label_at(GY5(12) - 18, t0014(12) + 10, 5, "B");
-    label_at(GY5(22) - 18, t0014(22) + 10, 5, "A");
+    label_at(GY5(22) - 18, t0014(22) + 8, 5, "A");  // 2 px up, clear of the name O
     segment(0, 1);
-    flat_length_arc(0, 21, "10");
-    flat_length_arc(21, 11, "10");
-    flat_length_arc(11, 1, "10");
+    // Each "10" 3 px down, clear of the radius.
+    flat_length_arc(0, 21, "10", 0, 3);
+    flat_length_arc(21, 11, "10", 0, 3);
+    flat_length_arc(11, 1, "10", 0, 3);
 
     B1 = 36;
     B2 = 30;

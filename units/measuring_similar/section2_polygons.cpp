@@ -154,14 +154,15 @@ void POLYGON_AREA_PENTAGONS() {
     DRAW_SIMILAR_PENTAGONS();
     text_at(30, 90, 0, "(1)△P∽△P' 相似条件は？"_sj);
     next_step();
-    const auto side_mark = [](int p, int q, float colour, const Text& mark) {
-        label_at((GY5(p) + GY5(q)) / 2 - 18, (t0014(p) + t0014(q)) / 2 - 20, colour, mark);
+    // Each mark moved (dx, dy) px off the middle of its side, beside the side.
+    const auto side_mark = [](int p, int q, float colour, const Text& mark, float dx, float dy) {
+        label_at((GY5(p) + GY5(q)) / 2 - 18 + dx, (t0014(p) + t0014(q)) / 2 - 20 + dy, colour, mark);
     };
-    side_mark(1, 2, 3, "②"_sj);
-    side_mark(11, 12, 3, "③"_sj);
+    side_mark(1, 2, 3, "②"_sj, -19, -22);  // outside, clear of the side it marks
+    side_mark(11, 12, 3, "③"_sj, 14, 24);  // inside B, clear of its side and the corner of A
     next_step();
-    side_mark(2, 3, 7, "②"_sj);
-    side_mark(12, 13, 7, "③"_sj);
+    side_mark(2, 3, 7, "②"_sj, -20, 7);  // outside, clear of the side it marks
+    side_mark(12, 13, 7, "③"_sj, -22, 4);  // outside, clear of the side it marks
     next_step();
     for (int vertex : {2, 12}) {
         angle_sector(vertex, vertex - 1, vertex + 1,
@@ -194,12 +195,12 @@ void POLYGON_AREA_RATIO() {
     pentagon_pauses = 0;
     DRAW_SIMILAR_PENTAGONS();
     text_at(102, 90, 0, "五角形Aと五角形Bの面積の比は？"_sj);
-    label_at(GY5(2) + 20, t0014(2) + 40, 3, "4a");
-    label_at(GY5(3) + 40, t0014(2) + 60, 3, "4b");
-    label_at(GY5(4) - 35, t0014(2) + 30, 3, "4c");
-    label_at(GY5(12) + 50, t0014(12) + 40, 3, "9a");
-    label_at(GY5(13) + 90, t0014(12) + 60, 3, "9b");
-    label_at(GY5(14) - 45, t0014(12) + 30, 3, "9c");
+    label_at(GY5(2) + 20 - 54, t0014(2) + 40 + 16, 3, "4a");  // outside P, clear of its sides and the name P
+    label_at(GY5(3) + 40, t0014(2) + 60 + 9, 3, "4b");  // 9 px down, clear of the name Q
+    label_at(GY5(4) - 35 + 50, t0014(2) + 30 + 9, 3, "4c");  // outside R, clear of its sides and the name R
+    label_at(GY5(12) + 50 - 4, t0014(12) + 40 + 7, 3, "9a");  // clear of the name P'
+    label_at(GY5(13) + 90, t0014(12) + 60 + 10, 3, "9b");  // 10 px down, clear of the name Q'
+    label_at(GY5(14) - 45 + 2, t0014(12) + 30 + 7, 3, "9c");  // clear of the name R'
     next_step();
     text_at(30, 150, 3, "五角形Aの面積="_sj);
     next_step();

@@ -28,7 +28,7 @@ void SOLID_RATIO_SURFACE() {
     next_step();
     label_at(GY5(11) + 10, t0014(11) + 40, 5, "4a"_sj);
     label_at(GY5(13) + 40, t0014(13) + 20, 5, "4b"_sj);
-    label_at(GY5(11) + 80, t0014(17), 5, "4c"_sj);
+    label_at(GY5(11) + 80 - 9, t0014(17) - 32, 5, "4c"_sj);  // above the top face, clear of its edges
     text_at(40, 90, 7, "(1)"_sj);
     text_same_line(0, "Fの水色の長方形の面積を"_sj);
     text_same_line(3, "4a"_sj);
@@ -51,7 +51,7 @@ void SOLID_RATIO_SURFACE() {
     next_step();
     text_at(T(2) + 40, F(2), 5, "9b,9c"_sj);
     label_at(GY5(3) + 80, t0014(3) + 20, 5, "9b"_sj);
-    label_at(GY5(1) + 120, t0014(7), 5, "9c"_sj);
+    label_at(GY5(1) + 120 - 2, t0014(7) - 24, 5, "9c"_sj);  // above the top face, clear of its edges
     next_step();
     text_at(121, 370, 0, " 2(4a+4b+4c):2(9a+9b+9c)"_sj);
     next_step();
@@ -72,7 +72,12 @@ void SOLID_RATIO_VOLUME() {
     length_arc(14, 16, "mb"_sj,
                {.side = 1, .dot_step = 7, .height = 1, .dot_colour = 3, .label_colour = 3});
     length_arc(12, 14, "ma"_sj,
-               {.side = 1, .dot_step = 11, .height = 1, .dot_colour = 3, .label_colour = 3});
+               {.side = 1,
+                .dot_step = 11,
+                .height = 1,
+                .dot_colour = 3,
+                .label_colour = 3,
+                .label_dy = -6});  // 6 px up, clear of the name F'
     length_arc(15, 16, "mc"_sj,
                {.side = -1, .dot_step = 9, .height = 1, .dot_colour = 3, .label_colour = 3});
     next_step();

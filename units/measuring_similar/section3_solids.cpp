@@ -15,7 +15,45 @@ namespace {
 // The disc at the centre of enlargement O (point 0).
 void centre_disc() { RT_CIRCLE(GY5(0), t0014(0), 6, 0, 1, 0, 0, true, 8); }
 
-void centre_label() { label_at(GY5(0) - 18, t0014(0) + 6, 3, "O"_sj); }
+// 3 px left and 16 px down, clear of the line of text that ends just above O.
+void centre_label() { label_at(GY5(0) - 21, t0014(0) + 22, 3, "O"_sj); }
+
+// A vertex label's move in px off the place the polygon gives it: `vertex`
+// counts from 1 for the polygon's first point; dx to the right, dy down.
+struct VertexLabelShift {
+    int vertex;
+    float dx, dy;
+};
+
+// The labels of the polygon in R1A(1..count), printed as DRAW_POLYGON prints
+// them (on the outer bisector at each vertex, `distance` px out, with the
+// outline's width in force, which they leave in force), `name_of(k)` the
+// label of vertex k, the listed ones moved by their shift.
+template <class NameOf>
+void label_vertices_shifted(int count, float distance, NameOf name_of,
+                            std::initializer_list<VertexLabelShift> shifts) {
+    RT_SET_LINE_WIDTH(XW);
+    for (int j = 1; j <= count; ++j) {
+        const int k1 = j % count + 1;
+        const int k2 = k1 % count + 1;
+        D = R1A(j, 1);
+        AAA = R1A(j, 2);
+        ZY0 = R1A(k1, 1);
+        A21 = R1A(k1, 2);
+        ZY1 = R1A(k2, 1);
+        t0000 = R1A(k2, 2);
+        GGX = -1;
+        SIZE1 = distance;
+        YOKO = name_of(j);
+        for (const VertexLabelShift& shift : shifts) {
+            if (shift.vertex != j) continue;
+            X13 = shift.dx;
+            CCC3 = shift.dy;
+        }
+        LABEL_AT_ANGLE();
+    }
+    GX2 = static_cast<float>(count + 1);  // the polygon's loop counter, left past the last vertex
+}
 
 // The four rays from O through A, B, C, D (points 11-14) on to A', B', C', D'
 // (points 1-4): blue up to the small pyramid, orange beyond it.
@@ -29,7 +67,12 @@ void rays_from_centre() {
 // Triangle ABC with its letters, then ACD without: the small pyramid's
 // visible faces, and its hidden edge BD dotted.
 void small_pyramid_faces() {
-    polygon_from_points(11, 3, {8, 3, 0, 10, "A"_sj});
+    polygon_from_points(11, 3, {8, 3, 0, 10, ""_sj});
+    // A 1 px up and left, clear of the ray through it; B below the rays to B
+    // and C; C 2 px down, clear of the ray through it.
+    label_vertices_shifted(
+        3, 10, [](int k) { return RT_CHAR_OF_CODE(static_cast<float>(RT_CODE_OF_CHAR("A"_sj) + k - 1)); },
+        {{1, -1, -1}, {2, -5, 26}, {3, 0, 2}});
     R1A(1, 1) = GY5(11);
     R1A(1, 2) = t0014(11);
     R1A(2, 1) = GY5(13);
@@ -45,11 +88,12 @@ void small_pyramid_faces() {
     DRAW_POLYGON();
     length_arc(14, 12, Text(),
                {.side = 1, .dot_step = 7, .height = 0, .dot_colour = 3, .label_colour = 3});
-    label_at(GY5(14) + 10, t0014(14) - 20, 0, "D"_sj);
+    label_at(GY5(14) + 10, t0014(14) - 45, 0, "D"_sj);  // above the ray through D, clear of it
 }
 
-// One face of the enlarged pyramid through points p, q, r, named from X(1..3).
-void enlarged_face(int p, int q, int r) {
+// One face of the enlarged pyramid through points p, q, r, named from X(1..3),
+// the listed names moved by their shift.
+void enlarged_face(int p, int q, int r, std::initializer_list<VertexLabelShift> shifts = {}) {
     R1A(1, 1) = GY5(p);
     R1A(1, 2) = t0014(p);
     R1A(2, 1) = GY5(q);
@@ -61,8 +105,9 @@ void enlarged_face(int p, int q, int r) {
     NO = 0;
     SIZE1 = 10;
     YMOTO = 3;
-    YOKO = "1"_sj;
+    YOKO = ""_sj;
     DRAW_POLYGON();
+    label_vertices_shifted(3, 10, [](int k) { return X(static_cast<float>(k)); }, shifts);
 }
 
 }  // namespace
@@ -80,7 +125,7 @@ void DRAW_ENLARGED_PYRAMID() {
     X(1) = "A'"_sj;
     X(2) = "B'"_sj;
     X(3) = "C'"_sj;
-    enlarged_face(1, 2, 3);
+    enlarged_face(1, 2, 3, {{2, -6, 50}});  // B' below the rays that meet at it, clear of them
     // The second face names only its new vertex D'.
     X(1) = ""_sj;
     X(2) = ""_sj;
@@ -192,9 +237,21 @@ void SOLID_RATIO_PYRAMIDS() {
     text_at(94, 180, 0, "△OA'B'で、OA=AA',OB=BB'だから"_sj);
     next_step();
     length_arc(11, 12, "①"_sj,
-               {.side = 1, .dot_step = 7, .height = 0, .dot_colour = 3, .label_colour = 5});
+               {.side = 1,
+                .dot_step = 7,
+                .height = 0,
+                .dot_colour = 3,
+                .label_colour = 5,
+                .label_dx = -14,  // clear of AB and the ray through A
+                .label_dy = 8});
     length_arc(1, 2, "②"_sj,
-               {.side = 1, .dot_step = 7, .height = 0, .dot_colour = 0, .label_colour = 5});
+               {.side = 1,
+                .dot_step = 7,
+                .height = 0,
+                .dot_colour = 0,
+                .label_colour = 5,
+                .label_dx = -7,  // clear of A'B'
+                .label_dy = -4});
     next_step();
     text_at(T(1) + 40, F(1), 5, "1:2"_sj);
     next_step();
@@ -239,7 +296,12 @@ void SOLID_RATIO_EXPLORE() {
     length_arc(14, 16, "6㎝"_sj,
                {.side = 1, .dot_step = 7, .height = 1, .dot_colour = 3, .label_colour = 3});
     length_arc(12, 14, "2㎝"_sj,
-               {.side = 1, .dot_step = 11, .height = 1, .dot_colour = 3, .label_colour = 3});
+               {.side = 1,
+                .dot_step = 11,
+                .height = 1,
+                .dot_colour = 3,
+                .label_colour = 3,
+                .label_dy = -7});  // 7 px up, clear of the name F'
     length_arc(15, 16, "4㎝"_sj,
                {.side = -1, .dot_step = 9, .height = 1, .dot_colour = 3, .label_colour = 3});
     // The answer places a1-a7: where each answer will continue its question.
@@ -289,11 +351,27 @@ void SOLID_RATIO_EXPLORE() {
                {.side = 1, .dot_step = 7, .height = 1, .dot_colour = 3, .label_colour = 3});
     next_step();
     length_arc(12, 14, "①"_sj,
-               {.side = -1, .dot_step = 20, .height = 0, .dot_colour = 0, .label_colour = 5});
+               {.side = -1,
+                .dot_step = 20,
+                .height = 0,
+                .dot_colour = 0,
+                .label_colour = 5,
+                .label_dy = -4});  // 4 px up, clear of the front face's edge
     length_arc(14, 16, "③"_sj,
-               {.side = -1, .dot_step = 20, .height = 0, .dot_colour = 0, .label_colour = 5});
+               {.side = -1,
+                .dot_step = 20,
+                .height = 0,
+                .dot_colour = 0,
+                .label_colour = 5,
+                .label_dx = -3,  // clear of the side face's edge
+                .label_dy = -4});
     length_arc(15, 16, "②"_sj,
-               {.side = 1, .dot_step = 20, .height = 0, .dot_colour = 0, .label_colour = 5});
+               {.side = 1,
+                .dot_step = 20,
+                .height = 0,
+                .dot_colour = 0,
+                .label_colour = 5,
+                .label_dx = -1});  // 1 px left, clear of the side face's edge
     next_step();
     text_at(121, GY3(4), 0, " 2*(12+24+8):2*(27+54+18)"_sj);
     next_step();

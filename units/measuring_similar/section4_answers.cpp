@@ -144,7 +144,7 @@ void SOLID_MEASURE_Q5_ANSWER() {
     label_at(GY5(2) - 14, t0014(2) + 4, 0, "B"_sj);
     label_at(GY5(3) + 4, t0014(3) - 25, 0, "C"_sj);
     label_at(GY5(4) - 36, t0014(4) - 25, 0, "D"_sj);
-    label_at(GY5(4) + 80, t0014(4) - 15, 0, "L"_sj);
+    label_at(GY5(4) + 81, t0014(4) - 13, 0, "L"_sj);  // clear of the plane's edge DF
     length_arc(0, 4, "P"_sj,
                {.side = -1,
                 .dot_step = 20,
@@ -160,9 +160,21 @@ void SOLID_MEASURE_Q5_ANSWER() {
                 .label_colour = 3,
                 .label_dx = 60});
     length_arc(0, 4, "②"_sj,
-               {.side = 1, .dot_step = 20, .height = 0, .dot_colour = 0, .label_colour = 5});
+               {.side = 1,
+                .dot_step = 20,
+                .height = 0,
+                .dot_colour = 0,
+                .label_colour = 5,
+                .label_dx = -5,  // clear of the edge OD
+                .label_dy = -5});
     length_arc(1, 4, "①"_sj,
-               {.side = -1, .dot_step = 20, .height = 0, .dot_colour = 0, .label_colour = 5});
+               {.side = -1,
+                .dot_step = 20,
+                .height = 0,
+                .dot_colour = 0,
+                .label_colour = 5,
+                .label_dx = -5,  // clear of the edge DA
+                .label_dy = -4});
     text_at(40, 30, 3, "<問5 解答>"_sj);
     next_step();
     text_at(YI1 + 30, 30, 0, "平面Lは底面ABCに平行な面だから、"_sj);

@@ -94,7 +94,8 @@ void MEASURE_PRACTICE_ANSWER_2() {
                 .height = 0,
                 .dot_colour = 3,
                 .label_colour = 3,
-                .label_dy = 50});
+                .label_dx = -2,  // clear of the cut's rim and the cone's side
+                .label_dy = 54});
     length_arc(1, 2, "4cm"_sj,
                {.side = -1, .dot_step = 8, .height = 0, .dot_colour = 3, .label_colour = 3});
     right_angle_mark(2, 1, 0, {.size = 30, .colour = 5, .side = -1});
