@@ -370,7 +370,12 @@ private:
         device_box(left - reach, top - reach, right + reach, bottom + reach, p);
         filled_ = (kind == "poly" && e.num(1) != 0) || (kind == "circle" && e.num(7) != 0);
         dot_ = kind == "circle" && std::fabs(e.num(2)) <= 10;  // a point's dot, a dot of a dotted arc
-        const bool ours = kind != "fill" && kind != "circle" && in_group(left, top, right, bottom);
+        // Only a text whose characters the text engine draws with strokes
+        // (fraction bars, root signs, plus and minus signs) owns the lines
+        // drawn while it is printed; a mark drawn right after a label (a
+        // right angle, a tick) belongs to the figure.
+        const bool ours = kind != "fill" && kind != "circle" && group_open_ && drawn_with_strokes(groups_.back().text) &&
+                          in_group(left, top, right, bottom);
         if (!ours) group_open_ = false;
         if (p.x1 <= p.x0 || p.y1 <= p.y0) return;
         p.id = new_item(e, kind, kind == "poly" ? 0 : kind == "circle" ? 3 : 4);
@@ -467,12 +472,22 @@ private:
             if (item.group < 0 && figure_stroke(item)) {
                 item.stroke = true;
                 if (filled_) {
-                    // Only its outline counts: a label may stand inside a filled face.
+                    // Only its outline counts, where it shows against what
+                    // lies beside it: a label may stand inside a filled face,
+                    // and on the seam of two faces of one colour.
                     std::set<std::size_t> inside(ink.begin(), ink.end());
+                    const std::size_t last = static_cast<std::size_t>(width_) * height_;
+                    auto shows_against = [&](std::size_t at, std::size_t beside) {
+                        if (beside >= last || inside.count(beside)) return false;
+                        const int y = static_cast<int>(at / width_), by = static_cast<int>(beside / width_);
+                        const std::uint32_t here = pixel_row(y)[at % width_] & 0xFFFFFF;
+                        return (pixel_row(by)[beside % width_] & 0xFFFFFF) != here;
+                    };
                     for (std::size_t at : ink) {
                         const std::size_t x = at % width_;
-                        if (!inside.count(at - 1) || !inside.count(at + 1) || !inside.count(at - width_) ||
-                            !inside.count(at + width_) || x == 0 || x + 1 == static_cast<std::size_t>(width_))
+                        if ((x > 0 && shows_against(at, at - 1)) || (x + 1 < static_cast<std::size_t>(width_) && shows_against(at, at + 1)) ||
+                            (at >= static_cast<std::size_t>(width_) && shows_against(at, at - width_)) ||
+                            shows_against(at, at + width_))
                             item.edge.push_back(at);
                     }
                 }
@@ -574,11 +589,19 @@ private:
         return n;
     }
 
+    // Whether the text engine draws some of a text's characters with
+    // strokes: fractions, root signs, the parallelogram sign, plus and minus.
+    static bool drawn_with_strokes(const std::string& s) {
+        for (const char* sign : {"\xEF\xBE\x80" /* ﾀ */, "#", "!", "\xE2\x88\x9A" /* √ */, "&", "-", "+"})
+            if (s.find(sign) != std::string::npos) return true;
+        return false;
+    }
+
     // Whether a text reads as a label: a few letters, digits and signs
     // (a name, a length, an angle, a ratio, a mark); a sentence (kana or
     // kanji) or a formula (an equals sign) is lesson text.
     static bool label_like(const std::string& s) {
-        if (characters(s) > label_characters || s.find('=') != std::string::npos) return false;
+        if (characters(s) == 0 || characters(s) > label_characters || s.find('=') != std::string::npos) return false;
         for (std::size_t i = 0; i + 2 < s.size(); ++i) {
             const unsigned char a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
             // U+3040-U+30FF (kana) is E3 81 80 .. E3 83 BF; U+4E00-U+9FFF (kanji) is E4 B8 80 .. E9 BF BF.
