@@ -196,7 +196,7 @@ TEST(SorvaneMidpointSegment, TicksFirstThenTextWithItsMarks) {
     ASSERT_EQ(steps.size(), 8u);
     // The opening figure: labels M and N at their places, "8cm" and "70%".
     expect_text(*find_print(steps[0], "M"), {"M", 733.75, 250.56, 0}, 0.05);
-    expect_text(*find_print(steps[0], "N"), {"N", 933.75, 260.56, 0}, 0.05);
+    expect_text(*find_print(steps[0], "N"), {"N", 938.75, 257.56, 0}, 0.05);
     ASSERT_NE(find_print(steps[0], "8cm"), nullptr);
     ASSERT_NE(find_print(steps[0], "70%"), nullptr);
     // The first key adds only the six tick strokes, in colour 3.
@@ -416,7 +416,7 @@ TEST(SorvaneParallelPlanes, PointsPlanesAndHiddenPieces) {
     int small_dots = 0;
     for (const TraceEvent& e : only(steps[0], "circle")) small_dots += e.num(2) == 0.5;
     EXPECT_EQ(small_dots, 7 + 10 + 10 + 10 + 10 + 5);
-    expect_text(*find_print(steps[0], "R"), {"R", 680, 520, 0}, 0.05);
+    expect_text(*find_print(steps[0], "R"), {"R", 679, 515, 0}, 0.05);
     expect_text(only(steps[9], "print")[0], {"①,②から、", 40, 520, 0}, 0.05);
 }
 
@@ -436,7 +436,7 @@ TEST(SorvaneParallelogram, ThreeScreensOnOneFigure) {
               (std::vector<std::string>{"0", "0", "-1", "5", "840", "210", "780", "450", "1140", "450", "1200",
                                         "210", "840", "210"}));
     expect_text(*find_print(steps[0], "F"), {"F", 836, 65, 0}, 0.05);
-    expect_text(*find_print(steps[0], "G"), {"G", 1056, 288, 0}, 0.05);
+    expect_text(*find_print(steps[0], "G"), {"G", 1060, 291, 0}, 0.05);
     expect_text(*find_print(steps[8], "7(2)"), {"7(2)", NAN, 32, 13}, 0.05);
     // "3x=12  x=4" continues 40 px after "x:6=2:3".
     const TraceEvent* x6 = find_print(steps[10], "3x=12  x=4");

@@ -73,17 +73,19 @@ void label_cylinders(const CanLabels& t) {
     length_arc(15, 12, t.right_height,
                {.side = -1, .dot_step = 7, .height = 20, .dot_colour = 3, .label_colour = 3});
     double_arrow(7, 8, 7);
-    label_at(GY5(9) - t.left_diameter_half_width, t0014(9), 3, t.left_diameter);
+    // 3 px down, clear of the arrow above it.
+    label_at(GY5(9) - t.left_diameter_half_width, t0014(9) + 3, 3, t.left_diameter);
     label_at(GY5(7), t0014(9) + 50, 7, t.left_price);
     double_arrow(17, 18, 7);
-    label_at(GY5(19) - 54, t0014(19), 3, t.right_diameter);
+    label_at(GY5(19) - 54, t0014(19) + 3, 3, t.right_diameter);  // 3 px down, clear of the arrow above it
     label_at(GY5(17) + 40, t0014(19) + 60, 7, t.right_price);
     label_at(GY5(3) - 14, A1, 7, t.left_name);
     label_at(GY5(13) - 14, A1 - 10, 7, t.right_name);
 }
 
 void LABEL_CYLINDERS_AB() {
-    label_cylinders({"4cm"_sj, "6cm"_sj, "8cm"_sj, 40.5f, "1個100円"_sj, "12cm"_sj,
+    // "8cm" stands 3 px right of its centre, clear of the price below it.
+    label_cylinders({"4cm"_sj, "6cm"_sj, "8cm"_sj, 40.5f - 3, "1個100円"_sj, "12cm"_sj,
                      "1個300円"_sj, "A"_sj, "B"_sj});
 }
 

@@ -147,6 +147,7 @@ void APPLY_POND_DISTANCE() {
                   .fill = 5,
                   .side = 1,
                   .label_colour = 5,
+                  .label_dy = -2,  // 2 px up, clear of the sector's arc
                   .label = "78°"_sj});
     next_step();
     text_new_line(90, 0, "教科書P155 問3 をやろう。"_sj);
@@ -178,6 +179,7 @@ void APPLY_POND_SCALE_DRAWING() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
+                  .label_dy = -2,  // 2 px up, clear of the sector's arc
                   .label = "78°"_sj});
 
     next_step();

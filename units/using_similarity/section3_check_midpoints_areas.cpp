@@ -21,8 +21,12 @@ LengthArcLook outside(float dot_step) {
     look.dot_step = dot_step;
     return look;
 }
-LengthArcLook ratio_on_side(float dot_step) {
-    return {.side = -1, .dot_step = dot_step, .height = 0, .dot_colour = 3, .label_colour = 5};
+// A ratio number moved (dx, dy) px keeps clear of the side it stands on.
+LengthArcLook ratio_on_side(float dot_step, float dx = 0, float dy = 0) {
+    LengthArcLook look{.side = -1, .dot_step = dot_step, .height = 0, .dot_colour = 3, .label_colour = 5};
+    if (dx != 0) look.label_dx = dx;
+    if (dy != 0) look.label_dy = dy;
+    return look;
 }
 
 }  // namespace
@@ -47,7 +51,8 @@ void CHECK_FIND_PARALLEL() {
     X(1) = "F"_sj;
     X(2) = "D"_sj;
     X(3) = "E"_sj;
-    polygon_from_points(4, 3, triangle_look_names());
+    // E 1 px up, clear of the side CA.
+    polygon_with_moved_labels(4, 3, triangle_look_names(), {{3, 0, -1}});
     RT_SET_LINE_WIDTH(5);
     length_arc(1, 4, "6"_sj, outside(5));
     length_arc(4, 2, "5"_sj, outside(7));
@@ -63,18 +68,19 @@ void CHECK_FIND_PARALLEL() {
     text_same_line(3, "6:5"_sj);
     text_new_line(60, 0, "AE:EC="_sj);
     text_same_line(3, "5:4"_sj);
-    length_arc(1, 4, "⑥"_sj, ratio_on_side(5));
-    length_arc(4, 2, "⑤"_sj, ratio_on_side(7));
-    length_arc(3, 6, "④"_sj, ratio_on_side(7));
-    length_arc(6, 1, "⑤"_sj, ratio_on_side(6));
+    // Each 4 or 5 px down and 5 or 6 px into the triangle, clear of the side it stands on.
+    length_arc(1, 4, "⑥"_sj, ratio_on_side(5, 6, 5));
+    length_arc(4, 2, "⑤"_sj, ratio_on_side(7, 6, 5));
+    length_arc(3, 6, "④"_sj, ratio_on_side(7, -5, 5));
+    length_arc(6, 1, "⑤"_sj, ratio_on_side(6, -5, 4));
     next_step();
 
     text_new_line_at(B1 - 36, 60, 0, "②BD:DC=7.5:6="_sj);
     text_same_line(3, "5:4"_sj);
     text_new_line(60, 0, "BF:FA="_sj);
     text_same_line(3, "5:6"_sj);
-    length_arc(2, 5, "⑤"_sj, ratio_on_side(7));
-    length_arc(5, 3, "④"_sj, ratio_on_side(5));
+    length_arc(2, 5, "⑤"_sj, ratio_on_side(7, 0, -8));  // 8 px up, clear of the side BC
+    length_arc(5, 3, "④"_sj, ratio_on_side(5, 0, -7));  // 7 px up, clear of the side BC
     next_step();
 
     text_new_line_at(B1 - 36, 60, 0, "③CE:EA="_sj);
@@ -107,7 +113,7 @@ void CHECK_MIDPOINT_SEGMENT() {
     polygon_from_points(1, 3, triangle_look_letters());
     segment(4, 5);
     label_at(GY5(4) - 40, t0014(4) - 30, 0, "M"_sj);
-    label_at(GY5(5) + 10, t0014(5) - 20, 0, "N"_sj);
+    label_at(GY5(5) + 15, t0014(5) - 23, 0, "N"_sj);  // 5 px right, 3 up, clear of the side AC
     length_arc(2, 3, "8cm"_sj, outside(6));
     angle_sector(2, 3, 1,
                  {.arcs = 0,
@@ -116,8 +122,8 @@ void CHECK_MIDPOINT_SEGMENT() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
-                  .label_dx = 0,
-                  .label_dy = 0,
+                  .label_dx = 7,  // 7 px right, 5 up, clear of the mark's arc
+                  .label_dy = -5,
                   .label = "70%"_sj});
     next_step();
 

@@ -111,7 +111,12 @@ void lines_across_parallels() {
     length_arc(4, 5, "y"_sj,
                {.side = -1, .dot_step = 9, .height = 20, .dot_colour = 3, .label_colour = 5});
     length_arc(8, 9, "x"_sj,
-               {.side = -1, .dot_step = 10, .height = 20, .dot_colour = 3, .label_colour = 5});
+               {.side = -1,
+                .dot_step = 10,
+                .height = 20,
+                .dot_colour = 3,
+                .label_colour = 5,
+                .label_dy = 1});  // 1 px down, clear of the line p
 
     next_step();
     text_new_line_at(II_LEFT, 70, 0, "(2)直線p,q,r,sは平行だから、"_sj);

@@ -63,8 +63,8 @@ void CHECK_SIMILAR_AED() {
     t0014(5) = (t0014(1) + 3 * t0014(3)) / 4;
 
     polygon_from_points(1, 3, {5, 0, 0, 10, "A"_sj});
-    label_at(GY5(4) - 40, t0014(4) - 30, 0, "D"_sj);
-    label_at(GY5(5) + 10, t0014(5) - 20, 0, "E"_sj);
+    label_at(GY5(4) - 40, t0014(4) - 32, 0, "D"_sj);  // 2 px up, clear of the side AB
+    label_at(GY5(5) + 15, t0014(5) - 26, 0, "E"_sj);  // 5 px right, 6 up, clear of the side AC
     segment(4, 5);
     angle_sector(3, 1, 2,
                  {.arcs = 1,
@@ -73,6 +73,8 @@ void CHECK_SIMILAR_AED() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
+                  .label_dx = -4,  // 4 px left, 3 down, clear of the sides AC and DE
+                  .label_dy = 3,
                   .label = "60%"_sj});
     angle_sector(4, 5, 1,
                  {.arcs = 1,
@@ -81,6 +83,7 @@ void CHECK_SIMILAR_AED() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
+                  .label_dy = 5,  // 5 px down, clear of the mark at A
                   .label = "60%"_sj});
 
     next_step();
@@ -96,6 +99,7 @@ void CHECK_SIMILAR_AED() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
+                  .label_dy = 5,  // 5 px down, clear of the mark at A
                   .label = "60%"_sj});
     next_step();
     angle_sector(1, 2, 3,
@@ -164,6 +168,7 @@ void CHECK_PROOF_EDC() {
                 .height = 20,
                 .dot_colour = 3,
                 .label_colour = 3,
+                .label_dx = 1,  // 1 px right, clear of the "2cm" of CA
                 .label_dy = -20});
     length_arc(3, 5, "1cm"_sj,
                {.side = 1, .dot_step = 10, .height = 20, .dot_colour = 3, .label_colour = 3});

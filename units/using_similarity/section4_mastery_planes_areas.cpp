@@ -81,14 +81,20 @@ void DRAW_PROBLEM7_FIGURE() {
     label_at(GY5(4) - 14, t0014(4) - 50, 0, "D"_sj);
     label_at(GY5(5) + 4, t0014(5) - 50, 0, "E"_sj);
     label_at(GY5(6) - 34, t0014(6) - 25, 0, "F"_sj);
-    label_at(GY5(7) + 24, t0014(7) - 18, 0, "G"_sj);
+    label_at(GY5(7) + 28, t0014(7) - 15, 0, "G"_sj);  // 4 px right and 3 down, clear of BD
     parallel_marks(1, 4, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
     parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
     parallel_marks(2, 1, {.count = 2, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
     parallel_marks(3, 4, {.count = 2, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
-    const LengthArcLook ratio_on_ad{
-        .side = 1, .dot_step = 30, .height = 0, .dot_colour = 0, .label_colour = 3};
+    // Both 7 or 8 px down, clear of the side AD they stand on.
+    LengthArcLook ratio_on_ad{.side = 1,
+                              .dot_step = 30,
+                              .height = 0,
+                              .dot_colour = 0,
+                              .label_colour = 3,
+                              .label_dy = 7};
     length_arc(1, 5, "①"_sj, ratio_on_ad);
+    ratio_on_ad.label_dy = 8;
     length_arc(5, 4, "②"_sj, ratio_on_ad);
 }
 
@@ -99,13 +105,17 @@ void problem7_screen(const Text& number) {
 }
 
 // The ratio 2:3 of EG and GC, dots in `dot_colour`.
+// Both numbers 6 px left and 5 down, clear of the segment EC they stand on.
 void eg_gc_ratio(float dot_colour) {
-    length_arc(
-        5, 7, "②"_sj,
-        {.side = 1, .dot_step = 30, .height = 0, .dot_colour = dot_colour, .label_colour = 7});
-    length_arc(
-        7, 3, "③"_sj,
-        {.side = 1, .dot_step = 30, .height = 0, .dot_colour = dot_colour, .label_colour = 7});
+    const LengthArcLook look{.side = 1,
+                             .dot_step = 30,
+                             .height = 0,
+                             .dot_colour = dot_colour,
+                             .label_colour = 7,
+                             .label_dx = -6,
+                             .label_dy = 5};
+    length_arc(5, 7, "②"_sj, look);
+    length_arc(7, 3, "③"_sj, look);
 }
 
 // ------------------------------------------------------------ trapezoid of problem 8
@@ -142,7 +152,7 @@ void MASTERY_MIDPOINT_FG() {
     label_at(GY5(5) - 40, t0014(5) - 25, 0, "E"_sj);
     label_at(GY5(2) - 14, t0014(2) + 8, 0, "B"_sj);
     label_at(GY5(3) - 14, t0014(3) + 8, 0, "C"_sj);
-    label_at(GY5(6) + 10, t0014(6) - 35, 0, "F"_sj);
+    label_at(GY5(6) + 13, t0014(6) - 39, 0, "F"_sj);  // 3 px right and 4 up, clear of DG
     label_at(GY5(7) - 14, t0014(7) + 8, 0, "G"_sj);
     tick_marks(1, 6, {.count = 2, .spacing = 8, .shift = 0, .half_length = 8, .colour = 3});
     tick_marks(6, 3, {.count = 2, .spacing = 8, .shift = 0, .half_length = 8, .colour = 3});
@@ -265,18 +275,18 @@ void MASTERY_PARALLEL_PLANES() {
     crossing_with_edge(21, 6, 7, 2, 13);
     crossing_with_edge(22, 2, 3, 2, 13);
 
-    label_at(GX3(2), GY3(2) - 60, 0, "R"_sj);
-    label_at(GX3(6), GY3(6) - 60, 0, "Q"_sj);
+    label_at(GX3(2) - 1, GY3(2) - 65, 0, "R"_sj);  // 1 px left and 5 up, clear of the plane's edge
+    label_at(GX3(6) - 1, GY3(6) - 63, 0, "Q"_sj);  // 1 px left and 3 up, clear of the plane's edge
     label_at(GX3(10), GY3(10) - 60, 0, "P"_sj);
     draw_plane(1);
     draw_plane(5);
     draw_plane(9);
     named_point(2, -32, -25, "A"_sj);
     named_point(3, -32, -25, "B"_sj);
-    named_point(4, -32, -25, "C"_sj);
+    named_point(4, -30, -24, "C"_sj);  // 2 px right and 1 down, clear of the plane's edge
     named_point(7, 8, -25, "A'"_sj);
     named_point(8, 8, -25, "B'"_sj);
-    named_point(9, 8, -25, "C'"_sj);
+    named_point(9, 4, -38, "C'"_sj);  // 4 px left and 13 up, clear of the plane's edge
     // Each line is solid in the open and dotted under a plane.
     segment(1, 2);
     hidden_piece(2, 14, 30);
@@ -298,8 +308,8 @@ void MASTERY_PARALLEL_PLANES() {
     text_new_line(50, 3, "平面Q,Rとの交点をD,Eとする。"_sj);
     next_step();
 
-    named_point(11, 8, -50, "D"_sj);
-    named_point(12, 8, -50, "E"_sj);
+    named_point(11, 8, -51, "D"_sj);  // 1 px up, clear of the segment DB'
+    named_point(12, 8, -53, "E"_sj);  // 3 px up, clear of the segment EC'
     hidden_piece(2, 20, 30);
     segment(20, 11);
     hidden_piece(11, 21, 30);
@@ -393,7 +403,12 @@ void MASTERY_PARALLELOGRAM() {
     text_same_line_gap(40, 0, "四角形ABCDは平行四辺形だから"_sj);
     text_same_line_gap(30, 3, "AD=BC"_sj);
     length_arc(2, 3, "③"_sj,
-               {.side = 1, .dot_step = 30, .height = 0, .dot_colour = 0, .label_colour = 3});
+               {.side = 1,
+                .dot_step = 30,
+                .height = 0,
+                .dot_colour = 0,
+                .label_colour = 3,
+                .label_dy = 17});  // 17 px down, clear of the side BC and its marks
     next_step();
 
     text_new_line(55, 0, "よって、"_sj);
@@ -422,7 +437,13 @@ void MASTERY_PARALLELOGRAM() {
     text_new_line(55, 0, "したがって、"_sj);
     text_same_line(3, "EC=10cm"_sj);
     length_arc(5, 3, "10cm"_sj,
-               {.side = 1, .dot_step = 6, .height = 40, .dot_colour = 7, .label_colour = 7});
+               {.side = 1,
+                .dot_step = 6,
+                .height = 40,
+                .dot_colour = 7,
+                .label_colour = 7,
+                .label_dx = -58,  // up beside E's end of the arc, clear of the "6cm" of GC and of BD
+                .label_dy = -49});
     next_step();
 
     text_new_line(55, 0, "△EFAと△ECDで、"_sj);
@@ -510,7 +531,7 @@ void MASTERY_TRAPEZOID_AREA() {
     label_at(GY5(5) - 14, t0014(5) - 60, 0, "P"_sj);
     segment(6, 7);
     label_at(GY5(6) - 36, t0014(6) - 25, 0, "Q"_sj);
-    label_at(GY5(7) + 8, t0014(7) - 25, 0, "R"_sj);
+    label_at(GY5(7) + 8, t0014(7) - 26, 0, "R"_sj);  // 1 px up, clear of the side DC
     length_arc(1, 4, "6cm"_sj,
                {.side = -1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});
     length_arc(2, 3, "9cm"_sj,
@@ -543,14 +564,40 @@ void MASTERY_TRAPEZOID_AREA() {
     text_new_line_at(II_LEFT, 60, 7, "(2)"_sj);
     text_same_line(3, "AD:BC=6:9=2:3 だから"_sj);
     text_new_line(55, 0, "AP:PC=DP:PB=2:3"_sj);
+    // Each ratio number moved off the diagonal it stands on, clear of its thick
+    // or thin stroke.
     length_arc(5, 4, "②"_sj,
-               {.side = -1, .dot_step = 5, .height = 0, .dot_colour = 9, .label_colour = 3});
+               {.side = -1,
+                .dot_step = 5,
+                .height = 0,
+                .dot_colour = 9,
+                .label_colour = 3,
+                .label_dx = -6,
+                .label_dy = -7});
     length_arc(5, 2, "③"_sj,
-               {.side = -1, .dot_step = 15, .height = 0, .dot_colour = 0, .label_colour = 3});
+               {.side = -1,
+                .dot_step = 15,
+                .height = 0,
+                .dot_colour = 0,
+                .label_colour = 3,
+                .label_dx = 3,
+                .label_dy = 2});
     length_arc(5, 1, "②"_sj,
-               {.side = -1, .dot_step = 5, .height = 0, .dot_colour = 9, .label_colour = 3});
+               {.side = -1,
+                .dot_step = 5,
+                .height = 0,
+                .dot_colour = 9,
+                .label_colour = 3,
+                .label_dx = -6,
+                .label_dy = 6});
     length_arc(5, 3, "③"_sj,
-               {.side = -1, .dot_step = 15, .height = 0, .dot_colour = 0, .label_colour = 3});
+               {.side = -1,
+                .dot_step = 15,
+                .height = 0,
+                .dot_colour = 0,
+                .label_colour = 3,
+                .label_dx = 6,
+                .label_dy = -6});
     next_step();
 
     text_same_line(3, " △ABCで"_sj);

@@ -146,15 +146,20 @@ void MASTERY_PROOF_DAC() {
 
     // The matching sides in the ratio 3:2, of △ABC and then of △DAC.
     length_arc(2, 3, "③"_sj,
-               {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 9, .label_colour = 5});
+               {.side = -1,
+                .dot_step = 1,
+                .height = 0,
+                .dot_colour = 9,
+                .label_colour = 5,
+                .label_dy = -10});  // 10 px up, clear of the thick side BC
     length_arc(1, 3, "②"_sj,
                {.side = 1,
                 .dot_step = 1,
                 .height = 0,
                 .dot_colour = 9,
                 .label_colour = 5,
-                .label_dx = -20,
-                .label_dy = -20});
+                .label_dx = -23,  // 3 px left and 2 down more, clear of the thick side CA
+                .label_dy = -18});
     next_step();
     length_arc(1, 3, "③"_sj,
                {.side = 1,
@@ -162,9 +167,16 @@ void MASTERY_PROOF_DAC() {
                 .height = 0,
                 .dot_colour = 0,
                 .label_colour = 0,
-                .label_dy = 20});
+                .label_dx = 8,  // 8 px right and 9 down more, along CA, clear of the "②" above it
+                .label_dy = 29});
     length_arc(4, 3, "②"_sj,
-               {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 0, .label_colour = 0});
+               {.side = -1,
+                .dot_step = 1,
+                .height = 0,
+                .dot_colour = 0,
+                .label_colour = 0,
+                .label_dx = -16,  // 16 px left and 10 up, clear of the "③" above it and the thick side BC
+                .label_dy = -10});
     next_step();
 
     // The common angle C.
@@ -278,7 +290,7 @@ void MASTERY_TRAPEZOID_DIAGONALS() {
     LengthArcLook look = unknown_part;
     look.dot_step = 7;
     LengthArcLook x_look = look;
-    x_look.label_dx = 9;  // "x" stands clear of the "9" of BD's arc, so the two don't read "9x"
+    x_look.label_dx = 13;  // "x" stands clear of the "9" of BD's arc, so the two don't read "9x"
     length_arc(1, 0, "x"_sj, x_look);
     text_new_line(50, 0, "AO="_sj);
     text_same_line(3, "xcm"_sj);
@@ -308,7 +320,10 @@ void MASTERY_TRAPEZOID_DIAGONALS() {
 
     look.dot_step = 7;
     LengthArcLook nine_minus_y_look = look;
-    nine_minus_y_look.label_dx = 19;  // "9-y" stands clear of the "6" of AC's arc below it
+    // "9-y" stands 20 px up, clear of the "6" of AC's arc below it; the side
+    // CD still runs through its "y", as nowhere beside OD leaves it room.
+    nine_minus_y_look.label_dx = 19;
+    nine_minus_y_look.label_dy = -20;
     length_arc(0, 4, "9-y"_sj, nine_minus_y_look);
     text_new_line(50, 0, "DO="_sj);
     text_same_line(3, "9-y(cm)"_sj);
@@ -361,7 +376,8 @@ void MASTERY_SEGMENT_EF() {
     X(1) = "E"_sj;
     X(2) = "F"_sj;
     X(3) = ""_sj;
-    polygon_in_table(3, {5, 0, 0, 15, "1"_sj});
+    // E 5 px right and 6 up, clear of the diagonal AD.
+    table_polygon_with_moved_labels(3, {5, 0, 0, 15, "1"_sj}, {{1, 5, -6}});
 
     length_arc(1, 2, "12"_sj,
                {.side = 1, .dot_step = 7, .height = 20, .dot_colour = 3, .label_colour = 3});
@@ -379,10 +395,16 @@ void MASTERY_SEGMENT_EF() {
     next_step();
 
     text_same_line(3, "3:2"_sj);
-    length_arc(1, 5, "③"_sj,
-               {.side = -1, .dot_step = 10, .height = 0, .dot_colour = 0, .label_colour = 5});
-    length_arc(5, 3, "②"_sj,
-               {.side = -1, .dot_step = 10, .height = 0, .dot_colour = 0, .label_colour = 5});
+    // Both 5 px right and 6 up, clear of the diagonal AD they stand on.
+    const LengthArcLook ratio_on_ad{.side = -1,
+                                    .dot_step = 10,
+                                    .height = 0,
+                                    .dot_colour = 0,
+                                    .label_colour = 5,
+                                    .label_dx = 5,
+                                    .label_dy = -6};
+    length_arc(1, 5, "③"_sj, ratio_on_ad);
+    length_arc(5, 3, "②"_sj, ratio_on_ad);
     next_step();
 
     text_new_line(50, 0, "△DEF∽△DAB だから"_sj);
