@@ -18,43 +18,6 @@ void centre_disc() { RT_CIRCLE(GY5(0), t0014(0), 6, 0, 1, 0, 0, true, 8); }
 // 3 px left and 16 px down, clear of the line of text that ends just above O.
 void centre_label() { label_at(GY5(0) - 21, t0014(0) + 22, 3, "O"_sj); }
 
-// A vertex label's move in px off the place the polygon gives it: `vertex`
-// counts from 1 for the polygon's first point; dx to the right, dy down.
-struct VertexLabelShift {
-    int vertex;
-    float dx, dy;
-};
-
-// The labels of the polygon in R1A(1..count), printed as DRAW_POLYGON prints
-// them (on the outer bisector at each vertex, `distance` px out, with the
-// outline's width in force, which they leave in force), `name_of(k)` the
-// label of vertex k, the listed ones moved by their shift.
-template <class NameOf>
-void label_vertices_shifted(int count, float distance, NameOf name_of,
-                            std::initializer_list<VertexLabelShift> shifts) {
-    RT_SET_LINE_WIDTH(XW);
-    for (int j = 1; j <= count; ++j) {
-        const int k1 = j % count + 1;
-        const int k2 = k1 % count + 1;
-        D = R1A(j, 1);
-        AAA = R1A(j, 2);
-        ZY0 = R1A(k1, 1);
-        A21 = R1A(k1, 2);
-        ZY1 = R1A(k2, 1);
-        t0000 = R1A(k2, 2);
-        GGX = -1;
-        SIZE1 = distance;
-        YOKO = name_of(j);
-        for (const VertexLabelShift& shift : shifts) {
-            if (shift.vertex != j) continue;
-            X13 = shift.dx;
-            CCC3 = shift.dy;
-        }
-        LABEL_AT_ANGLE();
-    }
-    GX2 = static_cast<float>(count + 1);  // the polygon's loop counter, left past the last vertex
-}
-
 // The four rays from O through A, B, C, D (points 11-14) on to A', B', C', D'
 // (points 1-4): blue up to the small pyramid, orange beyond it.
 void rays_from_centre() {
@@ -67,12 +30,9 @@ void rays_from_centre() {
 // Triangle ABC with its letters, then ACD without: the small pyramid's
 // visible faces, and its hidden edge BD dotted.
 void small_pyramid_faces() {
-    polygon_from_points(11, 3, {8, 3, 0, 10, ""_sj});
     // A 1 px up and left, clear of the ray through it; B below the rays to B
     // and C; C 2 px down, clear of the ray through it.
-    label_vertices_shifted(
-        3, 10, [](int k) { return RT_CHAR_OF_CODE(static_cast<float>(RT_CODE_OF_CHAR("A"_sj) + k - 1)); },
-        {{1, -1, -1}, {2, -5, 26}, {3, 0, 2}});
+    polygon_with_moved_labels(11, 3, {8, 3, 0, 10, "A"_sj}, {{1, -1, -1}, {2, -5, 26}, {3, 0, 2}});
     R1A(1, 1) = GY5(11);
     R1A(1, 2) = t0014(11);
     R1A(2, 1) = GY5(13);
@@ -93,21 +53,14 @@ void small_pyramid_faces() {
 
 // One face of the enlarged pyramid through points p, q, r, named from X(1..3),
 // the listed names moved by their shift.
-void enlarged_face(int p, int q, int r, std::initializer_list<VertexLabelShift> shifts = {}) {
+void enlarged_face(int p, int q, int r, const std::vector<VertexLabelMove>& moves = {}) {
     R1A(1, 1) = GY5(p);
     R1A(1, 2) = t0014(p);
     R1A(2, 1) = GY5(q);
     R1A(2, 2) = t0014(q);
     R1A(3, 1) = GY5(r);
     R1A(3, 2) = t0014(r);
-    HABA = 3;
-    XW = 8;
-    NO = 0;
-    SIZE1 = 10;
-    YMOTO = 3;
-    YOKO = ""_sj;
-    DRAW_POLYGON();
-    label_vertices_shifted(3, 10, [](int k) { return X(static_cast<float>(k)); }, shifts);
+    table_polygon_with_moved_labels(3, {8, 0, 3, 10, "1"_sj}, moves);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // of two concentric circles halved.
 #include <cmath>
 
-#include "labelled_polygon.h"
 #include "pages.h"
 #include "units/page_shapes/page_shapes.h"
 #include "units/page_shapes/point_figures.h"
@@ -128,7 +127,7 @@ namespace {
 // Where the labels of one pass stand off their usual places, clear of the
 // rays from that pass's centre: ABCD's vertex labels, and O's.
 struct Q10LabelShifts {
-    std::vector<VertexLabelShift> vertices;
+    std::vector<VertexLabelMove> vertices;
     Spot o{0, 0};
 };
 
@@ -147,7 +146,7 @@ void q10_pass(float cx, float cy, const Q10LabelShifts& shifts) {
     map_grid_points(0, 4);
     map_grid_points(11, 14);
 
-    polygon_with_label_shifts(1, 4, {5, 7, 0, 10, "A"_sj}, shifts.vertices);
+    polygon_with_moved_labels(1, 4, {5, 7, 0, 10, "A"_sj}, shifts.vertices);
     next_step();
     point_dot(0, 5, 5);
     point_name(0, -16 + shifts.o.x, -50 + shifts.o.y, 5, "O"_sj);

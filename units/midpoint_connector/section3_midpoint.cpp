@@ -1,7 +1,6 @@
 // ①導入, ②定理説明 and ③問1 of "3　中点連結定理": the midpoints of a
 // triangle's sides, the midpoint connector theorem, and the perimeter of the
 // triangle of the midpoints.
-#include "labelled_polygon.h"
 #include "pages.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
@@ -34,8 +33,8 @@ void set_point_from_c(float k, float t) { set_point(k, GY5(3) - t * AINP_COS, t0
 // A triangle of three consecutive points, edges 5 px wide; the labels a page
 // moves clear of a text or a stroke are moved by their shifts.
 void triangle(int first, float colour, const Text& labels, float label_distance,
-              const std::vector<VertexLabelShift>& shifts = {}) {
-    polygon_with_label_shifts(first, 3, {5, colour, colour, label_distance, labels}, shifts);
+              const std::vector<VertexLabelMove>& shifts = {}) {
+    polygon_with_moved_labels(first, 3, {5, colour, colour, label_distance, labels}, shifts);
 }
 
 // Each midpoint segment gets the chevrons of the side it is parallel to,

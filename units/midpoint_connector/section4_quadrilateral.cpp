@@ -2,7 +2,6 @@
 // of ABCD with the arrow keys and sees the quadrilateral PQRS of the
 // midpoints stay a parallelogram, with its sides, the diagonals and the
 // angles AOB and SPQ measured after every move.
-#include "labelled_polygon.h"
 #include "pages.h"
 #include "quad_figure.h"
 #include "units/page_shapes/page_shapes.h"
@@ -94,7 +93,7 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts) {
                                  (t0014(3) - t0014(1)) * (GY5(4) - GY5(2));
     crossing_point(9, 1, 3, 2, 4);
     polygon_from_points(1, 4, {5, 0, 0, 10, "A"_sj});
-    polygon_with_label_shifts(5, 4, {5, 3, 3, 10, "P"_sj},
+    polygon_with_moved_labels(5, 4, {5, 3, 3, 10, "P"_sj},
                               {{1, shifts.p.x, shifts.p.y},
                                {2, shifts.q.x, shifts.q.y},
                                {3, shifts.r.x, shifts.r.y},

@@ -6,7 +6,6 @@
 // column B1, left by the banner or by ①.
 #include <cmath>
 
-#include "labelled_polygon.h"
 #include "pages.h"
 #include "quad_figure.h"
 #include "units/page_shapes/page_shapes.h"
@@ -28,7 +27,7 @@ void proof_figure() {
     for (int k = 1; k <= 4; ++k) set_midpoint(k + 4, k, k % 4 + 1);
     map_grid_points(1, 8);
     polygon_from_points(1, 4, {5, 0, 0, 10, "A"_sj});
-    polygon_with_label_shifts(5, 4, {5, 3, 3, 10, "P"_sj}, {{4, 0, -1}});  // S 1 px up, clear of DA
+    polygon_with_moved_labels(5, 4, {5, 3, 3, 10, "P"_sj}, {{4, 0, -1}});  // S 1 px up, clear of DA
     next_step();
     RT_SET_LINE_WIDTH(5);
 }

@@ -3,7 +3,6 @@
 // trapezoid's legs, and the rhombus of four midpoints.
 #include <cmath>
 
-#include "labelled_polygon.h"
 #include "pages.h"
 #include "units/page_shapes/page_shapes.h"
 #include "units/page_shapes/point_figures.h"
@@ -141,7 +140,7 @@ void MIDPOINT_PRACTICE_2() {
     set_midpoint(7, 2, 4);  // R
     set_midpoint(8, 1, 3);  // S
 
-    polygon_with_label_shifts(1, 4, {5, 0, 0, 4, "A"_sj},
+    polygon_with_moved_labels(1, 4, {5, 0, 0, 4, "A"_sj},
                               {{3, 1, 1},     // C clear of AC
                                {4, 5, -3}});  // D clear of CD and DB
     RT_SET_LINE_WIDTH(5);

@@ -59,31 +59,11 @@ void draw_triangle(int first, const Text& labels) {
 }
 
 // The same triangle with its labels moved by `shifts` (one a vertex, in the
-// order of the points). Each label stands on the outer bisector at its vertex,
-// as the polygon puts it, printed in the same order, and the state the
-// polygon leaves (width, counter) is left the same.
+// order of the points).
 void draw_triangle(int first, const Text& labels, const LabelShift (&shifts)[3]) {
-    polygon_from_points(first, 3, {5, 3, 3, 30, ""_sj});
-    RT_SET_LINE_WIDTH(5);
-    const bool by_name = labels == "1";
-    for (int j = 1; j <= 3; ++j) {
-        const int k1 = j % 3 + 1;
-        const int k2 = k1 % 3 + 1;
-        D = R1A(j, 1);
-        AAA = R1A(j, 2);
-        ZY0 = R1A(k1, 1);
-        A21 = R1A(k1, 2);
-        ZY1 = R1A(k2, 1);
-        t0000 = R1A(k2, 2);
-        GGX = -1;
-        SIZE1 = 30;
-        YOKO = by_name ? X(static_cast<float>(j))
-                       : RT_CHAR_OF_CODE(static_cast<float>(RT_CODE_OF_CHAR(labels) + j - 1));
-        X13 = shifts[j - 1].dx;
-        CCC3 = shifts[j - 1].dy;
-        LABEL_AT_ANGLE();
-    }
-    GX2 = 4;  // the polygon's loop counter, left past the last vertex
+    polygon_with_moved_labels(first, 3, {5, 3, 3, 30, labels},
+                              {{1, shifts[0].dx, shifts[0].dy}, {2, shifts[1].dx, shifts[1].dy},
+                               {3, shifts[2].dx, shifts[2].dy}});
     RT_SET_LINE_WIDTH(4);
 }
 

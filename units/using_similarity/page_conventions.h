@@ -40,23 +40,6 @@ void heading_and_number(const Text& heading, const Text& number, float number_wi
 // (CCC2) and `degrees` counterclockwise on the screen, in pixels.
 void polar_point(int xt, int from, float cells, float degrees);
 
-// ------------------------------------------------------------ polygons
-// A vertex label's move in px: `vertex` counts from 1 for the polygon's
-// first point; dx to the right, dy down.
-struct VertexLabelMove {
-    int vertex;
-    float dx, dy;
-};
-// The polygon as polygon_from_points draws it (the same edges, the same
-// labels in the same order, the same state left behind), with the listed
-// vertex labels moved clear of what stands beside them.
-void polygon_with_moved_labels(int first, int count, const PolygonLook& look,
-                               std::initializer_list<VertexLabelMove> moves);
-// The same for the polygon whose vertices R1A holds now (labels "1" take the
-// names in X).
-void table_polygon_with_moved_labels(int count, const PolygonLook& look,
-                                     std::initializer_list<VertexLabelMove> moves);
-
 // ------------------------------------------------------------ marks
 // The equal-angle dot: a disc of radius 8 `distance` px from v along the
 // bisector of the angle from the ray towards p to the ray towards r.
