@@ -972,8 +972,6 @@ TEST_P(MovedLabels, ReadOnTheirOwn) {
         if (f.what.find(named) != std::string::npos) ADD_FAILURE() << f.what;
 }
 
-void PrintTo(const MovedLabel& c, std::ostream* out) { *out << c.name; }
-
 INSTANTIATE_TEST_SUITE_P(Table, MovedLabels, ::testing::ValuesIn(moved_labels()),
                          [](const ::testing::TestParamInfo<MovedLabel>& info) { return info.param.name; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MovedLabels);

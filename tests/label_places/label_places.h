@@ -4,6 +4,7 @@
 // replays every moved label and holds the walk to the exceptions.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct MovedLabel {
     std::string label;    // the label as printed ("8.9cm" is " 8.9cm" where the page prints a space)
     std::vector<float> random = {};  // the first random values, for a page that draws random numbers
 };
+
+// Cases print as their name, not as bytes, in the test output.
+inline void PrintTo(const MovedLabel& c, std::ostream* out) { *out << c.name; }
 
 // A label that keeps less room than the rule asks, in the best place the
 // page leaves beside what it names: `other` is a piece of the text or the

@@ -93,8 +93,9 @@ void SIMILAR_FIGURES_Q2_ANSWER() {
     name_point(12, 5, 6, 4, 5);
     name_point(13, 8, 9, 7, 8);
 
-    polygon_from_points(1, 3, {5, 0, 0, 4, "A"});
-    polygon_from_points(4, 3, {5, 0, 0, 4, "D"});
+    // C and F 1 px right, clear of the ends of CA and FD.
+    polygon_with_moved_labels(1, 3, {5, 0, 0, 4, "A"}, {{3, 1, 0}});
+    polygon_with_moved_labels(4, 3, {5, 0, 0, 4, "D"}, {{3, 1, 0}});
     X(1) = "G";
     X(2) = "H";
     X(3) = "I";

@@ -136,8 +136,10 @@ void DRAW_EXAMPLE_QUADS() {
     quad_arc(1, 2, 6, "4cm"_sj);
     quad_arc(2, 3, 5, "5cm"_sj);
     quad_arc(11, 12, 5, "6cm"_sj);
-    polygon_from_points(1, 4, {5, 0, 0, 4, "A"});
-    polygon_from_points(11, 4, {5, 0, 0, 4, "E"});
+    // C and G (1, 1) px, D 5 px right and 3 px up, H 3 px right and 2 px up:
+    // clear of the slanted edges CD and GH.
+    polygon_with_moved_labels(1, 4, {5, 0, 0, 4, "A"}, {{3, 1, 1}, {4, 5, -3}});
+    polygon_with_moved_labels(11, 4, {5, 0, 0, 4, "E"}, {{3, 1, 1}, {4, 3, -2}});
 }
 
 void SIMILAR_QUADS_EXAMPLE_1() {
@@ -178,7 +180,8 @@ void SIMILAR_QUADS_Q5_ANSWER() {
     text_at(88, 320, 5, "答　3cm"_sj);
     next_step();
 
-    // The angle D of 120 degrees, one arc inside the angle ADC.
+    // The angle D of 120 degrees, one arc inside the angle ADC; its label
+    // 6 px left and 10 px down, so that the degree sign stands clear of the arc.
     angle_sector(4, 1, 3,
                  {.arcs = 1,
                   .radius = 50,
@@ -186,8 +189,8 @@ void SIMILAR_QUADS_Q5_ANSWER() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
-                  .label_dx = 0,
-                  .label_dy = 0,
+                  .label_dx = -6,
+                  .label_dy = 10,
                   .label = "120%"_sj});
     text_at(88, 380, 0, "相似な図形の対応する角は等しいので、"_sj);
     text_at(88, 430, 0, "∠H=∠D="_sj);

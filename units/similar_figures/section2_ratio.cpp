@@ -7,9 +7,10 @@ namespace lesson::similar_figures {
 namespace {
 
 // The triangles of these pages: edges 5 px wide in colour 7, labels in
-// colour 3, 5 px from their vertices.
-void ratio_triangle(int first, const Text& labels) {
-    polygon_from_points(first, 3, {5, 7, 3, 5, labels});
+// colour 3, 5 px from their vertices, but for the few `moves` takes clear
+// of an edge.
+void ratio_triangle(int first, const Text& labels, const std::vector<VertexLabelMove>& moves = {}) {
+    polygon_with_moved_labels(first, 3, {5, 7, 3, 5, labels}, moves);
 }
 
 // Every arc of these pages: dots in colour 3, 20 px high.
@@ -56,7 +57,7 @@ void SIMILARITY_RATIO_INTRO() {
     ratio_arc(1, 2, 7, "6cm"_sj);
     ratio_arc(2, 3, 7, "8cm"_sj);
     ratio_arc(3, 1, 10, "4cm"_sj);
-    ratio_triangle(1, "A"_sj);
+    ratio_triangle(1, "A"_sj, {{3, 1, 0}});  // C 1 px right, clear of CA
     ratio_triangle(4, "D"_sj);
     RT_SET_LINE_WIDTH(4);
     YMOTO = 0;
@@ -98,9 +99,9 @@ void SIMILARITY_RATIO_Q3_Q4() {
 
     // The first label takes the heading's colour, still in force.
     ratio_arc(1, 2, 7, "8cm"_sj);
-    ratio_triangle(1, "A"_sj);
+    ratio_triangle(1, "A"_sj, {{3, 1, 0}});  // C 1 px right, clear of CA
     name_second_triangle("F", "E", "D");
-    ratio_triangle(4, "1");
+    ratio_triangle(4, "1", {{3, 3, 0}});  // D 3 px right, clear of the sides that meet at it
     YMOTO = 0;
     ratio_arc(4, 5, 5, "9cm"_sj);
     ratio_arc(5, 6, 7, "10cm"_sj);
@@ -127,9 +128,9 @@ void SIMILARITY_RATIO_Q3_Q4() {
     exercise_triangles(11, 9, 9);
     // The first label takes the colour of the exercise line, still in force.
     ratio_arc(1, 2, 5, "9cm"_sj);
-    ratio_triangle(1, "A"_sj);
+    ratio_triangle(1, "A"_sj, {{3, 1, 0}});  // C 1 px right, clear of CA
     name_second_triangle("P", "Q", "R");
-    ratio_triangle(4, "1");
+    ratio_triangle(4, "1", {{3, 1, 0}});  // R 1 px right, clear of RP
     YMOTO = 0;
     ratio_arc(4, 5, 5, "9cm"_sj);
     next_step();

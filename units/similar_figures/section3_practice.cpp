@@ -6,18 +6,27 @@ namespace lesson::similar_figures {
 
 namespace {
 
-// An angle mark at `vertex` between the rays to `first` and `second`; the
-// colours and GGX are whatever the page set before its first mark.
-void angle_mark(int vertex, int first, int second, float radius, float arcs, const Text& label) {
+// An angle mark at `vertex` between the rays to `first` and `second`, its
+// label moved (dx, dy) px from its place on the bisector; the colours and
+// GGX are whatever the page set before its first mark.
+void angle_mark(int vertex, int first, int second, float radius, float arcs, const Text& label,
+                float dx = 0, float dy = 0) {
     angle_sector(vertex, first, second,
-                 {.arcs = arcs, .radius = radius, .label_dx = 0, .label_dy = 0, .label = label});
+                 {.arcs = arcs, .radius = radius, .label_dx = dx, .label_dy = dy, .label = label});
 }
 
-// Every arc of the page: label colour 3, dots in colour 3.
-void practice_arc(int from, int to, float dot_step, float height, const Text& label) {
-    length_arc(
-        from, to, label,
-        {.side = 1, .dot_step = dot_step, .height = height, .dot_colour = 3, .label_colour = 3});
+// Every arc of the page: label colour 3, dots in colour 3; the label moved
+// (dx, dy) px from its place outside the arc's middle.
+void practice_arc(int from, int to, float dot_step, float height, const Text& label, float dx = 0,
+                  float dy = 0) {
+    length_arc(from, to, label,
+               {.side = 1,
+                .dot_step = dot_step,
+                .height = height,
+                .dot_colour = 3,
+                .label_colour = 3,
+                .label_dx = dx,
+                .label_dy = dy});
 }
 
 }  // namespace
@@ -37,7 +46,8 @@ void PRACTICE_ANSWER() {
     point_at_angle(5, 8, 4.8f, 35, -80);  // E
     point_at_angle(6, 5, 3, 35, 15);    // H
 
-    polygon_from_points(1, 4, {5, 0, 0, 4, "A"});
+    // C 1 px and D 4 px right, clear of CD.
+    polygon_with_moved_labels(1, 4, {5, 0, 0, 4, "A"}, {{3, 1, 0}, {4, 4, 0}});
     // The name of H is left empty in the table and printed by the page itself.
     X(1) = "E";
     X(2) = "";
@@ -48,7 +58,9 @@ void PRACTICE_ANSWER() {
 
     practice_arc(1, 2, 5, 20, "8cm"_sj);
     practice_arc(4, 1, 7, 16, "5cm"_sj);
-    practice_arc(5, 6, 10, 1, "3cm"_sj);
+    // EH's length 5 px up, clear of the number field under the figure, and
+    // 14 px right, where the dots rising towards H leave it room.
+    practice_arc(5, 6, 10, 1, "3cm"_sj, 14, -5);
 
     // GGX is set once: the first mark resets it for the second, and neither
     // value turns the rays.
@@ -56,8 +68,10 @@ void PRACTICE_ANSWER() {
     NO = 0;
     TKAI2 = 3;
     GGX = 1;
-    angle_mark(2, 3, 1, 30, 1, "80%"_sj);
-    angle_mark(3, 4, 2, 30, 1, "75%"_sj);
+    // 80 degrees 1 px right and 2 px up, clear of its arc; 75 degrees 3 px
+    // left, clear of CD.
+    angle_mark(2, 3, 1, 30, 1, "80%"_sj, 1, -2);
+    angle_mark(3, 4, 2, 30, 1, "75%"_sj, -3, 0);
 
     A1_LEFT = 40;
     B1 = A1_LEFT + 81;
