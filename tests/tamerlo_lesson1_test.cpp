@@ -357,9 +357,9 @@ TEST(ConverseProof2, TheParallelogramIsFilledAndItsMarksDrawnAgainOverIt) {
     }
     EXPECT_EQ(triangles, 2);  // BP again, then RC
     EXPECT_EQ(after, 1);
-    expect_print(page, "R", 1183.4, 392.3, 0);
+    expect_print(page, "R", 1186.4, 387.3, 0);
     expect_print(page, "P", 878.4, 407.3, 0);
-    expect_print(page, "Q", 1111.1, 388.3, 0);
+    expect_print(page, "Q", 1111.1, 384.3, 0);
 }
 
 TEST(ConverseTheorem, ThreeFigureErasesAndTheColumnBesideTheSecondStatement) {
@@ -371,7 +371,7 @@ TEST(ConverseTheorem, ThreeFigureErasesAndTheColumnBesideTheSecondStatement) {
     EXPECT_EQ(erased_from, (std::vector<double>{680, 680, 760}));
     expect_print(page, "PQ∥BC", 104, 260, 5);
     expect_print(page, "△ABC∽△APQ", 928.88, 256.30, 3);
-    expect_print(page, "R", 1137.88, 77.45, 0);
+    expect_print(page, "R", 1137.88, 75.45, 0);
     expect_print(page, "△QAP∽△QCR", 406, 380, 7);
     expect_print(page, "AP:CR=QA:QC", 406, 430, 7);
     // the last step's parallel marks come after the last pause, then the bar

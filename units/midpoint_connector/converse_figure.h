@@ -4,6 +4,8 @@
 // 3 C, 4 P, 5 Q and what a page adds), in grid units until the page maps them.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "unit_state.h"
@@ -46,9 +48,23 @@ inline void set_triangle_with_pq(float bp, float cq) {
     set_along_ca(5, 3, cq);
 }
 
+// How far each vertex name of a triangle moves from where the polygon puts
+// it (right and down, px), in the order the vertices are given.
+struct NameMoves {
+    Spot first{0, 0}, second{0, 0}, third{0, 0};
+    bool any() const {
+        return first.x != 0 || first.y != 0 || second.x != 0 || second.y != 0 || third.x != 0 ||
+               third.y != 0;
+    }
+};
+
 // A triangle through three points of the table, 5 px wide in colour 0, with
-// its vertices lettered from `labels` ("A" gives A, B, C), or unlabelled.
-inline void triangle(int a, int b, int c, float label_distance, const Text& labels) {
+// its vertices lettered from `labels` ("A" gives A, B, C; "1" the names in
+// X(1..3)), or unlabelled. A name that stands too close to a side or another
+// text moves by its own offset in `moves`; the names are then printed one by
+// one as the polygon prints them, in the same order and pen.
+inline void triangle(int a, int b, int c, float label_distance, const Text& labels,
+                     const NameMoves& moves = {}) {
     int j = 1;
     for (int k : {a, b, c}) {
         R1A(j, 1) = GY5(k);
@@ -60,18 +76,42 @@ inline void triangle(int a, int b, int c, float label_distance, const Text& labe
     NO = 0;
     YMOTO = 0;
     SIZE1 = label_distance;
-    YOKO = labels;
+    const bool moved = moves.any() && !labels.empty();
+    YOKO = moved ? Text() : labels;
     DRAW_POLYGON();
+    if (!moved) return;
+    // The outline's width stays in force after the names, as after the
+    // polygon's own names.
+    RT_SET_LINE_WIDTH(XW);
+    const Spot shift[3] = {moves.first, moves.second, moves.third};
+    for (int v = 1; v <= 3; ++v) {
+        const int next = v % 3 + 1, after = next % 3 + 1;
+        GX2 = static_cast<float>(v);
+        D = R1A(v, 1);
+        AAA = R1A(v, 2);
+        ZY0 = R1A(next, 1);
+        A21 = R1A(next, 2);
+        ZY1 = R1A(after, 1);
+        t0000 = R1A(after, 2);
+        GGX = -1;
+        SIZE1 = label_distance;
+        YOKO = labels == "1" ? X(static_cast<float>(v))
+                             : RT_CHAR_OF_CODE(static_cast<float>(RT_CODE_OF_CHAR(labels) + v - 1));
+        X13 = shift[v - 1].x;
+        CCC3 = shift[v - 1].y;
+        LABEL_AT_ANGLE();
+    }
+    GX2 = 4;
 }
 
 // The same with the second and third vertices named and no name at the first
 // (the first is a vertex the triangle shares with one already lettered).
 inline void named_triangle(int a, int b, int c, float label_distance, const Text& second,
-                           const Text& third) {
+                           const Text& third, const NameMoves& moves = {}) {
     X(1) = Text();
     X(2) = second;
     X(3) = third;
-    triangle(a, b, c, label_distance, "1");
+    triangle(a, b, c, label_distance, "1", moves);
 }
 
 // The middle of the segment between two points of the table.
@@ -91,6 +131,93 @@ inline void angle_at(float v, float p, float r, float arcs, float size, float co
                   .fill = colour,
                   .side = ray_order,
                   .label = Text()});
+}
+
+// ------------------------------------------------------------ labels clear of the figure
+// The drills draw their triangles at random, so a label that would stand on a
+// side or against another label is moved by what the figure's geometry asks,
+// not by a fixed offset. The ink of a label (letters and digits at the
+// figure's size) is taken as a box: its printed width less 1 px on the left
+// and 2 on the right, from 3.5 px below its top to 42 px (a Q's tail).
+struct LabelInk {
+    Spot centre;
+    float half_width, half_height;
+};
+
+inline LabelInk label_ink(float left, float top, float width) {
+    return {{left + width / 2 - 1, top + 22.75f}, width / 2 - 2, 19.25f};
+}
+
+inline LabelInk moved(LabelInk ink, Spot move) {
+    ink.centre = {ink.centre.x + move.x, ink.centre.y + move.y};
+    return ink;
+}
+
+// The width the text engine prints a text in.
+inline float printed_width(const Text& text) {
+    A = text;
+    MEASURE_TEXT();
+    return N;
+}
+
+// The unit normal of the segment from point a to point b on `side` (1 right
+// of a→b as seen on the screen, -1 left), as a length arc takes it.
+inline Spot side_normal(float a, float b, float side) {
+    const float dx = GY5(b) - GY5(a), dy = t0014(b) - t0014(a);
+    const float length = std::hypot(dx, dy);
+    return {-side * dy / length, side * dx / length};
+}
+
+// The ink of the label a length arc of `height` px prints beside a-b on
+// `side`: its box stands on the normal through the arc's middle.
+inline LabelInk arc_label_ink(float a, float b, float side, float height, const Text& label) {
+    const Spot n = side_normal(a, b, side);
+    const float width = printed_width(label);
+    const float x = middle_x(a, b) + height * n.x, y = middle_y(a, b) + height * n.y;
+    return label_ink(x + (n.x - 1) / 2 * width, y + 22 * n.y - 22, width);
+}
+
+// The ink of the name the polygon prints at vertex v, between the rays
+// towards p and r: `distance` px out along the outer bisector.
+inline LabelInk vertex_name_ink(float v, float p, float r, float distance, const Text& name) {
+    const float ux = GY5(p) - GY5(v), uy = t0014(p) - t0014(v);
+    const float wx = GY5(r) - GY5(v), wy = t0014(r) - t0014(v);
+    const float lu = std::hypot(ux, uy), lw = std::hypot(wx, wy);
+    float ox = -(ux / lu + wx / lw), oy = -(uy / lu + wy / lw);
+    const float lo = std::hypot(ox, oy);
+    ox /= lo;
+    oy /= lo;
+    const float width = printed_width(name);
+    return label_ink(GY5(v) + distance * ox + (ox - 1) / 2 * width,
+                     t0014(v) + distance * oy - 22 * (1 - oy), width);
+}
+
+// The move along the normal of the line through points a and b that takes
+// the ink 3 px clear of the 5 px stroke on it, out on the side where the
+// ink's middle stands; none where it stands clear already.
+inline Spot move_clear_of_line(const LabelInk& ink, float a, float b) {
+    Spot n = side_normal(a, b, 1);
+    float from_line = (ink.centre.x - GY5(a)) * n.x + (ink.centre.y - t0014(a)) * n.y;
+    if (from_line < 0) {
+        n = {-n.x, -n.y};
+        from_line = -from_line;
+    }
+    const float reach = ink.half_width * std::fabs(n.x) + ink.half_height * std::fabs(n.y);
+    const float short_by = 2.5f + 3 + 1.5f + reach - from_line;
+    if (short_by <= 0) return {0, 0};
+    return {short_by * n.x, short_by * n.y};
+}
+
+// The move along the unit `direction` that takes the ink 10 px clear of the
+// other ink, in whole pixels; none where it stands clear already.
+inline Spot move_clear_of_ink(const LabelInk& ink, const LabelInk& other, Spot direction) {
+    for (int step = 0; step <= 80; ++step) {
+        const LabelInk at = moved(ink, {step * direction.x, step * direction.y});
+        const float across = std::fabs(at.centre.x - other.centre.x) - at.half_width - other.half_width;
+        const float down = std::fabs(at.centre.y - other.centre.y) - at.half_height - other.half_height;
+        if (std::max(across, down) >= 11) return {step * direction.x, step * direction.y};
+    }
+    return {0, 0};
 }
 
 // One chevron from the middle of each of PQ and BC: the parallel sides.

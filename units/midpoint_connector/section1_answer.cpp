@@ -10,10 +10,12 @@ using namespace converse_figure;
 
 namespace {
 
-// The ratio numbers dotted along a part, on the inner side of the triangle.
-void ratio_number(float p, float r, const Text& number, float dot_step) {
+// The ratio numbers dotted along a part, on the inner side of the triangle,
+// moved (dx, dy) px into it, clear of the side.
+void ratio_number(float p, float r, const Text& number, float dot_step, float dx, float dy) {
     length_arc(p, r, number,
-               {.side = -1, .dot_step = dot_step, .height = 0, .dot_colour = 3, .label_colour = 5});
+               {.side = -1, .dot_step = dot_step, .height = 0, .dot_colour = 3, .label_colour = 5,
+                .label_dx = dx, .label_dy = dy});
 }
 
 // A line of the working: its equation in colour 0, its result in colour 3.
@@ -44,7 +46,7 @@ void CONVERSE_Q8() {
     X(1) = "F";
     X(2) = "D";
     X(3) = "E";
-    triangle(4, 5, 6, 10, "1");
+    triangle(4, 5, 6, 10, "1", {.third = {2, -2}});  // E 2 px right and up, clear of the side AC
     RT_SET_LINE_WIDTH(5);
     length_arc(1, 4, "4.5",
                {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});
@@ -67,16 +69,18 @@ void CONVERSE_Q8() {
     // column, their second lines at the column.
     working_line(B1 - 36, "①AF:FB=4.5:3="_sj, "3:2");
     working_line(B1, "AE:EC="_sj, "5:4");
-    ratio_number(1, 4, "③"_sj, 5);
-    ratio_number(4, 2, "②"_sj, 7);
-    ratio_number(3, 6, "④"_sj, 7);
-    ratio_number(6, 1, "⑤"_sj, 6);
+    // Those on AB 7 px right and 3 px down, those on AC 6 px left and 5 px down.
+    ratio_number(1, 4, "③"_sj, 5, 7, 3);
+    ratio_number(4, 2, "②"_sj, 7, 7, 3);
+    ratio_number(3, 6, "④"_sj, 7, -6, 5);
+    ratio_number(6, 1, "⑤"_sj, 6, -6, 5);
     next_step();
 
     working_line(B1 - 36, "②BD:DC=4:6="_sj, "2:3");
     working_line(B1, "BF:FA="_sj, "2:3");
-    ratio_number(2, 5, "②"_sj, 7);
-    ratio_number(5, 3, "③"_sj, 5);
+    // Those on BC 8 px up; BD's 8 px right as well, clear of FB's ②.
+    ratio_number(2, 5, "②"_sj, 7, 8, -8);
+    ratio_number(5, 3, "③"_sj, 5, 0, -8);
     next_step();
 
     working_line(B1 - 36, "③CE:EA="_sj, "4:5");

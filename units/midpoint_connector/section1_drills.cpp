@@ -53,16 +53,28 @@ void intro_example() {
     map_grid_points(1, 5);
 
     triangle(1, 2, 3, 10, "A");
-    named_triangle(1, 4, 5, 30, "P", "Q");
-    // AP and AQ dotted along the sides, AB and AC arched outside.
+    // P 5 px left and 7 px up, Q 3 px right and 2 px up: clear of the sides
+    // AB and AC they stand on, in every triangle the page draws.
+    const NameMoves pq = {.second = {-5, -7}, .third = {3, -2}};
+    named_triangle(1, 4, 5, 30, "P", "Q", pq);
+    // AP and AQ dotted along the sides, their lengths moved out clear of the
+    // sides; AB and AC arched outside, AC's length clear of the name Q.
+    const Spot ap = move_clear_of_line(arc_label_ink(1, 4, 1, 0, ZX(4)), 1, 4);
+    const Spot aq = move_clear_of_line(arc_label_ink(5, 1, 1, 0, ZX(7)), 5, 1);
+    const Spot ac = move_clear_of_ink(arc_label_ink(3, 1, 1, 60, ZX(8)),
+                                      moved(vertex_name_ink(5, 1, 4, 30, "Q"), pq.third),
+                                      side_normal(3, 1, 1));
     length_arc(1, 4, ZX(4),
-               {.side = 1, .dot_step = 2, .height = 0, .dot_colour = 3, .label_colour = 3});
+               {.side = 1, .dot_step = 2, .height = 0, .dot_colour = 3, .label_colour = 3,
+                .label_dx = ap.x, .label_dy = ap.y});
     length_arc(1, 2, ZX(5),
                {.side = 1, .dot_step = 2, .height = 60, .dot_colour = 7, .label_colour = 7});
     length_arc(5, 1, ZX(7),
-               {.side = 1, .dot_step = 2, .height = 0, .dot_colour = 3, .label_colour = 3});
+               {.side = 1, .dot_step = 2, .height = 0, .dot_colour = 3, .label_colour = 3,
+                .label_dx = aq.x, .label_dy = aq.y});
     length_arc(3, 1, ZX(8),
-               {.side = 1, .dot_step = 2, .height = 60, .dot_colour = 7, .label_colour = 7});
+               {.side = 1, .dot_step = 2, .height = 60, .dot_colour = 7, .label_colour = 7,
+                .label_dx = ac.x, .label_dy = ac.y});
     next_step();
 
     text_at(40, 130, 5, "答 "_sj + ZX(12));
@@ -114,16 +126,29 @@ void drill_1_example() {
     point_name(4, -30, -45, 0, "P");
     point_name(5, 20, -44, 0, "Q");
     // The parts of AB arched on its left, those of AC on its right: all outside.
+    // AQ's length 12 px right: on a short AQ it stands clear of the name Q.
+    // AP's, AQ's and QC's lengths move further out along their parts'
+    // normals where the drawn triangle brings them near the names P and Q.
+    const LabelInk p_name = label_ink(GY5(4) - 30, t0014(4) - 45, printed_width("P"));
+    const LabelInk q_name = label_ink(GY5(5) + 20, t0014(5) - 44, printed_width("Q"));
+    const Spot ap = move_clear_of_ink(arc_label_ink(1, 4, 1, 40, ZX(4) + "cm"), p_name,
+                                      side_normal(1, 4, 1));
+    const Spot aq = move_clear_of_ink(moved(arc_label_ink(1, 5, -1, 40, ZX(7) + "cm"), {12, 0}),
+                                      q_name, side_normal(1, 5, -1));
+    const Spot qc = move_clear_of_ink(arc_label_ink(5, 3, -1, 40, ZX(9) + "cm"), q_name,
+                                      side_normal(5, 3, -1));
     RT_SET_LINE_WIDTH(4);
     length_arc(1, 4, ZX(4) + "cm",
-               {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3});
+               {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3,
+                .label_dx = ap.x, .label_dy = ap.y});
     length_arc(4, 2, ZX(6) + "cm",
                {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 7, .label_colour = 7});
-    // AQ's length 12 px right: on a short AQ it stands clear of the name Q.
     length_arc(1, 5, ZX(7) + "cm",
-               {.side = -1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3, .label_dx = 12});
+               {.side = -1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3,
+                .label_dx = 12 + aq.x, .label_dy = aq.y});
     length_arc(5, 3, ZX(9) + "cm",
-               {.side = -1, .dot_step = 3, .height = 40, .dot_colour = 7, .label_colour = 7});
+               {.side = -1, .dot_step = 3, .height = 40, .dot_colour = 7, .label_colour = 7,
+                .label_dx = qc.x, .label_dy = qc.y});
     RT_SET_LINE_WIDTH(2);
     next_step();
 
@@ -196,14 +221,26 @@ void drill_2_example() {
               DIV(T(1) * t0014(2) + T(2) * t0014(1), T(1) + T(2)));
     map_grid_points(1, 6);
 
-    // The six parts, A F B D C E round the triangle.
+    // The six parts, A F B D C E round the triangle. Each part's ratio number
+    // stands out beside it, clear of the side, and its length further out,
+    // clear of the ratio number: both moved along the side's normal as far
+    // as the drawn triangle asks.
     const int ends[7] = {1, 6, 2, 4, 3, 5, 1};
+    Spot number_moves[7], length_moves[7];
+    for (int k = 1; k <= 6; ++k) {
+        const float a = static_cast<float>(ends[k - 1]), b = static_cast<float>(ends[k]);
+        const LabelInk number = arc_label_ink(a, b, 1, 0, TITLE(20 + k));
+        number_moves[k] = move_clear_of_line(number, a, b);
+        length_moves[k] = move_clear_of_ink(arc_label_ink(a, b, 1, 50, ZX(k) + "cm"),
+                                            moved(number, number_moves[k]), side_normal(a, b, 1));
+    }
     RT_SET_LINE_WIDTH(5);
     for (int k = 1; k <= 6; ++k)
         length_arc(ends[k - 1], ends[k], ZX(k) + "cm",
-                   {.side = 1, .dot_step = 8, .height = 50, .dot_colour = 3, .label_colour = 3});
+                   {.side = 1, .dot_step = 8, .height = 50, .dot_colour = 3, .label_colour = 3,
+                    .label_dx = length_moves[k].x, .label_dy = length_moves[k].y});
     triangle(1, 2, 3, 10, "A");
-    triangle(4, 5, 6, 10, "D");
+    triangle(4, 5, 6, 10, "D", {.second = {1, -1}});  // E 1 px right and up, clear of the side CA
     next_step();
 
     text_at(40, 150, 0, "AF:FB="_sj + ZX(1) + ":" + ZX(2) + "=" + TITLE(7));
@@ -214,7 +251,8 @@ void drill_2_example() {
     // The ratio numbers dotted along the sides.
     for (int k = 1; k <= 6; ++k)
         length_arc(ends[k - 1], ends[k], TITLE(20 + k),
-                   {.side = 1, .dot_step = 8, .height = 0, .dot_colour = 0, .label_colour = 7});
+                   {.side = 1, .dot_step = 8, .height = 0, .dot_colour = 0, .label_colour = 7,
+                    .label_dx = number_moves[k].x, .label_dy = number_moves[k].y});
     next_step();
 
     text_at(40, 330, 3, TITLE(12));

@@ -36,9 +36,10 @@ void move_to_pen(int k) {
     B2 = GY3(k);
 }
 
-// The signs of proof 2 on BP and QC, at their first places.
-void sign_on_bp() { label_at(middle_x(2, 4) - 20, middle_y(2, 4), 7, "△"_sj); }
-void sign_on_qc() { label_at(middle_x(5, 3) - 20, middle_y(5, 3) - 30, 7, "▲"_sj); }
+// The signs of proof 2 beside BP and QC, inside the triangle: clear of the
+// sides and of BP's chevrons.
+void sign_on_bp() { label_at(middle_x(2, 4) - 1, middle_y(2, 4) + 6, 7, "△"_sj); }
+void sign_on_qc() { label_at(middle_x(5, 3) - 37, middle_y(5, 3) - 19, 7, "▲"_sj); }
 
 // PQ∥BC and the two chevrons of BP∥CR.
 void proof_2_parallel_marks() {
@@ -55,7 +56,8 @@ void CONVERSE_PROOF_1() {
     set_proof_triangle();
     map_grid_points(1, 5);
     triangle(1, 2, 3, 30, "A");
-    named_triangle(1, 4, 5, 30, "P", "Q");
+    // Q 2 px right and 2 px up, clear of the side AC.
+    named_triangle(1, 4, 5, 30, "P", "Q", {.third = {2, -2}});
     B1 = 40;
     B2 = 30;
     text_at(40, 30, 3, "AP:AB=AQ:AC　ならば PQ∥BC"_sj);
@@ -124,7 +126,7 @@ void CONVERSE_PROOF_2() {
     triangle(1, 2, 3, 10, "A");
     triangle(1, 4, 5, 30, Text());
     point_name(4, -40, -25, 0, "P");
-    point_name(5, 6, -44, 0, "Q");
+    point_name(5, 6, -48, 0, "Q");  // raised 4 px, clear of the line PR
     B1 = 40;
     B2 = 30;
     text_at(40, 30, 3, "AP:PB=AQ:QC　ならば PQ∥BC"_sj);
@@ -134,9 +136,9 @@ void CONVERSE_PROOF_2() {
     // The given ratio: AP (○) to PB (△) as AQ (●) to QC (▲).
     RT_SET_LINE_WIDTH(5);
     sign_on_bp();
-    label_at(middle_x(1, 4) - 20, middle_y(1, 4), 3, "○"_sj);
+    label_at(middle_x(1, 4) - 1, middle_y(1, 4) + 4, 3, "○"_sj);  // inside, clear of the side AP
     sign_on_qc();
-    label_at(middle_x(1, 5), middle_y(1, 5), 3, "●"_sj);
+    label_at(middle_x(1, 5) - 21, middle_y(1, 5) + 14, 3, "●"_sj);  // inside, clear of the side AQ
     next_step();
 
     pq_parallel_bc(25, 5);
@@ -146,7 +148,7 @@ void CONVERSE_PROOF_2() {
     RT_SET_LINE_WIDTH(5);
     segment(4, 6, 0);
     segment(3, 6, 0);
-    point_name(6, -15, -40, 0, "R");
+    point_name(6, -12, -45, 0, "R");  // 3 px right and 5 px up, clear of the lines PR and RC
     parallel_marks(2, 4, {.count = 2, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
     parallel_marks(3, 6, {.count = 2, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
     next_step();
@@ -162,7 +164,7 @@ void CONVERSE_PROOF_2() {
     proof_2_parallel_marks();
     next_step();
     label_at(1040, 150, 5, "PB=RC"_sj);
-    label_at(middle_x(6, 3) - 20, middle_y(6, 3), 7, "△"_sj);
+    label_at(middle_x(6, 3) + 1, middle_y(6, 3), 7, "△"_sj);  // 21 px right, clear of RC and its chevrons
     next_step();
     label_at(968, 90, 0, "△APQ∽△CRQ"_sj);
     next_step();

@@ -30,7 +30,8 @@ void figure_on_the_sides() {
 
 void triangles_on_the_sides() {
     triangle(1, 2, 3, 10, "A");
-    named_triangle(1, 4, 5, 10, "P", "Q");
+    // P 1 px left, clear of the side AB; Q 12 px right and 5 px up, clear of AC.
+    named_triangle(1, 4, 5, 10, "P", "Q", {.second = {-1, 0}, .third = {12, -5}});
     RT_SET_LINE_WIDTH(5);
 }
 
@@ -49,7 +50,8 @@ void figure_beyond_a() {
 }
 
 // A stands above the angle it shares with APQ, so it is lettered by hand.
-void letter_a() { point_name(1, -30, -16, 0, "A"); }
+// 9 px further left, clear of the sides AB and AC that cross there.
+void letter_a() { point_name(1, -39, -15, 0, "A"); }
 
 // "① " or "② ", its ratio and "　ならば ", then "PQ∥BC" on the next line.
 void statement(float gap, const Text& number, const Text& ratio) {
@@ -76,11 +78,11 @@ void CONVERSE_THEOREM() {
     // Statement ①: ○ of △ (AP of AB) as ● of ▲ (AQ of AC).
     length_arc(1, 2, "△"_sj,
                {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3});
-    sign_at_middle(1, 4, -20, 0, 3, "○"_sj);
+    sign_at_middle(1, 4, -1, 4, 3, "○"_sj);  // inside the triangle, clear of the side AB
     next_step();
     length_arc(1, 3, "▲"_sj,
                {.side = -1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3});
-    sign_at_middle(1, 5, 0, 0, 3, "●"_sj);
+    sign_at_middle(1, 5, -21, 14, 3, "●"_sj);  // inside the triangle, clear of the side AC
     next_step();
     pq_parallel_bc(25, 5);
     next_step();
@@ -92,11 +94,12 @@ void CONVERSE_THEOREM() {
     erase_box(680, 0, 1760, 1800);
     triangles_on_the_sides();
     next_step();
-    sign_at_middle(2, 4, -20, 0, 7, "□"_sj);
-    sign_at_middle(1, 4, -20, 0, 3, "○"_sj);
+    // The signs beside their sides, clear of them: □ and ○ inside, ■ outside, ● inside.
+    sign_at_middle(2, 4, 2, 5, 7, "□"_sj);
+    sign_at_middle(1, 4, -1, 4, 3, "○"_sj);
     next_step();
-    sign_at_middle(5, 3, 0, 0, 7, "■"_sj);
-    sign_at_middle(1, 5, 0, 0, 3, "●"_sj);
+    sign_at_middle(5, 3, 22, -15, 7, "■"_sj);
+    sign_at_middle(1, 5, -21, 14, 3, "●"_sj);
     next_step();
     pq_parallel_bc(25, 5);
     next_step();
@@ -108,10 +111,12 @@ void CONVERSE_THEOREM() {
     letter_a();
     named_triangle(1, 4, 5, 30, "P", "Q");
     RT_SET_LINE_WIDTH(5);
-    sign_at_middle(2, 4, -40, 60, 7, "■"_sj);
-    sign_at_middle(1, 4, -20, -40, 3, "●"_sj);
-    sign_at_middle(3, 5, 30, 60, 7, "□"_sj);
-    sign_at_middle(1, 5, -30, -40, 3, "○"_sj);
+    // The signs beside their sides, clear of them and of the angle marks at A
+    // and P: ■, ● and □ outside the triangles, ○ outside APQ.
+    sign_at_middle(2, 4, -64, 53, 7, "■"_sj);
+    sign_at_middle(1, 4, 9, -32, 3, "●"_sj);
+    sign_at_middle(3, 5, 53, 46, 7, "□"_sj);
+    sign_at_middle(1, 5, -47, -30, 3, "○"_sj);
     next_step();
     angle_at(1, 2, 3, 2, 70, 7, 1);
     next_step();
@@ -131,12 +136,15 @@ void CONVERSE_THEOREM() {
     named_triangle(1, 2, 3, 10, "B", "C");
     letter_a();
     triangle(1, 4, 5, 10, Text());
-    point_name(4, 0, -45, 0, "P");
-    point_name(5, 0, -44, 0, "Q");
+    // P and Q raised 1 and 5 px, clear of the line PQ.
+    point_name(4, 0, -46, 0, "P");
+    point_name(5, 0, -49, 0, "Q");
     length_arc(1, 4, "▲"_sj,
                {.side = 1, .dot_step = 6, .height = 20, .dot_colour = 3, .label_colour = 3});
+    // PB's ● 19 px left and 6 px up, clear of the ticks that AB takes later.
     length_arc(2, 4, "●"_sj,
-               {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
+               {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3,
+                .label_dx = -19, .label_dy = -6});
     length_arc(5, 1, "△"_sj,
                {.side = 1, .dot_step = 6, .height = 20, .dot_colour = 7, .label_colour = 7});
     length_arc(5, 3, "○"_sj,
@@ -147,7 +155,7 @@ void CONVERSE_THEOREM() {
     RT_SET_LINE_WIDTH(5);
     segment(3, 6, 0);
     segment(4, 6, 0);
-    point_name(6, -15, -44, 0, "R");
+    point_name(6, -15, -46, 0, "R");  // raised 2 px, clear of the line PR
     parallel_marks(1, 2, {.count = 2, .from_a = 2, .to_b = 3, .size = 24, .colour = 3});
     parallel_marks(6, 3, {.count = 2, .from_a = 1, .to_b = 1, .size = 24, .colour = 3});
     next_step();
@@ -162,8 +170,10 @@ void CONVERSE_THEOREM() {
     text_at(B1, B2, 7, "△QAP∽△QCR"_sj);
     next_step();
     text_new_line(50, 7, "AP:CR=QA:QC"_sj);
+    // RC's ● 14 px right and 5 px down, clear of its chevrons and of the ticks it takes next.
     length_arc(6, 3, "●"_sj,
-               {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
+               {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3,
+                .label_dx = 14, .label_dy = 5});
     next_step();
     text_new_line(50, 7, "AP:PB=QA:QC"_sj);
     next_step();
