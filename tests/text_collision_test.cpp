@@ -101,6 +101,7 @@ struct Item {
     bool reported = false;
     bool stroke = false;             // a solid stroke of the figure: a side, a segment, a circle, an arc
     std::vector<std::size_t> edge;   // a filled shape's outline: the pixels of its ink at its edge
+    std::vector<std::size_t> drawn;  // a stroke's ink as drawn, also where a label now covers it
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // device pixels around its ink
 };
 
@@ -491,6 +492,7 @@ private:
                             item.edge.push_back(at);
                     }
                 }
+                item.drawn = item.edge.empty() ? ink : item.edge;
             }
         }
     }
@@ -626,7 +628,14 @@ private:
     }
 
     void check_labels() {
-        std::erase_if(shown_, [this](int id) { return items_[static_cast<std::size_t>(id)].live == 0; });
+        std::erase_if(shown_, [this](int id) {
+            Item& item = items_[static_cast<std::size_t>(id)];
+            if (item.live > 0) return false;
+            // Gone from the screen: its pixels are no longer needed.
+            item.edge = {};
+            item.drawn = {};
+            return true;
+        });
         std::map<int, Shown> lines;  // by line: its ink that shows
         std::map<int, Shown> strokes;
         std::set<int> fresh(fresh_.begin(), fresh_.end());
@@ -704,7 +713,13 @@ private:
         };
         for (const auto& [other, ink] : lines)
             if (other != line) block(ink, label_gap);
-        for (const auto& [id, ink] : strokes) block(ink, stroke_gap);
+        // A stroke blocks its whole ink as drawn: where the label stands on
+        // it, moving the label uncovers it.
+        for (const auto& [id, ink] : strokes) {
+            Shown drawn;
+            for (std::size_t at : items_[static_cast<std::size_t>(id)].drawn) drawn.add(at, width_);
+            block(drawn.ink.empty() ? ink : drawn, stroke_gap);
+        }
         std::vector<std::pair<int, int>> moves;
         for (int dy = -reach; dy <= reach; ++dy)
             for (int dx = -reach; dx <= reach; ++dx)
@@ -828,6 +843,24 @@ TraceEvent event_of(const std::string& line) {
     return e;
 }
 
+// Runs a program from its start through `keys`, one key at each wait, so
+// that the watch looks at every step on the way.
+int replay(TextWatch& watch, const std::string& program_id, const std::string& keys, const std::vector<float>& random) {
+    program = find_program(program_id);
+    if (!program) return -1;
+    const std::vector<int> typed = testing::keys_of_notation(keys);
+    std::size_t next = 0;
+    HeadlessOptions options;
+    options.random_values = random;
+    options.trace_sink = [&](const std::string& line) { watch.on_event(event_of(line)); };
+    options.more_keys = [&]() -> std::vector<int> {
+        watch.on_wait();
+        if (next == typed.size()) return {};
+        return {typed[next++]};
+    };
+    return run_headless(PROGRAM_START, options);
+}
+
 // Two labels read apart when this many blank pixels at least stand between
 // their inks.
 constexpr int gap_between_labels = 10;
@@ -901,19 +934,10 @@ class LabelsStandClear : public ::testing::TestWithParam<ClearCase> {};
 
 TEST_P(LabelsStandClear, WhereTheyStoodOnAnotherText) {
     const ClearCase& c = GetParam();
-    program = find_program(c.program);
-    ASSERT_NE(program, nullptr);
     TextWatch watch(c.program, [&c] { return c.page; }, [&c] { return c.keys; });
-    HeadlessOptions options;
-    options.keys = testing::keys_of_notation(c.keys);
-    options.random_values = c.random;
-    options.trace_sink = [&](const std::string& line) { watch.on_event(event_of(line)); };
-    options.more_keys = [&] {
-        watch.on_wait();
-        return std::vector<int>{};
-    };
-    EXPECT_EQ(run_headless(PROGRAM_START, options), 0);
+    ASSERT_EQ(replay(watch, c.program, c.keys, c.random), 0);
     for (const Finding& f : watch.findings) ADD_FAILURE() << f.what;
+    for (const Finding& f : watch.label_findings) ADD_FAILURE() << f.what;
     if (c.later.empty()) return;
     const std::vector<std::size_t> later = watch.printed_ink(c.later), earlier = watch.printed_ink(c.earlier);
     ASSERT_TRUE(!later.empty() && !earlier.empty()) << "\"" << c.later << "\" or \"" << c.earlier << "\" is not on the page";
@@ -954,18 +978,8 @@ class MovedLabels : public ::testing::TestWithParam<MovedLabel> {};
 
 TEST_P(MovedLabels, ReadOnTheirOwn) {
     const MovedLabel& c = GetParam();
-    program = find_program(c.program);
-    ASSERT_NE(program, nullptr);
     TextWatch watch(c.program, [&c] { return c.page; }, [&c] { return c.keys; });
-    HeadlessOptions options;
-    options.keys = testing::keys_of_notation(c.keys);
-    options.random_values = c.random;
-    options.trace_sink = [&](const std::string& line) { watch.on_event(event_of(line)); };
-    options.more_keys = [&] {
-        watch.on_wait();
-        return std::vector<int>{};
-    };
-    EXPECT_EQ(run_headless(PROGRAM_START, options), 0);
+    ASSERT_EQ(replay(watch, c.program, c.keys, c.random), 0);
     EXPECT_FALSE(watch.printed_ink(c.label).empty()) << "\"" << c.label << "\" is not on the page";
     const std::string named = "the label \"" + c.label + "\"";
     for (const Finding& f : watch.label_findings)
