@@ -2,6 +2,11 @@
 // of ABCD with the arrow keys and sees the quadrilateral PQRS of the
 // midpoints stay a parallelogram, with its sides, the diagonals and the
 // angles AOB and SPQ measured after every move.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "pages.h"
 #include "quad_figure.h"
 #include "units/page_shapes/page_shapes.h"
@@ -57,6 +62,171 @@ void right_angle_square(float v, float p, float r) {
     right_angle_mark(v, p, r, {.size = 30, .colour = 5, .side = -1});
 }
 
+// ------------------------------------------------------------ names that follow A
+// Once the learner moves A, the sides, the diagonals and PQRS turn with it,
+// and the places the polygons give their names would put some of them on a
+// line. Each name then takes the nearest place beside its point that keeps
+// clear of the figure's lines and marks (3 px and more) and of the texts
+// already on the page (10 px and more).
+
+struct Box {
+    float left, top, right, bottom;
+};
+
+// What the names keep clear of: the lines of the figure (their ends and half
+// their width), the marks at O and P, and the boxes of the texts.
+struct Obstacles {
+    struct Line {
+        float x1, y1, x2, y2, half_width;
+    };
+    std::vector<Line> lines;
+    std::vector<Box> texts;
+};
+Obstacles obstacles;
+
+float point_to_segment(float px, float py, const Obstacles::Line& l) {
+    const float dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    const float length2 = dx * dx + dy * dy;
+    float t = length2 > 0 ? ((px - l.x1) * dx + (py - l.y1) * dy) / length2 : 0;
+    t = std::clamp(t, 0.0f, 1.0f);
+    return std::hypot(px - (l.x1 + t * dx), py - (l.y1 + t * dy));
+}
+
+float point_to_box(float px, float py, const Box& b) {
+    const float dx = std::max({b.left - px, 0.0f, px - b.right});
+    const float dy = std::max({b.top - py, 0.0f, py - b.bottom});
+    return std::hypot(dx, dy);
+}
+
+// Whether the segment crosses the box.
+bool crosses(const Obstacles::Line& l, const Box& b) {
+    // Clip the segment to the box (Liang-Barsky).
+    float t0 = 0, t1 = 1;
+    const float dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    const float p[4] = {-dx, dx, -dy, dy};
+    const float q[4] = {l.x1 - b.left, b.right - l.x1, l.y1 - b.top, b.bottom - l.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const float t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+float segment_to_box(const Obstacles::Line& l, const Box& b) {
+    if (crosses(l, b)) return 0;
+    float d = std::min(point_to_box(l.x1, l.y1, b), point_to_box(l.x2, l.y2, b));
+    for (float x : {b.left, b.right})
+        for (float y : {b.top, b.bottom}) d = std::min(d, point_to_segment(x, y, l));
+    return d;
+}
+
+// How far the box keeps clear of everything around it beyond what each
+// asks (negative: too close).
+float clearance(const Box& ink) {
+    float least = 1e9f;
+    for (const Obstacles::Line& l : obstacles.lines) least = std::min(least, segment_to_box(l, ink) - (l.half_width + 4));
+    for (const Box& t : obstacles.texts) {
+        const float gap_x = std::max(t.left - ink.right, ink.left - t.right);
+        const float gap_y = std::max(t.top - ink.bottom, ink.top - t.bottom);
+        least = std::min(least, std::max(gap_x, gap_y) - 11);
+    }
+    return least;
+}
+
+// The direction of the ray from point k towards point j, in radians
+// counter-clockwise on the screen.
+float ray_radians(int k, int j) { return std::atan2(t0014(k) - t0014(j), GY5(j) - GY5(k)); }
+
+// Prints `name` beside point k: its box first tried in the middle of the
+// widest opening between the segments that leave k towards `towards`, as the
+// label routine sets a label beside an angle, then turned from there a step
+// at a time either way and set further out, until it stands clear.
+void place_name(int k, std::initializer_list<int> towards, const Text& name, float colour) {
+    std::vector<float> angles;
+    for (int j : towards)
+        if (GY5(j) != GY5(k) || t0014(j) != t0014(k)) angles.push_back(ray_radians(k, j));
+    std::sort(angles.begin(), angles.end());
+    constexpr float pi = 3.14159265f;
+    float middle = pi / 2;
+    float widest = -1;
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        float width = (i + 1 < angles.size() ? angles[i + 1] : angles[0] + 2 * pi) - angles[i];
+        if (width > widest) widest = width, middle = angles[i] + width / 2;
+    }
+    A = name;
+    MEASURE_TEXT();
+    const float width = N;
+    // A name's ink stands 4 to 41 px below the top of its line.
+    auto ink_at = [&](float direction, float distance, float& x, float& y) {
+        x = GY5(k) + distance * std::cos(direction) + (std::cos(direction) - 1) / 2 * width;
+        y = t0014(k) - distance * std::sin(direction) - 22 * (std::sin(direction) + 1);
+        return Box{x, y + 4, x + width, y + 41};
+    };
+    // The first place that clears everything; where none does (A pressed
+    // close to another point), the one that comes closest to it.
+    float x = 0, y = 0, best = -1e9f;
+    Box best_ink{};
+    for (float distance = 10; distance <= 90 && best < 0; distance += 5)
+        for (int step = 0; step <= 24 && best < 0; ++step) {
+            const float turn = (step % 2 == 0 ? 1 : -1) * ((step + 1) / 2) * pi / 12;
+            float tx, ty;
+            const Box ink = ink_at(middle + turn, distance, tx, ty);
+            const float room = clearance(ink);
+            if (room > best) best = room, x = tx, y = ty, best_ink = ink;
+        }
+    obstacles.texts.push_back(best_ink);
+    label_at(x, y, colour, name);
+}
+
+}  // namespace
+
+namespace {
+
+// The figure's lines and marks, and the texts around it, as the names that
+// follow A keep clear of them.
+void gather_obstacles(bool diagonals_cross, Box bc_length) {
+    obstacles = {};
+    auto line = [](int p, int r, float width) {
+        obstacles.lines.push_back({GY5(p), t0014(p), GY5(r), t0014(r), width / 2});
+    };
+    for (int k = 1; k <= 4; ++k) {
+        line(k, k % 4 + 1, 5);      // ABCD
+        line(k + 4, k % 4 + 5, 5);  // PQRS
+    }
+    line(1, 3, 4);
+    line(2, 4, 4);
+    // The marks of the angles AOB and SPQ: a sector of radius 30 (its arc as
+    // short chords) or, at 90 degrees, a square of side 30.
+    auto angle_mark_at = [](int v, int from, int to) {
+        constexpr float pi = 3.14159265f;
+        const float start = ray_radians(v, from);
+        float turn = ray_radians(v, to) - start;
+        while (turn < 0) turn += 2 * pi;
+        const int chords = 8;
+        for (int i = 0; i < chords; ++i) {
+            const float a0 = start + turn * i / chords, a1 = start + turn * (i + 1) / chords;
+            obstacles.lines.push_back({GY5(v) + 30 * std::cos(a0), t0014(v) - 30 * std::sin(a0),
+                                       GY5(v) + 30 * std::cos(a1), t0014(v) - 30 * std::sin(a1), 3});
+        }
+        const float c0 = std::cos(start), s0 = std::sin(start), c1 = std::cos(start + turn), s1 = std::sin(start + turn);
+        const float cx = GY5(v) + 30 * (c0 + c1), cy = t0014(v) - 30 * (s0 + s1);
+        obstacles.lines.push_back({GY5(v) + 30 * c0, t0014(v) - 30 * s0, cx, cy, 3});
+        obstacles.lines.push_back({GY5(v) + 30 * c1, t0014(v) - 30 * s1, cx, cy, 3});
+    };
+    if (diagonals_cross) angle_mark_at(9, 1, 2);
+    angle_mark_at(5, 6, 8);
+    obstacles.texts.push_back(bc_length);
+    // The lesson lines at the top and the measured values on the left.
+    obstacles.texts.push_back({40, 30, 1100, 172});
+    obstacles.texts.push_back({272, 200, 560, 620});
+}
+
 }  // namespace
 
 void SET_QUAD_FIGURE() {
@@ -83,7 +253,7 @@ void SET_QUAD_FIGURE() {
     t0014(4) = t0014(1) + 5 * CCC2;
 }
 
-void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts) {
+void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     erase_box(0, 0, 1600, 1500);
     label_at(40, 30, 3, "四角形PQRSはどんな図形？"_sj);
     for (int k = 1; k <= 4; ++k) set_midpoint(k + 4, k, k % 4 + 1);
@@ -92,12 +262,19 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts) {
     const bool diagonals_cross = (GY5(3) - GY5(1)) * (t0014(4) - t0014(2)) !=
                                  (t0014(3) - t0014(1)) * (GY5(4) - GY5(2));
     crossing_point(9, 1, 3, 2, 4);
-    polygon_from_points(1, 4, {5, 0, 0, 10, "A"_sj});
-    polygon_with_moved_labels(5, 4, {5, 3, 3, 10, "P"_sj},
-                              {{1, shifts.p.x, shifts.p.y},
-                               {2, shifts.q.x, shifts.q.y},
-                               {3, shifts.r.x, shifts.r.y},
-                               {4, shifts.s.x, shifts.s.y}});
+    if (!follow_a) {
+        polygon_from_points(1, 4, {5, 0, 0, 10, "A"_sj});
+        polygon_with_moved_labels(5, 4, {5, 3, 3, 10, "P"_sj},
+                                  {{1, shifts.p.x, shifts.p.y},
+                                   {2, shifts.q.x, shifts.q.y},
+                                   {3, shifts.r.x, shifts.r.y},
+                                   {4, shifts.s.x, shifts.s.y}});
+    } else {
+        // A has moved: the names are printed once the lines they keep clear
+        // of are known, below.
+        polygon_from_points(1, 4, {5, 0, 0, 10, ""_sj});
+        polygon_from_points(5, 4, {5, 3, 3, 10, ""_sj});
+    }
     RT_SET_LINE_WIDTH(4);
 
     // BC's length beside its arc, clear of the label C.
@@ -107,7 +284,25 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts) {
     length_arc(2, 3, value_text(length_cm(2, 3)) + "cm"_sj, bc_look);
     segment(1, 3, 0);
     segment(2, 4, 0);
-    if (diagonals_cross) {
+    if (follow_a) {
+        // BC's length ends where the printer left the pen.
+        const float length_right = DSM1, length_top = DSM2;
+
+        A = value_text(length_cm(2, 3)) + "cm"_sj;
+        MEASURE_TEXT();
+        gather_obstacles(diagonals_cross, {length_right - N, length_top + 4, length_right, length_top + 41});
+        RT_SET_LINE_WIDTH(5);
+        place_name(1, {2, 4, 3, 5, 8}, "A"_sj, 0);
+        place_name(2, {1, 3, 4, 5, 6}, "B"_sj, 0);
+        place_name(3, {2, 4, 1, 6, 7}, "C"_sj, 0);
+        place_name(4, {3, 1, 2, 7, 8}, "D"_sj, 0);
+        place_name(5, {1, 2, 6, 8}, "P"_sj, 3);
+        place_name(6, {2, 3, 5, 7}, "Q"_sj, 3);
+        place_name(7, {3, 4, 6, 8}, "R"_sj, 3);
+        place_name(8, {4, 1, 7, 5}, "S"_sj, 3);
+        if (diagonals_cross) place_name(9, {1, 2, 3, 4}, "O"_sj, 0);
+        RT_SET_LINE_WIDTH(4);
+    } else if (diagonals_cross) {
         set_angle_points(9, 3, 2);
         SIZE1 = 10;
         GGX = -1;
@@ -164,7 +359,7 @@ void MOVE_VERTEX_A(const QuadLabelShifts& shifts) {
         if (GY5(1) < GY5(2) - 8 * CCC2) GY5(1) = GY5(2) - 8 * CCC2;
         if (t0014(1) < t0014(2) - 25 * CCC2) t0014(1) = t0014(2) - 25 * CCC2;
         if (t0014(1) > t0014(2) - CCC2) t0014(1) = t0014(2) - CCC2;
-        DRAW_QUAD_MIDPOINTS(shifts);
+        DRAW_QUAD_MIDPOINTS(shifts, true);
     }
 }
 
