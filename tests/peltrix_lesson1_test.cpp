@@ -209,7 +209,7 @@ TEST(PeltrixFigures, BaseFigureAndPointsOfTheSecondProofAndTheTheorem) {
     ASSERT_NE(ab, nullptr);
     EXPECT_NEAR(ab->num(2), 896, 0.1);
     EXPECT_NEAR(ab->num(3), 542, 0.1);
-    expect_print(find_print(page, "F"), 974.3, 542, 0);
+    expect_print(find_print(page, "F"), 974.3, 544, 0);
     expect_print(find_print(page, "PF=QC"), 1040, 150, 0);
 
     HeadlessRun theorem = run_program("peltrix", "1{enter}8{enter}" + any_keys);

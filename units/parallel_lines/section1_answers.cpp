@@ -45,13 +45,23 @@ void answer_highlight(float first, float second) {
     answer_parallel_marks(first, second);
 }
 
+// How far a figure moves the names A, P and Q off their usual places, where
+// a side or the thick outline drawn over it later runs through one.
+struct NameShifts {
+    Spot a{0, 0}, p{0, 0}, q{0, 0};
+};
+
 // ABC labelled by the polygon routine, PQ, its letters and the arcs; P and Q
 // are on the sides, so both chevrons run from left to right.
-void answer_figure_on_sides(const std::vector<AnswerArc>& arcs) {
-    polygon_from_points(1, 3, {5, 0, 0, 10, "A"});
+void answer_figure_on_sides(const std::vector<AnswerArc>& arcs, const NameShifts& shifts = {}) {
+    const PolygonLook look{5, 0, 0, 10, "A"};
+    if (shifts.a.x != 0 || shifts.a.y != 0)
+        polygon_with_moved_labels(1, 3, look, {{1, shifts.a.x, shifts.a.y}});
+    else
+        polygon_from_points(1, 3, look);
     segment(4, 5, 0);
-    letter_at(4, -40, -25, 0, "P");
-    letter_at(5, 10, -25, 0, "Q");
+    letter_at(4, -40 + shifts.p.x, -25 + shifts.p.y, 0, "P");
+    letter_at(5, 10 + shifts.q.x, -25 + shifts.q.y, 0, "Q");
     draw_answer_arcs(arcs);
     answer_parallel_marks(4, 5);
 }
@@ -110,7 +120,7 @@ void TRIANGLE_RATIO_Q1() {
     }
     segment(4, 5, 0);
     letter_at(4, -40, -25, 0, "P");
-    letter_at(5, 10, -25, 0, "Q");
+    letter_at(5, 14, -29, 0, "Q");  // 4 px right and up, clear of the side AC
 
     B1 = 80;
     B2 = 30;
@@ -204,14 +214,18 @@ void part_points_on_sides(float bp, float cq) {
 void TRIANGLE_RATIO_Q3() {
     part_start("(1)", 480, 150, 10, 7, 15);
     part_points_on_sides(ZY2 * 9 / 15, ZX1 * 4.2f / 7);
-    answer_figure_on_sides({
-        {1, 2, 1, 4, -60, 3, 3, "15"},
-        {1, 4, 1, 6, -20, 3, 3, "6"},
-        {2, 3, 1, 3, -20, 3, 3, "10"},
-        {1, 5, -1, 10, -20, 3, 5, "y"},
-        {1, 3, -1, 5, -50, 3, 3, "7"},
-        {4, 5, 1, 8, -20, 3, 5, "x"},
-    });
+    // A 2 px right, P 3 px left and 8 up, Q 4 px right and down: clear of
+    // the sides and of the thick outline drawn next.
+    answer_figure_on_sides(
+        {
+            {1, 2, 1, 4, -60, 3, 3, "15"},
+            {1, 4, 1, 6, -20, 3, 3, "6"},
+            {2, 3, 1, 3, -20, 3, 3, "10"},
+            {1, 5, -1, 10, -20, 3, 5, "y"},
+            {1, 3, -1, 5, -50, 3, 3, "7"},
+            {4, 5, 1, 8, -20, 3, 5, "x"},
+        },
+        {.a = {2, 0}, .p = {-3, -8}, .q = {4, 4}});
     next_step();
     answer_highlight(4, 5);
     next_step();
@@ -228,14 +242,18 @@ void TRIANGLE_RATIO_Q3() {
 
     part_start("(2)", 640, 200, 12.5f, 8, 10);
     part_points_on_sides(ZY2 * 6 / 10, ZX1 * 4.8f / 8);
-    answer_figure_on_sides({
-        {4, 2, 1, 6, -15, 3, 3, "6"},
-        {1, 4, 1, 8, -20, 3, 3, "4"},
-        {2, 3, 1, 3, -20, 3, 5, "y"},
-        {1, 5, -1, 8, -20, 3, 5, "x"},
-        {1, 3, -1, 4, -40, 3, 3, "8"},
-        {4, 5, 1, 4, -20, 3, 3, "5"},
-    });
+    // Q 2 px right and up, clear of the side AC and of the thick outline
+    // drawn next.
+    answer_figure_on_sides(
+        {
+            {4, 2, 1, 6, -15, 3, 3, "6"},
+            {1, 4, 1, 8, -20, 3, 3, "4"},
+            {2, 3, 1, 3, -20, 3, 5, "y"},
+            {1, 5, -1, 8, -20, 3, 5, "x"},
+            {1, 3, -1, 4, -40, 3, 3, "8"},
+            {4, 5, 1, 4, -20, 3, 3, "5"},
+        },
+        {.q = {2, -2}});
     next_step();
     answer_highlight(4, 5);
     next_step();
@@ -276,11 +294,11 @@ void TRIANGLE_RATIO_Q3() {
     letter_at(5, -40, -50, 0, "Q");
     draw_answer_arcs({
         {4, 5, 1, 8, -15, 7, 7, "4"},
-        {1, 4, 1, 10, -10, 7, 7, "2", 50, -30},
+        {1, 4, 1, 10, -10, 7, 7, "2", 50, -27},  // 3 px down, clear of the name P
         {5, 1, 1, 10, -10, 7, 5, "y", -50, -30},
         {2, 3, 1, 4, -20, 3, 5, "x"},
         {1, 3, -1, 5, -20, 3, 3, "7"},
-        {1, 2, 1, 6, -20, 3, 3, "6", -5, 0},  // "6" stands clear of the "y" beside it, not reading "6y"
+        {1, 2, 1, 6, -20, 3, 3, "6", -9, 0},  // "6" stands clear of the "y" beside it, not reading "6y"
     });
     // P lies right of Q: the upper chevron runs from Q to P, pointing right.
     answer_parallel_marks(5, 4);

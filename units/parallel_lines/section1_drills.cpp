@@ -93,8 +93,16 @@ void one_ratio_example() {
     polygon_from_points(1, 3, {5, 0, 0, 30, "A"});
     RT_SET_LINE_WIDTH(5);
     segment(4, 5, 0);
-    letter_at(4, -30, -22, 0, "P");
-    letter_at(5, 0, -22, 0, "Q");
+    // Where AB runs flatter than 45 degrees it passes under P's name: the
+    // name stands 5 px left and 6 up, clear of the side AB.
+    const bool ab_flat = GY5(1) - GY5(2) > t0014(2) - t0014(1);
+    letter_at(4, ab_flat ? -35 : -30, ab_flat ? -28 : -22, 0, "P");
+    // AC runs through Q, under the top of its name where AC leans right
+    // going up, under its foot where AC leans left: Q's name stands 7 px
+    // right and down in the one case, 9 px right and 5 up in the other,
+    // clear of the side AC and of PQ's end.
+    const bool ac_leans_right = GY5(1) > GY5(3);
+    letter_at(5, ac_leans_right ? 7 : 9, ac_leans_right ? -15 : -27, 0, "Q");
     mark_pq_and_bc(3);
 
     const float cycle = sim_2_page ? 5 : 13;
@@ -110,10 +118,26 @@ void one_ratio_example() {
     const float dot_step_long = 3;
     const float dot_step_short = sim_2_page ? 3 : 5;
     const float height_long = sim_2_page ? 20 : 40;
-    length_arc(TKAI2_PAGE, SOSU1, YY, arc_look(7, 7, 1, dot_step_short, 20));
-    length_arc(HOUKOU_PAGE, CCC5, T_TEXT, arc_look(3, 3, 1, dot_step_long, height_long));
-    length_arc(N2, B_PAGE, U, arc_look(7, 7, 1, dot_step_short, 20));
-    length_arc(N3_PAGE, AA, V, arc_look(3, 3, 1, dot_step_long, height_long));
+    // A few labels stand off the middle of their arcs, clear of what the
+    // triangle puts beside them.
+    const auto arc = [&](float from, float to, const Text& label, LengthArcLook look) {
+        const auto over = [&](int a, int b) { return from == a && to == b; };
+        // AP:PB = 2:1 puts AP's label beside AB's: AB's stands 2 px lower, clear of it.
+        if (over(A_, B_) && !sim_2_page && T(1) > T(2)) look.label_dy = 2;
+        // AP:PB = 1:2 makes PQ short: its label stands 35 px left and 5 down,
+        // clear of the side AC.
+        if (over(P_, Q_) && T(1) < T(2)) {
+            look.label_dx = -35;
+            look.label_dy = 5;
+        }
+        // Where AC leans left, Q is its middle: AC's label 15 px right, clear of the name Q.
+        if (over(C_, A_) && !ac_leans_right) look.label_dx = 15;
+        length_arc(from, to, label, look);
+    };
+    arc(TKAI2_PAGE, SOSU1, YY, arc_look(7, 7, 1, dot_step_short, 20));
+    arc(HOUKOU_PAGE, CCC5, T_TEXT, arc_look(3, 3, 1, dot_step_long, height_long));
+    arc(N2, B_PAGE, U, arc_look(7, 7, 1, dot_step_short, 20));
+    arc(N3_PAGE, AA, V, arc_look(3, 3, 1, dot_step_long, height_long));
     if (sim_2_page) RT_SET_LINE_WIDTH(2);
     next_step();
 

@@ -38,7 +38,7 @@ void DRAW_PQ_ON_SIDES() {
     segment(4, 5, 0);
     letter_at(1, -14, -50, 0, "A");
     letter_at(4, -30, -25, 0, "P");
-    letter_at(5, 4, -25, 0, "Q");
+    letter_at(5, 7, -25, 0, "Q");  // 3 px right, clear of the side AC
     letter_at(2, -40, -25, 0, "B");
     letter_at(3, 10, -25, 0, "C");
 }
@@ -47,7 +47,7 @@ void DRAW_PQ_BEYOND_A() {
     explanation_figure(8, 11, 10, 1.5f);
     SO = 4;
     closed_path({2, 3, 5, 4}, 0);
-    letter_at(1, -35, -16, 0, "A");
+    letter_at(1, -37, -16, 0, "A");  // 2 px left, clear of the side AB
     letter_at(2, -30, -25, 0, "B");
     letter_at(3, 4, -25, 0, "C");
     letter_at(4, 10, -25, 0, "P");
@@ -131,8 +131,8 @@ void TRIANGLE_RATIO_EXPLAIN() {
     text_at(B1, 560, 0, "相似な図形の対応する辺の比は等しいから"_sj);
     text_at(B1, 610, 5, "AP:AB=AQ:AC=PQ:BC"_sj);
     next_step();
-    // BC's "△" 15 px up, clear of the number field the bar shows under the page.
-    MARK_SIDE_PARTS({0, -15});
+    // BC's "△" 19 px up, clear of the number field the bar shows under the page.
+    MARK_SIDE_PARTS({.bc = {0, -19}});
     next_step();
 }
 
@@ -153,7 +153,7 @@ void DRAW_PQ_BEYOND_A_MARKED() {
     N4 = 5;
     SO = 4;
     closed_path({ENZAN, B, N4, SO}, 0);
-    letter_at(1, -35, -16, 0, "A");
+    letter_at(1, -38, -18, 0, "A");  // 3 px left and 2 up, clear of the side PB
     letter_at(2, -30, 10, 0, "B");
     letter_at(3, -14, 10, 0, "C");
     letter_at(4, 10, -50, 0, "P");
@@ -168,13 +168,15 @@ void mark_pf() {
     parallel_marks(4, 6, {.count = 2, .from_a = 2, .to_b = 3, .size = 16, .colour = 3});
 }
 
-// A brace of the last figure: ends, label, colour, side, dot step, height.
+// A brace of the last figure: ends, label, colour, side, dot step, height,
+// and how far its label moves off its place (right, down).
 void theorem_brace(float from, float to, const Text& label, float colour, float side,
-                   float step, float height) {
+                   float step, float height, Spot shift = {0, 0}) {
     XT = from;
     SOSU = to;
     LengthArcLook look = arc_look(colour, colour, side, step, height);
-    look.label_dx = 0;
+    look.label_dx = shift.x;
+    if (shift.y != 0) look.label_dy = shift.y;
     length_arc(XT, SOSU, label, look);
 }
 
@@ -254,13 +256,16 @@ void TRIANGLE_RATIO_THEOREM() {
     next_step();
     angle_arc(6, 4, 2, 3, 7, 50, 2, 1);
     next_step();
-    theorem_brace(4, 1, "○"_sj, 5, -1, 10, 20);
-    theorem_brace(4, 2, "△"_sj, 5, 1, 1, 0);
+    // PA's "○" 1 px left and PB's "△" 8 px left and 1 up, clear of the
+    // thick side PB.
+    theorem_brace(4, 1, "○"_sj, 5, -1, 10, 20, {-1, 0});
+    theorem_brace(4, 2, "△"_sj, 5, 1, 1, 0, {-8, -1});
     next_step();
     theorem_brace(5, 1, "●"_sj, 3, 1, 10, 20);
     theorem_brace(4, 6, "▲"_sj, 3, 1, 1, 0);
     next_step();
-    theorem_brace(5, 3, "▲"_sj, 3, 1, 1, 0);
+    // QC's "▲" 3 px left and 2 down, clear of the chevrons of PF.
+    theorem_brace(5, 3, "▲"_sj, 3, 1, 1, 0, {-3, 2});
     next_step();
     text_at(B1, 600, 7, "教科書P135 問3 をやろう。"_sj);
 }

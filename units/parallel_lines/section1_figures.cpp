@@ -83,7 +83,7 @@ void DRAW_TRIANGLE_PQ() {
     letter_at(5, 10, -40, 0, "Q");
 }
 
-void MARK_SIDE_PARTS(Spot bc_label_shift) {
+void MARK_SIDE_PARTS(const SidePartShifts& shifts) {
     // The big triangle's sides carry braces 40 px high, the small one's
     // parts are drawn over in the same colour: AB with AP in 5, AC with AQ
     // in 3, BC with PQ in 7.
@@ -103,8 +103,13 @@ void MARK_SIDE_PARTS(Spot bc_label_shift) {
             arc_look(brace.colour, brace.colour, brace.side, brace.step, brace.height);
         // The "○" of PQ sits below PQ's middle; moved left it clears the chevron.
         if (brace.from == 4) look.label_dx = -30;
-        if (brace.from == 2 && bc_label_shift.x != 0) look.label_dx = bc_label_shift.x;
-        if (brace.from == 2 && bc_label_shift.y != 0) look.label_dy = bc_label_shift.y;
+        const Spot shift = brace.from == 4   ? shifts.pq
+                           : brace.from == 2 ? shifts.bc
+                           : brace.to == 4   ? shifts.ap
+                           : brace.to == 5   ? shifts.aq
+                                             : Spot{0, 0};
+        if (shift.x != 0) look.label_dx = look.label_dx.value_or(0) + shift.x;
+        if (shift.y != 0) look.label_dy = shift.y;
         length_arc(XT, SOSU, brace.label, look);
     }
     mark_pq({.count = 1, .from_a = 1, .to_b = 1, .size = 24, .colour = 3});

@@ -26,7 +26,9 @@ void TRIANGLE_RATIO_PROOF_1() {
     mark_pq_and_bc(3);
     next_step();
 
-    MARK_SIDE_PARTS();
+    // The "○" of AP, AQ and PQ stand clear of the thick outline of ABC and
+    // APQ drawn next: AP's 4 px left, AQ's 6 px right and 4 up, PQ's 4 px down.
+    MARK_SIDE_PARTS({.ap = {-4, -1}, .aq = {6, -4}, .pq = {0, 4}});
     B1 = 40;
     B2 = 30;
     text_at(B1, B2, 3, "PQ∥BC　ならば AP:AB=AQ:AC=PQ:BC"_sj);
@@ -98,7 +100,7 @@ void TRIANGLE_RATIO_PROOF_2() {
     next_step();
 
     segment(4, 6, 0);
-    letter_at(6, -15, 0, 0, "F");
+    letter_at(6, -15, 2, 0, "F");  // 2 px down, clear of BC and PF
     parallel_marks(4, 6, {.count = 2, .from_a = 2, .to_b = 3, .size = 16, .colour = 3});
     parallel_marks(5, 3);
     XI2_PAGE = 920;
@@ -106,7 +108,7 @@ void TRIANGLE_RATIO_PROOF_2() {
     next_step();
 
     label_at(XI2_PAGE + 120, B3 + 120, 0, "PF=QC"_sj);
-    letter_at(6, -30, -50, 5, "▲"_sj);
+    letter_at(6, -8, -62, 5, "▲"_sj);  // 22 px right and 12 up, clear of PF
     next_step();
 
     label_at(XI2_PAGE, B3, 0, "△APQと△PBFで"_sj);

@@ -69,7 +69,7 @@ void DRAW_PARALLEL_LINES() {
     label_at(GY5(11) - 30, t0014(11) - 25, 0, "p"_sj);
     label_at(GY5(12) - 30, t0014(12) - 25, 0, "q"_sj);
     label_at(GY5(13) - 30, t0014(13) - 25, 0, "r"_sj);
-    label_at(GY5(15) - 15, t0014(15) - 44, 0, "l"_sj);
+    label_at(GY5(15) - 15, t0014(15) - 51, 0, "l"_sj);  // 7 px up, clear of the end of l
     label_at(GY5(16) - 30, t0014(16) - 44, 0, "l'"_sj);
 }
 
@@ -79,7 +79,7 @@ void MARK_PARALLEL_LINES() {
 
 void DRAW_LINE_M() {
     segment(21, 25, 0);
-    label_at(GY5(21) - 5, t0014(21) - 83, 0, "m"_sj);  // "m" stands clear above "l", so each line keeps its name
+    label_at(GY5(21) - 5, t0014(21) - 94, 0, "m"_sj);  // "m" stands clear above "l", so each line keeps its name
     // The division point is the one the parallels' chevrons left (1:1).
     parallel_marks(21, 25, {.count = 2, .size = 20, .colour = 7});
     parallel_marks(16, 19);

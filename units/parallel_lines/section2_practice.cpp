@@ -100,7 +100,7 @@ void drill_1_example() {
     draw_length_arcs({
         {1, 4, "x"_sj, -1, 10, 3, 3},
         {4, 2, ZX(2), -1, 5, 3, 3},
-        {6, 7, ZX(3), -1, 10, 3, 3},
+        {6, 7, ZX(3), -1, 10, 3, 3, 0, 6},  // 6 px down, clear of l
         {7, 8, ZX(4), -1, 5, 3, 3},
     });
     solve_for_x("練習1 "_sj, "x:"_sj + ZX(2) + "=" + ZX(3) + ":" + ZX(4),
@@ -140,7 +140,7 @@ void drill_2_example() {
     draw_length_arcs({
         {1, 2, ZX(1), -1, 10, 3, 3},
         {2, 3, ZX(2), -1, 5, 3, 3},
-        {4, 5, ZX(3), 1, 10, 3, 3},
+        {4, 5, ZX(3), 1, 10, 3, 3, 0, -9},  // 9 px up, clear of m
         {5, 6, "x"_sj, 1, 5, 3, 3},
     });
     solve_for_x("練習2 "_sj, ZX(3) + ":x=" + ZX(1) + ":" + ZX(2),

@@ -81,33 +81,37 @@ void PARALLEL_LINES_PROOF_1() {
     text_at(40, 30, 3, "p∥q∥r　ならば AB:BC=A'B':B'C'"_sj);
     text_at(40, 100, 7, "<証明>"_sj);
     DRAW_PARALLEL_LINES();
-    label_at(GY5(1) - 50, t0014(1) - 44, 3, "A"_sj);
-    label_at(GY5(2) - 30, t0014(2) - 44, 3, "C"_sj);
-    label_at(GY5(4) - 30, t0014(4) - 44, 3, "B"_sj);
-    label_at(GY5(6), t0014(6) - 44, 3, "A'"_sj);
-    label_at(GY5(7), t0014(7) - 44, 3, "B'"_sj);
-    label_at(GY5(8), t0014(8) - 44, 3, "C'"_sj);
+    // The names stand clear of the parallels under them, of l' and of the
+    // chevrons drawn next at the parallels' left ends.
+    label_at(GY5(1) - 50, t0014(1) - 45, 3, "A"_sj);
+    label_at(GY5(2) - 27, t0014(2) - 50, 3, "C"_sj);
+    label_at(GY5(4) - 28, t0014(4) - 47, 3, "B"_sj);
+    label_at(GY5(6) + 2, t0014(6) - 47, 3, "A'"_sj);
+    label_at(GY5(7) + 1, t0014(7) - 46, 3, "B'"_sj);
+    label_at(GY5(8), t0014(8) - 45, 3, "C'"_sj);
     next_step();
     MARK_PARALLEL_LINES();
     next_step();
     RT_SET_LINE_WIDTH(3);
     draw_length_arcs({{1, 4, "○"_sj, -1, 3, 5, 5}, {4, 2, "△"_sj, -1, 5, 5, 5}});
     next_step();
-    draw_length_arcs({{6, 7, "●"_sj, -1, 3, 5, 5}, {7, 8, "▲"_sj, -1, 5, 5, 5}});
+    // The "●" 1 px up, clear of the tick drawn later across A'B'.
+    draw_length_arcs({{6, 7, "●"_sj, -1, 3, 5, 5, 0, -1}, {7, 8, "▲"_sj, -1, 5, 5, 5}});
     next_step();
     text_at(40, 160, 0, "点Aを通りl'∥mとなる直線mをひき"_sj);
     RT_SET_LINE_WIDTH(5);
     segment(14, 17, 0);
-    label_at(GY5(14) - 15, t0014(14) - 83, 0, "m"_sj);  // "m" stands clear above "l", so each line keeps its name
+    label_at(GY5(14) - 15, t0014(14) - 94, 0, "m"_sj);  // "m" stands clear above "l", so each line keeps its name
     two_chevrons_on({{14, 17}, {16, 19}});
     next_step();
     // m meets the parallels q and r of this figure at D and E.
     text_at(40, 220, 0, "q,rとの交点をD,Eとする"_sj);
-    label_at(GY5(5), t0014(5) - 44, 3, "D"_sj);
-    label_at(GY5(3), t0014(3) - 44, 3, "E"_sj);
+    label_at(GY5(5) + 3, t0014(5) - 46, 3, "D"_sj);  // 3 px right and 2 up, clear of q and m
+    label_at(GY5(3) + 1, t0014(3) - 45, 3, "E"_sj);  // 1 px right and up, clear of r and m
     next_step();
     RT_SET_LINE_WIDTH(3);
-    draw_length_arcs({{1, 5, "●"_sj, -1, 3, 5, 5}, {3, 5, "▲"_sj, -1, 5, 5, 5}});
+    // The "●" 1 px up, clear of the tick drawn later across AD.
+    draw_length_arcs({{1, 5, "●"_sj, -1, 3, 5, 5, 0, -1}, {3, 5, "▲"_sj, -1, 5, 5, 5}});
     next_step();
     RT_SET_LINE_WIDTH(5);
     equal_ticks(1, {{1, 5}, {6, 7}});  // AD = A'B'

@@ -73,11 +73,12 @@ void ANGLE_BISECTOR_THEOREM() {
     set_bisector_foot();
     set_grid_along(5, 2, ZY2 + ZX1, JYOU_COS, TANI_SIN);  // E: AE = AC beyond A
     map_grid_points(1, 5);
-    polygon_from_points(1, 3, {5, 0, 0, 10, "A"_sj});
+    // A 4 px left and up, clear of AE drawn through it later.
+    polygon_with_moved_labels(1, 3, {5, 0, 0, 10, "A"_sj}, {{1, -4, -4}});
     next_step();
     RT_SET_LINE_WIDTH(5);
     segment(1, 4, 0);
-    label_at(GY5(4) - 16, t0014(4), 0, "D"_sj);
+    label_at(GY5(4) - 16, t0014(4) + 2, 0, "D"_sj);  // 2 px down, clear of BC and AD
     equal_angle_dot(1, 4, 2, 50);  // ∠BAD
     equal_angle_dot(1, 3, 4, 45);  // ∠DAC
     next_step();
@@ -163,7 +164,7 @@ void ANGLE_BISECTOR_Q6() {
                          {4, 3, "4cm"_sj, 1, 8, 3, 3},
                          {3, 1, "8cm"_sj, 1, 3, 3, 3},
                          // "xcm" stands clear above the "16cm" of the figure below.
-                         {2, 4, "xcm"_sj, 1, 8, 3, 5, 0, -11},
+                         {2, 4, "xcm"_sj, 1, 8, 3, 5, 0, -16},
                      });
     label_at(t0001 + 3 * CCC2, A1, 7, "(1)"_sj);
     B1 = 72;

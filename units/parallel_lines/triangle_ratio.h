@@ -33,9 +33,13 @@ inline float B4_PAGE = 0;
 // The base figure: ABC with P on AB and Q on AC, PB = AB/3, QC = CA/3, and
 // F on BC with FC = PQ; drawn in the grid frame laid last.
 void DRAW_TRIANGLE_PQ();
-// Braces pairing AP, AQ, PQ with AB, AC, BC and a chevron on PQ. A page
-// whose figure puts BC's label on another text moves it by `bc_label_shift`.
-void MARK_SIDE_PARTS(Spot bc_label_shift = {0, 0});
+// How far a page moves the labels of the braces on AP, AQ, PQ and BC off
+// their usual places, where its figure puts one on another text or a line.
+struct SidePartShifts {
+    Spot ap{0, 0}, aq{0, 0}, pq{0, 0}, bc{0, 0};
+};
+// Braces pairing AP, AQ, PQ with AB, AC, BC and a chevron on PQ.
+void MARK_SIDE_PARTS(const SidePartShifts& shifts = {});
 // Braces pairing AP with PB and AQ with QC.
 void MARK_SIDE_PARTS_F();
 // The label variants of the two drills: member TKAI1 sets the ends and
