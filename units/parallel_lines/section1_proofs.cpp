@@ -108,7 +108,7 @@ void TRIANGLE_RATIO_PROOF_2() {
     next_step();
 
     label_at(XI2_PAGE + 120, B3 + 120, 0, "PF=QC"_sj);
-    letter_at(6, -8, -62, 5, "▲"_sj);  // 22 px right and 12 up, clear of PF
+    letter_at(6, -10, -65, 5, "▲"_sj);  // 20 px right and 15 up, clear of PF
     next_step();
 
     label_at(XI2_PAGE, B3, 0, "△APQと△PBFで"_sj);
