@@ -71,37 +71,21 @@ inline void triangle(int a, int b, int c, float label_distance, const Text& labe
         R1A(j, 2) = t0014(k);
         ++j;
     }
-    HABA = 3;
-    XW = 5;
-    NO = 0;
-    YMOTO = 0;
-    SIZE1 = label_distance;
-    const bool moved = moves.any() && !labels.empty();
-    YOKO = moved ? Text() : labels;
-    DRAW_POLYGON();
-    if (!moved) return;
-    // The outline's width stays in force after the names, as after the
-    // polygon's own names.
-    RT_SET_LINE_WIDTH(XW);
-    const Spot shift[3] = {moves.first, moves.second, moves.third};
-    for (int v = 1; v <= 3; ++v) {
-        const int next = v % 3 + 1, after = next % 3 + 1;
-        GX2 = static_cast<float>(v);
-        D = R1A(v, 1);
-        AAA = R1A(v, 2);
-        ZY0 = R1A(next, 1);
-        A21 = R1A(next, 2);
-        ZY1 = R1A(after, 1);
-        t0000 = R1A(after, 2);
-        GGX = -1;
-        SIZE1 = label_distance;
-        YOKO = labels == "1" ? X(static_cast<float>(v))
-                             : RT_CHAR_OF_CODE(static_cast<float>(RT_CODE_OF_CHAR(labels) + v - 1));
-        X13 = shift[v - 1].x;
-        CCC3 = shift[v - 1].y;
-        LABEL_AT_ANGLE();
+    const PolygonLook look{5, 0, 0, label_distance, labels};
+    if (!moves.any() || labels.empty()) {
+        HABA = 3;
+        XW = look.edge_width;
+        NO = look.edge_colour;
+        YMOTO = look.label_colour;
+        SIZE1 = look.label_distance;
+        YOKO = labels;
+        DRAW_POLYGON();
+        return;
     }
-    GX2 = 4;
+    table_polygon_with_moved_labels(3, look,
+                                    {{1, moves.first.x, moves.first.y},
+                                     {2, moves.second.x, moves.second.y},
+                                     {3, moves.third.x, moves.third.y}});
 }
 
 // The same with the second and third vertices named and no name at the first
