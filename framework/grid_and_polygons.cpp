@@ -6,6 +6,8 @@
 
 namespace lesson {
 
+std::vector<VertexLabelMove> polygon_label_moves;
+
 namespace {
 
 bool multiple_of_five(float k) { return std::fmod(std::nearbyint(k), 5.0f) == 0; }
@@ -51,8 +53,14 @@ void label_vertices(LabelOf label_of) {
         GGX = -1;
         SIZE1 = polygon_label_distance;
         YOKO = label_of(GX2);
+        for (const VertexLabelMove& m : polygon_label_moves) {
+            if (static_cast<float>(m.vertex) != GX2) continue;
+            X13 = m.dx;  // the label routine takes the move and clears it
+            CCC3 = m.dy;
+        }
         LABEL_AT_ANGLE();
     } while (count_on(HABA));
+    polygon_label_moves.clear();
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // their vertex labels.
 #pragma once
 
+#include <vector>
+
 #include "globals.h"
 
 namespace lesson {
@@ -17,5 +19,16 @@ void DRAW_SQUARE_GRID();
 void DRAW_POLYGON();
 void LABEL_VERTICES_BY_LETTER();
 void LABEL_VERTICES_BY_NAME();
+
+// A vertex label's move in px, for a label a page moves clear of a text or a
+// stroke beside it: `vertex` counts from 1 for the polygon's first point; dx
+// to the right, dy down.
+struct VertexLabelMove {
+    int vertex;
+    float dx, dy;
+};
+// The moves the next polygon's labels take; labelling the vertices uses them
+// and clears them.
+extern std::vector<VertexLabelMove> polygon_label_moves;
 
 }  // namespace lesson

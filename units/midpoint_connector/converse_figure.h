@@ -52,17 +52,12 @@ inline void set_triangle_with_pq(float bp, float cq) {
 // it (right and down, px), in the order the vertices are given.
 struct NameMoves {
     Spot first{0, 0}, second{0, 0}, third{0, 0};
-    bool any() const {
-        return first.x != 0 || first.y != 0 || second.x != 0 || second.y != 0 || third.x != 0 ||
-               third.y != 0;
-    }
 };
 
 // A triangle through three points of the table, 5 px wide in colour 0, with
 // its vertices lettered from `labels` ("A" gives A, B, C; "1" the names in
 // X(1..3)), or unlabelled. A name that stands too close to a side or another
-// text moves by its own offset in `moves`; the names are then printed one by
-// one as the polygon prints them, in the same order and pen.
+// text moves by its own offset in `moves`.
 inline void triangle(int a, int b, int c, float label_distance, const Text& labels,
                      const NameMoves& moves = {}) {
     int j = 1;
@@ -71,18 +66,7 @@ inline void triangle(int a, int b, int c, float label_distance, const Text& labe
         R1A(j, 2) = t0014(k);
         ++j;
     }
-    const PolygonLook look{5, 0, 0, label_distance, labels};
-    if (!moves.any() || labels.empty()) {
-        HABA = 3;
-        XW = look.edge_width;
-        NO = look.edge_colour;
-        YMOTO = look.label_colour;
-        SIZE1 = look.label_distance;
-        YOKO = labels;
-        DRAW_POLYGON();
-        return;
-    }
-    table_polygon_with_moved_labels(3, look,
+    table_polygon_with_moved_labels(3, {5, 0, 0, label_distance, labels},
                                     {{1, moves.first.x, moves.first.y},
                                      {2, moves.second.x, moves.second.y},
                                      {3, moves.third.x, moves.third.y}});

@@ -131,17 +131,7 @@ void map_grid_points(std::initializer_list<int> points) {
 // ------------------------------------------------------------ polygon from the table
 
 void polygon_from_points(int first, int count, const PolygonLook& look) {
-    for (int j = 1; j <= count; ++j) {
-        R1A(j, 1) = GY5(first + j - 1);
-        R1A(j, 2) = t0014(first + j - 1);
-    }
-    HABA = static_cast<float>(count);
-    XW = look.edge_width;
-    NO = look.edge_colour;
-    YMOTO = look.label_colour;
-    SIZE1 = look.label_distance;
-    YOKO = look.labels;
-    DRAW_POLYGON();
+    polygon_with_moved_labels(first, count, look, {});
 }
 
 void polygon_with_moved_labels(int first, int count, const PolygonLook& look,
@@ -160,37 +150,10 @@ void table_polygon_with_moved_labels(int count, const PolygonLook& look,
     NO = look.edge_colour;
     YMOTO = look.label_colour;
     SIZE1 = look.label_distance;
-    YOKO.clear();
+    YOKO = look.labels;
+    polygon_label_moves = moves;
     DRAW_POLYGON();
-    if (look.labels.empty()) return;
-    // The labels are printed with the outline's width in force and leave it
-    // in force, as the polygon's own labels do.
-    RT_SET_LINE_WIDTH(look.edge_width);
-
-    // Each label on the outer bisector at its vertex, between the rays to the
-    // next vertex and the one after, as the polygon labels its vertices.
-    const bool by_name = look.labels == "1";
-    const float first_code = by_name ? 0.0f : static_cast<float>(RT_CODE_OF_CHAR(look.labels));
-    for (int j = 1; j <= count; ++j) {
-        const int k1 = j % count + 1;
-        const int k2 = k1 % count + 1;
-        D = R1A(j, 1);
-        AAA = R1A(j, 2);
-        ZY0 = R1A(k1, 1);
-        A21 = R1A(k1, 2);
-        ZY1 = R1A(k2, 1);
-        t0000 = R1A(k2, 2);
-        GGX = -1;
-        SIZE1 = look.label_distance;
-        YOKO = by_name ? X(static_cast<float>(j)) : RT_CHAR_OF_CODE(first_code + static_cast<float>(j) - 1);
-        for (const VertexLabelMove& m : moves) {
-            if (m.vertex != j) continue;
-            X13 = m.dx;  // the label routine takes the move and clears it
-            CCC3 = m.dy;
-        }
-        LABEL_AT_ANGLE();
-    }
-    GX2 = static_cast<float>(count + 1);  // the polygon's loop counter, left past the last vertex
+    polygon_label_moves.clear();  // also when the polygon had no labels to take them
 }
 
 // ------------------------------------------------------------ fill-in answer boxes

@@ -89,13 +89,6 @@ struct PolygonLook {
 // Copies points first..first+count-1 of the table into R1A(1..count) and
 // draws the polygon through DRAW_POLYGON (HABA = count).
 void polygon_from_points(int first, int count, const PolygonLook& look);
-// A vertex label's move in px, for a label a page moves clear of a text or a
-// stroke beside it: `vertex` counts from 1 for the polygon's first point; dx
-// to the right, dy down.
-struct VertexLabelMove {
-    int vertex;
-    float dx, dy;
-};
 // The polygon as polygon_from_points draws it (the same edges, the same
 // labels in the same order, the same state left behind), with the listed
 // vertex labels moved.
