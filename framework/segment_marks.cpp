@@ -146,28 +146,52 @@ void DRAW_LENGTH_ARC() {
         t2 = 360;
     }
 
+    // The label stands outside the arc's middle, turned as the arc is.
+    auto set_label_anchor = [&] {
+        turned_ellipse_point(O, ZX4, (t1 + t2) / 2);
+        D = LT1;
+        AAA = GY2;
+        ZY0 = first_x;
+        A21 = first_y;
+        ZY1 = second_x;
+        t0000 = second_y;
+        SIZE1 = 0;
+        GGX = KAKUDAI;
+    };
+    // The arc breaks where a text stands, as a dimension line breaks for its
+    // text: no dot comes within 2 px of a glyph of its own label (measured
+    // where it will be printed, before the dots, so that the page draws in
+    // its order) or of a text already on the page.
+    if (!YOKO.empty()) {
+        const Text label = YOKO;
+        const float label_dx = X13, label_dy = CCC3;
+        set_label_anchor();
+        begin_text_preview();
+        LABEL_AT_ANGLE();
+        end_text_preview();
+        YOKO = label;
+        X13 = label_dx;
+        CCC3 = label_dy;
+        D = first_x;
+        AAA = first_y;
+    }
+    const float dot_room = 0.5f + RT_GET_LINE_WIDTH() / 2 + 3;
+
     // One dot every TANI degrees from t1 (always that one). A step that no
     // longer moves the parameter (TANI of 0, or too small to count) ends
     // the dots instead of looping for ever.
     GX2 = t1;
     for (;;) {
         turned_ellipse_point(O, ZX4, GX2);
-        if (finite(LT1, GY2, 0, 0)) RT_CIRCLE(LT1, GY2, 0.5f, NO, 1, 0, 0, true);
+        if (finite(LT1, GY2, 0, 0) && !text_ink_near(LT1, GY2, dot_room)) RT_CIRCLE(LT1, GY2, 0.5f, NO, 1, 0, 0, true);
         float next = GX2 + TANI;
         if (!std::isfinite(next) || next == GX2) break;
         GX2 = next;
         if (TANI > 0 ? GX2 > t2 : GX2 < t2) break;
     }
+    forget_text_preview();
 
-    turned_ellipse_point(O, ZX4, (t1 + t2) / 2);
-    D = LT1;
-    AAA = GY2;
-    ZY0 = first_x;
-    A21 = first_y;
-    ZY1 = second_x;
-    t0000 = second_y;
-    SIZE1 = 0;
-    GGX = KAKUDAI;
+    set_label_anchor();
     LABEL_AT_ANGLE();
     YOKO.clear();
     if (partial_arcs()) EX = 0;

@@ -106,6 +106,18 @@ bool RT_GET_FONT_ITALIC();
 void RT_BEGIN_MEASURE();
 void RT_END_MEASURE();
 
+// Where texts stand, for marks that make room for them (a dotted length arc
+// leaves out its dots beside a label, as a dimension line breaks for its
+// text): whether the ink of a glyph printed on the page and not covered
+// since, or of a previewed text, comes within `reach` px of (x, y) across or
+// down.
+bool text_ink_near(float x, float y, float reach);
+// A preview is a measuring pass whose texts count as ink where they would
+// stand: begin it, print, end it, draw what makes room, then forget it.
+void begin_text_preview();
+void end_text_preview();
+void forget_text_preview();
+
 // Trace notes for the two text printers (`print` and `plain` events); nothing
 // outside a headless run with a trace, nothing while measuring.
 void RT_TRACE_PRINT(const char* kind, float x, float y, float colour, const Text& text);

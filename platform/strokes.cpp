@@ -14,6 +14,7 @@
 #include "kept_page.h"
 #include "small_discs.h"
 #include "surface_state.h"
+#include "text_ink.h"
 
 namespace lesson {
 
@@ -174,6 +175,8 @@ void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour, in
     }
     double left = clamp_far(std::min(x1, x2)), right = clamp_far(std::max(x1, x2));
     double top = clamp_far(std::min(y1, y2)), bottom = clamp_far(std::max(y1, y2));
+    // A filled box covers the texts inside it, its right and bottom pixels included.
+    if (mode == 2) forget_text_ink_inside(left - 1, top - 1, right + 2, bottom + 2);
     if (mode == 2 && !fill_whole_box(left, top, right, bottom, f)) {
         cairo_rectangle(cr, left, top, right - left + 1, bottom - top + 1);
         fill_in(f);

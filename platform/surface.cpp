@@ -28,6 +28,7 @@
 #include "kept_page.h"
 #include "palette.h"
 #include "surface_state.h"
+#include "text_ink.h"
 
 namespace lesson {
 
@@ -338,6 +339,9 @@ bool write_surface_png(const std::string& path) {
 void reset_draw_state() {
     draw = DrawState{};
     draw.font_name = "ｺﾞｼｯｸ"_sj;
+    // A new run starts on an empty page.
+    forget_all_text_ink();
+    end_text_ink_preview();
 }
 
 }  // namespace platform_detail
@@ -364,6 +368,7 @@ void RT_CLEAR() {
     ensure_surface();
     if (tracing()) trace_line("clear");
     KeptForRedraw keep([] { return KeptCall{{0}, {}, [] { RT_CLEAR(); }}; });
+    if (!redrawing) forget_all_text_ink();
     fill_background();
 }
 

@@ -11,12 +11,16 @@
 #include "fonts.h"
 #include "kept_page.h"
 #include "surface_state.h"
+#include "text_ink.h"
 
 namespace lesson {
 
 namespace platform_detail {
 
-void end_measuring() { draw.measuring = 0; }
+void end_measuring() {
+    draw.measuring = 0;
+    end_text_ink_preview();
+}
 
 }  // namespace platform_detail
 
@@ -34,12 +38,15 @@ void place_ink(const cairo_text_extents_t& ink, const GlyphInk& shape, double& p
 }
 
 // A sign drawn as a shape of its own rather than from the font: a round dot
-// or a multiplication sign; false when the glyph comes from the font.
-bool draw_shape(const GlyphInk& shape, double cell_centre_x, double baseline) {
+// or a multiplication sign; false when the glyph comes from the font. Only
+// its ink is noted where `paint` is off.
+bool draw_shape(const GlyphInk& shape, double cell_centre_x, double baseline, int colour, bool paint) {
     if (shape.dot > 0) {
         const double r = shape.dot / 2;
         const double cx = shape.centre_x.value_or(cell_centre_x);
         const double cy = shape.centre_y.value_or(baseline - r);
+        note_text_ink(cx - r, cy - r, cx + r, cy + r, colour);
+        if (!paint) return true;
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
         cairo_fill(cr);
@@ -50,6 +57,9 @@ bool draw_shape(const GlyphInk& shape, double cell_centre_x, double baseline) {
         const double half = shape.em / 2;
         const double cx = shape.centre_x.value_or(cell_centre_x);
         const double cy = shape.centre_y.value_or(baseline - half);
+        const double reach = half + shape.cross / 2;
+        note_text_ink(cx - reach, cy - reach, cx + reach, cy + reach, colour);
+        if (!paint) return true;
         cairo_save(cr);
         cairo_set_line_width(cr, shape.cross);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
@@ -60,19 +70,28 @@ bool draw_shape(const GlyphInk& shape, double cell_centre_x, double baseline) {
         cairo_line_to(cr, cx - half, cy + half);
         cairo_stroke(cr);
         cairo_restore(cr);
-        const double reach = half + shape.cross;
-        mark_changed(cx - reach, cy - reach, cx + reach, cy + reach);
+        mark_changed(cx - reach - shape.cross / 2, cy - reach - shape.cross / 2, cx + reach + shape.cross / 2,
+                     cy + reach + shape.cross / 2);
         return true;
     }
     return false;
 }
+
+void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c, const GlyphInk* shape, bool paint);
 
 void draw_text(float x, float y, const Text& text, float h, float v, float colour, const GlyphInk* shape,
                Loc loc) {
     RT_EVENT_CHECK();
     require_finite({x, y, h, v}, loc);
     int c = colour_index(colour, loc);
-    if (!drawing()) return;
+    if (!drawing()) {
+        // A measuring pass lays the glyphs out only where a preview notes their ink.
+        if (noting_text_ink()) {
+            ensure_surface();
+            lay_out_glyphs(x, y, text, h, v, c, shape, false);
+        }
+        return;
+    }
     ensure_surface();
     if (tracing())
         trace_line("text" + fields({x, y, colour, h, v}) + "\t" + to_utf8(draw.font_name) + "\t" +
@@ -87,6 +106,12 @@ void draw_text(float x, float y, const Text& text, float h, float v, float colou
                         text,
                         [=] { RT_TEXT(x, y, text, h, v, colour, ink); }};
     });
+    lay_out_glyphs(x, y, text, h, v, c, shape, true);
+}
+
+// The glyphs of a text cell by cell from (x, y), in colour c; each glyph's
+// ink is noted, and drawn where `paint` is on.
+void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c, const GlyphInk* shape, bool paint) {
     double em_x = static_cast<double>(h) * draw.font_size;
     double em_y = static_cast<double>(v) * draw.font_size;
     if (!(em_x > 0 && em_y > 0) || em_x > far_away || em_y > far_away) return;
@@ -94,7 +119,7 @@ void draw_text(float x, float y, const Text& text, float h, float v, float colou
     const FontFace& face = font_face(resolved.family, draw.bold, draw.italic);
     cairo_matrix_t matrix;
     cairo_matrix_init_scale(&matrix, em_x, em_y);
-    set_colour(c);
+    if (paint) set_colour(c);
     double pen = x;
     for (std::size_t i = 0; i < text.size();) {
         unsigned char lead = static_cast<unsigned char>(text[i]);
@@ -126,7 +151,7 @@ void draw_text(float x, float y, const Text& text, float h, float v, float colou
                 cairo_matrix_scale(&fitted, used->em_per_cell, used->em_per_cell);
             cairo_set_font_face(cr, used->face);
             cairo_set_font_matrix(cr, &fitted);
-            if (shape && draw_shape(*shape, pen + cell / 2, baseline)) {
+            if (shape && draw_shape(*shape, pen + cell / 2, baseline, c, paint)) {
                 pen += cell;
                 continue;
             }
@@ -141,6 +166,13 @@ void draw_text(float x, float y, const Text& text, float h, float v, float colou
             cairo_text_extents(cr, glyph->c_str(), &ink);
             double at = pen;
             if (shape) place_ink(ink, *shape, at, baseline);
+            if (ink.width > 0 && ink.height > 0)
+                note_text_ink(at + ink.x_bearing, baseline + ink.y_bearing, at + ink.x_bearing + ink.width,
+                              baseline + ink.y_bearing + ink.height, c);
+            if (!paint) {
+                pen += cell;
+                continue;
+            }
             cairo_move_to(cr, at, baseline);
             cairo_show_text(cr, glyph->c_str());
             cairo_new_path(cr);

@@ -446,7 +446,7 @@ TEST(LengthArc, SideHeightMiddleAndLabel) {
     };
     for (const Case& c : cases) {
         float label_width = 0;
-        Drawn drawn = run_marks([&] {
+        auto arc = [&](const char* label) {
             A = "4cm";
             MEASURE_TEXT();
             label_width = N;
@@ -459,8 +459,11 @@ TEST(LengthArc, SideHeightMiddleAndLabel) {
             TANI = 10;
             NO = 1;
             YMOTO = 0;
-            YOKO = "4cm";
+            YOKO = label;
             DRAW_LENGTH_ARC();
+        };
+        Drawn drawn = run_marks([&] {
+            arc("4cm");
             EXPECT_NEAR(D, 200, 0.01) << c.name;
             EXPECT_NEAR(AAA, c.middle_y, 0.01) << c.name;
             EXPECT_EQ(LT1, D);
@@ -473,14 +476,27 @@ TEST(LengthArc, SideHeightMiddleAndLabel) {
             EXPECT_EQ(GGX, 0);
             EXPECT_EQ(KAKUDAI, c.kakudai);
         });
-        auto dots = drawn.of_kind("circle");
-        ASSERT_EQ(dots.size(), 19u) << c.name;
-        EXPECT_NEAR(dots[0].num(0), c.first_dot_x, 0.01) << c.name;
-        EXPECT_NEAR(dots[9].num(1), c.middle_y, 0.01) << c.name;
         auto prints = drawn.of_kind("print");
         ASSERT_EQ(prints.size(), 1u) << c.name;
         EXPECT_NEAR(prints[0].num(1), c.label_top, 0.01) << c.name;
         EXPECT_NEAR(prints[0].num(0), 200 - label_width / 2, 0.01) << c.name;
+
+        // Without a label the arc has its 19 dots; with one, it breaks where
+        // the label stands: the dots left out stand beside the label, above
+        // or below its glyphs.
+        auto all = run_marks([&] { arc(""); }).of_kind("circle");
+        ASSERT_EQ(all.size(), 19u) << c.name;
+        EXPECT_NEAR(all[0].num(0), c.first_dot_x, 0.01) << c.name;
+        EXPECT_NEAR(all[9].num(1), c.middle_y, 0.01) << c.name;
+        auto dots = drawn.of_kind("circle");
+        EXPECT_GE(dots.size(), 15u) << c.name;
+        for (const TraceEvent& dot : all) {
+            bool kept = false;
+            for (const TraceEvent& d : dots) kept = kept || (d.num(0) == dot.num(0) && d.num(1) == dot.num(1));
+            if (!kept)
+                EXPECT_LT(std::fabs(dot.num(0) - 200), label_width / 2 + 6)
+                    << c.name << ": the dot at (" << dot.num(0) << ", " << dot.num(1) << ")";
+        }
     }
 }
 

@@ -4,11 +4,49 @@
 // replays every moved label and holds the walk to the exceptions.
 #pragma once
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lesson::label_places {
+
+// A place on the page, in px.
+struct Spot {
+    double x, y;
+};
+
+// What a label names, so that the table can check that it stands beside it.
+struct Names {
+    enum class Kind { point, side, angle, region } kind = Kind::point;
+    // The point; a side's two ends (and the middle of its length arc, where
+    // the label reads by the arc); an angle's vertex, then a point on each of
+    // its arms; a region's corners in order.
+    std::vector<Spot> at;
+    std::vector<Spot> others;  // a point's name: the figure's other named points
+};
+
+// A figure's named points as the page draws them, to name labels by.
+struct Figure {
+    std::vector<std::pair<std::string, Spot>> points;
+    Spot operator[](const std::string& name) const;
+};
+
+// A point's name, beside point `name` of the figure and nearer to it than to
+// the figure's other points.
+Names point(const Figure& figure, const std::string& name);
+// A length or a ratio on the side a-b, or on its arc with its middle at `arc_middle`.
+Names side(Spot a, Spot b);
+Names side(const Figure& figure, const std::string& a, const std::string& b);
+Names arc(Spot a, Spot b, Spot arc_middle);
+Names arc(const Figure& figure, const std::string& a, const std::string& b, Spot arc_middle);
+// An angle at vertex v between its arms towards p and r (the opening under 180°).
+Names angle(Spot v, Spot p, Spot r);
+Names angle(const Figure& figure, const std::string& v, const std::string& p, const std::string& r);
+// An area or a region's mark, inside the polygon through the corners.
+Names region(std::vector<Spot> corners);
+Names region(const Figure& figure, std::initializer_list<const char*> corners);
 
 // A label moved off the place it once had: replayed to the step where it
 // stood against another text or a stroke, it must now read on its own.
@@ -18,6 +56,7 @@ struct MovedLabel {
     std::string page;     // "4-6": main-menu item, then bar choice
     std::string keys;     // from the program's start to the step, in lesson-headless notation
     std::string label;    // the label as printed ("8.9cm" is " 8.9cm" where the page prints a space)
+    Names names;          // what it names, where
     std::vector<float> random = {};  // the first random values, for a page that draws random numbers
 };
 

@@ -32,14 +32,14 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
         // The ratio drills: P clear of a flat AB, Q clear of AC and PQ's end
         // on either side AC leans, and the lengths clear of each other, of AC
         // and of the name Q, in every example.
-        {"drill_p_clear_of_a_flat_ab", "peltrix", "1-1", drill_example("1", 1), "P", drill_ratio(0.5f, 1)},
-        {"drill_q_clear_of_ac_leaning_left", "peltrix", "1-1", drill_example("1", 1), "Q", drill_ratio(0.1f, 1)},
-        {"drill_ab_length_clear_of_ap_length", "peltrix", "1-1", drill_example("1", 1), "18cm", drill_ratio(0.5f, 1)},
-        {"drill_short_pq_length_clear_of_ac", "peltrix", "1-1", drill_example("1", 4), "3cm", drill_ratio(0.9f, 4)},
-        {"drill_ac_length_x_clear_of_q", "peltrix", "1-1", drill_example("1", 2), "xcm", drill_ratio(0.1f, 2)},
-        {"drill_ac_length_clear_of_q", "peltrix", "1-1", drill_example("1", 1), "14cm", drill_ratio(0.1f, 1)},
-        {"drill_2_p_clear_of_a_flat_ab", "peltrix", "1-5", drill_example("5", 1), "P", drill_ratio(0.9f, 1)},
-        {"drill_2_q_clear_of_ac_leaning_right", "peltrix", "1-5", drill_example("5", 1), "Q", drill_ratio(0.5f, 1)},
+        {"drill_p_clear_of_a_flat_ab", "peltrix", "1-1", drill_example("1", 1), "P", {}, drill_ratio(0.5f, 1)},
+        {"drill_q_clear_of_ac_leaning_left", "peltrix", "1-1", drill_example("1", 1), "Q", {}, drill_ratio(0.1f, 1)},
+        {"drill_ab_length_clear_of_ap_length", "peltrix", "1-1", drill_example("1", 1), "18cm", {}, drill_ratio(0.5f, 1)},
+        {"drill_short_pq_length_clear_of_ac", "peltrix", "1-1", drill_example("1", 4), "3cm", {}, drill_ratio(0.9f, 4)},
+        {"drill_ac_length_x_clear_of_q", "peltrix", "1-1", drill_example("1", 2), "xcm", {}, drill_ratio(0.1f, 2)},
+        {"drill_ac_length_clear_of_q", "peltrix", "1-1", drill_example("1", 1), "14cm", {}, drill_ratio(0.1f, 1)},
+        {"drill_2_p_clear_of_a_flat_ab", "peltrix", "1-5", drill_example("5", 1), "P", {}, drill_ratio(0.9f, 1)},
+        {"drill_2_q_clear_of_ac_leaning_right", "peltrix", "1-5", drill_example("5", 1), "Q", {}, drill_ratio(0.5f, 1)},
         // The first proof: the "○" of AP, AQ and PQ clear of the thick outlines.
         {"proof_1_circles_clear_of_the_outlines", "peltrix", "1-2", "1{enter}2{enter}" + steps(3), "○"},
         // Exercise 1: Q clear of AC.
@@ -84,9 +84,9 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
         // Exercise 4: c' clear of s.
         {"exercise_4_c_prime_clear_of_s", "peltrix", "2-5", "2{enter}5{enter}", "c'"},
         // The practice drills: the length beside l, and beside m, clear of it.
-        {"practice_1_length_clear_of_l", "peltrix", "2-6", "2{enter}6{enter}", "9", practice_numbers(9)},
+        {"practice_1_length_clear_of_l", "peltrix", "2-6", "2{enter}6{enter}", "9", {}, practice_numbers(9)},
         {"practice_2_length_clear_of_m", "peltrix", "2-6", "2{enter}6{enter}" + steps(5) + "1{enter}{enter}", "6",
-         practice_2},
+         {}, practice_2},
         // Exercise 5: the 10 clear of s.
         {"exercise_5_10_clear_of_s", "peltrix", "2-7", "2{enter}7{enter}", "10"},
         // The bisector theorem: D clear of BC and AD, A clear of AE; the

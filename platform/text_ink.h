@@ -1,0 +1,19 @@
+// The drawing files' side of where texts stand (text_ink.cpp): the glyphs
+// they print and the boxes and clears that cover them. Only platform/*.cpp
+// include this header.
+#pragma once
+
+namespace lesson::platform_detail {
+
+// Whether the glyph being laid out counts: printed on the page (not drawn
+// again for a new window size), or measured in a text preview.
+bool noting_text_ink();
+// One glyph's ink box, printed in `colour` (15, the page's colour, erases).
+void note_text_ink(double x0, double y0, double x1, double y1, int colour);
+// A filled box covers every glyph wholly inside it; a clear covers all.
+void forget_text_ink_inside(double left, double top, double right, double bottom);
+void forget_all_text_ink();
+// The error trap ends a preview with the measuring pass it ran in.
+void end_text_ink_preview();
+
+}  // namespace lesson::platform_detail

@@ -1,0 +1,289 @@
+#include "label_rules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace lesson::label_rules {
+
+void Ink::add(std::size_t index, int width) {
+    at.push_back(index);
+    const int x = static_cast<int>(index % width), y = static_cast<int>(index / width);
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+}
+
+int ink_gap(const Ink& a, const Ink& b, int width, int limit, std::size_t& at_a, std::size_t& at_b) {
+    int gap = limit;
+    std::vector<std::size_t> near_b;
+    for (std::size_t q : b.at) {
+        const int x = static_cast<int>(q % width), y = static_cast<int>(q / width);
+        if (x >= a.x0 - limit - 1 && x < a.x1 + limit + 1 && y >= a.y0 - limit - 1 && y < a.y1 + limit + 1)
+            near_b.push_back(q);
+    }
+    for (std::size_t p : a.at) {
+        const int px = static_cast<int>(p % width), py = static_cast<int>(p / width);
+        for (std::size_t q : near_b) {
+            const int d = std::max(std::abs(px - static_cast<int>(q % width)), std::abs(py - static_cast<int>(q / width))) - 1;
+            if (d < gap) gap = d, at_a = p, at_b = q;
+        }
+    }
+    return gap;
+}
+
+namespace {
+
+int characters(const std::string& s) {
+    int n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80 && c != ' ') ++n;
+    return n;
+}
+
+// Whether a text reads as a label: a few letters, digits and signs (a name,
+// a length, an angle, a ratio, a mark); a sentence (kana or kanji) or a
+// formula (an equals sign) is lesson text.
+bool label_like(const std::string& s) {
+    if (characters(s) == 0 || characters(s) > label_characters || s.find('=') != std::string::npos) return false;
+    for (std::size_t i = 0; i + 2 < s.size(); ++i) {
+        const unsigned char a = static_cast<unsigned char>(s[i]), b = static_cast<unsigned char>(s[i + 1]);
+        // U+3040-U+30FF (kana) is E3 81 80 .. E3 83 BF; U+4E00-U+9FFF (kanji) is E4 B8 80 .. E9 BF BF.
+        if (a == 0xE3 && b >= 0x81 && b <= 0x83) return false;
+        if ((a == 0xE4 && b >= 0xB8) || (a >= 0xE5 && a <= 0xE9)) return false;
+    }
+    return true;
+}
+
+// Two texts stand side by side on one line where their inks share at least
+// half the rows of the smaller one.
+bool side_by_side(const Ink& a, const Ink& b) {
+    const int shared = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+    return shared > 0 && 2 * shared >= std::min(a.y1 - a.y0, b.y1 - b.y0);
+}
+
+}  // namespace
+
+void find_labels(Scene& scene) {
+    for (ShownText& text : scene.texts) {
+        bool near_figure = false;
+        for (const ShownMark& mark : scene.marks)
+            near_figure = near_figure || (mark.kind == ShownMark::Kind::stroke && text.ink.near(mark.ink, figure_reach));
+        text.label = near_figure && label_like(text.text);
+    }
+}
+
+std::vector<Finding> check(const Scene& scene) {
+    std::vector<Finding> findings;
+    const auto& texts = scene.texts;
+    for (std::size_t a = 0; a < texts.size(); ++a)
+        for (std::size_t b = a + 1; b < texts.size(); ++b) {
+            if (!texts[a].fresh && !texts[b].fresh) continue;
+            if (!texts[a].label && !texts[b].label) continue;
+            const bool beside = side_by_side(texts[a].ink, texts[b].ink);
+            const int need = beside ? beside_gap : text_gap;
+            if (!texts[a].ink.near(texts[b].ink, need + 1)) continue;
+            std::size_t pa = 0, pb = 0;
+            const int gap = ink_gap(texts[a].ink, texts[b].ink, scene.width, need, pa, pb);
+            if (gap >= need) continue;
+            // The label first (of two labels, the one printed later), then the text it stands against.
+            const bool a_label = texts[a].label && !texts[b].label;
+            const std::size_t label = a_label ? a : b, other = a_label ? b : a;
+            findings.push_back({label, texts[other].description, beside ? "text beside it" : "text", gap, need,
+                                a_label ? pa : pb, a_label ? pb : pa});
+        }
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        if (!texts[t].label) continue;
+        for (const ShownMark& mark : scene.marks) {
+            if (!texts[t].fresh && !mark.fresh) continue;
+            const bool dot = mark.kind == ShownMark::Kind::dot;
+            const int need = dot ? dot_gap : stroke_gap;
+            if (!texts[t].ink.near(mark.ink, need + 1)) continue;
+            std::size_t pa = 0, pb = 0;
+            const int gap = ink_gap(texts[t].ink, mark.ink, scene.width, need, pa, pb);
+            if (gap < need) findings.push_back({t, mark.description, dot ? "dot" : "stroke", gap, need, pa, pb});
+        }
+    }
+    return findings;
+}
+
+std::optional<std::pair<int, int>> clearing_move(const Scene& scene, std::size_t label_index) {
+    constexpr int reach = 60;
+    const Ink& label = scene.texts[label_index].ink;
+    const int margin = reach + beside_gap + 1;
+    const int x0 = label.x0 - margin, y0 = label.y0 - margin;
+    const int w = label.x1 - label.x0 + 2 * margin, h = label.y1 - label.y0 + 2 * margin;
+    // Where the label's ink may not go: near another text or a mark.
+    std::vector<char> blocked(static_cast<std::size_t>(w) * h, 0);
+    auto block = [&](const Ink& ink, int dx, int dy) {
+        Ink window;
+        window.x0 = x0, window.y0 = y0, window.x1 = x0 + w, window.y1 = y0 + h;
+        if (!ink.near(window, std::max(dx, dy))) return;
+        for (std::size_t at : ink.at) {
+            const int x = static_cast<int>(at % scene.width) - x0, y = static_cast<int>(at / scene.width) - y0;
+            if (x < -dx || y < -dy || x >= w + dx || y >= h + dy) continue;
+            for (int yy = std::max(0, y - dy); yy <= std::min(h - 1, y + dy); ++yy)
+                for (int xx = std::max(0, x - dx); xx <= std::min(w - 1, x + dx); ++xx)
+                    blocked[static_cast<std::size_t>(yy) * w + xx] = 1;
+        }
+    };
+    // Another text: a character's room beside it on its line, 10 px elsewhere.
+    for (std::size_t t = 0; t < scene.texts.size(); ++t)
+        if (t != label_index) block(scene.texts[t].ink, beside_gap, text_gap);
+    // A stroke blocks its whole ink as drawn: where the label stands on it,
+    // moving the label uncovers it.
+    for (const ShownMark& mark : scene.marks) {
+        const int d = mark.kind == ShownMark::Kind::dot ? dot_gap : stroke_gap;
+        block(mark.drawn.empty() ? mark.ink : mark.drawn, d, d);
+    }
+    std::vector<std::pair<int, int>> moves;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (dx * dx + dy * dy <= reach * reach) moves.push_back({dx, dy});
+    std::stable_sort(moves.begin(), moves.end(), [](auto a, auto b) {
+        return a.first * a.first + a.second * a.second < b.first * b.first + b.second * b.second;
+    });
+    for (auto [dx, dy] : moves) {
+        bool clear = true;
+        for (std::size_t at : label.at) {
+            const int x = static_cast<int>(at % scene.width) + dx, y = static_cast<int>(at / scene.width) + dy;
+            if (x < 0 || y < 0 || x >= scene.width || y >= scene.height ||
+                blocked[static_cast<std::size_t>(y - y0) * w + (x - x0)]) {
+                clear = false;
+                break;
+            }
+        }
+        if (clear) return std::make_pair(dx, dy);
+    }
+    return std::nullopt;
+}
+
+// ------------------------------------------------------------ what a label names
+
+namespace {
+
+using label_places::Names;
+using label_places::Spot;
+
+double distance(Spot a, Spot b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+double segment_distance(Spot p, Spot a, Spot b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return distance(p, {a.x + t * dx, a.y + t * dy});
+}
+
+// The distance from p to the line through a and b.
+double line_distance(Spot p, Spot a, Spot b) {
+    const double length = distance(a, b);
+    if (length == 0) return distance(p, a);
+    return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length;
+}
+
+// The half ellipse over a-b through `middle`, as a length arc draws it.
+double arc_distance(Spot p, Spot a, Spot b, Spot middle) {
+    const Spot c{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    double best = 1e9;
+    Spot last = a;
+    for (int i = 1; i <= 64; ++i) {
+        const double t = M_PI * i / 64;
+        const Spot at{c.x + std::cos(t) * (a.x - c.x) + std::sin(t) * (middle.x - c.x),
+                      c.y + std::cos(t) * (a.y - c.y) + std::sin(t) * (middle.y - c.y)};
+        best = std::min(best, segment_distance(p, last, at));
+        last = at;
+    }
+    return best;
+}
+
+double cross(Spot o, Spot a, Spot b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+bool inside_polygon(Spot p, const std::vector<Spot>& corners) {
+    bool inside = false;
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Spot a = corners[i], b = corners[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
+std::string spot_text(Spot s) {
+    std::ostringstream m;
+    m << "(" << s.x << ", " << s.y << ")";
+    return m.str();
+}
+
+}  // namespace
+
+std::optional<std::string> names_failure(const Ink& label, int width, const Names& names,
+                                         const std::vector<Segment>& sides) {
+    const Spot centre{label.centre_x(), label.centre_y()};
+    std::ostringstream m;
+    m << "its ink's centre " << spot_text(centre);
+    switch (names.kind) {
+    case Names::Kind::point: {
+        if (names.at.size() != 1) return "the table does not say which point it names";
+        const Spot own = names.at[0];
+        double nearest = 1e9;
+        for (std::size_t at : label.at)
+            nearest = std::min(nearest, distance(own, {static_cast<double>(at % width) + 0.5,
+                                                       static_cast<double>(at / width) + 0.5}));
+        if (nearest > figure_reach) {
+            m << ": its ink stands " << nearest << " px from its point " << spot_text(own) << ", more than "
+              << figure_reach;
+            return m.str();
+        }
+        for (Spot other : names.others)
+            if (distance(centre, other) <= distance(centre, own)) {
+                m << " stands nearer to the point " << spot_text(other) << " (" << distance(centre, other)
+                  << " px) than to its own " << spot_text(own) << " (" << distance(centre, own) << " px)";
+                return m.str();
+            }
+        return std::nullopt;
+    }
+    case Names::Kind::side: {
+        if (names.at.size() < 2) return "the table does not say which side it names";
+        const Spot a = names.at[0], b = names.at[1];
+        double own = segment_distance(centre, a, b);
+        if (names.at.size() > 2) own = std::min(own, arc_distance(centre, a, b, names.at[2]));
+        for (const Segment& s : sides) {
+            const Spot p{s.x1, s.y1}, q{s.x2, s.y2};
+            if (distance(p, q) < 20) continue;  // a tick, a chevron, an arrowhead
+            // The side itself, or a piece of it, or the line it lies on.
+            if (line_distance(p, a, b) <= 3 && line_distance(q, a, b) <= 3) continue;
+            const double d = segment_distance(centre, p, q);
+            if (d <= own) {
+                m << " stands nearer to the side " << spot_text(p) << "-" << spot_text(q) << " (" << d
+                  << " px) than to its own " << spot_text(a) << "-" << spot_text(b) << " (" << own << " px)";
+                return m.str();
+            }
+        }
+        return std::nullopt;
+    }
+    case Names::Kind::angle: {
+        if (names.at.size() != 3) return "the table does not say which angle it names";
+        const Spot v = names.at[0], p = names.at[1], r = names.at[2];
+        const double turn = cross(v, p, r), to_centre = cross(v, p, centre), from_centre = cross(v, centre, r);
+        const bool inside = turn != 0 && to_centre * turn > 0 && from_centre * turn > 0;
+        if (!inside) {
+            m << " stands outside the opening of the angle at " << spot_text(v) << " between " << spot_text(p)
+              << " and " << spot_text(r);
+            return m.str();
+        }
+        if (distance(centre, v) > 80) {
+            m << " stands " << distance(centre, v) << " px from the vertex " << spot_text(v) << ", more than 80";
+            return m.str();
+        }
+        return std::nullopt;
+    }
+    case Names::Kind::region: {
+        if (names.at.size() < 3) return "the table does not say which region it names";
+        if (inside_polygon(centre, names.at)) return std::nullopt;
+        m << " stands outside its region";
+        for (Spot s : names.at) m << " " << spot_text(s);
+        return m.str();
+    }
+    }
+    return std::nullopt;
+}
+
+}  // namespace lesson::label_rules
