@@ -214,6 +214,18 @@ std::string spot_text(Spot s) {
 
 }  // namespace
 
+double anchor_distance(const Ink& label, const Names& names) {
+    if (names.at.empty()) return 0;
+    Spot anchor = names.at[0];
+    if (names.kind == Names::Kind::side && names.at.size() >= 2) {
+        anchor = {(names.at[0].x + names.at[1].x) / 2, (names.at[0].y + names.at[1].y) / 2};
+    } else if (names.kind == Names::Kind::region) {
+        anchor = {0, 0};
+        for (Spot s : names.at) anchor.x += s.x / names.at.size(), anchor.y += s.y / names.at.size();
+    }
+    return distance({label.centre_x(), label.centre_y()}, anchor);
+}
+
 std::optional<std::string> names_failure(const Ink& label, int width, const Names& names,
                                          const std::vector<Segment>& sides) {
     const Spot centre{label.centre_x(), label.centre_y()};

@@ -109,6 +109,10 @@ struct Segment {
 //   own arc) than to any other side of 20 px or more;
 // - an angle: its centre inside the angle's opening, within 80 px of the vertex;
 // - a region's mark: its centre inside the region.
+// How far the centre of a label's ink stands from what it names (its point,
+// the middle of its side, its vertex, the middle of its region's corners).
+double anchor_distance(const Ink& label, const label_places::Names& names);
+
 std::optional<std::string> names_failure(const Ink& label, int width, const label_places::Names& names,
                                          const std::vector<Segment>& sides);
 

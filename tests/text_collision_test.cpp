@@ -231,14 +231,20 @@ TEST_P(MovedLabels, ReadOnTheirOwn) {
     const MovedLabel& c = GetParam();
     TextWatch watch(c.program, [&c] { return c.page; }, [&c] { return c.keys; });
     ASSERT_EQ(replay(watch, c.program, c.keys, c.random), 0);
-    const std::vector<std::size_t> ink = watch.printed_ink(c.label);
-    ASSERT_FALSE(ink.empty()) << "\"" << c.label << "\" is not on the page";
+    const auto inks = watch.printed_inks(c.label);
+    ASSERT_FALSE(inks.empty()) << "\"" << c.label << "\" is not on the page";
     const std::string named = "the label \"" + c.label + "\"";
     for (const Finding& f : watch.label_findings)
         if (f.what.find(named) != std::string::npos) ADD_FAILURE() << f.what;
-    // It stands beside what it names.
+    // It stands beside what it names; of several prints of the same text
+    // (the 50° of two similar triangles), the one nearest to it.
     label_rules::Ink label;
-    for (std::size_t at : ink) label.add(at, watch.surface_width());
+    for (const auto& ink : inks) {
+        label_rules::Ink one;
+        for (std::size_t at : ink) one.add(at, watch.surface_width());
+        if (label.empty() || label_rules::anchor_distance(one, c.names) < label_rules::anchor_distance(label, c.names))
+            label = std::move(one);
+    }
     if (const auto why = label_rules::names_failure(label, watch.surface_width(), c.names, watch.shown_segments()))
         ADD_FAILURE() << c.program << " page " << c.page << " (keys '" << c.keys << "'): the label \"" << c.label
                       << "\" does not stand beside what it names: " << *why;

@@ -189,9 +189,16 @@ public:
     // The pixels that still show the text last printed as `text` (device
     // pixels of the surface, as indices); none when no such text shows.
     std::vector<std::size_t> printed_ink(const std::string& text) const {
-        std::vector<std::size_t> ink;
-        for (std::size_t g = groups_.size(); g-- > 0 && ink.empty();) {
+        const auto all = printed_inks(text);
+        return all.empty() ? std::vector<std::size_t>{} : all.front();
+    }
+
+    // The same for every print of `text` that still shows, the last first.
+    std::vector<std::vector<std::size_t>> printed_inks(const std::string& text) const {
+        std::vector<std::vector<std::size_t>> all;
+        for (std::size_t g = groups_.size(); g-- > 0;) {
             if (groups_[g].text != text) continue;
+            std::vector<std::size_t> ink;
             for (std::size_t id = 0; id < items_.size(); ++id) {
                 const Item& item = items_[id];
                 if (item.group != static_cast<int>(g) || item.live == 0) continue;
@@ -200,8 +207,9 @@ public:
                         if (owner_[static_cast<std::size_t>(y) * width_ + x] == static_cast<int>(id))
                             ink.push_back(static_cast<std::size_t>(y) * width_ + x);
             }
+            if (!ink.empty()) all.push_back(std::move(ink));
         }
-        return ink;
+        return all;
     }
     int surface_width() const { return width_; }
 
