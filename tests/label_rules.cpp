@@ -54,14 +54,12 @@ bool label_like(const std::string& s) {
     return true;
 }
 
-// Two texts stand side by side on one line where their inks share at least
-// half the rows of the smaller one.
+}  // namespace
+
 bool side_by_side(const Ink& a, const Ink& b) {
     const int shared = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
     return shared > 0 && 2 * shared >= std::min(a.y1 - a.y0, b.y1 - b.y0);
 }
-
-}  // namespace
 
 void find_labels(Scene& scene) {
     for (ShownText& text : scene.texts) {

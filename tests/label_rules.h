@@ -73,6 +73,10 @@ struct Scene {
     std::vector<ShownMark> marks;
 };
 
+// Two texts stand side by side on one line where their inks share at least
+// half the rows of the smaller one.
+bool side_by_side(const Ink& a, const Ink& b);
+
 // Marks the texts that read as figure labels.
 void find_labels(Scene& scene);
 

@@ -103,7 +103,7 @@ struct ClearCase {
     std::string name, program, page, keys;
     std::vector<float> random;
     std::string later, earlier;  // the label moved and the text it stood on (none: nothing to compare)
-    int gap = gap_between_labels;  // blank pixels at least between them
+    int gap = gap_between_labels;  // blank pixels at least between them (a character's room side by side)
 };
 
 // Any key at each of n step pauses.
@@ -202,9 +202,14 @@ TEST_P(LabelsStandClear, WhereTheyStoodOnAnotherText) {
             const int dy = std::abs(static_cast<int>(a / w) - static_cast<int>(b / w));
             if (std::max(dx, dy) - 1 < gap) gap = std::max(dx, dy) - 1, near_later = a, near_earlier = b;
         }
+    // Side by side on one line they keep a character's room.
+    label_rules::Ink later_ink, earlier_ink;
+    for (std::size_t a : later) later_ink.add(a, w);
+    for (std::size_t b : earlier) earlier_ink.add(b, w);
+    const int need = label_rules::side_by_side(later_ink, earlier_ink) ? std::max(c.gap, label_rules::beside_gap) : c.gap;
     std::printf("%s: %d blank pixels between \"%s\" and \"%s\"\n", c.name.c_str(), gap, c.later.c_str(),
                 c.earlier.c_str());
-    EXPECT_GE(gap, c.gap)
+    EXPECT_GE(gap, need)
         << c.program << " page " << c.page << " (keys '" << c.keys << "'): \"" << c.later << "\" comes within "
         << gap << " blank pixels of \"" << c.earlier << "\" (at (" << near_later % w << ", " << near_later / w
         << ") and (" << near_earlier % w << ", " << near_earlier / w << "))";
