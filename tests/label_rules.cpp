@@ -63,10 +63,22 @@ bool side_by_side(const Ink& a, const Ink& b) {
 
 void find_labels(Scene& scene) {
     for (ShownText& text : scene.texts) {
-        bool near_figure = false;
-        for (const ShownMark& mark : scene.marks)
-            near_figure = near_figure || (mark.kind == ShownMark::Kind::stroke && text.ink.near(mark.ink, figure_reach));
-        text.label = near_figure && label_like(text.text);
+        if (!label_like(text.text)) continue;
+        // Near the figure: some pixel of a stroke within reach of the text's
+        // box (a long slanted outline's own box reaches far past its ink).
+        const Ink& t = text.ink;
+        for (const ShownMark& mark : scene.marks) {
+            if (mark.kind != ShownMark::Kind::stroke || !t.near(mark.ink, figure_reach)) continue;
+            for (std::size_t at : mark.ink.at) {
+                const int x = static_cast<int>(at % scene.width), y = static_cast<int>(at / scene.width);
+                if (x > t.x0 - figure_reach && x < t.x1 + figure_reach && y > t.y0 - figure_reach &&
+                    y < t.y1 + figure_reach) {
+                    text.label = true;
+                    break;
+                }
+            }
+            if (text.label) break;
+        }
     }
 }
 
@@ -279,8 +291,12 @@ std::optional<std::string> names_failure(const Ink& label, int width, const Name
               << " and " << spot_text(r);
             return m.str();
         }
-        if (distance(centre, v) > 80) {
-            m << " stands " << distance(centre, v) << " px from the vertex " << spot_text(v) << ", more than 80";
+        double nearest = 1e9;
+        for (std::size_t at : label.at)
+            nearest = std::min(nearest, distance(v, {static_cast<double>(at % width) + 0.5,
+                                                     static_cast<double>(at / width) + 0.5}));
+        if (nearest > 80) {
+            m << ": its ink stands " << nearest << " px from the vertex " << spot_text(v) << ", more than 80";
             return m.str();
         }
         return std::nullopt;

@@ -135,24 +135,25 @@ public:
             std::fill(owner_.begin(), owner_.end(), -1);
             for (Item& item : items_) item.live = 0;
             group_open_ = false;
-            group_open_line_ = false;
+            line_ends_.clear();
         } else if (e.kind == "print" || e.kind == "plain") {
             const int id = static_cast<int>(groups_.size());
-            // A print that starts on the line the last one printed, right
-            // after its last glyph, continues the same sentence or formula.
-            // Lines of lesson text stand on whole pixels; a label placed from
-            // the figure's points rarely does, and never continues a line.
+            // A print that starts on a line of lesson text right after its
+            // last glyph continues the same sentence or formula, also when
+            // the page printed something else in between (a formula finished
+            // after a key). Lines of lesson text stand on whole pixels; a
+            // label placed from the figure's points rarely does, and never
+            // continues a line.
             int line = id;
             const auto whole = [](double v) { return v == std::floor(v); };
-            if (id > 0 && group_open_line_ && whole(e.num(0)) && whole(e.num(1))) {
-                const Group& last = groups_.back();
-                if (whole(last.x) && last.y == e.num(1) && e.num(0) > last_glyph_x_ &&
-                    e.num(0) <= last_glyph_x_ + 48)
-                    line = last.line;
-            }
+            if (whole(e.num(0)) && whole(e.num(1)))
+                for (auto end = line_ends_.rbegin(); end != line_ends_.rend(); ++end)
+                    if (end->y == e.num(1) && e.num(0) > end->last_glyph_x && e.num(0) <= end->last_glyph_x + 48) {
+                        line = end->line;
+                        break;
+                    }
             groups_.push_back({e.last(), e.num(0), e.num(1), static_cast<int>(std::lround(e.num(2))), line});
             group_open_ = true;
-            group_open_line_ = true;
             group_top_ = e.num(1);
             group_right_ = e.num(0);
         } else if (e.kind == "text") {
@@ -322,7 +323,13 @@ private:
         item.group = in_group(x, y, x + width, y + em_y) ? static_cast<int>(groups_.size()) - 1 : -1;
         if (item.group >= 0) {
             group_right_ = std::max(group_right_, x + width);
-            last_glyph_x_ = x;
+            // Where the line this print belongs to now ends, if it stands on whole pixels.
+            const Group& g = groups_[static_cast<std::size_t>(item.group)];
+            const Group& first = groups_[static_cast<std::size_t>(g.line)];
+            if (first.x == std::floor(first.x) && first.y == std::floor(first.y)) {
+                std::erase_if(line_ends_, [&](const LineEnd& l) { return l.line == g.line; });
+                line_ends_.push_back({g.line, first.y, x});
+            }
         }
         save_before(p);
         paint_under(p);
@@ -705,13 +712,17 @@ private:
     std::vector<Item> items_;
     std::vector<Group> groups_;
     bool group_open_ = false;
-    bool group_open_line_ = false;
+    // The lines of lesson text on the page: where each one's last glyph stands.
+    struct LineEnd {
+        int line;
+        double y, last_glyph_x;
+    };
+    std::vector<LineEnd> line_ends_;
     bool filled_ = false, dot_ = false;  // the pending mark is a filled shape, a dot
     int fill_colour_ = 0;                // the pending filled shape's fill
     std::vector<int> scene_lines_;       // the line of text each text of the last scene shows
     std::vector<int> fresh_;             // calls drawn since the program last waited
-    std::vector<int> shown_;             // calls whose ink may still show  // a print may continue the line of the last one
-    double last_glyph_x_ = 0;       // where the last glyph of the last print stands
+    std::vector<int> shown_;             // calls whose ink may still show
     double group_top_ = 0, group_right_ = 0;
     Pending pending_;
     std::vector<std::uint32_t> before_;  // the pending call's box before it drew
