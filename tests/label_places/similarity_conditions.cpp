@@ -135,6 +135,8 @@ std::vector<MovedLabel> moved_labels_similarity_conditions() {
          angle(example_1, "E", "F", "D")},
         {"example_1_angles_70_clear_of_their_sides", "draskel", "2-1", "2{enter}1{enter}" + steps(3), "70°",
          angle(example_1, "A", "B", "C")},
+        {"example_1_70_at_d_clear_of_side_df", "draskel", "2-1", "2{enter}1{enter}" + steps(3), "70°",
+         angle(example_1, "D", "E", "F")},
         {"example_2_e_clear_of_side_ac", "draskel", "2-3", "2{enter}3{enter}" + steps(3), "E",
          point(example_2, "E")},
         {"example_2_turned_e_clear_of_the_dots_of_ac", "draskel", "2-3", "2{enter}3{enter}" + steps(3), "E",
