@@ -411,7 +411,9 @@ TEST(Example1, SectorsAfterTheTriangleKeepItsWidthAndMarksReuseTheirInputs) {
             EXPECT_EQ(e.num(9), 4);
         }
     }
-    EXPECT_EQ(dots_after, 37);  // 180 degrees in steps of 5
+    // 180 degrees in steps of 5 is 37 dots; the two under the arc's own
+    // "11cm" are left out.
+    EXPECT_EQ(dots_after, 35);
 }
 
 TEST(Q2Answer, TheThreeAnswersComeTogetherAfterOneKey) {

@@ -84,11 +84,12 @@ void draw_def(float d_dx = 0) {
     }
 }
 
+// C' 13 px left: a character's room from the "E" printed on its line.
 void draw_a2bc2() {
     X(1) = "A'"_sj;
     X(2) = ""_sj;
     X(3) = "C'"_sj;
-    draw_triangle(pA2, "1"_sj);
+    draw_triangle(pA2, "1"_sj, {{0, 0}, {0, 0}, {-13, 0}});
 }
 
 // A dotted length arc bowed out of the triangle, dots and label in one colour.
@@ -104,7 +105,9 @@ void marked_length(int from, int to, const Text& label, float colour, float dot_
 
 void abc_length_arcs(float dot_step) {
     marked_length(pA, pB, "c"_sj, 7, dot_step, 16);
-    marked_length(pB, pC, "a"_sj, 7, dot_step, 16);
+    // "a" 5 px left: a character's room from the "2a" of BC' on its line.
+    length_arc(pB, pC, "a"_sj,
+               {.side = 1, .dot_step = dot_step, .height = 16, .dot_colour = 7, .label_colour = 7, .label_dx = -5});
     marked_length(pC, pA, "b"_sj, 7, dot_step, 16);
 }
 

@@ -44,8 +44,10 @@ void USING_EXAMPLE_1() {
                   .fill = 9,
                   .side = 1,
                   .label_colour = 7,
-                  // Below BC under the sector: the angle at B leaves no room for it
-                  // clear of AB, BC and the "70°" at A.
+                  // Below BC, right under its own sector by the vertex rather than
+                  // under the middle of BC: the angle at B leaves no room for it clear
+                  // of AB, BC and the "70°" at A, which fills the triangle's middle.
+                  .label_dx = -35,
                   .label_dy = 52,
                   .label = "50°"_sj});
     angle_sector(1, 2, 3,
@@ -131,15 +133,16 @@ void USING_EXAMPLE_2() {
 
     example_triangle(1, "A"_sj);
     label_at(GY5(4) - 40, t0014(4) - 20, 3, "D"_sj);
-    label_at(GY5(5) + 1, t0014(5) - 44, 3, "E"_sj);  // clear of the side AC
+    label_at(GY5(5) + 1, t0014(5) - 45, 3, "E"_sj);  // clear of the side AC
     RT_SET_LINE_WIDTH(4);
     segment(4, 5, 3);
     length_arc(1, 2, "6"_sj,
                {.side = 1, .dot_step = 5, .height = 50, .dot_colour = 0, .label_colour = 0});
     length_arc(1, 4, "4"_sj,
                {.side = 1, .dot_step = 8, .height = 16});  // colours as the arc before
-    length_arc(1, 3, "8"_sj, {.side = -1, .dot_step = 4, .height = 50});
+    // AE's "3" before AC's arc, which then breaks where the "3" stands on it.
     length_arc(5, 1, "3"_sj, {.side = 1, .dot_step = 8, .height = 16});
+    length_arc(1, 3, "8"_sj, {.side = -1, .dot_step = 4, .height = 50});
     next_step();
 
     text_at(40, 100, 3, "<解答>"_sj);
@@ -149,7 +152,8 @@ void USING_EXAMPLE_2() {
     X(1) = "A"_sj;
     X(2) = "E"_sj;
     X(3) = "D"_sj;
-    example_triangle(11, "1"_sj);
+    // Its E 3 px up, clear of the dots of AC's arc below it.
+    polygon_with_moved_labels(11, 3, {5, 3, 3, 10, "1"_sj}, {{2, 0, -3}});
     RT_SET_LINE_WIDTH(4);
     length_arc(11, 12, "3"_sj,
                {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0});

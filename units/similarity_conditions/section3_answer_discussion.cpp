@@ -16,16 +16,19 @@ namespace {
 AnswerBoxLook exercise_box(float width) { return {5, 3, 13, width, 48}; }
 
 // A dotted length arc over the segment from point p to point r: dots in
-// `colour`, the label in the same colour beside the arc's middle.
+// `colour`, the label in the same colour beside the arc's middle, moved
+// (dx, dy) px where a page moves it.
 void marked_length(float p, float r, float colour, float side, float step, float height,
-                   const Text& label) {
+                   const Text& label, float dx = 0, float dy = 0) {
     length_arc(p, r, label,
                {.side = side,
                 .dot_step = step,
                 .height = height,
                 .part = 0,
                 .dot_colour = colour,
-                .label_colour = colour});
+                .label_colour = colour,
+                .label_dx = dx,
+                .label_dy = dy});
 }
 
 // A filled sector at vertex v between the rays through p and r.
@@ -89,6 +92,9 @@ void PROOF_Q2_ANSWER() {
     letter_at(4, -14, -50, 0, "D"_sj);
     letter_at(3, -14, 5, 0, "C"_sj);
     letter_at(2, -14, 5, 0, "B"_sj);
+    // O right of the crossing, where no length stands on its line (AO's 3cm
+    // fills the left); printed before the arcs, which break around it.
+    letter_at(0, 29, -18, 0, "O"_sj);
     marked_length(1, 0, 3, 1, 10, 20, "3cm"_sj);
     length_arc(0, 3, "6cm"_sj,
                {.side = -1,
@@ -109,7 +115,6 @@ void PROOF_Q2_ANSWER() {
                 .label_dx = 28,
                 .label_dy = -14});  // clear of the side AB
     marked_length(0, 4, 3, 1, 10, 20, "4cm"_sj);
-    letter_at(0, -50, -23, 0, "O"_sj);  // 2 px down, clear of the side AO
     next_step();
 
     closed_path({1, 4, 0}, 0, 11);
@@ -117,11 +122,12 @@ void PROOF_Q2_ANSWER() {
     next_step();
 
     // The sides in ratio, traced dot by dot along the segments.
-    marked_length(1, 0, 7, -1, 1, 0, "①"_sj);
-    marked_length(0, 3, 7, 1, 1, 0, "②"_sj);
+    // Each ratio a few px further into its face, clear of the outline.
+    marked_length(1, 0, 7, -1, 1, 0, "①"_sj, 8, -5);
+    marked_length(0, 3, 7, 1, 1, 0, "②"_sj, -4, 6);
     next_step();
-    marked_length(2, 0, 5, 1, 1, 0, "②"_sj);
-    marked_length(0, 4, 5, -1, 1, 0, "①"_sj);
+    marked_length(2, 0, 5, 1, 1, 0, "②"_sj, 6, 6);
+    marked_length(0, 4, 5, -1, 1, 0, "①"_sj, -8, -4);
     next_step();
 
     YMOTO = 3;

@@ -59,15 +59,17 @@ void filled_angle(float v, float p, float r, float radius, float fill) {
 }
 
 // The dotted overlay of the segment from point p to point r with its ratio
-// label beside the middle, on the side `side` selects.
-void ratio_mark(float p, float r, float colour, float side, const Text& label) {
+// label beside the middle, on the side `side` selects, moved (dx, dy) px.
+void ratio_mark(float p, float r, float colour, float side, const Text& label, float dx, float dy) {
     length_arc(p, r, label,
                {.side = side,
                 .dot_step = 1,
                 .height = 0,
                 .part = 0,
                 .dot_colour = colour,
-                .label_colour = colour});
+                .label_colour = colour,
+                .label_dx = dx,
+                .label_dy = dy});
 }
 
 }  // namespace
@@ -144,11 +146,13 @@ void EXAMPLE_PROOF_RATIO() {
     text_at(400, 145, 0, "がそれぞれ等しい"_sj);
     next_step();
 
-    ratio_mark(1, 0, 3, -1, "②"_sj);
-    ratio_mark(0, 3, 3, -1, "①"_sj);
+    // Each ratio a few px further out from its segment, clear of the
+    // outline of the face beside it.
+    ratio_mark(1, 0, 3, -1, "②"_sj, 5, -8);
+    ratio_mark(0, 3, 3, -1, "①"_sj, -2, -8);
     next_step();
-    ratio_mark(4, 0, 7, 1, "②"_sj);
-    ratio_mark(0, 2, 7, 1, "①"_sj);
+    ratio_mark(4, 0, 7, 1, "②"_sj, 4, 8);
+    ratio_mark(0, 2, 7, 1, "①"_sj, -4, 7);
     next_step();
     filled_angle(0, 1, 4, 60, 7);
     filled_angle(0, 2, 3, 60, 7);

@@ -130,7 +130,7 @@ void TRIANGLE_PRACTICE_1() {
     closed_path({1, 2, 4}, 0, 13);
     closed_path({4, 2, 3}, 0, 11);
     marked_length(1, 2, 3, 0, 1, 10, 0, "6cm"_sj, -7, -8);     // clear of the side AB
-    marked_length(2, 4, 3, 0, -1, 6, 0, "12cm"_sj, -10, -12);  // clear of the diagonal BD
+    marked_length(2, 4, 3, 0, -1, 6, 0, "12cm"_sj, -11, -13);  // clear of the diagonal BD
     marked_length(2, 3, 3, 0, 1, 3, 0, "16cm"_sj, 0, 3);       // clear of the side BC
     marked_length(3, 4, 3, 0, 1, 7, 0, "8cm"_sj, 6, -11);      // clear of the side CD
     marked_length(1, 4, 3, 0, -1, 7, 0, "9cm"_sj, 0, -2);      // clear of the side AD
@@ -277,7 +277,8 @@ void TRIANGLE_PRACTICE_3() {
     text_at(67, 130, 0, "AH:CH=BH:AH"_sj);
     next_step();
     text_at(67, 180, 0, "CH=xcmとすると、"_sj);
-    marked_length(4, 3, 5, 5, 1, 10, 20, "xcm"_sj);
+    // x cm 12 px right, a character's room from the H beside it.
+    marked_length(4, 3, 5, 5, 1, 10, 20, "xcm"_sj, 12, 0);
     next_step();
     text_at(67, 230, 0, "6:x=9:6"_sj);
     next_step();
