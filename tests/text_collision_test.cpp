@@ -250,9 +250,14 @@ TEST_P(MovedLabels, ReadOnTheirOwn) {
         if (label.empty() || label_rules::anchor_distance(one, c.names) < label_rules::anchor_distance(label, c.names))
             label = std::move(one);
     }
-    if (const auto why = label_rules::names_failure(label, watch.surface_width(), c.names, watch.shown_segments()))
+    const auto why = label_rules::names_failure(label, watch.surface_width(), c.names, watch.shown_segments());
+    if (why && c.unmet.empty())
         ADD_FAILURE() << c.program << " page " << c.page << " (keys '" << c.keys << "'): the label \"" << c.label
                       << "\" does not stand beside what it names: " << *why;
+    if (!c.unmet.empty()) {
+        EXPECT_TRUE(why) << "\"" << c.label << "\" now stands beside what it names: the table's reason is stale";
+        if (why) std::printf("%s: kept apart from what it names (%s): %s\n", c.name.c_str(), why->c_str(), c.unmet.c_str());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MovedLabels, ::testing::ValuesIn(moved_labels()),

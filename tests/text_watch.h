@@ -495,7 +495,10 @@ private:
         if (!item.eraser && item.live > 0) {
             fresh_.push_back(p.id);
             shown_.push_back(p.id);
-            if (item.group < 0 && item.kind == "circle" && dot_) item.dot = true;
+            if (item.group < 0 && item.kind == "circle" && dot_) {
+                item.dot = true;
+                item.drawn = ink;  // also where a label drawn later covers it
+            }
             if (item.group < 0 && figure_stroke(item)) {
                 item.stroke = true;
                 const std::uint32_t outline = palette_rgb[item.colour];

@@ -58,6 +58,9 @@ struct MovedLabel {
     std::string label;    // the label as printed ("8.9cm" is " 8.9cm" where the page prints a space)
     Names names;          // what it names, where
     std::vector<float> random = {};  // the first random values, for a page that draws random numbers
+    // Where no place beside what it names leaves it clear of the rest: why,
+    // with the numbers. The check then expects it to stand apart, and says so.
+    std::string unmet = {};
 };
 
 // Cases print as their name, not as bytes, in the test output.

@@ -129,8 +129,13 @@ std::vector<MovedLabel> moved_labels_similarity_conditions() {
          point(f, "C'")},
         {"two_angles_a_a_character_from_2a", "draskel", "1-3", "1{enter}3{enter}" + steps(6), "a",
          arc(f, "B", "C", {732, 426})},
+        // The small triangle leaves no room for both of its angles' labels
+        // inside: the 50° at B stands under its own mark by the vertex.
         {"example_1_50_at_b_names_its_angle", "draskel", "2-1", "2{enter}1{enter}", "50°",
-         angle(example_1, "B", "C", "A")},
+         angle(example_1, "B", "C", "A"), {},
+         "inside B's 39.8-degree opening the 67 x 41 px \"50°\" must stand at x 705-772 with its top at 198-239, "
+         "where it comes within 10 px of the \"70°\" at A, whose only places inside A's opening clear of its arc are "
+         "x 752-757, rows 202-243"},
         {"example_1_50_at_e_names_its_angle", "draskel", "2-1", "2{enter}1{enter}", "50°",
          angle(example_1, "E", "F", "D")},
         {"example_1_angles_70_clear_of_their_sides", "draskel", "2-1", "2{enter}1{enter}" + steps(3), "70°",
