@@ -3,33 +3,145 @@
 
 namespace lesson::label_places {
 
+namespace {
+
+// The definition page: ABC, its enlargement A'B'C' and DEF.
+const Figure definition_triangles{{{"A", {690, 230}},
+                                   {"B", {630, 350}},
+                                   {"C", {720, 350}},
+                                   {"A'", {870, 290}},
+                                   {"B'", {750, 530}},
+                                   {"C'", {930, 530}},
+                                   {"D", {1140, 290}},
+                                   {"E", {1020, 530}},
+                                   {"F", {1200, 530}}}};
+
+// The quadrilateral page: ABCD, its enlargement A'B'C'D' and EFGH.
+const Figure definition_quadrilaterals{{{"A", {126, 150}},
+                                        {"B", {66, 270}},
+                                        {"C", {156, 270}},
+                                        {"D", {156, 210}},
+                                        {"A'", {306, 210}},
+                                        {"B'", {186, 450}},
+                                        {"C'", {366, 450}},
+                                        {"D'", {366, 330}},
+                                        {"E", {546, 210}},
+                                        {"H", {486, 330}},
+                                        {"G", {486, 450}},
+                                        {"F", {666, 450}}}};
+
+// The answer to exercise 2: ABC, DEF (ABC enlarged by 1.5) and GHI.
+const Figure q2_triangles{{{"A", {126, 210}},
+                           {"B", {66, 360}},
+                           {"C", {216, 360}},
+                           {"D", {426, 135}},
+                           {"E", {336, 360}},
+                           {"F", {561, 360}},
+                           {"G", {816, 135}},
+                           {"H", {681, 360}},
+                           {"I", {906, 360}}}};
+
+// The ratio of similarity: ABC and DEF.
+const Figure ratio_triangles{{{"A", {920, 150}},
+                              {"B", {770, 250}},
+                              {"C", {970, 250}},
+                              {"D", {995, 350}},
+                              {"E", {770, 500}},
+                              {"F", {1070, 500}}}};
+
+// Exercise 3: ABC and FED, the apexes at 30 degrees from B and E.
+const Figure exercise_3_triangles{{{"A", {997.5, 100}},
+                                   {"B", {755, 240}},
+                                   {"C", {1007, 240}},
+                                   {"F", {1027.8, 362.5}},
+                                   {"E", {755, 520}},
+                                   {"D", {1105, 520}}}};
+
+// Exercise 4: ABC and PQR, congruent.
+const Figure exercise_4_triangles{{{"A", {1027.8, 82.5}},
+                                   {"B", {755, 240}},
+                                   {"C", {1105, 240}},
+                                   {"P", {1027.8, 362.5}},
+                                   {"Q", {755, 520}},
+                                   {"R", {1105, 520}}}};
+
+// Example 1 and exercise 5: ABCD and EFGH in the ratio 2:3.
+const Figure example_quads{{{"A", {954, 77}},
+                            {"B", {882, 239}},
+                            {"C", {1134, 239}},
+                            {"D", {1098, 113}},
+                            {"E", {855, 320}},
+                            {"F", {747, 563}},
+                            {"G", {1125, 563}},
+                            {"H", {1071, 374}}}};
+
+// The practice answer: ABCD and EFGH, its reduction turned over.
+const Figure practice_quads{{{"A", {923.6, 89.3}},
+                             {"B", {875, 365}},
+                             {"C", {1137.5, 365}},
+                             {"D", {1092.6, 134.5}},
+                             {"E", {939.2, 600.4}},
+                             {"F", {910, 435}},
+                             {"G", {1067.5, 435}},
+                             {"H", {1040.6, 573.3}}}};
+
+}  // namespace
+
 std::vector<MovedLabel> moved_labels_similar_figures() {
     return {
+        // The definition: B' and C' off the dots on their points, C' a
+        // character's room from E beside it, once A'B'C' is named.
+        {"definition_b_prime_clear_of_its_dot", "hestira", "1-3", "1{enter}3{enter}" + steps(5), "B'",
+         point(definition_triangles, "B'")},
+        {"definition_c_prime_clear_of_its_dot_and_of_e", "hestira", "1-3", "1{enter}3{enter}" + steps(5), "C'",
+         point(definition_triangles, "C'")},
+        // The quadrilaterals: B' and D' off the dots on their points once
+        // A'B'C'D' is named, and F a character's room from the question line
+        // "Q3..." printed beside it at the end of the page.
+        {"quadrilaterals_b_prime_clear_of_its_dot", "hestira", "1-4", "1{enter}4{enter}" + steps(6), "B'",
+         point(definition_quadrilaterals, "B'")},
+        {"quadrilaterals_d_prime_clear_of_its_dot", "hestira", "1-4", "1{enter}4{enter}" + steps(6), "D'",
+         point(definition_quadrilaterals, "D'")},
+        {"quadrilaterals_f_clear_of_the_q3_line", "hestira", "1-4", "1{enter}4{enter}" + steps(15), "F",
+         point(definition_quadrilaterals, "F")},
         // The answer to exercise 2: the bottom-right names clear the ends of CA and FD.
-        {"q2_answer_c_clear_of_ca", "hestira", "1-6", "1{enter}6{enter}", "C"},
-        {"q2_answer_f_clear_of_fd", "hestira", "1-6", "1{enter}6{enter}", "F"},
+        {"q2_answer_c_clear_of_ca", "hestira", "1-6", "1{enter}6{enter}", "C", point(q2_triangles, "C")},
+        {"q2_answer_f_clear_of_fd", "hestira", "1-6", "1{enter}6{enter}", "F", point(q2_triangles, "F")},
         // The ratio of similarity: C clear of CA.
-        {"ratio_intro_c_clear_of_ca", "hestira", "2-1", "2{enter}1{enter}", "C"},
+        {"ratio_intro_c_clear_of_ca", "hestira", "2-1", "2{enter}1{enter}", "C", point(ratio_triangles, "C")},
         // Exercises 3 and 4: the bottom-right names clear the edges that end at them.
-        {"exercise_3_c_clear_of_ca", "hestira", "2-2", "2{enter}2{enter}" + steps(1), "C"},
-        {"exercise_3_d_clear_of_df", "hestira", "2-2", "2{enter}2{enter}" + steps(1), "D"},
-        {"exercise_4_c_clear_of_ca", "hestira", "2-2", "2{enter}2{enter}" + steps(7), "C"},
-        {"exercise_4_r_clear_of_rp", "hestira", "2-2", "2{enter}2{enter}" + steps(7), "R"},
+        {"exercise_3_c_clear_of_ca", "hestira", "2-2", "2{enter}2{enter}" + steps(1), "C",
+         point(exercise_3_triangles, "C")},
+        {"exercise_3_d_clear_of_df", "hestira", "2-2", "2{enter}2{enter}" + steps(1), "D",
+         point(exercise_3_triangles, "D")},
+        {"exercise_4_c_clear_of_ca", "hestira", "2-2", "2{enter}2{enter}" + steps(7), "C",
+         point(exercise_4_triangles, "C")},
+        {"exercise_4_r_clear_of_rp", "hestira", "2-2", "2{enter}2{enter}" + steps(7), "R",
+         point(exercise_4_triangles, "R")},
         // The two quadrilaterals of example 1 and exercise 5: the names of the
         // right-hand vertices stand off the slanted edges CD and GH.
-        {"example_quads_c_clear_of_cd", "hestira", "2-5", "2{enter}5{enter}", "C"},
-        {"example_quads_d_clear_of_cd", "hestira", "2-5", "2{enter}5{enter}", "D"},
-        {"example_quads_g_clear_of_gh", "hestira", "2-5", "2{enter}5{enter}", "G"},
-        {"example_quads_h_clear_of_gh", "hestira", "2-5", "2{enter}5{enter}", "H"},
-        // The 120 degrees of angle D: its degree sign off the arc.
-        {"q5_answer_120_degrees_clear_of_its_arc", "hestira", "2-6", "2{enter}6{enter}" + steps(4), "120%"},
+        {"example_quads_c_clear_of_cd", "hestira", "2-5", "2{enter}5{enter}", "C", point(example_quads, "C")},
+        {"example_quads_d_clear_of_cd", "hestira", "2-5", "2{enter}5{enter}", "D", point(example_quads, "D")},
+        {"example_quads_g_clear_of_gh", "hestira", "2-5", "2{enter}5{enter}", "G", point(example_quads, "G")},
+        {"example_quads_h_clear_of_gh", "hestira", "2-5", "2{enter}5{enter}", "H", point(example_quads, "H")},
+        // EF's length a character's room from the line on corresponding
+        // angles that exercise 5 prints beside it.
+        {"q5_answer_6cm_clear_of_the_angle_line", "hestira", "2-6", "2{enter}6{enter}" + steps(4), "6cm",
+         arc(example_quads, "E", "F", {771.8, 428.5})},
+        // The 120 degrees of angle D: under its arc, against DC, near enough
+        // to D to read as its angle, its degree sign off the arc.
+        {"q5_answer_120_degrees_clear_of_its_arc", "hestira", "2-6", "2{enter}6{enter}" + steps(4), "120%",
+         angle(example_quads, "D", "A", "C")},
         // The practice answer: C and D clear of CD, the angles' labels clear of
         // their arcs and of CD, EH's length clear of the number field below.
-        {"practice_c_clear_of_cd", "hestira", "3-1", "3{enter}1{enter}", "C"},
-        {"practice_d_clear_of_cd", "hestira", "3-1", "3{enter}1{enter}", "D"},
-        {"practice_80_degrees_clear_of_its_arc", "hestira", "3-1", "3{enter}1{enter}", "80%"},
-        {"practice_75_degrees_clear_of_cd", "hestira", "3-1", "3{enter}1{enter}", "75%"},
-        {"practice_3cm_clear_of_the_number_field", "hestira", "3-1", "3{enter}1{enter}" + steps(8), "3cm"},
+        {"practice_c_clear_of_cd", "hestira", "3-1", "3{enter}1{enter}", "C", point(practice_quads, "C")},
+        {"practice_d_clear_of_cd", "hestira", "3-1", "3{enter}1{enter}", "D", point(practice_quads, "D")},
+        {"practice_80_degrees_clear_of_its_arc", "hestira", "3-1", "3{enter}1{enter}", "80%",
+         angle(practice_quads, "B", "C", "A")},
+        {"practice_75_degrees_clear_of_cd", "hestira", "3-1", "3{enter}1{enter}", "75%",
+         angle(practice_quads, "C", "D", "B")},
+        {"practice_3cm_clear_of_the_number_field", "hestira", "3-1", "3{enter}1{enter}" + steps(8), "3cm",
+         arc(practice_quads, "E", "H", {994.1, 602.3})},
     };
 }
 

@@ -182,7 +182,9 @@ void SIMILARITY_DEFINITION() {
     X(1) = "A'";
     X(2) = "B'";
     X(3) = "C'";
-    polygon_from_points(6, 3, figure_polygon(5, "1"));
+    // B' 5 px left and C' 7 px left and 10 px down, clear of the dots on
+    // their points; C' also keeps a character's room from E beside it.
+    polygon_with_moved_labels(6, 3, figure_polygon(5, "1"), {{2, -5, 0}, {3, -7, 10}});
     next_step();
 
     text_same_line(3, "△DEF≡△A'B'C'"_sj);
@@ -238,7 +240,9 @@ void SIMILAR_QUADRILATERALS() {
     X(2) = "H";
     X(3) = "G";
     X(4) = "F";
-    polygon_from_points(11, 4, figure_polygon(7, "1"));
+    // F 10 px left, under its vertex: it keeps a character's room from the
+    // line "Q3..." that the text column later prints beside it.
+    polygon_with_moved_labels(11, 4, figure_polygon(7, "1"), {{4, -10, 0}});
     next_step();
 
     for (int k = 6; k <= 9; ++k) {
@@ -251,7 +255,8 @@ void SIMILAR_QUADRILATERALS() {
     X(2) = "B'";
     X(3) = "C'";
     X(4) = "D'";
-    polygon_from_points(6, 4, figure_polygon(7, "1"));
+    // B' 1 px left and D' 1 px right, clear of the dots on their points.
+    polygon_with_moved_labels(6, 4, figure_polygon(7, "1"), {{2, -1, 0}, {4, 1, 0}});
     next_step();
 
     // The text column moves right of the grid.

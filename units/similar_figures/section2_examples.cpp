@@ -71,9 +71,14 @@ void one_side_length() {
 
 // Every arc on the quadrilateral pages: label colour 3, dots in colour 7,
 // 32 px high.
-void quad_arc(int from, int to, float dot_step, const Text& label) {
+void quad_arc(int from, int to, float dot_step, const Text& label, float label_dx = 0) {
     length_arc(from, to, label,
-               {.side = 1, .dot_step = dot_step, .height = 2, .dot_colour = 7, .label_colour = 3});
+               {.side = 1,
+                .dot_step = dot_step,
+                .height = 2,
+                .dot_colour = 7,
+                .label_colour = 3,
+                .label_dx = label_dx});
 }
 
 }  // namespace
@@ -133,13 +138,17 @@ void DRAW_EXAMPLE_QUADS() {
     map_grid_points({1, 2, 3, 4, 11, 12, 13, 14});
 
     RT_SET_LINE_WIDTH(5);
-    quad_arc(1, 2, 6, "4cm"_sj);
-    quad_arc(2, 3, 5, "5cm"_sj);
-    quad_arc(11, 12, 5, "6cm"_sj);
     // C and G (1, 1) px, D 5 px right and 3 px up, H 3 px right and 2 px up:
     // clear of the slanted edges CD and GH.
     polygon_with_moved_labels(1, 4, {5, 0, 0, 4, "A"}, {{3, 1, 1}, {4, 5, -3}});
     polygon_with_moved_labels(11, 4, {5, 0, 0, 4, "E"}, {{3, 1, 1}, {4, 3, -2}});
+    // The arcs follow the names, so that their dots keep clear of B, C and F.
+    quad_arc(1, 2, 6, "4cm"_sj);
+    quad_arc(2, 3, 5, "5cm"_sj);
+    // EF's length 5 px right: a character's room from the lesson line that
+    // the answer of exercise 5 prints beside it.
+    quad_arc(11, 12, 5, "6cm"_sj, 5);
+    YMOTO = 0;  // colour 0 stays in force after the figure, as when the names came last
 }
 
 void SIMILAR_QUADS_EXAMPLE_1() {
@@ -181,7 +190,8 @@ void SIMILAR_QUADS_Q5_ANSWER() {
     next_step();
 
     // The angle D of 120 degrees, one arc inside the angle ADC; its label
-    // 6 px left and 10 px down, so that the degree sign stands clear of the arc.
+    // 26 px right and 19 px down, under the arc and against DC: clear of
+    // the arc and of DC, and near enough to D to read as its angle.
     angle_sector(4, 1, 3,
                  {.arcs = 1,
                   .radius = 50,
@@ -189,8 +199,8 @@ void SIMILAR_QUADS_Q5_ANSWER() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
-                  .label_dx = -6,
-                  .label_dy = 10,
+                  .label_dx = 26,
+                  .label_dy = 19,
                   .label = "120%"_sj});
     text_at(88, 380, 0, "相似な図形の対応する角は等しいので、"_sj);
     text_at(88, 430, 0, "∠H=∠D="_sj);

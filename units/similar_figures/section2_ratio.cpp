@@ -97,9 +97,10 @@ void SIMILARITY_RATIO_Q3_Q4() {
     exercise_triangles(8.2f, 8, 9);
     next_step();
 
-    // The first label takes the heading's colour, still in force.
-    ratio_arc(1, 2, 7, "8cm"_sj);
+    // The names stand before the arc over AB is drawn, so that its dots keep
+    // clear of A; its label takes the names' colour 3, the heading's colour.
     ratio_triangle(1, "A"_sj, {{3, 1, 0}});  // C 1 px right, clear of CA
+    ratio_arc(1, 2, 7, "8cm"_sj);
     name_second_triangle("F", "E", "D");
     ratio_triangle(4, "1", {{3, 3, 0}});  // D 3 px right, clear of the sides that meet at it
     YMOTO = 0;
