@@ -109,11 +109,12 @@ void problem7_screen(const Text& number) {
 }
 
 // The ratio 2:3 of EG and GC, dots in `dot_colour`.
-// Both numbers 6 px left and 5 down, clear of the segment EC they stand on;
-// with `three_beyond_gc` the "③" stands on the far side of GC, 10 px right
-// and 1 up, clear of GC's thick outline, off the arc and the "6cm" of GC's
-// length on the near side.
-void eg_gc_ratio(float dot_colour, bool three_beyond_gc = false) {
+// Both numbers 6 px left and 5 down, clear of the segment EC they stand on.
+// With `beyond_ec` both stand on the far side of EC, clear of its thick
+// outline, and leave the near side to the lengths of GC and EC with their
+// arcs: "②" 14 px right and 4 down, clear of the mark on AD and of the
+// "②" of ED, "③" 10 px right and 1 up.
+void eg_gc_ratio(float dot_colour, bool beyond_ec = false) {
     LengthArcLook look{.side = 1,
                        .dot_step = 30,
                        .height = 0,
@@ -121,9 +122,13 @@ void eg_gc_ratio(float dot_colour, bool three_beyond_gc = false) {
                        .label_colour = 7,
                        .label_dx = -6,
                        .label_dy = 5};
-    length_arc(5, 7, "②"_sj, look);
-    if (three_beyond_gc) {
+    if (beyond_ec) {
         look.side = -1;
+        look.label_dx = 14;
+        look.label_dy = 4;
+    }
+    length_arc(5, 7, "②"_sj, look);
+    if (beyond_ec) {
         look.label_dx = 10;
         look.label_dy = -1;
     }
@@ -424,7 +429,8 @@ void MASTERY_PARALLELOGRAM() {
                 .height = 0,
                 .dot_colour = 0,
                 .label_colour = 3,
-                .label_dy = 17});  // 17 px down, clear of the side BC and its marks
+                .label_dx = -34,  // left along BC, off the mark at its middle
+                .label_dy = 7});  // and 7 px down, clear of the side
     next_step();
 
     text_new_line(55, 0, "よって、"_sj);
@@ -458,8 +464,10 @@ void MASTERY_PARALLELOGRAM() {
                 .height = 40,
                 .dot_colour = 7,
                 .label_colour = 7,
-                .label_dx = -58,  // up beside E's end of the arc, clear of the "6cm" of GC and of BD
-                .label_dy = -49});
+                // Up beside the arc's half towards E, clear of the "6cm" of GC,
+                // of BD and of the "①" of AE.
+                .label_dx = -52,
+                .label_dy = -75});
     next_step();
 
     text_new_line(55, 0, "△EFAと△ECDで、"_sj);

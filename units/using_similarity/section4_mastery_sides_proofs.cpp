@@ -153,7 +153,8 @@ void MASTERY_PROOF_DAC() {
                 .height = 0,
                 .dot_colour = 9,
                 .label_colour = 5,
-                .label_dy = -10});  // 10 px up, clear of the thick side BC
+                .label_dx = -8,  // 8 px left and 10 up: clear of the thick side BC,
+                .label_dy = -10});  // and nearer BC than the segment AD beside it
     length_arc(1, 3, "②"_sj,
                {.side = 1,
                 .dot_step = 1,
