@@ -80,7 +80,8 @@ void CHECK_FIND_PARALLEL() {
     text_new_line(60, 0, "BF:FA="_sj);
     text_same_line(3, "5:6"_sj);
     length_arc(2, 5, "⑤"_sj, ratio_on_side(7, 0, -8));  // 8 px up, clear of the side BC
-    length_arc(5, 3, "④"_sj, ratio_on_side(5, 0, -7));  // 7 px up, clear of the side BC
+    // 4 px left and 7 up, clear of the side BC and a character's room from the "④" of CE
+    length_arc(5, 3, "④"_sj, ratio_on_side(5, -4, -7));
     next_step();
 
     text_new_line_at(B1 - 36, 60, 0, "③CE:EA="_sj);

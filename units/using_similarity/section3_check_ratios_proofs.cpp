@@ -73,8 +73,8 @@ void CHECK_SIMILAR_AED() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
-                  .label_dx = -4,  // 4 px left, 3 down, clear of the sides AC and DE
-                  .label_dy = 3,
+                  .label_dx = -4,  // 4 px left, 7 down, clear of the sides AC and DE and near C
+                  .label_dy = 7,
                   .label = "60%"_sj});
     angle_sector(4, 5, 1,
                  {.arcs = 1,

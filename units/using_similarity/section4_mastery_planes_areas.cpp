@@ -52,6 +52,10 @@ void named_point(int k, float dx, float dy, const Text& name) {
     label_at(GY5(k) + dx, t0014(k) + dy, 3, name);
 }
 
+// A plane's name inside the plane, up and right of its front-left corner
+// (corner k of the second table).
+void plane_name(int k, const Text& name) { label_at(GX3(k) + 70, GY3(k) - 50, 0, name); }
+
 void planes_marks(int a, int b, float count) {
     parallel_marks(a, b, {.count = count, .from_a = 1, .to_b = 1, .size = 20, .colour = 7});
 }
@@ -106,15 +110,28 @@ void problem7_screen(const Text& number) {
 
 // The ratio 2:3 of EG and GC, dots in `dot_colour`.
 // Both numbers 6 px left and 5 down, clear of the segment EC they stand on.
-void eg_gc_ratio(float dot_colour) {
-    const LengthArcLook look{.side = 1,
-                             .dot_step = 30,
-                             .height = 0,
-                             .dot_colour = dot_colour,
-                             .label_colour = 7,
-                             .label_dx = -6,
-                             .label_dy = 5};
+// With `beyond_ec` both stand on the far side of EC, clear of its thick
+// outline, and leave the near side to the lengths of GC and EC with their
+// arcs: "②" 14 px right and 4 down, clear of the mark on AD and of the
+// "②" of ED, "③" 10 px right and 1 up.
+void eg_gc_ratio(float dot_colour, bool beyond_ec = false) {
+    LengthArcLook look{.side = 1,
+                       .dot_step = 30,
+                       .height = 0,
+                       .dot_colour = dot_colour,
+                       .label_colour = 7,
+                       .label_dx = -6,
+                       .label_dy = 5};
+    if (beyond_ec) {
+        look.side = -1;
+        look.label_dx = 14;
+        look.label_dy = 4;
+    }
     length_arc(5, 7, "②"_sj, look);
+    if (beyond_ec) {
+        look.label_dx = 10;
+        look.label_dy = -1;
+    }
     length_arc(7, 3, "③"_sj, look);
 }
 
@@ -275,18 +292,22 @@ void MASTERY_PARALLEL_PLANES() {
     crossing_with_edge(21, 6, 7, 2, 13);
     crossing_with_edge(22, 2, 3, 2, 13);
 
-    label_at(GX3(2) - 1, GY3(2) - 65, 0, "R"_sj);  // 1 px left and 5 up, clear of the plane's edge
-    label_at(GX3(6) - 1, GY3(6) - 63, 0, "Q"_sj);  // 1 px left and 3 up, clear of the plane's edge
-    label_at(GX3(10), GY3(10) - 60, 0, "P"_sj);
     draw_plane(1);
     draw_plane(5);
     draw_plane(9);
-    named_point(2, -32, -25, "A"_sj);
-    named_point(3, -32, -25, "B"_sj);
-    named_point(4, -30, -24, "C"_sj);  // 2 px right and 1 down, clear of the plane's edge
+    // Each plane's name inside its front-left corner, printed over the fill:
+    // outside the plane it would read as a mark of the edge beside it.
+    plane_name(2, "R"_sj);
+    plane_name(6, "Q"_sj);
+    plane_name(10, "P"_sj);
+    named_point(2, -33, -25, "A"_sj);  // 1 px left, clear of A's dot
+    named_point(3, -34, -25, "B"_sj);  // 2 px left, clear of B's dot
+    named_point(4, -33, -16, "C"_sj);  // 1 px left and 9 down, clear of R's edge and C's dot
     named_point(7, 8, -25, "A'"_sj);
     named_point(8, 8, -25, "B'"_sj);
-    named_point(9, 4, -38, "C'"_sj);  // 4 px left and 13 up, clear of the plane's edge
+    // Below and right of C', outside R's slanted edge: inside the plane the
+    // edge, the line A'C' and later EC' leave no room for it.
+    named_point(9, 17, 6, "C'"_sj);
     // Each line is solid in the open and dotted under a plane.
     segment(1, 2);
     hidden_piece(2, 14, 30);
@@ -408,7 +429,8 @@ void MASTERY_PARALLELOGRAM() {
                 .height = 0,
                 .dot_colour = 0,
                 .label_colour = 3,
-                .label_dy = 17});  // 17 px down, clear of the side BC and its marks
+                .label_dx = -34,  // left along BC, off the mark at its middle
+                .label_dy = 7});  // and 7 px down, clear of the side
     next_step();
 
     text_new_line(55, 0, "よって、"_sj);
@@ -430,7 +452,7 @@ void MASTERY_PARALLELOGRAM() {
 
     text_new_line(55, 0, "EG:GC=2:3 だから EG=xcm とすると"_sj);
     text_new_line(55, 3, "x:6=2:3"_sj);
-    eg_gc_ratio(0);
+    eg_gc_ratio(0, true);
     next_step();
 
     text_same_line_gap(40, 0, "3x=12  x=4"_sj);
@@ -442,8 +464,10 @@ void MASTERY_PARALLELOGRAM() {
                 .height = 40,
                 .dot_colour = 7,
                 .label_colour = 7,
-                .label_dx = -58,  // up beside E's end of the arc, clear of the "6cm" of GC and of BD
-                .label_dy = -49});
+                // Up beside the arc's half towards E, clear of the "6cm" of GC,
+                // of BD and of the "①" of AE.
+                .label_dx = -52,
+                .label_dy = -75});
     next_step();
 
     text_new_line(55, 0, "△EFAと△ECDで、"_sj);
@@ -580,8 +604,8 @@ void MASTERY_TRAPEZOID_AREA() {
                 .height = 0,
                 .dot_colour = 0,
                 .label_colour = 3,
-                .label_dx = 3,
-                .label_dy = 2});
+                .label_dx = 5,  // clear of the inner side of the filled triangle's outline
+                .label_dy = 6});
     length_arc(5, 1, "②"_sj,
                {.side = -1,
                 .dot_step = 5,

@@ -131,10 +131,12 @@ void MASTERY_PROOF_DAC() {
     label_at(GY5(4) - 14, t0014(4) + 10, 0, "D"_sj);
     length_arc(1, 3, "12cm"_sj,
                {.side = -1, .dot_step = 6, .height = 20, .dot_colour = 3, .label_colour = 3});
-    length_arc(2, 3, "18cm"_sj,
-               {.side = 1, .dot_step = 5, .height = 60, .dot_colour = 7, .label_colour = 7});
+    // DC's length before BC's: its "8cm" stands between the two arcs, and the
+    // deeper arc of BC, drawn after it, leaves out the dots under it.
     length_arc(4, 3, "8cm"_sj,
                {.side = 1, .dot_step = 6, .height = -15, .dot_colour = 3, .label_colour = 3});
+    length_arc(2, 3, "18cm"_sj,
+               {.side = 1, .dot_step = 5, .height = 60, .dot_colour = 7, .label_colour = 7});
     next_step();
 
     // The two triangles: DAC filled, ABC outlined thick.
@@ -151,7 +153,8 @@ void MASTERY_PROOF_DAC() {
                 .height = 0,
                 .dot_colour = 9,
                 .label_colour = 5,
-                .label_dy = -10});  // 10 px up, clear of the thick side BC
+                .label_dx = -8,  // 8 px left and 10 up: clear of the thick side BC,
+                .label_dy = -10});  // and nearer BC than the segment AD beside it
     length_arc(1, 3, "②"_sj,
                {.side = 1,
                 .dot_step = 1,
@@ -260,7 +263,13 @@ void MASTERY_TRAPEZOID_DIAGONALS() {
     length_arc(2, 3, "8"_sj,
                {.side = 1, .dot_step = 3, .height = 30, .dot_colour = 3, .label_colour = 3});
     length_arc(1, 3, "6"_sj,
-               {.side = -1, .dot_step = 3, .height = 20, .dot_colour = 3, .label_colour = 3});
+               {.side = -1,
+                .dot_step = 3,
+                .height = 20,
+                .dot_colour = 3,
+                .label_colour = 3,
+                .label_dx = 52,  // down along its arc towards C, where the "9-y" of OD will need the room
+                .label_dy = 66});
     length_arc(2, 4, "9"_sj,
                {.side = -1, .dot_step = 3, .height = 20, .dot_colour = 3, .label_colour = 3});
     next_step();
@@ -290,7 +299,10 @@ void MASTERY_TRAPEZOID_DIAGONALS() {
     LengthArcLook look = unknown_part;
     look.dot_step = 7;
     LengthArcLook x_look = look;
-    x_look.label_dx = 13;  // "x" stands clear of the "9" of BD's arc, so the two don't read "9x"
+    // "x" stands up towards A beside its arc, above the "9" of BD's arc
+    // rather than beside it, so the two don't read "9x".
+    x_look.label_dx = -19;
+    x_look.label_dy = -28;
     length_arc(1, 0, "x"_sj, x_look);
     text_new_line(50, 0, "AO="_sj);
     text_same_line(3, "xcm"_sj);
@@ -320,10 +332,10 @@ void MASTERY_TRAPEZOID_DIAGONALS() {
 
     look.dot_step = 7;
     LengthArcLook nine_minus_y_look = look;
-    // "9-y" stands 20 px up, clear of the "6" of AC's arc below it; the side
-    // CD still runs through its "y", as nowhere beside OD leaves it room.
-    nine_minus_y_look.label_dx = 19;
-    nine_minus_y_look.label_dy = -20;
+    // "9-y" stands a little left and down of its arc's middle, clear of the
+    // side CD, in the room the "6" of AC left.
+    nine_minus_y_look.label_dx = -12;
+    nine_minus_y_look.label_dy = 7;
     length_arc(0, 4, "9-y"_sj, nine_minus_y_look);
     text_new_line(50, 0, "DO="_sj);
     text_same_line(3, "9-y(cm)"_sj);
