@@ -85,7 +85,7 @@ void DRAW_ENLARGED_PYRAMID() {
     // B' under its vertex, left of the edge B'C'; while the ray through C
     // runs below B', under that ray, a character's room right of C.
     if (rays_through_c_and_d_shown)
-        enlarged_face(1, 2, 3, {{2, 5, 53}});
+        enlarged_face(1, 2, 3, {{2, 9, 53}});
     else
         enlarged_face(1, 2, 3, {{2, 5, 19}});
     // The second face names only its new vertex D'.
