@@ -81,7 +81,8 @@ const PageCase pages[] = {
      {"答 500cm^2", 108, 360, 5}},
     {"Practice1", 2, 7, xs(13), 13, {"A", NAN, NAN, 0},
      {"Pの面積32cm^2,Qの面積40cm^2", 104, 558, 5}},
-    {"Practice2", 2, 8, xs(19), 19, {"O", 970, 365, 0},
+    // O 5 px left of its place beside the centre, clear of the centre's dot.
+    {"Practice2", 2, 8, xs(19), 19, {"O", 965, 365, 0},
      {"Bの面積はAの3倍、Cの面積はAの5倍になる。", NAN, 600, 5}},
 };
 

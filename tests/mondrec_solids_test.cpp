@@ -65,7 +65,9 @@ const PageCase pages[] = {
     {"Volume", 3, 4, std::string(13, 'x'), 13,
      {"F'", 836, 330, 5},
      {"教科書P150 問2　をしなさい。", 44, 540, 3}, ""},
-    {"Spheres", 3, 5, std::string(6, 'x'), 6, {"O", NAN, NAN, 5}, {"m^3:n^3", NAN, 480, 5}, ""},
+    // The radii and their names m and n come first, so that the equators
+    // drawn after them break where the names stand.
+    {"Spheres", 3, 5, std::string(6, 'x'), 6, {"m", NAN, NAN, 3}, {"m^3:n^3", NAN, 480, 5}, ""},
     {"Summary", 3, 6, "x", 1, {"<まとめ>", 60, 30, 3}, {"m^3:n^3", NAN, 520, 5}, ""},
     {"Example", 4, 1, example_keys, 11,
      {"例　相似な2つの立体F,Gがあり、相似比は ", 40, 30, 0},
@@ -356,6 +358,37 @@ TEST(Practice2, TheConeIsShadedOnlyBelowTheCut) {
     ASSERT_NE(next_to_title, nullptr);
     EXPECT_EQ(next_to_title->num(0), 284);
     EXPECT_EQ(next_to_title->num(1), 30);
+}
+
+// The height's length stands on a dotted arc of its own from O to B beside
+// the cone, at the height of M, so that it reads as OB and not as MB; the
+// height OB itself stays dotted.
+TEST(Practice2, TheHeightReadsAsOBOnItsOwnArcBesideTheCone) {
+    std::vector<TraceEvent> page = page_of(5, 2, "");
+    double axis_top = 1e9, axis_bottom = -1e9, arc_top = 1e9, arc_bottom = -1e9;
+    const TraceEvent* widest = nullptr;
+    for (const TraceEvent& e : only(page, "circle")) {
+        if (e.num(2) != 0.5 || e.num(3) != 3) continue;  // the height's dots
+        if (std::fabs(e.num(0) - 945) < 0.01) {
+            axis_top = std::min(axis_top, e.num(1));
+            axis_bottom = std::max(axis_bottom, e.num(1));
+        } else {
+            arc_top = std::min(arc_top, e.num(1));
+            arc_bottom = std::max(arc_bottom, e.num(1));
+            if (widest == nullptr || e.num(0) > widest->num(0)) widest = &e;
+        }
+    }
+    EXPECT_NEAR(axis_top, 75, 0.5);
+    EXPECT_NEAR(axis_bottom, 525, 0.5);
+    EXPECT_NEAR(arc_top, 75, 2);
+    EXPECT_NEAR(arc_bottom, 525, 2);
+    ASSERT_NE(widest, nullptr);
+    EXPECT_GT(widest->num(0), 1035);  // clear of the cut, whose right end is at 1035
+    EXPECT_NEAR(widest->num(1), 300, 25);
+    const TraceEvent* label = find_print(page, "10cm");
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->num(0), widest->num(0));
+    EXPECT_NEAR(label->num(1) + 20, 300, 10);  // its line's middle at the height of M
 }
 
 // The tick marks of a group of equal segments get their spacing set once: the

@@ -125,7 +125,7 @@ void POLYGON_AREA_PRACTICE_2() {
     RT_CIRCLE(GY5(0), t0014(0), 4 * CCC2, 0, 1, 0, 0, true, 13);
     RT_CIRCLE(GY5(0), t0014(0), 2 * CCC2, 0, 1, 0, 0, true, 15);
     RT_CIRCLE(GY5(0), t0014(0), 6, 0, 1, 0, 0, true);
-    label_at(GY5(0) - 30, t0014(0) - 25, 0, "O");
+    label_at(GY5(0) - 35, t0014(0) - 25, 0, "O");  // 5 px left, clear of the centre's dot
     label_at(GY5(2) - 18, t0014(2) + 10, 5, "C");
     label_at(GY5(12) - 18, t0014(12) + 10, 5, "B");
     label_at(GY5(22) - 18, t0014(22) + 8, 5, "A");  // 2 px up, clear of the name O

@@ -138,9 +138,11 @@ void DRAW_SIMILAR_PENTAGONS() {
         segment(11, j + 12);
     }
     pentagon_stage_done();
-    label_at(GY5(2) + 40, t0014(2), 5, "P");
+    // P up towards the top vertex and R down towards vertex 4: the wide
+    // middles of the two narrow triangles stay free for their areas.
+    label_at(GY5(2) + 65, t0014(2) - 45, 5, "P");
     label_at(GY5(3) + 60, t0014(2) + 20, 5, "Q");
-    label_at(GY5(4) - 25, t0014(2) - 10, 5, "R");
+    label_at(GY5(4) - 20, t0014(2) + 22, 5, "R");
     pentagon_stage_done();
     label_at(GY5(12) + 50, t0014(12), 5, "P'");
     label_at(GY5(13) + 90, t0014(12) + 20, 5, "Q'");
@@ -195,9 +197,11 @@ void POLYGON_AREA_RATIO() {
     pentagon_pauses = 0;
     DRAW_SIMILAR_PENTAGONS();
     text_at(102, 90, 0, "五角形Aと五角形Bの面積の比は？"_sj);
-    label_at(GY5(2) + 20 - 54, t0014(2) + 40 + 16, 3, "4a");  // outside P, clear of its sides and the name P
+    // The areas of the narrow triangles P and R inside them, in their wide
+    // middles between the sides and the names.
+    label_at(GY5(2) + 17, t0014(2) + 2, 3, "4a");
     label_at(GY5(3) + 40, t0014(2) + 60 + 9, 3, "4b");  // 9 px down, clear of the name Q
-    label_at(GY5(4) - 35 + 50, t0014(2) + 30 + 9, 3, "4c");  // outside R, clear of its sides and the name R
+    label_at(GY5(4) - 42, t0014(2) - 20, 3, "4c");
     label_at(GY5(12) + 50 - 4, t0014(12) + 40 + 7, 3, "9a");  // clear of the name P'
     label_at(GY5(13) + 90, t0014(12) + 60 + 10, 3, "9b");  // 10 px down, clear of the name Q'
     label_at(GY5(14) - 45 + 2, t0014(12) + 30 + 7, 3, "9c");  // clear of the name R'

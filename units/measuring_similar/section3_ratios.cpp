@@ -27,7 +27,7 @@ void SOLID_RATIO_SURFACE() {
     text_at(40, 30, 3, "直方体F∽直方体F'、相似比が 2:3"_sj);
     next_step();
     label_at(GY5(11) + 10, t0014(11) + 40, 5, "4a"_sj);
-    label_at(GY5(13) + 40, t0014(13) + 20, 5, "4b"_sj);
+    label_at(GY5(13) + 20, t0014(13) + 16, 5, "4b"_sj);  // left of the hidden edges that cross the side face
     label_at(GY5(11) + 80 - 9, t0014(17) - 32, 5, "4c"_sj);  // above the top face, clear of its edges
     text_at(40, 90, 7, "(1)"_sj);
     text_same_line(0, "Fの水色の長方形の面積を"_sj);
@@ -50,7 +50,7 @@ void SOLID_RATIO_SURFACE() {
     label_at(GY5(1) + 30, t0014(1) + 70, 5, "9a"_sj);
     next_step();
     text_at(T(2) + 40, F(2), 5, "9b,9c"_sj);
-    label_at(GY5(3) + 80, t0014(3) + 20, 5, "9b"_sj);
+    label_at(GY5(3) + 60, t0014(3) + 20, 5, "9b"_sj);  // left of the hidden edge from the back top corner
     label_at(GY5(1) + 120 - 2, t0014(7) - 24, 5, "9c"_sj);  // above the top face, clear of its edges
     next_step();
     text_at(121, 370, 0, " 2(4a+4b+4c):2(9a+9b+9c)"_sj);
@@ -146,6 +146,12 @@ void SOLID_RATIO_Q2() {
 
     RT_CIRCLE(GY5(1), t0014(1), 2 * CCC2, 0, 1);
     RT_CIRCLE(GY5(11), t0014(11), 4 * CCC2, 0, 1);
+    // The radii first, one dot per degree, with their names: the equators
+    // drawn after them break where m and n stand.
+    length_arc(1, 2, "m"_sj,
+               {.side = 1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
+    length_arc(11, 12, "n"_sj,
+               {.side = 1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
     // Each equator: the near half densely dotted, the far half sparsely,
     // with the sphere's name by the far half.
     length_arc(2, 3, Text(), {.side = 1, .dot_step = 2, .height = -20, .dot_colour = 0});
@@ -155,8 +161,8 @@ void SOLID_RATIO_Q2() {
                 .height = -20,
                 .dot_colour = 0,
                 .label_colour = 5,
-                .label_dx = 15,
-                .label_dy = 40});
+                .label_dx = 16,   // 1 px right, clear of the radius's last dot
+                .label_dy = 38});  // 2 px up, clear of the near half's dots
     length_arc(12, 13, Text(), {.side = 1, .dot_step = 1, .height = 40, .dot_colour = 0});
     length_arc(12, 13, "O'"_sj,
                {.side = -1,
@@ -166,11 +172,6 @@ void SOLID_RATIO_Q2() {
                 .label_colour = 5,
                 .label_dx = 20,
                 .label_dy = 40});
-    // The radii, one dot per degree, with their names.
-    length_arc(1, 2, "m"_sj,
-               {.side = 1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
-    length_arc(11, 12, "n"_sj,
-               {.side = 1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
     text_at(t0001 + 50, XI1 + 30, 3, "表面積…4πr^2"_sj);
     text_at(t0001 + 50, XI1 + 110, 3, "体積…ﾀ4/3ﾀπr^3"_sj);
     text_at(40, 30, 3, "教科書P150 問2 解答"_sj);

@@ -12,6 +12,10 @@ namespace lesson::measuring_similar {
 
 namespace {
 
+// Whether the rays through C and D are on the page: B' then stands under the
+// ray through C, which passes 35 px below B'.
+bool rays_through_c_and_d_shown = false;
+
 // The disc at the centre of enlargement O (point 0).
 void centre_disc() { RT_CIRCLE(GY5(0), t0014(0), 6, 0, 1, 0, 0, true, 8); }
 
@@ -78,7 +82,12 @@ void DRAW_ENLARGED_PYRAMID() {
     X(1) = "A'"_sj;
     X(2) = "B'"_sj;
     X(3) = "C'"_sj;
-    enlarged_face(1, 2, 3, {{2, -6, 50}});  // B' below the rays that meet at it, clear of them
+    // B' under its vertex, left of the edge B'C'; while the ray through C
+    // runs below B', under that ray, a character's room right of C.
+    if (rays_through_c_and_d_shown)
+        enlarged_face(1, 2, 3, {{2, 9, 53}});
+    else
+        enlarged_face(1, 2, 3, {{2, 5, 19}});
     // The second face names only its new vertex D'.
     X(1) = ""_sj;
     X(2) = ""_sj;
@@ -157,6 +166,7 @@ void SOLID_RATIO_PYRAMIDS() {
     rays_from_centre();
     DRAW_PYRAMID_ABCD();
     next_step();
+    rays_through_c_and_d_shown = true;
     DRAW_ENLARGED_PYRAMID();
     next_step();
     text_at(40, 30, 0, "OA=AA',OB=BB',OC=CC',OD=DD' ならば"_sj);
@@ -178,6 +188,7 @@ void SOLID_RATIO_PYRAMIDS() {
     RT_SET_LINE_WIDTH(5);
     segment(0, 1, 9);
     segment(0, 2, 7);
+    rays_through_c_and_d_shown = false;
     DRAW_ENLARGED_PYRAMID();
     RT_SET_LINE_WIDTH(5);
     // The spacing is set once for the four marked segments: the ticks of each
@@ -230,6 +241,7 @@ void SOLID_RATIO_PYRAMIDS() {
     rays_from_centre();
     centre_disc();
     centre_label();
+    rays_through_c_and_d_shown = true;
     DRAW_ENLARGED_PYRAMID();
     RT_LINE(40, 20, true, 918, 230, 5, 2, 13);
     text_at(60, 40, 3, "<相似な立体の性質>"_sj);
@@ -303,28 +315,31 @@ void SOLID_RATIO_EXPLORE() {
     length_arc(5, 6, "6㎝"_sj,
                {.side = 1, .dot_step = 7, .height = 1, .dot_colour = 3, .label_colour = 3});
     next_step();
-    length_arc(12, 14, "①"_sj,
-               {.side = -1,
+    // ① and ③ mark the top edges of the front and the side face, as long as
+    // the bottom edges under them: the hidden edges cross the faces' lower
+    // parts and the lengths 2㎝ and 6㎝ stand under the bottom edges.
+    length_arc(11, 13, "①"_sj,
+               {.side = 1,
                 .dot_step = 20,
                 .height = 0,
                 .dot_colour = 0,
                 .label_colour = 5,
-                .label_dy = -4});  // 4 px up, clear of the front face's edge
-    length_arc(14, 16, "③"_sj,
-               {.side = -1,
+                .label_dy = 6});  // 6 px down, clear of the front face's top edge
+    length_arc(13, 15, "③"_sj,
+               {.side = 1,
                 .dot_step = 20,
                 .height = 0,
                 .dot_colour = 0,
                 .label_colour = 5,
-                .label_dx = -3,  // clear of the side face's edge
-                .label_dy = -4});
+                .label_dx = -37,  // left of the hidden edge from the back top corner
+                .label_dy = 16});
     length_arc(15, 16, "②"_sj,
                {.side = 1,
                 .dot_step = 20,
                 .height = 0,
                 .dot_colour = 0,
                 .label_colour = 5,
-                .label_dx = -1});  // 1 px left, clear of the side face's edge
+                .label_dx = -7});  // 7 px left, clear of the side face's edge and of "4㎝"
     next_step();
     text_at(121, GY3(4), 0, " 2*(12+24+8):2*(27+54+18)"_sj);
     next_step();

@@ -144,7 +144,7 @@ void SOLID_MEASURE_Q5_ANSWER() {
     label_at(GY5(2) - 14, t0014(2) + 4, 0, "B"_sj);
     label_at(GY5(3) + 4, t0014(3) - 25, 0, "C"_sj);
     label_at(GY5(4) - 36, t0014(4) - 25, 0, "D"_sj);
-    label_at(GY5(4) + 81, t0014(4) - 13, 0, "L"_sj);  // clear of the plane's edge DF
+    label_at(GY5(4) + 89, t0014(4) - 10, 0, "L"_sj);  // between the hidden edge DF and the edge DE
     length_arc(0, 4, "P"_sj,
                {.side = -1,
                 .dot_step = 20,
