@@ -152,6 +152,12 @@ std::vector<MovedLabel> moved_labels_measuring_similar() {
         // rays through A and B are drawn.
         {"pyramid_b_prime_under_its_vertex_clear_of_c", "mondrec", "3-1", "3{enter}1{enter}" + steps(5), "B'",
          point(pyramids, "B'")},
+        // While the rays through C and D are drawn, B' has one place left
+        // under the ray through C, a character's room from the name C.
+        {"pyramid_b_prime_under_the_ray_through_c", "mondrec", "3-1", "3{enter}1{enter}" + steps(3), "B'",
+         point(pyramids, "B'"), {},
+         "the ray through C passes 35 px under B'; every place nearer B' stands on a ray or an edge of the "
+         "pyramids, and 24 px from the name C its ink comes to 41.5 px of B'"},
         {"pyramid_ab_mark_clear_of_ab", "mondrec", "3-1", "3{enter}1{enter}" + steps(7), "①",
          side(pyramids, "A", "B")},
         {"pyramid_a_prime_b_prime_mark_clear_of_a_prime_b_prime", "mondrec", "3-1", "3{enter}1{enter}" + steps(7),
@@ -170,12 +176,17 @@ std::vector<MovedLabel> moved_labels_measuring_similar() {
          side(cuboids, "15", "16")},
         {"cuboid_side_face_4b_clear_of_the_hidden_edges", "mondrec", "3-3", "3{enter}3{enter}" + steps(1), "4b",
          region(cuboids, {"13", "14", "16", "15"})},
+        // The top faces are thin slanted bands: their areas stand just above them.
         {"cuboid_top_face_4c_clear_of_its_edges", "mondrec", "3-3", "3{enter}3{enter}" + steps(1), "4c",
-         region(cuboids, {"17", "11", "13", "15"})},
+         region(cuboids, {"17", "11", "13", "15"}), {},
+         "the top face of F is 40 px high and slants 4 px a row: no place inside it holds the 35 px high \"4c\" "
+         "3 px clear of its outline, so it stands above the face's middle"},
         {"cuboid_side_face_9b_clear_of_the_hidden_edge", "mondrec", "3-3", "3{enter}3{enter}" + steps(3), "9b",
          region(cuboids, {"3", "4", "6", "5"})},
         {"cuboid_top_face_9c_clear_of_its_edges", "mondrec", "3-3", "3{enter}3{enter}" + steps(3), "9c",
-         region(cuboids, {"7", "1", "3", "5"})},
+         region(cuboids, {"7", "1", "3", "5"}), {},
+         "the top face of F' is 60 px high and slants 4 px a row: no place inside it holds the 35 px high \"9c\" "
+         "3 px clear of its outline, so it stands above the face's middle"},
         {"cuboid_ma_clear_of_the_name_f_prime", "mondrec", "3-4", "3{enter}4{enter}", "ma",
          arc(cuboids, "12", "14", {876, 286})},
         {"spheres_o_clear_of_the_equator_and_the_radius", "mondrec", "3-5", "3{enter}5{enter}", "O",
