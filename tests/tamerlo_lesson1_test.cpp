@@ -4,6 +4,7 @@
 // third side), driven headlessly the way a learner goes through them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -334,6 +335,28 @@ TEST(ConverseDrill2, PartsRatiosAndTheSideDrawnFourHundredPixelsLong) {
         const TraceEvent& side = lines[static_cast<std::size_t>(c.parallel_edge)];
         EXPECT_NEAR(std::hypot(side.num(2) - side.num(0), side.num(3) - side.num(1)), 400, 0.1);
     }
+}
+
+// The names of the triangles stand before the six arcs are drawn, so that an
+// arc that ends at a vertex breaks for its name rather than running through
+// it, and the arcs stand 60 px off the sides: under them each part's ratio
+// number keeps clear of the dots beside its side.
+TEST(ConverseDrill2, TheNamesComeBeforeTheArcsThatStandSixtyPixelsOffTheSides) {
+    std::vector<TraceEvent> page = lesson_page(run_lesson_page(6, "xxx1{enter}x", {"0.5,0.7"}));
+    std::size_t first_dot = page.size(), last_name = 0;
+    double lowest_dot = 0;
+    for (std::size_t k = 0; k < page.size(); ++k) {
+        const TraceEvent& e = page[k];
+        if (e.kind == "circle" && e.num(2) == 0.5) {
+            first_dot = std::min(first_dot, k);
+            lowest_dot = std::max(lowest_dot, e.num(1));
+        }
+        if (e.kind == "print" && e.num(2) == 0 && e.last().size() == 1 && e.last() >= "A" && e.last() <= "F")
+            last_name = std::max(last_name, k);
+    }
+    EXPECT_LT(last_name, first_dot);
+    // BC lies at y 500; the arcs of BD and DC hang below it.
+    EXPECT_NEAR(lowest_dot, 560, 0.5);
 }
 
 // ------------------------------------------------------------------ proofs, theorem and answer 8

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
@@ -104,16 +105,24 @@ inline void angle_at(float v, float p, float r, float arcs, float size, float co
 // ------------------------------------------------------------ labels clear of the figure
 // The drills draw their triangles at random, so a label that would stand on a
 // side or against another label is moved by what the figure's geometry asks,
-// not by a fixed offset. The ink of a label (letters and digits at the
-// figure's size) is taken as a box: its printed width less 1 px on the left
-// and 2 on the right, from 3.5 px below its top to 42 px (a Q's tail).
+// not by a fixed offset. The ink of a label is taken as a box: of letters and
+// digits at the figure's size, its printed width less 1 px on the left and 2
+// on the right, from 3.5 px below its top to 42 px (a Q's tail); of the
+// full-width signs (○, △, the circled numbers), its whole printed width, from
+// 1 px above its top to 45 px.
 struct LabelInk {
     Spot centre;
     float half_width, half_height;
 };
 
-inline LabelInk label_ink(float left, float top, float width) {
+inline LabelInk label_ink(float left, float top, float width, bool full_width = false) {
+    if (full_width) return {{left + width / 2, top + 22}, width / 2, 23};
     return {{left + width / 2 - 1, top + 22.75f}, width / 2 - 2, 19.25f};
+}
+
+// Whether a label is a full-width sign: its bytes are a double-byte character.
+inline bool full_width(const Text& label) {
+    return !label.empty() && static_cast<unsigned char>(label[0]) >= 0x81;
 }
 
 inline LabelInk moved(LabelInk ink, Spot move) {
@@ -142,7 +151,7 @@ inline LabelInk arc_label_ink(float a, float b, float side, float height, const 
     const Spot n = side_normal(a, b, side);
     const float width = printed_width(label);
     const float x = middle_x(a, b) + height * n.x, y = middle_y(a, b) + height * n.y;
-    return label_ink(x + (n.x - 1) / 2 * width, y + 22 * n.y - 22, width);
+    return label_ink(x + (n.x - 1) / 2 * width, y + 22 * n.y - 22, width, full_width(label));
 }
 
 // The ink of the name the polygon prints at vertex v, between the rays
@@ -176,16 +185,160 @@ inline Spot move_clear_of_line(const LabelInk& ink, float a, float b) {
     return {short_by * n.x, short_by * n.y};
 }
 
-// The move along the unit `direction` that takes the ink 10 px clear of the
-// other ink, in whole pixels; none where it stands clear already.
+// Whether two inks stand side by side on one line: they share at least half
+// the rows of the smaller one, and then read as one word unless a
+// character's room stands between them.
+inline bool side_by_side(const LabelInk& a, const LabelInk& b) {
+    const float shared = std::min(a.centre.y + a.half_height, b.centre.y + b.half_height) -
+                         std::max(a.centre.y - a.half_height, b.centre.y - b.half_height);
+    return shared >= std::min(a.half_height, b.half_height);
+}
+
+// Whether the ink stands clear of the other ink: 10 px apart, or a
+// character's room (24 px) where the two stand side by side on one line;
+// one pixel more in the box model for the rounding of the glyphs.
+inline bool clear_of(const LabelInk& ink, const LabelInk& other) {
+    const float across = std::fabs(ink.centre.x - other.centre.x) - ink.half_width - other.half_width;
+    const float down = std::fabs(ink.centre.y - other.centre.y) - ink.half_height - other.half_height;
+    return down >= 11 || across >= (side_by_side(ink, other) ? 25 : 11);
+}
+
+// The move along the unit `direction` that takes the ink clear of the other
+// ink, in whole pixels; none where it stands clear already.
 inline Spot move_clear_of_ink(const LabelInk& ink, const LabelInk& other, Spot direction) {
     for (int step = 0; step <= 80; ++step) {
-        const LabelInk at = moved(ink, {step * direction.x, step * direction.y});
-        const float across = std::fabs(at.centre.x - other.centre.x) - at.half_width - other.half_width;
-        const float down = std::fabs(at.centre.y - other.centre.y) - at.half_height - other.half_height;
-        if (std::max(across, down) >= 11) return {step * direction.x, step * direction.y};
+        const Spot move = {step * direction.x, step * direction.y};
+        if (clear_of(moved(ink, move), other)) return move;
     }
     return {0, 0};
+}
+
+// The same for several other inks at once: the first move that clears them all.
+inline Spot move_clear_of_inks(const LabelInk& ink, const std::vector<LabelInk>& others, Spot direction) {
+    for (int step = 0; step <= 120; ++step) {
+        const Spot move = {step * direction.x, step * direction.y};
+        const LabelInk at = moved(ink, move);
+        if (std::all_of(others.begin(), others.end(), [&at](const LabelInk& o) { return clear_of(at, o); }))
+            return move;
+    }
+    return {0, 0};
+}
+
+// The distance from a place to the segment between points a and b.
+inline float distance_to_segment(Spot s, float a, float b) {
+    const float dx = GY5(b) - GY5(a), dy = t0014(b) - t0014(a);
+    const float along = std::clamp(((s.x - GY5(a)) * dx + (s.y - t0014(a)) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return std::hypot(s.x - GY5(a) - along * dx, s.y - t0014(a) - along * dy);
+}
+
+// Whether the ink stands 3 px clear of the 5 px stroke between points a and
+// b (one pixel more for the rounding of the glyphs): the ink's box holds no
+// point of the stroke nearer than that.
+inline bool clear_of_stroke(const LabelInk& ink, float a, float b) {
+    const float reach = 2.5f + 3 + 1.5f;
+    // The box's edges, then the stroke walked in steps of a pixel.
+    const float x0 = ink.centre.x - ink.half_width - reach, x1 = ink.centre.x + ink.half_width + reach;
+    const float y0 = ink.centre.y - ink.half_height - reach, y1 = ink.centre.y + ink.half_height + reach;
+    const float dx = GY5(b) - GY5(a), dy = t0014(b) - t0014(a);
+    const int n = static_cast<int>(std::hypot(dx, dy)) + 1;
+    for (int k = 0; k <= n; ++k) {
+        const float x = GY5(a) + dx * k / n, y = t0014(a) + dy * k / n;
+        if (x > x0 && x < x1 && y > y0 && y < y1) return false;
+    }
+    return true;
+}
+
+// A side of the figure: the segment between two points of the table.
+struct Stroke {
+    float a, b;
+};
+
+// Whether the stroke lies on the line through points a and b (a whole side
+// that a part of it lies on).
+inline bool on_line(const Stroke& s, float a, float b) {
+    const Spot n = side_normal(a, b, 1);
+    auto off = [&](float k) { return std::fabs((GY5(k) - GY5(a)) * n.x + (t0014(k) - t0014(a)) * n.y); };
+    return off(s.a) < 1 && off(s.b) < 1;
+}
+
+// The dots of the length arc over a-b on `side`, `height` px high, one every
+// `step` degrees, where the arc draws them (its dots left out for a text
+// aside).
+inline std::vector<Spot> arc_dots(float a, float b, float side, float height, float step) {
+    const float dx = GY5(b) - GY5(a), dy = t0014(b) - t0014(a);
+    const float half = std::hypot(dx, dy) / 2;
+    const Spot n = side_normal(a, b, side);
+    std::vector<Spot> dots;
+    for (float t = side > 0 ? 180.0f : 0.0f, end = t + 180; t <= end; t += step) {
+        const float r = t * 3.14159f / 180;
+        const float along = half * (1 + std::cos(r)), out = height * std::fabs(std::sin(r));
+        dots.push_back({GY5(a) + along * dx / (2 * half) + out * n.x, t0014(a) + along * dy / (2 * half) + out * n.y});
+    }
+    return dots;
+}
+
+// Whether the ink keeps 2 px from a dot of 3 px radius (a dot drawn at a
+// line width of 5), one pixel more for the rounding of the glyphs.
+inline bool clear_of_dot(const LabelInk& ink, Spot dot) {
+    const float across = std::max(0.0f, std::fabs(dot.x - ink.centre.x) - ink.half_width);
+    const float down = std::max(0.0f, std::fabs(dot.y - ink.centre.y) - ink.half_height);
+    return std::hypot(across, down) >= 3 + 2 + 1;
+}
+
+// What a label must stand clear of: the figure's strokes, the dots of its
+// arcs and the labels printed before it.
+struct Around {
+    std::vector<Stroke> strokes;
+    std::vector<Spot> dots;
+    std::vector<LabelInk> labels;
+};
+
+// Where a ratio number (or a sign) stands beside the part a-b on its `side`
+// (as a length arc takes it): clear of the part's own stroke, then slid along
+// the part from its middle, 2 px at a time to either side in turn, until its
+// ink stands clear of everything `around` it and nearer to its own part than
+// to any other stroke, so that it reads as that part's number. Where no place
+// within the middle 60 % of the part serves, it stays at the middle.
+inline Spot move_beside_part(float a, float b, float side, const Text& number, const Around& around) {
+    const LabelInk at_middle = arc_label_ink(a, b, side, 0, number);
+    const Spot off_side = move_clear_of_line(at_middle, a, b);
+    const float dx = GY5(b) - GY5(a), dy = t0014(b) - t0014(a);
+    const float length = std::hypot(dx, dy);
+    for (int k = 0; 2 * k <= length * 0.3f; ++k) {
+        for (const float shift : {2.0f * k, -2.0f * k}) {
+            const Spot move = {off_side.x + shift * dx / length, off_side.y + shift * dy / length};
+            const LabelInk ink = moved(at_middle, move);
+            const float own = distance_to_segment(ink.centre, a, b);
+            auto stroke_clear = [&](const Stroke& s) {
+                return on_line(s, a, b) ||
+                       (clear_of_stroke(ink, s.a, s.b) && distance_to_segment(ink.centre, s.a, s.b) > own);
+            };
+            auto dot_clear = [&ink](Spot d) { return clear_of_dot(ink, d); };
+            auto label_clear = [&ink](const LabelInk& o) { return clear_of(ink, o); };
+            if (std::all_of(around.strokes.begin(), around.strokes.end(), stroke_clear) &&
+                std::all_of(around.dots.begin(), around.dots.end(), dot_clear) &&
+                std::all_of(around.labels.begin(), around.labels.end(), label_clear))
+                return move;
+        }
+    }
+    return off_side;
+}
+
+// The move that takes the label a length arc of `height` px prints beside
+// a-b on `side` to where the ink `to` stands.
+inline Spot move_to(float a, float b, float side, float height, const Text& label, const LabelInk& to) {
+    const LabelInk from = arc_label_ink(a, b, side, height, label);
+    return {to.centre.x - from.centre.x, to.centre.y - from.centre.y};
+}
+
+// The ink of a label centred `out` px off the segment a-b on `side` (as a
+// length arc takes it), beside the point `along` of the way from a to b.
+inline LabelInk ink_beside(float a, float b, float along, float side, float out, const Text& label) {
+    const Spot n = side_normal(a, b, side);
+    const LabelInk ink = arc_label_ink(a, b, side, 0, label);
+    const Spot at = {GY5(a) + along * (GY5(b) - GY5(a)) + out * n.x,
+                     t0014(a) + along * (t0014(b) - t0014(a)) + out * n.y};
+    return moved(ink, {at.x - ink.centre.x, at.y - ink.centre.y});
 }
 
 // One chevron from the middle of each of PQ and BC: the parallel sides.

@@ -56,10 +56,15 @@ void CONVERSE_Q8() {
                {.side = 1, .dot_step = 7, .height = 20, .dot_colour = 3, .label_colour = 3});
     length_arc(5, 3, "6",
                {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});
+    // CE's and EA's lengths 12 px up and right, further out from their arcs:
+    // with the arc's dots running close past its lower left a length reads
+    // as a decimal (".4").
     length_arc(3, 6, "4",
-               {.side = 1, .dot_step = 7, .height = 20, .dot_colour = 3, .label_colour = 3});
+               {.side = 1, .dot_step = 7, .height = 20, .dot_colour = 3, .label_colour = 3,
+                .label_dx = 12, .label_dy = -12});
     length_arc(6, 1, "5",
-               {.side = 1, .dot_step = 6, .height = 20, .dot_colour = 3, .label_colour = 3});
+               {.side = 1, .dot_step = 6, .height = 20, .dot_colour = 3, .label_colour = 3,
+                .label_dx = 12, .label_dy = -12});
     B1 = 72;
     B2 = 30;
     text_at(B1 - 30, B2, 3, "教科書P140 問8 解答"_sj);
@@ -69,18 +74,21 @@ void CONVERSE_Q8() {
     // column, their second lines at the column.
     working_line(B1 - 36, "①AF:FB=4.5:3="_sj, "3:2");
     working_line(B1, "AE:EC="_sj, "5:4");
-    // Those on AB 7 px right and 3 px down, those on AC 6 px left and 5 px down.
+    // Those on AB 7 px right and 3 px down, those on AC 6 px left and 5 px
+    // down: clear of the sides. FB's 14 px along FB towards F besides, so
+    // that it stands above BD's number rather than beside it on one line.
     ratio_number(1, 4, "③"_sj, 5, 7, 3);
-    ratio_number(4, 2, "②"_sj, 7, 7, 3);
+    ratio_number(4, 2, "②"_sj, 7, 14, -9);
     ratio_number(3, 6, "④"_sj, 7, -6, 5);
     ratio_number(6, 1, "⑤"_sj, 6, -6, 5);
     next_step();
 
     working_line(B1 - 36, "②BD:DC=4:6="_sj, "2:3");
     working_line(B1, "BF:FA="_sj, "2:3");
-    // Those on BC 8 px up; BD's 8 px right as well, clear of FB's ②.
-    ratio_number(2, 5, "②"_sj, 7, 8, -8);
-    ratio_number(5, 3, "③"_sj, 5, 0, -8);
+    // Those on BC 8 px up, clear of BC; BD's 15 px right as well, clear of
+    // FB's ②, and DC's 4 px left, a character's room from CE's ④ beside it.
+    ratio_number(2, 5, "②"_sj, 7, 15, -8);
+    ratio_number(5, 3, "③"_sj, 5, -4, -8);
     next_step();
 
     working_line(B1 - 36, "③CE:EA="_sj, "4:5");

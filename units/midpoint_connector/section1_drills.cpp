@@ -58,9 +58,13 @@ void intro_example() {
     const NameMoves pq = {.second = {-5, -7}, .third = {3, -2}};
     named_triangle(1, 4, 5, 30, "P", "Q", pq);
     // AP and AQ dotted along the sides, their lengths moved out clear of the
-    // sides; AB and AC arched outside, AC's length clear of the name Q.
+    // sides; AB and AC arched outside, their lengths moved out along the
+    // sides' normals clear of the names P and Q.
     const Spot ap = move_clear_of_line(arc_label_ink(1, 4, 1, 0, ZX(4)), 1, 4);
     const Spot aq = move_clear_of_line(arc_label_ink(5, 1, 1, 0, ZX(7)), 5, 1);
+    const Spot ab = move_clear_of_ink(arc_label_ink(1, 2, 1, 60, ZX(5)),
+                                      moved(vertex_name_ink(4, 5, 1, 30, "P"), pq.second),
+                                      side_normal(1, 2, 1));
     const Spot ac = move_clear_of_ink(arc_label_ink(3, 1, 1, 60, ZX(8)),
                                       moved(vertex_name_ink(5, 1, 4, 30, "Q"), pq.third),
                                       side_normal(3, 1, 1));
@@ -68,7 +72,8 @@ void intro_example() {
                {.side = 1, .dot_step = 2, .height = 0, .dot_colour = 3, .label_colour = 3,
                 .label_dx = ap.x, .label_dy = ap.y});
     length_arc(1, 2, ZX(5),
-               {.side = 1, .dot_step = 2, .height = 60, .dot_colour = 7, .label_colour = 7});
+               {.side = 1, .dot_step = 2, .height = 60, .dot_colour = 7, .label_colour = 7,
+                .label_dx = ab.x, .label_dy = ab.y});
     length_arc(5, 1, ZX(7),
                {.side = 1, .dot_step = 2, .height = 0, .dot_colour = 3, .label_colour = 3,
                 .label_dx = aq.x, .label_dy = aq.y});
@@ -127,7 +132,7 @@ void drill_1_example() {
     point_name(5, 20, -44, 0, "Q");
     // The parts of AB arched on its left, those of AC on its right: all outside.
     // AQ's length 12 px right: on a short AQ it stands clear of the name Q.
-    // AP's, AQ's and QC's lengths move further out along their parts'
+    // AP's, PB's, AQ's and QC's lengths move further out along their parts'
     // normals where the drawn triangle brings them near the names P and Q.
     const LabelInk p_name = label_ink(GY5(4) - 30, t0014(4) - 45, printed_width("P"));
     const LabelInk q_name = label_ink(GY5(5) + 20, t0014(5) - 44, printed_width("Q"));
@@ -135,6 +140,8 @@ void drill_1_example() {
                                       side_normal(1, 4, 1));
     const Spot aq = move_clear_of_ink(moved(arc_label_ink(1, 5, -1, 40, ZX(7) + "cm"), {12, 0}),
                                       q_name, side_normal(1, 5, -1));
+    const Spot pb = move_clear_of_ink(arc_label_ink(4, 2, 1, 40, ZX(6) + "cm"), p_name,
+                                      side_normal(4, 2, 1));
     const Spot qc = move_clear_of_ink(arc_label_ink(5, 3, -1, 40, ZX(9) + "cm"), q_name,
                                       side_normal(5, 3, -1));
     RT_SET_LINE_WIDTH(4);
@@ -142,7 +149,8 @@ void drill_1_example() {
                {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3,
                 .label_dx = ap.x, .label_dy = ap.y});
     length_arc(4, 2, ZX(6) + "cm",
-               {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 7, .label_colour = 7});
+               {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 7, .label_colour = 7,
+                .label_dx = pb.x, .label_dy = pb.y});
     length_arc(1, 5, ZX(7) + "cm",
                {.side = -1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3,
                 .label_dx = 12 + aq.x, .label_dy = aq.y});
@@ -221,26 +229,44 @@ void drill_2_example() {
               DIV(T(1) * t0014(2) + T(2) * t0014(1), T(1) + T(2)));
     map_grid_points(1, 6);
 
+    // The names first, so that the arcs drawn next break for them where they
+    // end at a vertex.
+    triangle(1, 2, 3, 10, "A");
+    triangle(4, 5, 6, 10, "D", {.second = {1, -1}});  // E 1 px right and up, clear of the side CA
+
     // The six parts, A F B D C E round the triangle. Each part's ratio number
-    // stands out beside it, clear of the side, and its length further out,
-    // clear of the ratio number: both moved along the side's normal as far
-    // as the drawn triangle asks.
+    // stands beside it outside the triangle, under its arc, clear of the
+    // side and of the arcs' dots; its length stands outside the arc, moved
+    // further out along the side's normal where the drawn triangle brings it
+    // near a name, a ratio number or a length printed before it. The arcs
+    // are 60 px high: under a lower arc a number beside a side that slants
+    // by 40 to 50 degrees would stand against the arc's dots.
     const int ends[7] = {1, 6, 2, 4, 3, 5, 1};
+    const float arc_height = 60;
+    const std::vector<LabelInk> names = {
+        vertex_name_ink(1, 2, 3, 10, "A"), vertex_name_ink(2, 3, 1, 10, "B"),
+        vertex_name_ink(3, 1, 2, 10, "C"), vertex_name_ink(4, 5, 6, 10, "D"),
+        moved(vertex_name_ink(5, 6, 4, 10, "E"), {1, -1}), vertex_name_ink(6, 4, 5, 10, "F")};
+    Around around = {{{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}, {}, names};
+    for (int k = 1; k <= 6; ++k)
+        for (Spot dot : arc_dots(ends[k - 1], ends[k], 1, arc_height, 8)) around.dots.push_back(dot);
     Spot number_moves[7], length_moves[7];
     for (int k = 1; k <= 6; ++k) {
         const float a = static_cast<float>(ends[k - 1]), b = static_cast<float>(ends[k]);
-        const LabelInk number = arc_label_ink(a, b, 1, 0, TITLE(20 + k));
-        number_moves[k] = move_clear_of_line(number, a, b);
-        length_moves[k] = move_clear_of_ink(arc_label_ink(a, b, 1, 50, ZX(k) + "cm"),
-                                            moved(number, number_moves[k]), side_normal(a, b, 1));
+        number_moves[k] = move_beside_part(a, b, 1, TITLE(20 + k), around);
+        around.labels.push_back(moved(arc_label_ink(a, b, 1, 0, TITLE(20 + k)), number_moves[k]));
+    }
+    for (int k = 1; k <= 6; ++k) {
+        const float a = static_cast<float>(ends[k - 1]), b = static_cast<float>(ends[k]);
+        const LabelInk length = arc_label_ink(a, b, 1, arc_height, ZX(k) + "cm");
+        length_moves[k] = move_clear_of_inks(length, around.labels, side_normal(a, b, 1));
+        around.labels.push_back(moved(length, length_moves[k]));
     }
     RT_SET_LINE_WIDTH(5);
     for (int k = 1; k <= 6; ++k)
         length_arc(ends[k - 1], ends[k], ZX(k) + "cm",
-                   {.side = 1, .dot_step = 8, .height = 50, .dot_colour = 3, .label_colour = 3,
+                   {.side = 1, .dot_step = 8, .height = arc_height, .dot_colour = 3, .label_colour = 3,
                     .label_dx = length_moves[k].x, .label_dy = length_moves[k].y});
-    triangle(1, 2, 3, 10, "A");
-    triangle(4, 5, 6, 10, "D", {.second = {1, -1}});  // E 1 px right and up, clear of the side CA
     next_step();
 
     text_at(40, 150, 0, "AF:FB="_sj + ZX(1) + ":" + ZX(2) + "=" + TITLE(7));

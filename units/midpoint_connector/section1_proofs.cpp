@@ -65,16 +65,29 @@ void CONVERSE_PROOF_1() {
     text_same_line(7, " 問7"_sj);
     next_step();
 
-    // The given ratio: AP (○) of AB (△) and AQ (○) of AC (△).
+    // The given ratio: AP (○) of AB (△) and AQ (○) of AC (△), every arc
+    // outside the triangle. The ○ of AP and of AQ stand inside it beside
+    // their parts: outside, between the arcs of AP and AB (20 px apart), a ○
+    // would stand on AB's dots.
+    const LabelInk q_name = moved(vertex_name_ink(5, 1, 4, 30, "Q"), {2, -2});
+    Around around = {{{1, 2}, {2, 3}, {3, 1}, {4, 5}}, {}, {vertex_name_ink(4, 5, 1, 30, "P"), q_name}};
+    const LabelInk ap_sign = moved(arc_label_ink(1, 4, -1, 0, "○"_sj),
+                                   move_beside_part(1, 4, -1, "○"_sj, around));
+    around.labels.push_back(ap_sign);
+    const LabelInk aq_sign = moved(arc_label_ink(1, 5, 1, 0, "○"_sj),
+                                   move_beside_part(1, 5, 1, "○"_sj, around));
+    const Spot ap = move_to(1, 4, 1, 20, "○"_sj, ap_sign), aq = move_to(1, 5, -1, 20, "○"_sj, aq_sign);
     RT_SET_LINE_WIDTH(5);
     length_arc(1, 2, "△"_sj,
                {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3});
     length_arc(1, 4, "○"_sj,
-               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 7, .label_colour = 7});
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 7, .label_colour = 7,
+                .label_dx = ap.x, .label_dy = ap.y});
     length_arc(1, 3, "△"_sj,
                {.side = -1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3});
     length_arc(1, 5, "○"_sj,
-               {.side = -1, .dot_step = 5, .height = 20, .dot_colour = 7, .label_colour = 7});
+               {.side = -1, .dot_step = 5, .height = 20, .dot_colour = 7, .label_colour = 7,
+                .label_dx = aq.x, .label_dy = aq.y});
     next_step();
 
     pq_parallel_bc(25, 5);
@@ -123,7 +136,8 @@ void CONVERSE_PROOF_2() {
     // R completes the parallelogram PBCR: RC∥AB and Q on PR.
     set_point(6, GY5(4) + C, t0014(4));
     map_grid_points(1, 6);
-    triangle(1, 2, 3, 10, "A");
+    // C 12 px lower, clear of the △ that RC takes beside its lower end.
+    triangle(1, 2, 3, 10, "A", {.third = {0, 12}});
     triangle(1, 4, 5, 30, Text());
     point_name(4, -40, -25, 0, "P");
     point_name(5, 6, -48, 0, "Q");  // raised 4 px, clear of the line PR
@@ -164,7 +178,10 @@ void CONVERSE_PROOF_2() {
     proof_2_parallel_marks();
     next_step();
     label_at(1040, 150, 5, "PB=RC"_sj);
-    label_at(middle_x(6, 3) + 1, middle_y(6, 3), 7, "△"_sj);  // 21 px right, clear of RC and its chevrons
+    // RC's △ beside it a quarter of the way up from C: at its middle RC has
+    // its chevrons.
+    const LabelInk rc_sign = ink_beside(6, 3, 0.75f, -1, 27, "△"_sj);
+    label_at(rc_sign.centre.x - rc_sign.half_width, rc_sign.centre.y - 22, 7, "△"_sj);
     next_step();
     label_at(968, 90, 0, "△APQ∽△CRQ"_sj);
     next_step();

@@ -141,14 +141,18 @@ void CONVERSE_THEOREM() {
     point_name(5, 0, -49, 0, "Q");
     length_arc(1, 4, "▲"_sj,
                {.side = 1, .dot_step = 6, .height = 20, .dot_colour = 3, .label_colour = 3});
-    // PB's ● 19 px left and 6 px up, clear of the ticks that AB takes later.
+    // PB's ● beside it a quarter of the way up from B: at its middle AB takes
+    // its chevrons and, later, the ticks of PB = CR.
+    const Spot pb = move_to(2, 4, -1, 0, "●"_sj, ink_beside(2, 4, 0.25f, -1, 24, "●"_sj));
     length_arc(2, 4, "●"_sj,
                {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3,
-                .label_dx = -19, .label_dy = -6});
+                .label_dx = pb.x, .label_dy = pb.y});
     length_arc(5, 1, "△"_sj,
                {.side = 1, .dot_step = 6, .height = 20, .dot_colour = 7, .label_colour = 7});
+    // QC's ○ 6 px right and 2 px up, clear of the side AC its middle lies on.
     length_arc(5, 3, "○"_sj,
-               {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 7, .label_colour = 7});
+               {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 7, .label_colour = 7,
+                .label_dx = 6, .label_dy = -2});
     next_step();
 
     // R on the line PQ with RC∥AB.
@@ -170,10 +174,12 @@ void CONVERSE_THEOREM() {
     text_at(B1, B2, 7, "△QAP∽△QCR"_sj);
     next_step();
     text_new_line(50, 7, "AP:CR=QA:QC"_sj);
-    // RC's ● 14 px right and 5 px down, clear of its chevrons and of the ticks it takes next.
+    // RC's ● beside it a quarter of the way up from C, as PB's: at its middle
+    // RC has its chevrons and takes the ticks of PB = CR next.
+    const Spot rc = move_to(6, 3, -1, 0, "●"_sj, ink_beside(6, 3, 0.75f, -1, 24, "●"_sj));
     length_arc(6, 3, "●"_sj,
                {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3,
-                .label_dx = 14, .label_dy = 5});
+                .label_dx = rc.x, .label_dy = rc.y});
     next_step();
     text_new_line(50, 7, "AP:PB=QA:QC"_sj);
     next_step();
