@@ -269,7 +269,7 @@ std::optional<std::string> names_failure(const Ink& label, int width, const Name
         if (names.at.size() > 2) own = std::min(own, arc_distance(centre, a, b, names.at[2]));
         for (const Segment& s : sides) {
             const Spot p{s.x1, s.y1}, q{s.x2, s.y2};
-            if (distance(p, q) < 25) continue;  // a tick, a chevron's wing, an arrowhead
+            if (distance(p, q) < 35) continue;  // a tick, a chevron's wing, an arrowhead
             // The side itself, or a piece of it, or the line it lies on.
             if (line_distance(p, a, b) <= 3 && line_distance(q, a, b) <= 3) continue;
             const double d = segment_distance(centre, p, q);

@@ -110,7 +110,7 @@ struct Segment {
 // - a point's name: within 40 px of its point (ink to point), and its ink's
 //   centre nearer to its point than to any other named point of the figure;
 // - a length or a ratio on a side: its centre nearer to its own side (or its
-//   own arc) than to any other side of 25 px or more;
+//   own arc) than to any other side of 35 px or more;
 // - an angle: its centre inside the angle's opening, its ink within 80 px of the vertex;
 // - a region's mark: its centre inside the region.
 // How far the centre of a label's ink stands from what it names (its point,
