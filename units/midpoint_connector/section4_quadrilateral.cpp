@@ -66,8 +66,9 @@ void right_angle_square(float v, float p, float r) {
 // Once the learner moves A, the sides, the diagonals and PQRS turn with it,
 // and the places the polygons give their names would put some of them on a
 // line. Each name then takes the nearest place beside its point that keeps
-// clear of the figure's lines and marks (3 px and more) and of the texts
-// already on the page (10 px and more).
+// clear of the figure's lines and marks (3 px and more), of BC's dotted arc,
+// and of the texts already on the page (10 px and more, and a character's
+// room from a text beside it on its line).
 
 struct Box {
     float left, top, right, bottom;
