@@ -181,11 +181,12 @@ void place_name(int k, std::initializer_list<int> towards, const Text& name, flo
     A = name;
     MEASURE_TEXT();
     const float width = N;
-    // A name's ink stands 4 to 44 px below the top of its line (Q's tail the lowest).
+    // A name's ink stands 4 to 41 px below the top of its line, Q's tail to 44.
+    const float ink_bottom = name == "Q"_sj ? 44 : 41;
     auto ink_at = [&](float direction, float distance, float& x, float& y) {
         x = GY5(k) + distance * std::cos(direction) + (std::cos(direction) - 1) / 2 * width;
         y = t0014(k) - distance * std::sin(direction) - 22 * (std::sin(direction) + 1);
-        return Box{x, y + 4, x + width, y + 44};
+        return Box{x, y + 4, x + width, y + ink_bottom};
     };
     // A name belongs to its point when it stands nearer to it than to any
     // other named point of the figure.
@@ -198,18 +199,24 @@ void place_name(int k, std::initializer_list<int> towards, const Text& name, flo
         return true;
     };
     // The first place within 40 px of the point that clears everything and
-    // belongs to it; then the first that clears everything further out;
-    // where none does (A pressed close to another point), the one that comes
-    // closest to it.
+    // belongs to it, turned from the widest opening in steps of 7.5 degrees;
+    // then the first that belongs to it further out, up to 70 px; then the
+    // first that clears everything up to 90 px; where none does (A pressed
+    // close to another point), the one that comes closest to it.
+    struct Pass {
+        float nearest, farthest, step;
+        bool belonging;
+    };
+    constexpr Pass passes[] = {{4, 38, 2, true}, {40, 70, 3, true}, {6, 90, 5, false}};
     float x = 0, y = 0, best = -1e9f;
     Box best_ink{};
-    for (int pass = 0; pass < 2 && best < 0; ++pass)
-        for (float distance = 6; distance <= (pass == 0 ? 36 : 90) && best < 0; distance += pass == 0 ? 3 : 5)
-            for (int step = 0; step <= 24 && best < 0; ++step) {
-                const float turn = (step % 2 == 0 ? 1 : -1) * ((step + 1) / 2) * pi / 12;
+    for (const Pass& pass : passes)
+        for (float distance = pass.nearest; distance <= pass.farthest && best < 0; distance += pass.step)
+            for (int step = 0; step <= 48 && best < 0; ++step) {
+                const float turn = (step % 2 == 0 ? 1 : -1) * ((step + 1) / 2) * pi / 24;
                 float tx, ty;
                 const Box ink = ink_at(middle + turn, distance, tx, ty);
-                if (pass == 0 && !belongs(ink)) continue;
+                if (pass.belonging && !belongs(ink)) continue;
                 const float room = clearance(ink, best);
                 if (room > best) best = room, x = tx, y = ty, best_ink = ink;
             }
