@@ -67,7 +67,7 @@ void CONVERSE_Q9() {
     ray_third(1, 7, 0);
     next_step();
     ray_third(7, 4, 0);
-    image_vertex(4, -14, -44, "A'"_sj);
+    image_vertex(4, -14, -50, "A'"_sj);  // 6 px up, clear of its dot
     next_step();
     ray_third(0, 2, 7);
     next_step();

@@ -101,7 +101,9 @@ void MIDPOINT_INTRO() {
     X(1) = "F"_sj;
     X(2) = "D"_sj;
     X(3) = "E"_sj;
-    triangle(4, 3, "1"_sj, 10);
+    triangle(4, 3, "1"_sj, 10,
+             {{2, 4, 4},    // D right, clear of the dots where the arcs on BC meet and of "5cm"
+              {3, 6, 0}});  // E right, clear of the dots where the arcs on CA meet
     text_at(36, 30, 0, "辺BC,CA,ABの中点をD,E,Fとする。"_sj);
     text_at(36, 90, 3, "どんなことがいえそうですか。"_sj);
     next_step();
@@ -177,9 +179,9 @@ void MIDPOINT_Q1() {
 
     triangle(1, 0, "A"_sj, 10);
     triangle(4, 0, "D"_sj, 10, {{2, 0, -5}});  // E 5 px up, clear of the "8cm" below it
-    // "7cm" 4 px left, clear of the label D.
+    // "7cm" 18 px left, a character's room clear of the label D beside it.
     length_arc(1, 2, "7cm"_sj,
-               {.side = 1, .dot_step = 5, .height = 40, .dot_colour = 7, .label_colour = 7, .label_dx = -4});
+               {.side = 1, .dot_step = 5, .height = 40, .dot_colour = 7, .label_colour = 7, .label_dx = -18});
     length_arc(2, 3, "8cm"_sj,
                {.side = 1, .dot_step = 5, .height = 40, .dot_colour = 7, .label_colour = 7});
     // "9cm" stands 14 px right, clear of the label F.

@@ -66,8 +66,9 @@ void right_angle_square(float v, float p, float r) {
 // Once the learner moves A, the sides, the diagonals and PQRS turn with it,
 // and the places the polygons give their names would put some of them on a
 // line. Each name then takes the nearest place beside its point that keeps
-// clear of the figure's lines and marks (3 px and more) and of the texts
-// already on the page (10 px and more).
+// clear of the figure's lines and marks (3 px and more), of BC's dotted arc,
+// and of the texts already on the page (10 px and more, and a character's
+// room from a text beside it on its line).
 
 struct Box {
     float left, top, right, bottom;
@@ -81,6 +82,7 @@ struct Obstacles {
     };
     std::vector<Line> lines;
     std::vector<Box> texts;
+    std::vector<int> named;  // the points that carry a name
 };
 Obstacles obstacles;
 
@@ -89,13 +91,14 @@ float point_to_segment(float px, float py, const Obstacles::Line& l) {
     const float length2 = dx * dx + dy * dy;
     float t = length2 > 0 ? ((px - l.x1) * dx + (py - l.y1) * dy) / length2 : 0;
     t = std::clamp(t, 0.0f, 1.0f);
-    return std::hypot(px - (l.x1 + t * dx), py - (l.y1 + t * dy));
+    const float ex = px - (l.x1 + t * dx), ey = py - (l.y1 + t * dy);
+    return std::sqrt(ex * ex + ey * ey);
 }
 
 float point_to_box(float px, float py, const Box& b) {
     const float dx = std::max({b.left - px, 0.0f, px - b.right});
     const float dy = std::max({b.top - py, 0.0f, py - b.bottom});
-    return std::hypot(dx, dy);
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 // Whether the segment crosses the box.
@@ -127,14 +130,30 @@ float segment_to_box(const Obstacles::Line& l, const Box& b) {
 }
 
 // How far the box keeps clear of everything around it beyond what each
-// asks (negative: too close).
-float clearance(const Box& ink) {
+// asks (negative: too close); once it is known to come to `enough` or less,
+// that is all the caller needs.
+float clearance(const Box& ink, float enough) {
     float least = 1e9f;
-    for (const Obstacles::Line& l : obstacles.lines) least = std::min(least, segment_to_box(l, ink) - (l.half_width + 4));
     for (const Box& t : obstacles.texts) {
         const float gap_x = std::max(t.left - ink.right, ink.left - t.right);
         const float gap_y = std::max(t.top - ink.bottom, ink.top - t.bottom);
-        least = std::min(least, std::max(gap_x, gap_y) - 11);
+        // Two texts side by side on one line read as one word unless a
+        // character's room (24 px) stands between them.
+        const float shared_rows = std::min(t.bottom, ink.bottom) - std::max(t.top, ink.top);
+        const float smaller = std::min(t.bottom - t.top, ink.bottom - ink.top);
+        if (shared_rows >= 0.4f * smaller) least = std::min(least, gap_x - 25);
+        else least = std::min(least, std::max(gap_x, gap_y) - 11);
+        if (least <= enough) return least;
+    }
+    for (const Obstacles::Line& l : obstacles.lines) {
+        const float room = l.half_width + 4;
+        // A line whose extent stands farther off than what is already the
+        // least cannot lower it.
+        const float off_x = std::max({std::min(l.x1, l.x2) - ink.right, ink.left - std::max(l.x1, l.x2), 0.0f});
+        const float off_y = std::max({std::min(l.y1, l.y2) - ink.bottom, ink.top - std::max(l.y1, l.y2), 0.0f});
+        if (std::max(off_x, off_y) - room >= least) continue;
+        least = std::min(least, segment_to_box(l, ink) - room);
+        if (least <= enough) return least;
     }
     return least;
 }
@@ -162,24 +181,45 @@ void place_name(int k, std::initializer_list<int> towards, const Text& name, flo
     A = name;
     MEASURE_TEXT();
     const float width = N;
-    // A name's ink stands 4 to 41 px below the top of its line.
+    // A name's ink stands 4 to 41 px below the top of its line, Q's tail to 44.
+    const float ink_bottom = name == "Q"_sj ? 44 : 41;
     auto ink_at = [&](float direction, float distance, float& x, float& y) {
         x = GY5(k) + distance * std::cos(direction) + (std::cos(direction) - 1) / 2 * width;
         y = t0014(k) - distance * std::sin(direction) - 22 * (std::sin(direction) + 1);
-        return Box{x, y + 4, x + width, y + 41};
+        return Box{x, y + 4, x + width, y + ink_bottom};
     };
-    // The first place that clears everything; where none does (A pressed
+    // A name belongs to its point when it stands nearer to it than to any
+    // other named point of the figure.
+    auto belongs = [&](const Box& ink) {
+        const float cx = (ink.left + ink.right) / 2, cy = (ink.top + ink.bottom) / 2;
+        auto square = [&](int j) { return (cx - GY5(j)) * (cx - GY5(j)) + (cy - t0014(j)) * (cy - t0014(j)); };
+        const float own = square(k);
+        for (int j : obstacles.named)
+            if (j != k && square(j) <= own) return false;
+        return true;
+    };
+    // The first place within 40 px of the point that clears everything and
+    // belongs to it, turned from the widest opening in steps of 7.5 degrees;
+    // then the first that belongs to it further out, up to 70 px; then the
+    // first that clears everything up to 90 px; where none does (A pressed
     // close to another point), the one that comes closest to it.
+    struct Pass {
+        float nearest, farthest, step;
+        bool belonging;
+    };
+    constexpr Pass passes[] = {{4, 38, 2, true}, {40, 70, 3, true}, {6, 90, 5, false}};
     float x = 0, y = 0, best = -1e9f;
     Box best_ink{};
-    for (float distance = 10; distance <= 90 && best < 0; distance += 5)
-        for (int step = 0; step <= 24 && best < 0; ++step) {
-            const float turn = (step % 2 == 0 ? 1 : -1) * ((step + 1) / 2) * pi / 12;
-            float tx, ty;
-            const Box ink = ink_at(middle + turn, distance, tx, ty);
-            const float room = clearance(ink);
-            if (room > best) best = room, x = tx, y = ty, best_ink = ink;
-        }
+    for (const Pass& pass : passes)
+        for (float distance = pass.nearest; distance <= pass.farthest && best < 0; distance += pass.step)
+            for (int step = 0; step <= 48 && best < 0; ++step) {
+                const float turn = (step % 2 == 0 ? 1 : -1) * ((step + 1) / 2) * pi / 24;
+                float tx, ty;
+                const Box ink = ink_at(middle + turn, distance, tx, ty);
+                if (pass.belonging && !belongs(ink)) continue;
+                const float room = clearance(ink, best);
+                if (room > best) best = room, x = tx, y = ty, best_ink = ink;
+            }
     obstacles.texts.push_back(best_ink);
     label_at(x, y, colour, name);
 }
@@ -192,6 +232,8 @@ namespace {
 // follow A keep clear of them.
 void gather_obstacles(bool diagonals_cross, Box bc_length) {
     obstacles = {};
+    obstacles.named = {1, 2, 3, 4, 5, 6, 7, 8};
+    if (diagonals_cross) obstacles.named.push_back(9);
     auto line = [](int p, int r, float width) {
         obstacles.lines.push_back({GY5(p), t0014(p), GY5(r), t0014(r), width / 2});
     };
@@ -221,9 +263,31 @@ void gather_obstacles(bool diagonals_cross, Box bc_length) {
     };
     if (diagonals_cross) angle_mark_at(9, 1, 2);
     angle_mark_at(5, 6, 8);
+    // BC's dotted arc, 30 px out on the right of B->C as seen on the screen,
+    // as short chords as wide as its dots: a name on it would break it.
+    {
+        const float ux = (GY5(3) - GY5(2)) / 2, uy = (t0014(3) - t0014(2)) / 2;
+        const float half = std::hypot(ux, uy);
+        const float nx = half > 0 ? -uy / half : 0, ny = half > 0 ? ux / half : 0;
+        constexpr float pi = 3.14159265f;
+        auto arc_at = [&](int i, float& x, float& y) {
+            const float a = pi + pi * static_cast<float>(i) / 16;
+            x = GY5(2) + ux * (1 + std::cos(a)) - 30 * std::sin(a) * nx;
+            y = t0014(2) + uy * (1 + std::cos(a)) - 30 * std::sin(a) * ny;
+        };
+        for (int i = 0; i < 16; ++i) {
+            float x0, y0, x1, y1;
+            arc_at(i, x0, y0);
+            arc_at(i + 1, x1, y1);
+            obstacles.lines.push_back({x0, y0, x1, y1, 2.5f});
+        }
+    }
     obstacles.texts.push_back(bc_length);
-    // The lesson lines at the top and the measured values on the left.
-    obstacles.texts.push_back({40, 30, 1100, 172});
+    // The heading (the two lesson lines under it went with the first
+    // redraw) and the measured values on the left.
+    A = "四角形PQRSはどんな図形？"_sj;
+    MEASURE_TEXT();
+    obstacles.texts.push_back({40, 30, 40 + N, 71});
     obstacles.texts.push_back({272, 200, 560, 620});
 }
 
@@ -368,8 +432,9 @@ void MOVE_VERTEX_A(const QuadLabelShifts& shifts) {
 void QUAD_SIMULATE() {
     erase_page();
     SET_QUAD_FIGURE();
-    // Q 3 px down, clear of BC; O 2 px down, clear of the sector at O.
-    const QuadLabelShifts shifts{.q = {0, 3}, .o = {0, 2}};
+    // Q inside PQRS at its corner, off BC's arc below BC; O 2 px down,
+    // clear of the sector at O.
+    const QuadLabelShifts shifts{.q = {32, -62}, .o = {0, 2}};
     DRAW_QUAD_MIDPOINTS(shifts);
     B1 = 40;
     text_at(40, 80, 7, "四角形ABCDの4辺AB,BC,CD,DAの中点をそれぞれ、P,Q,R,S、"_sj);

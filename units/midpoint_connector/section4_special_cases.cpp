@@ -141,7 +141,8 @@ void QUAD_PQRS_RHOMBUS() {
     set_point_towards(3, 1, 320, -4 * TAKASA / 7);
     set_point_towards(4, 2, 320, TAKASA / 10);
     show_special_case("１　四角形PQRS がひし形になるとき"_sj, "  四角形の対角線の長さが等しい。"_sj,
-                      {.bc_length = {-14, 29},  // below the label Q, clear of it
+                      {.bc_length = {-14, 29},  // below the arc's middle, clear of BC
+                       .q = {51, -56},          // inside PQRS at its corner, off BC's arc
                        .r = {1, 1},             // clear of CD
                        .s = {0, -1},            // clear of DA
                        .o = {-9, 10}});         // clear of the diagonals and the sector at O
@@ -155,9 +156,10 @@ void QUAD_PQRS_RECTANGLE() {
     set_point_towards(3, 1, 320, 3 * TAKASA / 2);
     set_point_towards(4, 2, 256, 2 * TAKASA);
     show_special_case("２　四角形PQRS が長方形になるとき"_sj, "  四角形の対角線が直交する。"_sj,
-                      {.bc_length = {-1, 28},  // below the label Q, clear of it and of BC
-                       .r = {3, 1},             // clear of CD
-                       .o = {0, 1}});           // clear of BD
+                      {.bc_length = {-1, 28},  // below the arc's middle, clear of BC
+                       .q = {42, -41},         // inside PQRS at its corner, off BC's arc
+                       .r = {3, 1},            // clear of CD
+                       .o = {0, 1}});          // clear of BD
 }
 
 // ⑥: equal, perpendicular diagonals make PQRS a square.
@@ -168,8 +170,8 @@ void QUAD_PQRS_SQUARE() {
     set_point_towards(3, 1, 320, 3 * TAKASA / 2);
     set_point_towards(4, 2, 320, 2 * TAKASA);
     show_special_case("3　四角形PQRS が正方形になるとき"_sj, "  四角形の対角線が等しく、直交する。"_sj,
-                      {.bc_length = {-27, 15},  // clear of the labels Q and C
-                       .q = {-13, -2},          // clear of BC
+                      {.bc_length = {-31, 53},  // under the label Q, clear of it and of C
+                       .q = {-7, 37},           // just outside the arc's middle, off it
                        .o = {-30, -47}});       // clear of BD, QR and the right angle at O
 }
 
@@ -181,9 +183,9 @@ void QUAD_ABCD_PARALLELOGRAM() {
     set_point(3, GY5(1) + 160, t0014(2));
     set_point(4, GY5(3) + 160, t0014(1));
     show_special_case("1　四角形が平行四辺形のとき"_sj, "  四角形PQRSは平行四辺形になる。"_sj,
-                      {.q = {0, 4},     // clear of BC
-                       .r = {1, 0},     // clear of CD
-                       .s = {0, -3}});  // clear of DA
+                      {.q = {27, -59},  // inside PQRS at its corner, off BC's arc
+                       .r = {1, 0},      // clear of CD
+                       .s = {0, -3}});   // clear of DA
 }
 
 // ⑧: ABCD a rhombus: PQRS is a rectangle.
@@ -194,8 +196,8 @@ void QUAD_ABCD_RHOMBUS() {
     set_point(3, GY5(1), reference_y() + 192);
     set_point(4, GY5(1) + 240, reference_y());
     show_special_case("2　四角形がひし形のとき"_sj, "  四角形PQRSは長方形になる。"_sj,
-                      {.bc_length = {-4, 18},  // below the label Q, clear of it and of BC
-                       .q = {-7, -5},          // clear of BC
+                      {.bc_length = {-4, 18},  // below the arc's middle, clear of BC
+                       .q = {43, -38},         // inside PQRS at its corner, off BC's arc
                        .s = {1, -2},           // clear of DA
                        .o = {0, 1}});          // clear of BD
 }
@@ -207,7 +209,8 @@ void QUAD_ABCD_RECTANGLE() {
     set_point(2, GY5(1), t0014(1) + 240);
     set_point(3, GY5(1) + 320, t0014(2));
     set_point(4, GY5(3), t0014(1));
-    show_special_case("3　四角形が長方形のとき"_sj, "  四角形PQRSはひし形になる。"_sj);
+    show_special_case("3　四角形が長方形のとき"_sj, "  四角形PQRSはひし形になる。"_sj,
+                      {.q = {12, -67}});  // inside PQRS at its corner, off BC's arc
 }
 
 // ⑩: ABCD a square: PQRS is a square.
@@ -218,7 +221,8 @@ void QUAD_ABCD_SQUARE() {
     set_point(3, GY5(1) + 240, t0014(2));
     set_point(4, GY5(3), t0014(1));
     show_special_case("4　四角形が正方形のとき"_sj, "  四角形PQRSは正方形になる。"_sj,
-                      {.bc_length = {-4, 7}});  // clear of the label C
+                      {.bc_length = {-4, 7},  // clear of the label C
+                       .q = {11, -69}});      // inside PQRS at its corner, off BC's arc
 }
 
 }  // namespace lesson::midpoint_connector
