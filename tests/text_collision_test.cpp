@@ -165,11 +165,11 @@ std::vector<ClearCase> clear_cases() {
         {"explain_bc_sign_above_the_field", "peltrix", "1-4", "1{enter}4{enter}" + steps(19), {}, "△", "入力"},
         {"midpoint_question_9cm_beside_f", "tamerlo", "3-3", "3{enter}3{enter}", {}, "9cm", "F"},
         // BC's measured length on the special cases of the quadrilateral of midpoints.
-        {"pqrs_rhombus_bc_length_below_q", "tamerlo", "4-4", "4{enter}4{enter}", {}, " 8.8cm", "Q"},
-        {"pqrs_rectangle_bc_length_below_q", "tamerlo", "4-5", "4{enter}5{enter}", {}, " 11.3cm", "Q"},
-        {"pqrs_square_bc_length_below_q", "tamerlo", "4-6", "4{enter}6{enter}", {}, " 8.9cm", "Q"},
+        {"pqrs_rhombus_bc_length_clear_of_q", "tamerlo", "4-4", "4{enter}4{enter}", {}, " 8.8cm", "Q"},
+        {"pqrs_rectangle_bc_length_clear_of_q", "tamerlo", "4-5", "4{enter}5{enter}", {}, " 11.3cm", "Q"},
+        {"pqrs_square_bc_length_clear_of_q", "tamerlo", "4-6", "4{enter}6{enter}", {}, " 8.9cm", "Q"},
         {"pqrs_square_bc_length_beside_c", "tamerlo", "4-6", "4{enter}6{enter}", {}, " 8.9cm", "C"},
-        {"abcd_rhombus_bc_length_below_q", "tamerlo", "4-8", "4{enter}8{enter}", {}, " 15.4cm", "Q"},
+        {"abcd_rhombus_bc_length_clear_of_q", "tamerlo", "4-8", "4{enter}8{enter}", {}, " 15.4cm", "Q"},
         // The dots of the 9 cm arc end at H and stay clear of it.
         {"practice_h_clear_of_the_dots", "draskel", "4-3", "4{enter}3{enter}" + steps(3), {}, "", ""},
         // AP:PB = 1:1 puts A's top above the line the next example erases from.
