@@ -96,7 +96,9 @@ struct PageCase {
 const PageCase pages[] = {
     {"Proof1", 2, 12, "PQ∥BC　ならば AP:AB=AQ:AC=PQ:BC", 40, 30, 3, "教科書P133 問1 をやろう。", 40, 600, 7},
     {"Q1", 3, 8, "問1 解答", 80, 30, 3, "答 7.5cm", 80, 490, 5},
-    {"Explain", 4, 19, "<自分のことばで説明しよう>", 72, 30, 7, "○", 0, 0, 7},
+    // The braces of the last step draw each part before its side (so that
+    // the side's high brace breaks around the part's "○"): BC's "△" comes last.
+    {"Explain", 4, 19, "<自分のことばで説明しよう>", 72, 30, 7, "△", 0, 0, 7},
     {"Proof2", 6, 21, "PQ∥BC　ならば AP:PB=AQ:QC", 40, 30, 3, "教科書P135 問2 をやろう。", 460, 600, 7},
     {"Q2", 7, 7, "教科書P135 問2 解答", 91, 30, 3, "y=10.5", 0, 300, 5},
     {"Theorem", 8, 19, "<平行線と線分の比>", 40, 30, 3, "教科書P135 問3 をやろう。", 40, 600, 7},

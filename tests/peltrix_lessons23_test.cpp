@@ -232,13 +232,23 @@ TEST(BisectorTheorem, TheEqualAnglesAreMarkedInsideThemAndBDCarriesADarkDisc) {
 
 // ------------------------------------------------------------------ the line demonstration
 
-// The x of line m's name each time m is drawn on the theorem page.
-std::vector<double> m_name_positions(const std::string& drag_keys) {
+// The x of line m's top end each time m is drawn: m's name stands on
+// whichever side of m keeps it apart from l, so the line itself tells where
+// m is. l' and m run between the same heights; each drawing draws l' first.
+std::vector<double> m_top_positions(const std::vector<TraceEvent>& events) {
     std::vector<double> xs;
-    HeadlessRun run = run_program("peltrix", page_keys(2, 4, "xxx" + drag_keys + "x"));
-    for (const TraceEvent& e : only(page_events(run, parallel_bar), "print"))
-        if (e.last() == "m") xs.push_back(e.num(0));
+    bool l_prime = true;
+    for (const TraceEvent& e : only(events, "line")) {
+        if (std::abs(e.num(1) - 152.690) > 0.01 || std::abs(e.num(3) - 533.016) > 0.01) continue;
+        if (!l_prime) xs.push_back(e.num(0));
+        l_prime = !l_prime;
+    }
     return xs;
+}
+
+std::vector<double> m_top_positions(const std::string& drag_keys) {
+    HeadlessRun run = run_program("peltrix", page_keys(2, 4, "xxx" + drag_keys + "x"));
+    return m_top_positions(page_events(run, parallel_bar));
 }
 
 std::string times(int n, const std::string& key) {
@@ -270,9 +280,9 @@ class LineDemo : public ::testing::TestWithParam<DragCase> {};
 
 TEST_P(LineDemo, MovesMOneCellPerArrowWithinItsLimits) {
     const DragCase& c = GetParam();
-    std::vector<double> xs = m_name_positions(c.keys + "{enter}");
+    std::vector<double> xs = m_top_positions(c.keys + "{enter}");
     ASSERT_EQ(xs.size(), static_cast<std::size_t>(c.redraws + 1));
-    EXPECT_NEAR(xs.front(), 831.188, 0.001);
+    EXPECT_NEAR(xs.front(), 836.188, 0.001);
     EXPECT_NEAR(xs.back() - xs.front(), c.last_shift, 0.01);
 }
 
@@ -315,13 +325,11 @@ TEST(LineDemo, OnLPrimeTheArcsOfMLieOnThoseOfLPrime) {
 TEST(LineDemo, ASecondVisitSlidesMFromWhereItIsDrawn) {
     HeadlessRun run = run_program(
         "peltrix", page_keys(2, 4, "xxx{right}{right}{right}{enter}x4{enter}xxx{right}{enter}x"));
-    std::vector<double> xs;
-    for (const TraceEvent& e : run.events)
-        if (e.kind == "print" && e.last() == "m") xs.push_back(e.num(0));
+    std::vector<double> xs = m_top_positions(run.events);
     ASSERT_EQ(xs.size(), 6u);
-    EXPECT_NEAR(xs[3], 831.188 + 69, 0.01);
-    EXPECT_NEAR(xs[4], 831.188, 0.01);       // the second visit draws m through A
-    EXPECT_NEAR(xs[5], 831.188 + 23, 0.01);  // and one arrow moves it one cell
+    EXPECT_NEAR(xs[3], 836.188 + 69, 0.01);
+    EXPECT_NEAR(xs[4], 836.188, 0.01);       // the second visit draws m through A
+    EXPECT_NEAR(xs[5], 836.188 + 23, 0.01);  // and one arrow moves it one cell
 }
 
 TEST(LineDemo, ThousandsOfArrowsHoldNoExtraMemory) {

@@ -218,10 +218,12 @@ void TRIANGLE_RATIO_Q3() {
     // the sides and of the thick outline drawn next.
     answer_figure_on_sides(
         {
-            {1, 2, 1, 4, -60, 3, 3, "15"},
+            // AP's arc before AB's: AB's, higher, runs past the "6" over AP
+            // and breaks around it.
             {1, 4, 1, 6, -20, 3, 3, "6"},
+            {1, 2, 1, 4, -60, 3, 3, "15"},
             {2, 3, 1, 3, -20, 3, 3, "10"},
-            {1, 5, -1, 10, -20, 3, 5, "y"},
+            {1, 5, -1, 10, -20, 3, 5, "y", 0, -6},  // 6 px up, off the line of the name Q
             {1, 3, -1, 5, -50, 3, 3, "7"},
             {4, 5, 1, 8, -20, 3, 5, "x"},
         },
@@ -250,7 +252,7 @@ void TRIANGLE_RATIO_Q3() {
             {1, 4, 1, 8, -20, 3, 3, "4"},
             {2, 3, 1, 3, -20, 3, 5, "y"},
             {1, 5, -1, 8, -20, 3, 5, "x"},
-            {1, 3, -1, 4, -40, 3, 3, "8"},
+            {1, 3, -1, 4, -40, 3, 3, "8", 10, 0},  // 10 px right, a character's room from the name Q
             {4, 5, 1, 4, -20, 3, 3, "5"},
         },
         {.q = {2, -2}});
@@ -298,7 +300,7 @@ void TRIANGLE_RATIO_Q3() {
         {5, 1, 1, 10, -10, 7, 5, "y", -50, -30},
         {2, 3, 1, 4, -20, 3, 5, "x"},
         {1, 3, -1, 5, -20, 3, 3, "7"},
-        {1, 2, 1, 6, -20, 3, 3, "6", -9, 0},  // "6" stands clear of the "y" beside it, not reading "6y"
+        {1, 2, 1, 6, -20, 3, 3, "6", -23, 5},  // "6" stands a character's room from the "y" beside it, not reading "6y"
     });
     // P lies right of Q: the upper chevron runs from Q to P, pointing right.
     answer_parallel_marks(5, 4);

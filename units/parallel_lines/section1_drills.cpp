@@ -124,6 +124,9 @@ void one_ratio_example() {
         const auto over = [&](int a, int b) { return from == a && to == b; };
         // AP:PB = 2:1 puts AP's label beside AB's: AB's stands 2 px lower, clear of it.
         if (over(A_, B_) && !sim_2_page && T(1) > T(2)) look.label_dy = 2;
+        // AP:PB = 1:1 puts P at AB's middle, level with AB's label: that
+        // stands 10 px further left, a character's room from the name P.
+        if (over(A_, B_) && !sim_2_page && T(1) == T(2)) look.label_dx = -10;
         // AP:PB = 1:2 makes PQ short: its label stands 35 px left and 5 down,
         // clear of the side AC.
         if (over(P_, Q_) && T(1) < T(2)) {

@@ -131,8 +131,10 @@ void TRIANGLE_RATIO_EXPLAIN() {
     text_at(B1, 560, 0, "相似な図形の対応する辺の比は等しいから"_sj);
     text_at(B1, 610, 5, "AP:AB=AQ:AC=PQ:BC"_sj);
     next_step();
-    // BC's "△" 19 px up, clear of the number field the bar shows under the page.
-    MARK_SIDE_PARTS({.bc = {0, -19}});
+    // BC's "△" 19 px up, clear of the number field the bar shows under the
+    // page; with P and Q beyond A the "○" of AP 4 px right, of AQ 4 px left
+    // and 1 down and of PQ 6 px up, clear of the sides they stand beside.
+    MARK_SIDE_PARTS({.ap = {4, 0}, .aq = {-4, 1}, .pq = {0, -6}, .bc = {0, -19}});
     next_step();
 }
 
@@ -204,7 +206,7 @@ void TRIANGLE_RATIO_THEOREM() {
     next_step();
 
     theorem_statement(200, "① "_sj, "AP:AB=AQ:AC=PQ:BC"_sj);
-    MARK_SIDE_PARTS();
+    MARK_SIDE_PARTS(base_figure_part_shifts);
     next_step();
 
     theorem_statement(320, "② "_sj, "AP:PB=AQ:QC"_sj);
@@ -227,7 +229,11 @@ void TRIANGLE_RATIO_THEOREM() {
     next_step();
     angle_arc(1, 4, 5, 3, 3, 50, 2, 1);
     next_step();
-    MARK_SIDE_PARTS();
+    // With P and Q beyond A the "○" of AP 4 px right and 2 down, of AQ 3 px
+    // left and 1 down, clear of the sides they stand beside; PQ's stands
+    // 55 px right and 8 up, between PQ's chevron and the name P, a
+    // character's room from the names P and Q.
+    MARK_SIDE_PARTS({.ap = {4, 2}, .aq = {-3, 1}, .pq = {55, -8}});
     next_step();
 
     erase_box(680, 50, 1100 - 680, 632 - 50);

@@ -86,15 +86,16 @@ void DRAW_TRIANGLE_PQ() {
 void MARK_SIDE_PARTS(const SidePartShifts& shifts) {
     // The big triangle's sides carry braces 40 px high, the small one's
     // parts are drawn over in the same colour: AB with AP in 5, AC with AQ
-    // in 3, BC with PQ in 7.
+    // in 3, BC with PQ in 7. Each part comes before its side, so that the
+    // side's high brace, which runs past the part's "○", breaks around it.
     struct Brace {
         float from, to;
         Text label;
         float colour, side, step, height;
     };
     static const Brace braces[] = {
-        {1, 2, "△"_sj, 5, 1, 3, 40}, {1, 4, "○"_sj, 5, 1, 1, 0},  {1, 3, "△"_sj, 3, -1, 3, 40},
-        {1, 5, "○"_sj, 3, -1, 1, 0}, {2, 3, "△"_sj, 7, 1, 3, 40}, {4, 5, "○"_sj, 7, 1, 1, 0},
+        {1, 4, "○"_sj, 5, 1, 1, 0},  {1, 2, "△"_sj, 5, 1, 3, 40}, {1, 5, "○"_sj, 3, -1, 1, 0},
+        {1, 3, "△"_sj, 3, -1, 3, 40}, {4, 5, "○"_sj, 7, 1, 1, 0},  {2, 3, "△"_sj, 7, 1, 3, 40},
     };
     for (const Brace& brace : braces) {
         XT = brace.from;

@@ -26,9 +26,7 @@ void TRIANGLE_RATIO_PROOF_1() {
     mark_pq_and_bc(3);
     next_step();
 
-    // The "○" of AP, AQ and PQ stand clear of the thick outline of ABC and
-    // APQ drawn next: AP's 4 px left, AQ's 6 px right and 4 up, PQ's 4 px down.
-    MARK_SIDE_PARTS({.ap = {-4, -1}, .aq = {6, -4}, .pq = {0, 4}});
+    MARK_SIDE_PARTS(base_figure_part_shifts);
     B1 = 40;
     B2 = 30;
     text_at(B1, B2, 3, "PQ∥BC　ならば AP:AB=AQ:AC=PQ:BC"_sj);

@@ -107,7 +107,7 @@ void PARALLEL_LINES_Q5() {
         {8, 9, "18"_sj, 1, 10, 3, 3},
         {9, 10, "27"_sj, -1, 5, 3, 3},
         {10, 11, "9"_sj, 1, 10, 3, 3},
-        {16, 17, "10"_sj, -1, 10, 3, 3, 0, -2},  // 2 px up, clear of s
+        {16, 17, "10"_sj, -1, 10, 3, 3, 0, -6},  // 6 px up, clear of s and nearer its own line than s
     });
     B1 = 72;
     text_at(B1 - 30, 30, 7, "<解答>"_sj);

@@ -2,6 +2,8 @@
 // three parallels cut by l and l', the line m through A parallel to l', the
 // arcs that name the segments a, b, a', b', and the demonstration in which
 // the learner slides m across until it lies on l'.
+#include <algorithm>
+
 #include "parallel_figure.h"
 #include "table_marks.h"
 #include "unit_state.h"
@@ -79,7 +81,19 @@ void MARK_PARALLEL_LINES() {
 
 void DRAW_LINE_M() {
     segment(21, 25, 0);
-    label_at(GY5(21) - 5, t0014(21) - 94, 0, "m"_sj);  // "m" stands clear above "l", so each line keeps its name
+    // Through A, m's top end stands 16 px left of l's, under the name "l":
+    // there m's name stands up and left of m's top, over the line's way out,
+    // nearer m than l and clear above-left of "l". Within two cells right of
+    // l's top it stands right of m's top, nearer m than l and a character's
+    // room from "l". Never left of the area that a redraw erases.
+    const float from_l = GY5(21) - GY5(15);
+    if (from_l <= 0 && from_l > -2 * CCC2) {
+        label_at(std::max(GY5(21) - 36, GY5(11) + 2), t0014(21) - 94, 0, "m"_sj);
+    } else if (from_l > 0 && from_l < 2 * CCC2) {
+        label_at(GY5(21) + 16, t0014(21) - 70, 0, "m"_sj);
+    } else {
+        label_at(GY5(21) - 5, t0014(21) - 70, 0, "m"_sj);
+    }
     // The division point is the one the parallels' chevrons left (1:1).
     parallel_marks(21, 25, {.count = 2, .size = 20, .colour = 7});
     parallel_marks(16, 19);

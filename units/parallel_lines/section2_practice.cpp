@@ -137,11 +137,16 @@ void drill_2_example() {
     segment(4, 6, 0);
     name_and_mark_parallels(11, 13, 15);
     RT_SET_LINE_WIDTH(5);
+    // The two lines cross between m and n, and the arcs of their lower parts
+    // cross there too: at the middle of its arc each of those lengths would
+    // stand nearer the other line than its own. Each stands instead beside
+    // the upper half of its own arc, above the crossing, on the outer side of
+    // its own line (m to n on the first line right of it, on the second left).
     draw_length_arcs({
-        {1, 2, ZX(1), -1, 10, 3, 3},
-        {2, 3, ZX(2), -1, 5, 3, 3},
+        {1, 2, ZX(1), -1, 10, 3, 3, 0, -6},  // 6 px up, nearer its own line than m
+        {2, 3, ZX(2), -1, 5, 3, 3, 28, -46},
         {4, 5, ZX(3), 1, 10, 3, 3, 0, -9},  // 9 px up, clear of m
-        {5, 6, "x"_sj, 1, 5, 3, 3},
+        {5, 6, "x"_sj, 1, 5, 3, 3, -48, -58},
     });
     solve_for_x("練習2 "_sj, ZX(3) + ":x=" + ZX(1) + ":" + ZX(2),
                 ZX(1) + "x=" + ZX(2) + "*" + ZX(3) + "=" + ZX(5),

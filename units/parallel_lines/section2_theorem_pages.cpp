@@ -86,7 +86,7 @@ void PARALLEL_LINES_PROOF_1() {
     label_at(GY5(1) - 50, t0014(1) - 45, 3, "A"_sj);
     label_at(GY5(2) - 27, t0014(2) - 50, 3, "C"_sj);
     label_at(GY5(4) - 28, t0014(4) - 47, 3, "B"_sj);
-    label_at(GY5(6) + 2, t0014(6) - 47, 3, "A'"_sj);
+    label_at(GY5(6) + 19, t0014(6) - 45, 3, "A'"_sj);  // 17 px right and 2 down, a character's room from the name l'
     label_at(GY5(7) + 1, t0014(7) - 46, 3, "B'"_sj);
     label_at(GY5(8), t0014(8) - 45, 3, "C'"_sj);
     next_step();
@@ -101,7 +101,10 @@ void PARALLEL_LINES_PROOF_1() {
     text_at(40, 160, 0, "点Aを通りl'∥mとなる直線mをひき"_sj);
     RT_SET_LINE_WIDTH(5);
     segment(14, 17, 0);
-    label_at(GY5(14) - 15, t0014(14) - 94, 0, "m"_sj);  // "m" stands clear above "l", so each line keeps its name
+    // m's top end stands 16 px left of l's, under the name "l": m's name
+    // stands up and left of it, over m's way out, nearer m than l and clear
+    // above-left of "l".
+    label_at(GY5(14) - 36, t0014(14) - 94, 0, "m"_sj);
     two_chevrons_on({{14, 17}, {16, 19}});
     next_step();
     // m meets the parallels q and r of this figure at D and E.

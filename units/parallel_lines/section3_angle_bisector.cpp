@@ -25,13 +25,16 @@ void set_triangle_from_sides(float bx, float by) {
 void set_bisector_foot() { set_grid_right_of(4, 2, DIV(C * ZY2, ZX1 + ZY2)); }
 
 // An equal angle marked by "●" alone, inside the angle at point v between
-// the rays towards p and r, `distance` px out along its bisector.
-void equal_angle_dot(float v, float p, float r, float distance) {
+// the rays towards p and r, `distance` px out along its bisector (and
+// `shift` px off that place, right and down).
+void equal_angle_dot(float v, float p, float r, float distance, Spot shift = {0, 0}) {
     set_angle_points(v, p, r);
     YOKO = "●"_sj;
     YMOTO = 3;
     GGX = -1;
     SIZE1 = distance;
+    X13 = shift.x;
+    CCC3 = shift.y;
     LABEL_AT_ANGLE();
 }
 
@@ -79,8 +82,11 @@ void ANGLE_BISECTOR_THEOREM() {
     RT_SET_LINE_WIDTH(5);
     segment(1, 4, 0);
     label_at(GY5(4) - 16, t0014(4) + 2, 0, "D"_sj);  // 2 px down, clear of BC and AD
-    equal_angle_dot(1, 4, 2, 50);  // ∠BAD
-    equal_angle_dot(1, 3, 4, 45);  // ∠DAC
+    // The two dots at A stand side by side in their narrow angles: each a
+    // little deeper and further out (∠BAD's 6 px left and 4 down, ∠DAC's
+    // 4 px right and 8 down), a character's room apart.
+    equal_angle_dot(1, 4, 2, 50, {-6, 4});  // ∠BAD
+    equal_angle_dot(1, 3, 4, 45, {4, 8});   // ∠DAC
     next_step();
     RT_SET_LINE_WIDTH(4);
     draw_length_arcs({{2, 1, "○"_sj, -1, 3, 5, 5}, {1, 3, "△"_sj, -1, 3, 5, 5}});
@@ -144,13 +150,15 @@ void ANGLE_BISECTOR_Q6() {
     set_triangle_from_sides(0, 2);
     set_bisector_foot();
     map_grid_points(1, 4);
+    // The figure's number first, at the frame's corner: the arc of AB, which
+    // passes just below it, breaks around it.
+    label_at(t0001, A1, 7, "(2)"_sj);
     answer_figure(7, {
                          {1, 2, "12cm"_sj, 1, 5, 3, 3},
                          {2, 3, "14cm"_sj, 1, 4, 3, 3},
                          {3, 1, "16cm"_sj, 1, 3, 3, 3},
                          {4, 3, "ycm"_sj, -1, 8, 3, 5},
                      });
-    label_at(t0001, A1, 7, "(2)"_sj);
     // (1): BC = 10, CA = 8, BA = 12, so BD = 6 and DC = 4.
     squared_paper(800, 30, 35, 11, 8, 15);
     C = 10;

@@ -38,6 +38,11 @@ void DRAW_TRIANGLE_PQ();
 struct SidePartShifts {
     Spot ap{0, 0}, aq{0, 0}, pq{0, 0}, bc{0, 0};
 };
+// The "○" of AP, AQ and PQ on the base figure, moved clear of the sides
+// AB, AC and PQ they stand beside (and of the thick outline a highlight
+// draws there): AP's 4 px left, AQ's 6 px right and 4 up, PQ's 4 px left,
+// further from PQ's chevron, and 4 down.
+inline const SidePartShifts base_figure_part_shifts{.ap = {-4, -1}, .aq = {6, -4}, .pq = {-4, 4}};
 // Braces pairing AP, AQ, PQ with AB, AC, BC and a chevron on PQ.
 void MARK_SIDE_PARTS(const SidePartShifts& shifts = {});
 // Braces pairing AP with PB and AQ with QC.
