@@ -162,6 +162,20 @@ std::optional<std::pair<int, int>> clearing_move(const Scene& scene, std::size_t
                 break;
             }
         }
+        if (!clear) continue;
+        // The grid asks a character's room across only; a text the moved
+        // label would stand beside asks it in every direction, as `check` does.
+        Ink moved;
+        for (std::size_t at : label.at)
+            moved.add(static_cast<std::size_t>(static_cast<int>(at / scene.width) + dy) * scene.width +
+                          static_cast<std::size_t>(static_cast<int>(at % scene.width) + dx),
+                      scene.width);
+        for (std::size_t t = 0; t < scene.texts.size() && clear; ++t) {
+            const Ink& other = scene.texts[t].ink;
+            if (t == label_index || !moved.near(other, beside_gap + 1) || !side_by_side(moved, other)) continue;
+            std::size_t pa = 0, pb = 0;
+            clear = ink_gap(moved, other, scene.width, beside_gap, pa, pb) >= beside_gap;
+        }
         if (clear) return std::make_pair(dx, dy);
     }
     return std::nullopt;
@@ -227,7 +241,17 @@ std::string spot_text(Spot s) {
 double anchor_distance(const Ink& label, const Names& names) {
     if (names.at.empty()) return 0;
     Spot anchor = names.at[0];
-    if (names.kind == Names::Kind::side && names.at.size() >= 2) {
+    if (names.kind == Names::Kind::angle && names.at.size() == 3) {
+        // A step into the opening along the bisector: two angles at one
+        // vertex have their labels on either side of it.
+        const Spot v = names.at[0], p = names.at[1], r = names.at[2];
+        const double lp = distance(v, p), lr = distance(v, r);
+        if (lp > 0 && lr > 0) {
+            const double bx = (p.x - v.x) / lp + (r.x - v.x) / lr, by = (p.y - v.y) / lp + (r.y - v.y) / lr;
+            const double lb = std::hypot(bx, by);
+            if (lb > 0) anchor = {v.x + 30 * bx / lb, v.y + 30 * by / lb};
+        }
+    } else if (names.kind == Names::Kind::side && names.at.size() >= 2) {
         anchor = {(names.at[0].x + names.at[1].x) / 2, (names.at[0].y + names.at[1].y) / 2};
     } else if (names.kind == Names::Kind::region) {
         anchor = {0, 0};
