@@ -210,18 +210,8 @@ std::vector<MovedLabel> moved_labels_similarity_conditions() {
 }
 
 std::vector<LabelException> exceptions_similarity_conditions() {
-    std::vector<LabelException> all;
-    for (const char* program : {"draskel", "velquin"}) {
-        // "∠DBE=" and "90%-●" are one formula, its second half printed on the
-        // same line one key later: it continues the line where the pen left
-        // it, 10 px on, as the first half was written to be read on.
-        all.push_back({program, "3-3", "90%-●", "∠DBE=", 10});
-        // The answer ∠ABC in the last blank of a line of the explanation,
-        // centred in its box 10 px after "=90%-": two parts of one formula,
-        // not a figure's label, though the flap's outline comes near the box.
-        all.push_back({program, "3-3", "∠ABC", "=90%-", 19});
-    }
-    return all;
+    return {
+    };
 }
 
 }  // namespace lesson::label_places
