@@ -41,6 +41,11 @@ Names side(Spot a, Spot b);
 Names side(const Figure& figure, const std::string& a, const std::string& b);
 Names arc(Spot a, Spot b, Spot arc_middle);
 Names arc(const Figure& figure, const std::string& a, const std::string& b, Spot arc_middle);
+// The middle of the dotted arc a length arc draws over a-b, `height` px out
+// on `side` (1 right of the way from a to b as seen on the screen, -1 left),
+// and the length read by that arc.
+Spot arc_middle(Spot a, Spot b, int side, double height);
+Names arc(const Figure& figure, const std::string& a, const std::string& b, int side, double height);
 // An angle at vertex v between its arms towards p and r (the opening under 180°).
 Names angle(Spot v, Spot p, Spot r);
 Names angle(const Figure& figure, const std::string& v, const std::string& p, const std::string& r);

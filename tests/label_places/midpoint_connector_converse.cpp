@@ -1,6 +1,5 @@
 // Labels of Tamerlo's first section (the converse and its drills) moved
 // clear of the texts and strokes around them, each with what it names.
-#include <cmath>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -10,13 +9,6 @@
 namespace lesson::label_places {
 
 namespace {
-
-// The middle of a length arc `height` px high over a-b, on the right of a→b
-// as the screen shows it (`side` 1) or on its left (-1).
-Spot arc_middle(Spot a, Spot b, double height, double side = 1) {
-    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
-    return {(a.x + b.x) / 2 - side * height * dy / length, (a.y + b.y) / 2 + side * height * dx / length};
-}
 
 // The random values that draw choice `k` of `n` (the middle of its range).
 float choice(int k, int n) { return (static_cast<float>(k) - 0.5f) / static_cast<float>(n); }
@@ -164,9 +156,9 @@ std::vector<ExampleLabel> intro_labels(const IntroExample& e) {
         {name + "p_clear_of_ab", "P", point(fig, "P")},
         {name + "q_clear_of_ac", "Q", point(fig, "Q")},
         {name + "ap_length_clear_of_ap", e.lengths[0], side(fig, "A", "P")},
-        {name + "ab_length_clear_of_p", e.lengths[1], arc(fig, "A", "B", arc_middle(fig["A"], fig["B"], 60))},
+        {name + "ab_length_clear_of_p", e.lengths[1], arc(fig, "A", "B", 1, 60)},
         {name + "aq_length_clear_of_aq", e.lengths[2], side(fig, "Q", "A")},
-        {name + "ac_length_clear_of_q", e.lengths[3], arc(fig, "C", "A", arc_middle(fig["C"], fig["A"], 60))},
+        {name + "ac_length_clear_of_q", e.lengths[3], arc(fig, "C", "A", 1, 60)},
     };
 }
 
@@ -177,10 +169,10 @@ std::vector<ExampleLabel> drill_1_labels(const Drill1Example& e) {
     const Figure fig = {{{"A", a}, {"B", b}, {"C", c}, {"P", e.p}, {"Q", e.q}}};
     const std::string name = drill_1_name(e);
     return {
-        {name + "ap_length_clear_of_p", e.lengths[0], arc(fig, "A", "P", arc_middle(a, e.p, 40))},
-        {name + "pb_length_clear_of_p", e.lengths[1], arc(fig, "P", "B", arc_middle(e.p, b, 40))},
-        {name + "aq_length_clear_of_q", e.lengths[2], arc(fig, "A", "Q", arc_middle(a, e.q, 40, -1))},
-        {name + "qc_length_clear_of_q", e.lengths[3], arc(fig, "Q", "C", arc_middle(e.q, c, 40, -1))},
+        {name + "ap_length_clear_of_p", e.lengths[0], arc(fig, "A", "P", 1, 40)},
+        {name + "pb_length_clear_of_p", e.lengths[1], arc(fig, "P", "B", 1, 40)},
+        {name + "aq_length_clear_of_q", e.lengths[2], arc(fig, "A", "Q", -1, 40)},
+        {name + "qc_length_clear_of_q", e.lengths[3], arc(fig, "Q", "C", -1, 40)},
     };
 }
 
@@ -203,7 +195,7 @@ std::vector<ExampleLabel> drill_2_labels(const Drill2Example& e) {
         const std::string a(1, ends[k]), b(1, ends[k + 1]);
         labels.push_back({name + parts[k] + "_ratio_under_its_arc", e.numbers[k], side(fig, a, b)});
         labels.push_back({name + parts[k] + "_length_clear_of_its_ratio", e.lengths[k],
-                          arc(fig, a, b, arc_middle(fig[a], fig[b], 60))});
+                          arc(fig, a, b, 1, 60)});
     }
     for (const char* n : {"D", "E", "F"}) labels.push_back({name + n + "_clear_of_the_arcs", n, point(fig, n)});
     return labels;
@@ -298,9 +290,9 @@ std::vector<MovedLabel> moved_labels_midpoint_connector_converse() {
         // decimal point before them.
         {"converse_question_8_e_clear_of_ca", "tamerlo", "1-7", question_8 + steps(2), "E", point(q8, "E")},
         {"converse_question_8_ea_length_not_read_as_a_decimal", "tamerlo", "1-7", question_8, "5",
-         arc(q8, "E", "A", arc_middle(q8["E"], q8["A"], 20))},
+         arc(q8, "E", "A", 1, 20)},
         {"converse_question_8_ce_length_not_read_as_a_decimal", "tamerlo", "1-7", question_8, "4",
-         arc(q8, "C", "E", arc_middle(q8["C"], q8["E"], 20))},
+         arc(q8, "C", "E", 1, 20)},
         {"converse_question_8_af_ratio_3_clear_of_ab", "tamerlo", "1-7", question_8 + steps(2), "③",
          side(q8, "A", "F")},
         {"converse_question_8_fb_ratio_2_above_bd_ratio", "tamerlo", "1-7", question_8 + steps(2), "②",

@@ -1,5 +1,6 @@
 // What a table entry's label names: a point of a figure, a side, an angle,
 // a region, with the places the check measures it by.
+#include <cmath>
 #include <stdexcept>
 
 #include "label_places.h"
@@ -27,6 +28,16 @@ Names arc(Spot a, Spot b, Spot arc_middle) { return {Names::Kind::side, {a, b, a
 
 Names arc(const Figure& figure, const std::string& a, const std::string& b, Spot arc_middle) {
     return arc(figure[a], figure[b], arc_middle);
+}
+
+Spot arc_middle(Spot a, Spot b, int side, double height) {
+    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    const double out = side > 0 ? height : -height;
+    return {(a.x + b.x) / 2 - out * dy / length, (a.y + b.y) / 2 + out * dx / length};
+}
+
+Names arc(const Figure& figure, const std::string& a, const std::string& b, int side, double height) {
+    return arc(figure[a], figure[b], arc_middle(figure[a], figure[b], side, height));
 }
 
 Names angle(Spot v, Spot p, Spot r) { return {Names::Kind::angle, {v, p, r}, {}}; }

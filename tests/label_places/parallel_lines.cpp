@@ -1,6 +1,5 @@
 // Labels of peltrix moved clear of the texts and strokes around them, each
 // with what it names.
-#include <cmath>
 
 #include "label_places.h"
 
@@ -27,16 +26,6 @@ std::vector<float> practice_draw(int f0, int f2, int f4) {
 // Practice drill numbers: F(0) = 5, F(2) = 2, and F(4) as given (3 to 10),
 // so that the four labels of an example differ.
 std::vector<float> practice_numbers(int f4) { return practice_draw(5, 2, f4); }
-
-// The length read by the dotted arc over a-b: the arc on `side` (1 right of
-// the way from a to b as seen on the screen, -1 left), `height` px high.
-Names arc_over(const Figure& figure, const std::string& a, const std::string& b, int side, double height) {
-    const Spot p = figure[a], q = figure[b];
-    const double dx = q.x - p.x, dy = q.y - p.y, length = std::hypot(dx, dy);
-    const double nx = side * -dy / length, ny = side * dx / length;
-    return arc(p, q, {(p.x + q.x) / 2 + height * nx, (p.y + q.y) / 2 + height * ny});
-}
-
 // The ratio drills' triangle for AP:PB = 1:1, 2:1 and 1:2 (B, C and A are
 // the same for 2:1 and 1:2).
 const Figure drill_1_1{{{"A", {403.2, 152.8}}, {"B", {336, 482}}, {"C", {616, 482}}, {"P", {369.6, 317.4}},
@@ -136,17 +125,17 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
         {"drill_q_clear_of_ac_leaning_left", "peltrix", "1-1", drill_example("1", 1), "Q", point(drill_1_1, "Q"),
          drill_ratio(0.1f, 1)},
         {"drill_ab_length_clear_of_ap_length", "peltrix", "1-1", drill_example("1", 1), "18cm",
-         arc_over(drill_2_1, "A", "B", 1, 40), drill_ratio(0.5f, 1)},
+         arc(drill_2_1, "A", "B", 1, 40), drill_ratio(0.5f, 1)},
         {"drill_ab_length_a_character_from_p_at_its_middle", "peltrix", "1-1", drill_example("1", 1), "12cm",
-         arc_over(drill_1_1, "A", "B", 1, 40), drill_ratio(0.1f, 1)},
+         arc(drill_1_1, "A", "B", 1, 40), drill_ratio(0.1f, 1)},
         {"drill_ab_length_x_a_character_from_p_at_its_middle", "peltrix", "1-1", drill_example("1", 6), "xcm",
-         arc_over(drill_1_1, "A", "B", 1, 40), drill_ratio(0.1f, 6)},
+         arc(drill_1_1, "A", "B", 1, 40), drill_ratio(0.1f, 6)},
         {"drill_short_pq_length_clear_of_ac", "peltrix", "1-1", drill_example("1", 4), "3cm",
-         arc_over(drill_1_2, "P", "Q", 1, 20), drill_ratio(0.9f, 4)},
+         arc(drill_1_2, "P", "Q", 1, 20), drill_ratio(0.9f, 4)},
         {"drill_ac_length_x_clear_of_q", "peltrix", "1-1", drill_example("1", 2), "xcm",
-         arc_over(drill_1_1, "C", "A", 1, 40), drill_ratio(0.1f, 2)},
+         arc(drill_1_1, "C", "A", 1, 40), drill_ratio(0.1f, 2)},
         {"drill_ac_length_clear_of_q", "peltrix", "1-1", drill_example("1", 1), "14cm",
-         arc_over(drill_1_1, "C", "A", 1, 40), drill_ratio(0.1f, 1)},
+         arc(drill_1_1, "C", "A", 1, 40), drill_ratio(0.1f, 1)},
         {"drill_2_p_clear_of_a_flat_ab", "peltrix", "1-5", drill_example("5", 1), "P", point(drill_1_2, "P"),
          drill_ratio(0.9f, 1)},
         {"drill_2_q_clear_of_ac_leaning_right", "peltrix", "1-5", drill_example("5", 1), "Q", point(drill_2_1, "Q"),
@@ -167,7 +156,7 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
          point(explain_on_sides, "Q")},
         {"explain_a_clear_of_ab", "peltrix", "1-4", "1{enter}4{enter}" + steps(2), "A", point(explain_beyond_a, "A")},
         {"explain_bc_sign_clear_of_the_field", "peltrix", "1-4", "1{enter}4{enter}" + steps(19), "△",
-         arc_over(explain_beyond_a, "B", "C", 1, 40)},
+         arc(explain_beyond_a, "B", "C", 1, 40)},
         {"explain_ap_circle_clear_of_ap", "peltrix", "1-4", "1{enter}4{enter}" + steps(19), "○",
          side(explain_beyond_a, "A", "P")},
         {"explain_aq_circle_clear_of_aq", "peltrix", "1-4", "1{enter}4{enter}" + steps(19), "○",
@@ -206,14 +195,14 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
          point(exercise_3_1, "A")},
         {"exercise_3_p_clear_of_ab", "peltrix", "1-9", "1{enter}9{enter}" + steps(1), "P", point(exercise_3_1, "P")},
         {"exercise_3_aq_length_a_character_from_q", "peltrix", "1-9", "1{enter}9{enter}", "y",
-         arc_over(exercise_3_1, "A", "Q", -1, 20)},
+         arc(exercise_3_1, "A", "Q", -1, 20)},
         {"exercise_3_ac_length_a_character_from_q", "peltrix", "1-9", "1{enter}9{enter}" + steps(6), "8",
-         arc_over(exercise_3_2, "A", "C", -1, 40)},
+         arc(exercise_3_2, "A", "C", -1, 40)},
         {"exercise_3_q_clear_of_ac", "peltrix", "1-9", "1{enter}9{enter}" + steps(7), "Q", point(exercise_3_2, "Q")},
         {"exercise_3_ap_length_clear_of_p", "peltrix", "1-9", "1{enter}9{enter}" + steps(14), "2",
-         arc_over(exercise_3_3, "A", "P", 1, 10)},
+         arc(exercise_3_3, "A", "P", 1, 10)},
         {"exercise_3_ab_length_clear_of_y", "peltrix", "1-9", "1{enter}9{enter}" + steps(14), "6",
-         arc_over(exercise_3_3, "A", "B", 1, 20)},
+         arc(exercise_3_3, "A", "B", 1, 20)},
         // The parallels' figure: l clear of its end, m clear above l.
         {"parallels_l_clear_of_its_end", "peltrix", "2-3", "2{enter}3{enter}", "l", line_l},
         {"theorem_l_clear_of_its_end", "peltrix", "2-4", "2{enter}4{enter}", "l", theorem_line_l},
@@ -236,19 +225,19 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
         {"proof_1_d_clear_of_m", "peltrix", "2-2", "2{enter}2{enter}" + steps(5), "D", point(parallels, "D")},
         {"proof_1_e_clear_of_m", "peltrix", "2-2", "2{enter}2{enter}" + steps(5), "E", point(parallels, "E")},
         {"proof_1_dots_clear_of_the_ticks", "peltrix", "2-2", "2{enter}2{enter}" + steps(7), "●",
-         arc_over(parallels, "A'", "B'", -1, 20)},
+         arc(parallels, "A'", "B'", -1, 20)},
         // Exercise 4: c' clear of s.
         {"exercise_4_c_prime_clear_of_s", "peltrix", "2-5", "2{enter}5{enter}", "c'",
-         arc_over(exercise_4, "10", "11", -1, 20)},
+         arc(exercise_4, "10", "11", -1, 20)},
         // The practice drills: the length beside l, and beside m, clear of
         // it; the upper length of drill 2's first line nearer its own line
         // than m, however wide.
         {"practice_1_length_clear_of_l", "peltrix", "2-6", "2{enter}6{enter}", "9",
-         arc_over(practice_1, "6", "7", -1, 20), practice_numbers(9)},
-        {"practice_2_length_clear_of_m", "peltrix", "2-6", drill_2_keys, "6", arc_over(practice_2, "4", "5", 1, 20),
+         arc(practice_1, "6", "7", -1, 20), practice_numbers(9)},
+        {"practice_2_length_clear_of_m", "peltrix", "2-6", drill_2_keys, "6", arc(practice_2, "4", "5", 1, 20),
          practice_2_keys_random},
         {"practice_2_two_digit_upper_length_nearer_its_line_than_m", "peltrix", "2-6", drill_2_keys, "10",
-         arc_over(practice_2, "1", "2", -1, 20), then_drill_2(practice_draw(2, 10, 10))},
+         arc(practice_2, "1", "2", -1, 20), then_drill_2(practice_draw(2, 10, 10))},
         // Where the two lines cross between m and n, each length from m to n
         // stands by its own line: read swapped, 4:x = 7:16 would give
         // x = 64/7 instead of 28.
@@ -260,7 +249,7 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
          side(practice_2, "2", "3"), then_drill_2(practice_draw(7, 10, 10))},
         // Exercise 5: the 10 clear of s.
         {"exercise_5_10_clear_of_s", "peltrix", "2-7", "2{enter}7{enter}", "10",
-         arc_over(exercise_5, "16", "17", -1, 20)},
+         arc(exercise_5, "16", "17", -1, 20)},
         // The bisector theorem: D clear of BC and AD, A clear of AE, the dot
         // of the angle DAC a character's room from the dot of BAD; the
         // exercise's x cm clear above the 16 cm below it.
@@ -269,7 +258,7 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
         {"bisector_dac_dot_a_character_from_the_bad_dot", "peltrix", "3-1", "3{enter}1{enter}" + steps(1), "●",
          angle(bisector, "A", "D", "C")},
         {"bisector_exercise_xcm_clear_of_16cm", "peltrix", "3-2", "3{enter}2{enter}", "xcm",
-         arc_over(bisector_exercise_1, "B", "D", 1, 20)},
+         arc(bisector_exercise_1, "B", "D", 1, 20)},
     };
 }
 

@@ -1,26 +1,11 @@
 // Labels of sorvane moved clear of the texts and strokes around them, each
 // with what it names, in the page's px as the trace draws them.
-#include <cmath>
 
 #include "label_places.h"
 
 namespace lesson::label_places {
 
 namespace {
-
-// The middle of a length arc over a-b, `height` px out on `side` (1: the
-// right of a→b as seen on the screen, -1 its left), as the arc draws it.
-Spot arc_middle(Spot a, Spot b, int side, double height) {
-    const double length = std::hypot(b.x - a.x, b.y - a.y);
-    const double ux = (b.x - a.x) / length, uy = (b.y - a.y) / length;
-    const double out = side > 0 ? height : -height;
-    return {(a.x + b.x) / 2 - out * uy, (a.y + b.y) / 2 + out * ux};
-}
-
-// A length read by its arc over the figure's points a-b.
-Names length_on_arc(const Figure& fig, const std::string& a, const std::string& b, int side, double height) {
-    return arc(fig, a, b, arc_middle(fig[a], fig[b], side, height));
-}
 
 // The cans of the first lesson: each diameter's arrow, under its can.
 Names left_diameter() { return side(Spot{640, 438}, Spot{832, 438}); }
@@ -125,7 +110,7 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
         {"aed_angles_clear_of_sides_and_the_mark_at_a", "sorvane", "3-2", "3{enter}2{enter}" + steps(2), "60%",
          angle(aed, "C", "A", "B")},
         {"proof_edc_ce_length_beside_ca_length", "sorvane", "3-3", "3{enter}3{enter}", "1.5cm",
-         length_on_arc(edc, "C", "D", -1, 20)},
+         arc(edc, "C", "D", -1, 20)},
         {"parallels_x_clear_of_line_p", "sorvane", "3-4", "3{enter}4{enter}" + steps(9), "x",
          arc(line_at_p, line_at_q, arc_middle(line_at_p, line_at_q, -1, 20))},
         // Which side is parallel: E and the ratio numbers inside the triangle.
@@ -145,7 +130,7 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
         // The proof of DAC: DC's length between its arc and BC's, the ratio
         // numbers on the thick sides.
         {"proof_dac_8cm_between_the_arcs_of_dc_and_bc", "sorvane", "4-2", "4{enter}2{enter}", "8cm",
-         length_on_arc(dac, "D", "C", 1, 15)},
+         arc(dac, "D", "C", 1, 15)},
         {"proof_dac_3_clear_of_bc_and_the_2_above", "sorvane", "4-2", "4{enter}2{enter}" + steps(3), "③",
          side(dac, "B", "C")},
         {"proof_dac_2_clear_of_ca_and_dc", "sorvane", "4-2", "4{enter}2{enter}" + steps(3), "②",
@@ -153,11 +138,11 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
         // The trapezoid's diagonals: "x" above the "9" of BD's arc, not beside
         // it; "6" down its arc, leaving "9-y" the room by OD's.
         {"trapezoid_x_clear_of_the_9", "sorvane", "4-3", "4{enter}3{enter}" + steps(4), "x",
-         length_on_arc(trapezoid, "A", "O", 1, 20)},
+         arc(trapezoid, "A", "O", 1, 20)},
         {"trapezoid_9_minus_y_clear_of_the_6", "sorvane", "4-3", "4{enter}3{enter}" + steps(8), "9-y",
-         length_on_arc(trapezoid, "O", "D", 1, 20)},
+         arc(trapezoid, "O", "D", 1, 20)},
         {"trapezoid_6_down_its_arc_clear_of_9_minus_y", "sorvane", "4-3", "4{enter}3{enter}" + steps(8), "6",
-         length_on_arc(trapezoid, "A", "C", -1, 20)},
+         arc(trapezoid, "A", "C", -1, 20)},
         {"segment_ef_e_clear_of_ad", "sorvane", "4-4", "4{enter}4{enter}", "E", point(segment_ef, "E")},
         {"segment_ef_3_clear_of_ad", "sorvane", "4-4", "4{enter}4{enter}" + steps(2), "③",
          side(segment_ef, "A", "E")},
@@ -191,7 +176,7 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
         {"parallelogram_3_beyond_gc_clear_of_6cm", "sorvane", "4-7", "4{enter}7{enter}" + steps(9), "③",
          side(parallelogram, "G", "C")},
         {"parallelogram_10cm_clear_of_6cm_and_bd", "sorvane", "4-7", "4{enter}7{enter}" + steps(10), "10cm",
-         length_on_arc(parallelogram, "E", "C", 1, 40)},
+         arc(parallelogram, "E", "C", 1, 40)},
         // The trapezoid of problem 8.
         {"trapezoid_area_r_clear_of_dc", "sorvane", "4-8", "4{enter}8{enter}", "R", point(trapezoid_area, "R")},
         {"trapezoid_area_2_clear_of_the_diagonals", "sorvane", "4-8", "4{enter}8{enter}" + steps(4), "②",
