@@ -366,7 +366,7 @@ TEST(Practice2, TheConeIsShadedOnlyBelowTheCut) {
 TEST(Practice2, TheHeightReadsAsOBOnItsOwnArcBesideTheCone) {
     std::vector<TraceEvent> page = page_of(5, 2, "");
     double axis_top = 1e9, axis_bottom = -1e9, arc_top = 1e9, arc_bottom = -1e9;
-    const TraceEvent* widest = nullptr;
+    double widest_x = -1e9, widest_y = 0;  // the arc's dot furthest out
     for (const TraceEvent& e : only(page, "circle")) {
         if (e.num(2) != 0.5 || e.num(3) != 3) continue;  // the height's dots
         if (std::fabs(e.num(0) - 945) < 0.01) {
@@ -375,19 +375,18 @@ TEST(Practice2, TheHeightReadsAsOBOnItsOwnArcBesideTheCone) {
         } else {
             arc_top = std::min(arc_top, e.num(1));
             arc_bottom = std::max(arc_bottom, e.num(1));
-            if (widest == nullptr || e.num(0) > widest->num(0)) widest = &e;
+            if (e.num(0) > widest_x) widest_x = e.num(0), widest_y = e.num(1);
         }
     }
     EXPECT_NEAR(axis_top, 75, 0.5);
     EXPECT_NEAR(axis_bottom, 525, 0.5);
     EXPECT_NEAR(arc_top, 75, 2);
     EXPECT_NEAR(arc_bottom, 525, 2);
-    ASSERT_NE(widest, nullptr);
-    EXPECT_GT(widest->num(0), 1035);  // clear of the cut, whose right end is at 1035
-    EXPECT_NEAR(widest->num(1), 300, 25);
+    EXPECT_GT(widest_x, 1035);  // clear of the cut, whose right end is at 1035
+    EXPECT_NEAR(widest_y, 300, 25);
     const TraceEvent* label = find_print(page, "10cm");
     ASSERT_NE(label, nullptr);
-    EXPECT_GE(label->num(0), widest->num(0));
+    EXPECT_GE(label->num(0), widest_x);
     EXPECT_NEAR(label->num(1) + 20, 300, 10);  // its line's middle at the height of M
 }
 
