@@ -90,24 +90,26 @@ const std::vector<PageCase> pages = {
     {"SameShapeOnGrids", 1, 1, "", "", 6,
      {"教科書P121 ", 40, 30, 0},
      {"角の大きさは等しい。", 441, 130, 3},
-     {// the three grids: left edges thick in colour 14, right edges thin in 0
-      "line|72|200|72|445|14|3", "line|457|200|457|445|0|1",
-      "line|72|455|72|577.5|14|3", "line|264.5|455|264.5|577.5|0|1",
-      "line|467|200|467|690|14|3", "line|1237|200|1237|690|0|1",
+     {// the three grids: left edges thick in colour 14, right edges thin in 0; ア's
+      // cell is 30 px, イ's half and ウ's twice, so that ウ ends above the bar
+      "line|72|200|72|410|14|3", "line|402|200|402|410|0|1",
+      "line|72|420|72|525|14|3", "line|237|420|237|525|0|1",
+      "line|412|200|412|620|14|3", "line|1072|200|1072|620|0|1",
       // the first edges from point 1 on each paper, the roof reaching ア's top
-      "poly|3|0|-1|5|177|235|177|445|352|445|352|235",
-      "poly|3|0|-1|5|124.5|472.5|124.5|577.5|212|577.5|212|472.5",
-      "poly|3|0|-1|5|677|270|677|690|1027|690|1027|270",
-      "poly|3|0|-1|5|247|200|212|235|317|235|282|200|247|200",
-      "print|72|200|7|ア", "print|72|455|7|イ", "print|467|200|7|ウ"}},
+      "poly|3|0|-1|5|162|230|162|410|312|410|312|230",
+      "poly|3|0|-1|5|117|435|117|525|192|525|192|435",
+      "poly|3|0|-1|5|592|260|592|620|892|620|892|260",
+      "poly|3|0|-1|5|222|200|192|230|282|230|252|200|222|200",
+      // ア and イ left of their papers, clear of the figure; ウ in its corner
+      "print|34|200|7|ア", "print|34|420|7|イ", "print|412|200|7|ウ"}},
     {"EnlargeReduceTerms", 1, 2, "", "", 9,
-     {"ア", 80, 400, 7},
+     {"ア", 42, 400, 7},
      {"ﾀ1/2ﾀの縮図", any, 460, 5},
      {// box 1 three px above its line, the text after it at 178
       "fill|40|137|168|187|3|13", "print|178|140|0|するといい、一定の割合で大きくすることを",
       "print|87|140|5|①", "print|70|140|5|縮小", "print|40|400|0|ウの図形は、アの図形の",
       // the closing lines erase both grids and all below them
-      "fill|0|400|1760|2200|15|15", "line|475|400|475|522.5|14|3"}},
+      "fill|0|400|1760|2200|15|15", "line|513|400|513|522.5|14|3"}},
     {"SimilarityDefinition", 1, 3, "", "", 20,
      {"2つの図形があって、一方の図形を", 40, 30, 0},
      {" と表す。", any, 620, 0},

@@ -102,15 +102,22 @@ std::vector<Finding> check(const Scene& scene) {
                                 a_label ? pa : pb, a_label ? pb : pa});
         }
     for (std::size_t t = 0; t < texts.size(); ++t) {
-        if (!texts[t].label) continue;
         for (const ShownMark& mark : scene.marks) {
             if (!texts[t].fresh && !mark.fresh) continue;
+            // Dots ask room of labels; squared paper of the prompts.
+            if (mark.kind == ShownMark::Kind::dot && !texts[t].label) continue;
+            if (mark.kind == ShownMark::Kind::paper && !texts[t].prompt) continue;
             const bool dot = mark.kind == ShownMark::Kind::dot;
             const int need = dot ? dot_gap : stroke_gap;
             if (!texts[t].ink.near(mark.ink, need + 1)) continue;
             std::size_t pa = 0, pb = 0;
             const int gap = ink_gap(texts[t].ink, mark.ink, scene.width, need, pa, pb);
-            if (gap < need) findings.push_back({t, mark.description, dot ? "dot" : "stroke", gap, need, pa, pb});
+            if (gap < need)
+                findings.push_back({t, mark.description,
+                                    dot                                    ? "dot"
+                                    : mark.kind == ShownMark::Kind::paper ? "squared paper line"
+                                                                           : "stroke",
+                                    gap, need, pa, pb});
         }
     }
     return findings;
@@ -142,6 +149,7 @@ std::optional<std::pair<int, int>> clearing_move(const Scene& scene, std::size_t
     // A stroke blocks its whole ink as drawn: where the label stands on it,
     // moving the label uncovers it.
     for (const ShownMark& mark : scene.marks) {
+        if (mark.kind == ShownMark::Kind::paper && !scene.texts[label_index].prompt) continue;
         const int d = mark.kind == ShownMark::Kind::dot ? dot_gap : stroke_gap;
         block(mark.drawn.empty() ? mark.ink : mark.drawn, d, d);
     }

@@ -54,13 +54,15 @@ struct ShownText {
     std::string text;
     std::string description;  // for messages: the text, where it was printed, its colour
     Ink ink;
-    bool fresh = false;  // drawn since the last wait
-    bool label = false;  // set by `find_labels`
+    bool fresh = false;   // drawn since the last wait
+    bool label = false;   // set by `find_labels`
+    bool prompt = false;  // printed by the framework's prompt printer
 };
 
 // A stroke or a dot of the figure as it shows.
 struct ShownMark {
-    enum class Kind { stroke, dot } kind = Kind::stroke;
+    // A line of squared paper counts for the prompts only.
+    enum class Kind { stroke, dot, paper } kind = Kind::stroke;
     std::string description;  // for messages: the drawing call
     Ink ink;                  // what shows of it (of a filled face: its outline)
     Ink drawn;                // its ink as drawn, also where a label now covers it
@@ -84,7 +86,7 @@ void find_labels(Scene& scene);
 struct Finding {
     std::size_t label = 0;  // index into scene.texts
     std::string other;      // the other text's or the mark's description
-    std::string what;       // "text", "text beside it", "stroke", "dot"
+    std::string what;       // "text", "text beside it", "stroke", "dot", "squared paper line"
     int gap = 0, need = 0;  // blank px it keeps, and asks
     std::size_t at = 0, other_at = 0;  // the two nearest pixels
 };

@@ -56,7 +56,7 @@ const std::string example_keys = std::string(10, 'x') + "1{enter}x";
 
 const PageCase pages[] = {
     {"Pyramids", 3, 1, std::string(15, 'x'), 15,
-     {"O", 554, 487, 3},
+     {"O", 594, 487, 3},
      {"③対応する角の大きさは、それぞれ等しい。", 60, 190, 0}, ""},
     {"Explore", 3, 2, std::string(16, 'x'), 16, {"F'", 836, 330, 5}, {"8:27", NAN, 580, 5}, ""},
     {"Surface", 3, 3, std::string(7, 'x'), 7,
@@ -180,14 +180,14 @@ TEST(Pyramids, TheSecondScreenKeepsTheQuestionAndOnlyTheRaysThroughAAndB) {
     std::vector<TraceEvent> before(page.begin(), page.begin() + static_cast<long>(erase));
     std::vector<TraceEvent> after(page.begin() + static_cast<long>(erase), page.end());
     // four rays before: O to A, B, C, D in blue, on from there in orange
-    EXPECT_TRUE(has_line(before, 575, 465, 837.5, 342.5, 9));
-    EXPECT_TRUE(has_line(before, 1100, 220, 837.5, 342.5, 7));
-    EXPECT_TRUE(has_line(before, 575, 465, 890, 465, 9));
-    EXPECT_TRUE(has_line(before, 1205, 465, 890, 465, 7));
+    EXPECT_TRUE(has_line(before, 615, 465, 877.5, 342.5, 9));
+    EXPECT_TRUE(has_line(before, 1140, 220, 877.5, 342.5, 7));
+    EXPECT_TRUE(has_line(before, 615, 465, 930, 465, 9));
+    EXPECT_TRUE(has_line(before, 1245, 465, 930, 465, 7));
     // two after: O to A' and O to B', with two ticks on OA, AA' and one on OB, BB'
-    EXPECT_TRUE(has_line(after, 575, 465, 1100, 220, 9));
-    EXPECT_TRUE(has_line(after, 575, 465, 925, 500, 7));
-    EXPECT_FALSE(has_line(after, 575, 465, 890, 465, 9));
+    EXPECT_TRUE(has_line(after, 615, 465, 1140, 220, 9));
+    EXPECT_TRUE(has_line(after, 615, 465, 965, 500, 7));
+    EXPECT_FALSE(has_line(after, 615, 465, 930, 465, 9));
     int ticks = 0;
     for (const TraceEvent& e : only(after, "line")) ticks += e.num(4) == 7 && e.num(5) == 5;
     EXPECT_EQ(ticks, 7);  // the ray O-B' and six ticks
@@ -406,10 +406,10 @@ TEST(EqualSegmentTicks, TheSpacingIsSetOncePerGroupAndGrows) {
     const Group groups[] = {
         // O-A, A-A' two ticks each, then O-B, B-B' one each
         {3, 1, std::string(6, 'x'),
-         {{575, 465, 837.5, 342.5, {8, 16}},
-          {837.5, 342.5, 1100, 220, {24, 48}},
-          {575, 465, 750, 482.5, {8}},
-          {750, 482.5, 925, 500, {16}}}},
+         {{615, 465, 877.5, 342.5, {8, 16}},
+          {877.5, 342.5, 1140, 220, {24, 48}},
+          {615, 465, 790, 482.5, {8}},
+          {790, 482.5, 965, 500, {16}}}},
         // O-M and M-B, one tick each
         {5, 2, "", {{945, 75, 945, 300, {8}}, {945, 300, 945, 525, {16}}}},
     };

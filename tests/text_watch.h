@@ -89,6 +89,7 @@ struct Item {
     bool reported = false;
     bool stroke = false;             // a solid stroke of the figure: a side, a segment, a circle, an arc
     bool dot = false;                // a dot: a point's, or one of a dotted arc or a hidden edge
+    bool paper = false;              // a line of squared paper
     std::vector<label_rules::Segment> segments;  // a line's or an outline's straight pieces, in px
     std::vector<std::size_t> edge;   // a filled face's outline: the pixels of its pen, both sides
     std::vector<std::size_t> drawn;  // a stroke's ink as drawn, also where a label now covers it
@@ -101,6 +102,7 @@ struct Group {
     double x = 0, y = 0;
     int colour = 0;
     int line = -1;  // the first group of the line of lesson text it continues (itself when it starts one)
+    bool prompt = false;  // printed by the framework's prompt printer (the bar, the pauses, "入力")
 };
 
 struct Finding {
@@ -152,7 +154,8 @@ public:
                         line = end->line;
                         break;
                     }
-            groups_.push_back({e.last(), e.num(0), e.num(1), static_cast<int>(std::lround(e.num(2))), line});
+            groups_.push_back({e.last(), e.num(0), e.num(1), static_cast<int>(std::lround(e.num(2))), line,
+                               e.kind == "plain"});
             group_open_ = true;
             group_top_ = e.num(1);
             group_right_ = e.num(0);
@@ -529,6 +532,9 @@ private:
                     }
                 }
                 item.drawn = item.edge.empty() ? ink : item.edge;
+            } else if (item.group < 0 && item.kind == "line") {
+                item.paper = true;
+                item.drawn = ink;
             }
         }
     }
@@ -622,21 +628,24 @@ private:
         scene_lines_.clear();
         for (int id : shown_) {
             const Item& item = items_[static_cast<std::size_t>(id)];
-            if (item.group < 0 && !item.stroke && !item.dot) continue;
+            if (item.group < 0 && !item.stroke && !item.dot && !item.paper) continue;
             label_rules::Ink* ink;
             bool* is_fresh;
             if (item.group >= 0) {
                 const int line = groups_[static_cast<std::size_t>(item.group)].line;
                 auto [at, added] = text_of_line.try_emplace(line, scene.texts.size());
                 if (added) {
-                    scene.texts.push_back({line_text(line), describe_line(line), {}, false, false});
+                    scene.texts.push_back({line_text(line), describe_line(line), {}, false, false,
+                                           groups_[static_cast<std::size_t>(line)].prompt});
                     scene_lines_.push_back(line);
                 }
                 ink = &scene.texts[at->second].ink;
                 is_fresh = &scene.texts[at->second].fresh;
             } else {
                 label_rules::ShownMark mark;
-                mark.kind = item.dot ? label_rules::ShownMark::Kind::dot : label_rules::ShownMark::Kind::stroke;
+                mark.kind = item.dot     ? label_rules::ShownMark::Kind::dot
+                            : item.paper ? label_rules::ShownMark::Kind::paper
+                                         : label_rules::ShownMark::Kind::stroke;
                 mark.description = describe(id);
                 for (std::size_t at : item.drawn) mark.drawn.add(at, width_);
                 scene.marks.push_back(std::move(mark));
@@ -683,7 +692,8 @@ private:
         key << page_ << "|" << text << "|" << g.x << "|" << g.y << "|" << f.other;
         if (!reported_.insert(key.str()).second) return;
         std::ostringstream m;
-        m << place() << ": the label " << now.texts[f.label].description << " stands " << std::max(f.gap, 0)
+        m << place() << (now.texts[f.label].label ? ": the label " : ": the text ") << now.texts[f.label].description
+          << " stands " << std::max(f.gap, 0)
           << " px from the " << f.what << " " << f.other << " (at (" << f.at % width_ << ", " << f.at / width_
           << ") and (" << f.other_at % width_ << ", " << f.other_at / width_ << "); it needs " << f.need << ")";
         const int s = platform_detail::surface_scale();

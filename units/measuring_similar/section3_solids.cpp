@@ -148,7 +148,7 @@ void DRAW_SIMILAR_CUBOIDS() {
 // 1:4, and the properties of similar solids.
 void SOLID_RATIO_PYRAMIDS() {
     begin_page(40, 30, 5);
-    squared_paper(540, 150, 35, 20, 13, 15);
+    squared_paper(580, 150, 35, 20, 13, 15);
     set_grid_point(0, 1, 4);
     set_grid_point(1, 16, 1 + 10);
     set_grid_point(2, 16 - 5, 1 + 2);

@@ -16,22 +16,35 @@ void keep_grid_edges() {
     GY3(2) = XI1;
 }
 
-// The 11 x 7 squared paper of the grid figure, named in colour 7 at its
-// top-left corner, with the figure's points placed on it.
-void figure_paper(float left, float top, float cell, const Text& name) {
+// Where a squared paper's name stands: in its top-left cell, or left of the
+// paper, level with its top. In the corner cell of a small paper the
+// figure's outline runs through the name, so those names stand outside.
+enum class NamePlace { corner, left };
+
+// The room a name left of its paper takes, with a few px on either side.
+constexpr float name_room = 38;
+
+// The 11 x 7 squared paper of the grid figure, named in colour 7, with the
+// figure's points placed on it.
+void figure_paper(float left, float top, float cell, const Text& name, NamePlace place = NamePlace::corner) {
     squared_paper(left, top, cell, 11, 7, 0);
-    label_at(left, top, 7, name);
+    label_at(place == NamePlace::left ? left - name_room : left, top, 7, name);
     SET_GRID_FIGURE();
 }
 
+// The first page's papers: ア's cell is 30 px, イ's half of it and ウ's
+// twice, so that ウ (7 cells high) ends above the bar and the number field
+// at the foot of the page.
+constexpr float first_page_cell = 30;
+
 void paper_i_with(bool whole_figure) {
-    figure_paper(GX3(1), GY3(2) + 10, 17.5f, "イ"_sj);
+    figure_paper(GX3(1), GY3(2) + 10, first_page_cell / 2, "イ"_sj, NamePlace::left);
     DRAW_FIGURE_FIRST_EDGES();
     if (whole_figure) DRAW_GRID_FIGURE();
 }
 
 void paper_u_with(bool whole_figure) {
-    figure_paper(GX3(2) + 10, GY3(1), 70, "ウ"_sj);
+    figure_paper(GX3(2) + 10, GY3(1), first_page_cell * 2, "ウ"_sj);
     DRAW_FIGURE_FIRST_EDGES();
     if (whole_figure) DRAW_GRID_FIGURE();
 }
@@ -57,7 +70,7 @@ void SAME_SHAPE_ON_GRIDS() {
     text_at(40, 30, 0, "教科書P121 "_sj);
     text_same_line(7, "アと同じ形の図形をイ、ウにかこう。"_sj);
     SENTAKU = 3;
-    figure_paper(72, 200, 35, "ア"_sj);
+    figure_paper(72, 200, first_page_cell, "ア"_sj, NamePlace::left);
     keep_grid_edges();
     DRAW_FIGURE_FIRST_EDGES();
     DRAW_GRID_FIGURE();
@@ -82,11 +95,12 @@ void SAME_SHAPE_ON_GRIDS() {
 void ENLARGE_REDUCE_TERMS() {
     begin_page(40, 30, 5);
     SENTAKU = 3;
-    figure_paper(80, 400, 35, "ア"_sj);
+    figure_paper(80, 400, 35, "ア"_sj, NamePlace::left);
     keep_grid_edges();
     DRAW_FIGURE_FIRST_EDGES();
     DRAW_GRID_FIGURE();
-    figure_paper(GX3(2) + 10, GY3(1), 17.5f, "イ"_sj);
+    // イ stands a name's room further right, its name between the papers.
+    figure_paper(GX3(2) + 10 + name_room, GY3(1), 17.5f, "イ"_sj, NamePlace::left);
     DRAW_FIGURE_FIRST_EDGES();
     DRAW_GRID_FIGURE();
 
