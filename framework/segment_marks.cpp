@@ -1,6 +1,7 @@
 #include "segment_marks.h"
 
 #include <cmath>
+#include <vector>
 
 #include "angle_marks.h"
 #include "startup.h"
@@ -159,9 +160,9 @@ void DRAW_LENGTH_ARC() {
         GGX = KAKUDAI;
     };
     // The arc breaks where a text stands, as a dimension line breaks for its
-    // text: no dot comes within 2 px of a glyph of its own label (measured
-    // where it will be printed, before the dots, so that the page draws in
-    // its order) or of a text already on the page.
+    // text: it leaves out a dot whose ink would come within 2 px of a glyph
+    // of its own label (measured where it will be printed, before the dots,
+    // so that the page draws in its order) or of a text already on the page.
     if (!YOKO.empty()) {
         const Text label = YOKO;
         const float label_dx = X13, label_dy = CCC3;
@@ -175,21 +176,36 @@ void DRAW_LENGTH_ARC() {
         D = first_x;
         AAA = first_y;
     }
-    const float dot_room = 0.5f + RT_GET_LINE_WIDTH() / 2 + 3;
 
     // One dot every TANI degrees from t1 (always that one). A step that no
     // longer moves the parameter (TANI of 0, or too small to count) ends
     // the dots instead of looping for ever.
+    std::vector<DotPlace> dots;
     GX2 = t1;
     for (;;) {
         turned_ellipse_point(O, ZX4, GX2);
-        if (finite(LT1, GY2, 0, 0) && !text_ink_near(LT1, GY2, dot_room)) RT_CIRCLE(LT1, GY2, 0.5f, NO, 1, 0, 0, true);
+        if (finite(LT1, GY2, 0, 0)) dots.push_back({LT1, GY2, true});
         float next = GX2 + TANI;
         if (!std::isfinite(next) || next == GX2) break;
         GX2 = next;
         if (TANI > 0 ? GX2 > t2 : GX2 < t2) break;
     }
+    // The break never cuts the arc's ends, so that it reaches the points it
+    // measures between, nor a run of dots that touch: such a run shows as a
+    // solid coloured line (a side coloured by an arc of height 0), and a gap
+    // in it would let what lies under it show as a mark.
+    for (std::size_t i = 1; i + 1 < dots.size(); ++i) {
+        DotPlace& dot = dots[i];
+        if (dot_clear_of_text(dot.x, dot.y)) continue;
+        if (dots_touch(dot.x, dot.y, dots[i - 1].x, dots[i - 1].y) ||
+            dots_touch(dot.x, dot.y, dots[i + 1].x, dots[i + 1].y))
+            continue;
+        dot.drawn = false;
+    }
     forget_text_preview();
+    RT_TRACE_DOTS(dots);
+    for (const DotPlace& dot : dots)
+        if (dot.drawn) RT_CIRCLE(dot.x, dot.y, 0.5f, NO, 1, 0, 0, true);
 
     set_label_anchor();
     LABEL_AT_ANGLE();

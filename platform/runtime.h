@@ -108,10 +108,14 @@ void RT_END_MEASURE();
 
 // Where texts stand, for marks that make room for them (a dotted length arc
 // leaves out its dots beside a label, as a dimension line breaks for its
-// text): whether the ink of a glyph printed on the page and not covered
-// since, or of a previewed text, comes within `reach` px of (x, y) across or
-// down.
-bool text_ink_near(float x, float y, float reach);
+// text). A dot here is a dot of the dotted arcs: RT_CIRCLE of radius 0.5,
+// filled, with the pen in force, measured as it shows at one device pixel a
+// logical pixel.
+// Whether a dot at (x, y) keeps two blank pixels from the ink of every glyph
+// printed on the page and not covered since, and of a previewed text.
+bool dot_clear_of_text(float x, float y);
+// Whether two such dots touch: no blank pixel between their inks.
+bool dots_touch(float x1, float y1, float x2, float y2);
 // A preview is a measuring pass whose texts count as ink where they would
 // stand: begin it, print, end it, draw what makes room, then forget it.
 void begin_text_preview();
@@ -121,6 +125,15 @@ void forget_text_preview();
 // Trace notes for the two text printers (`print` and `plain` events); nothing
 // outside a headless run with a trace, nothing while measuring.
 void RT_TRACE_PRINT(const char* kind, float x, float y, float colour, const Text& text);
+// A trace note for a run of dots (a dotted arc), before its dots are drawn:
+// every place the run has a dot for, and whether the dot is drawn there or
+// left out for a text (a `dots` event: the pen, then x, y and 1 or 0 for
+// each place).
+struct DotPlace {
+    float x, y;
+    bool drawn;
+};
+void RT_TRACE_DOTS(const std::vector<DotPlace>& places);
 
 // ---------------------------------------------------------------- keys
 // The next key as a one-character text, or "" at once when none is waiting.

@@ -48,6 +48,9 @@ extern DrawState draw;
 
 // A fresh drawing context on the surface with our settings.
 void open_context();
+// Our settings on any context: no smoothing, round caps and joins, and the
+// glyphs' hinting.
+void set_drawing_options(cairo_t* c);
 void set_colour(int c);
 // Makes sure there is a surface and a context that draws: Cairo stops
 // drawing for good once one of its operations failed, so such a context is

@@ -37,41 +37,53 @@ void place_ink(const cairo_text_extents_t& ink, const GlyphInk& shape, double& p
         baseline = std::round((*shape.centre_y - ink.y_bearing - ink.height / 2) * scale_y) / scale_y;
 }
 
+// A round dot of diameter `d` centred on (cx, cy).
+void paint_dot(cairo_t* c, double cx, double cy, double d) {
+    cairo_new_path(c);
+    cairo_arc(c, cx, cy, d / 2, 0, 2 * M_PI);
+    cairo_fill(c);
+}
+
+// A multiplication sign of arms `em` across and strokes `width` wide.
+void paint_cross(cairo_t* c, double cx, double cy, double em, double width) {
+    const double half = em / 2;
+    cairo_save(c);
+    cairo_set_line_width(c, width);
+    cairo_set_line_cap(c, CAIRO_LINE_CAP_BUTT);
+    cairo_new_path(c);
+    cairo_move_to(c, cx - half, cy - half);
+    cairo_line_to(c, cx + half, cy + half);
+    cairo_move_to(c, cx + half, cy - half);
+    cairo_line_to(c, cx - half, cy + half);
+    cairo_stroke(c);
+    cairo_restore(c);
+}
+
 // A sign drawn as a shape of its own rather than from the font: a round dot
 // or a multiplication sign; false when the glyph comes from the font. Only
 // its ink is noted where `paint` is off.
 bool draw_shape(const GlyphInk& shape, double cell_centre_x, double baseline, int colour, bool paint) {
     if (shape.dot > 0) {
-        const double r = shape.dot / 2;
+        const double d = shape.dot, r = d / 2;
         const double cx = shape.centre_x.value_or(cell_centre_x);
         const double cy = shape.centre_y.value_or(baseline - r);
-        note_text_ink(cx - r, cy - r, cx + r, cy + r, colour);
+        note_text_ink(cx - r, cy - r, cx + r, cy + r, colour, [=](cairo_t* c) { paint_dot(c, cx, cy, d); });
         if (!paint) return true;
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-        cairo_fill(cr);
+        paint_dot(cr, cx, cy, d);
         mark_changed(cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1);
         return true;
     }
     if (shape.cross > 0 && shape.em > 0) {
-        const double half = shape.em / 2;
+        const double em = shape.em, width = shape.cross, half = em / 2;
         const double cx = shape.centre_x.value_or(cell_centre_x);
         const double cy = shape.centre_y.value_or(baseline - half);
-        const double reach = half + shape.cross / 2;
-        note_text_ink(cx - reach, cy - reach, cx + reach, cy + reach, colour);
+        const double reach = half + width / 2;
+        note_text_ink(cx - reach, cy - reach, cx + reach, cy + reach, colour,
+                      [=](cairo_t* c) { paint_cross(c, cx, cy, em, width); });
         if (!paint) return true;
-        cairo_save(cr);
-        cairo_set_line_width(cr, shape.cross);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx - half, cy - half);
-        cairo_line_to(cr, cx + half, cy + half);
-        cairo_move_to(cr, cx + half, cy - half);
-        cairo_line_to(cr, cx - half, cy + half);
-        cairo_stroke(cr);
-        cairo_restore(cr);
-        mark_changed(cx - reach - shape.cross / 2, cy - reach - shape.cross / 2, cx + reach + shape.cross / 2,
-                     cy + reach + shape.cross / 2);
+        paint_cross(cr, cx, cy, em, width);
+        mark_changed(cx - reach - width / 2, cy - reach - width / 2, cx + reach + width / 2,
+                     cy + reach + width / 2);
         return true;
     }
     return false;
@@ -166,9 +178,20 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
             cairo_text_extents(cr, glyph->c_str(), &ink);
             double at = pen;
             if (shape) place_ink(ink, *shape, at, baseline);
-            if (ink.width > 0 && ink.height > 0)
+            if (ink.width > 0 && ink.height > 0) {
+                cairo_matrix_t font_matrix;
+                cairo_get_font_matrix(cr, &font_matrix);
+                cairo_font_face_t* font = used->face;
+                const std::string& shown = *glyph;
+                const double pen_at = at, line_at = baseline;
                 note_text_ink(at + ink.x_bearing, baseline + ink.y_bearing, at + ink.x_bearing + ink.width,
-                              baseline + ink.y_bearing + ink.height, c);
+                              baseline + ink.y_bearing + ink.height, c, [=](cairo_t* mask) {
+                                  cairo_set_font_face(mask, font);
+                                  cairo_set_font_matrix(mask, &font_matrix);
+                                  cairo_move_to(mask, pen_at, line_at);
+                                  cairo_show_text(mask, shown.c_str());
+                              });
+            }
             if (!paint) {
                 pen += cell;
                 continue;

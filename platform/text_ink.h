@@ -3,13 +3,23 @@
 // include this header.
 #pragma once
 
+#include <cairo.h>
+
+#include <functional>
+
 namespace lesson::platform_detail {
+
+// Paints one glyph's ink, in the source colour of the context, in logical
+// coordinates: the same glyph or shape the page shows.
+using GlyphPainter = std::function<void(cairo_t*)>;
 
 // Whether the glyph being laid out counts: printed on the page (not drawn
 // again for a new window size), or measured in a text preview.
 bool noting_text_ink();
-// One glyph's ink box, printed in `colour` (15, the page's colour, erases).
-void note_text_ink(double x0, double y0, double x1, double y1, int colour);
+// One glyph: the box around its ink, how to paint it (for its exact ink,
+// worked out only where a mark comes near), and its colour (15, the page's
+// colour, erases).
+void note_text_ink(double x0, double y0, double x1, double y1, int colour, GlyphPainter paint);
 // A filled box covers every glyph wholly inside it; a clear covers all.
 void forget_text_ink_inside(double left, double top, double right, double bottom);
 void forget_all_text_ink();

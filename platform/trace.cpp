@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "kept_page.h"
 #include "surface_state.h"
@@ -71,6 +72,13 @@ using namespace platform_detail;
 void RT_TRACE_PRINT(const char* kind, float x, float y, float colour, const Text& text) {
     if (!tracing()) return;
     trace_line(std::string(kind) + fields({x, y, colour}) + "\t" + to_utf8(text));
+}
+
+void RT_TRACE_DOTS(const std::vector<DotPlace>& places) {
+    if (!tracing()) return;
+    std::string line = "dots" + fields({draw.line_width});
+    for (const DotPlace& p : places) line += fields({p.x, p.y, p.drawn ? 1.0 : 0.0});
+    trace_line(line);
 }
 
 }  // namespace lesson

@@ -10,6 +10,13 @@
 // drawn in the colour of its ground (an erase), the same text drawn again on
 // itself (in another colour, say), and ink that only touches.
 //
+// A dotted arc (a `dots` event lists every place it has a dot for, and
+// whether it drew the dot there) must keep its end dots, so that it reaches
+// the points it measures between; it may leave out a dot only where the dot
+// would come within 2 px of a text's ink, and never one that touches the dot
+// before or after it: a run of touching dots shows as a solid line, and a
+// gap in it as a mark.
+//
 // An erase (a filled box, or anything drawn in the colour of its ground) that
 // takes a part of a text, or the larger part of a mark, and leaves the rest
 // standing above or beside the box, leaves a piece behind: a failure when the
@@ -161,6 +168,13 @@ public:
             group_right_ = e.num(0);
         } else if (e.kind == "text") {
             start_text(e);
+        } else if (e.kind == "dots") {
+            DotRun run;
+            run.pen = e.num(0);
+            for (std::size_t i = 1; i + 2 < e.fields.size(); i += 3)
+                run.places.push_back({e.num(i), e.num(i + 1), e.num(i + 2) != 0});
+            dot_runs_.push_back(std::move(run));
+            group_open_ = false;
         } else if (e.kind == "line" || e.kind == "poly" || e.kind == "circle" || e.kind == "box" ||
                    e.kind == "fill") {
             start_mark(e);
@@ -186,6 +200,7 @@ public:
             findings.push_back({m.str()});
         }
         erased_items_.clear();
+        check_dot_runs();
         check_labels();
         ++step_;
     }
@@ -704,6 +719,67 @@ private:
             m << "; no move of up to 60 px clears it at this step";
         label_findings.push_back({m.str()});
     }
+    // ------------------------------------------------ the breaks of dotted arcs
+    struct DotPlace {
+        double x, y;
+        bool drawn;
+    };
+    struct DotRun {
+        double pen = 1;
+        std::vector<DotPlace> places;
+    };
+
+    // Whether the ink of a text that shows stands within `reach` blank px of
+    // where a dot of `radius` at (x, y) would have its ink.
+    bool text_near_dot(double x, double y, double radius, int reach) const {
+        const int s = platform_detail::surface_scale();
+        const double cx = (x + 0.5) * s, cy = (y + 0.5) * s, r = radius * s;
+        const int x0 = static_cast<int>(std::floor(cx - r)) - reach - 1, x1 = static_cast<int>(std::ceil(cx + r)) + reach + 1;
+        const int y0 = static_cast<int>(std::floor(cy - r)) - reach - 1, y1 = static_cast<int>(std::ceil(cy + r)) + reach + 1;
+        for (int y = std::max(0, y0); y <= std::min(height_ - 1, y1); ++y)
+            for (int x = std::max(0, x0); x <= std::min(width_ - 1, x1); ++x) {
+                const int owner = owner_[static_cast<std::size_t>(y) * width_ + x];
+                if (owner < 0 || items_[static_cast<std::size_t>(owner)].kind != "text") continue;
+                // The blank pixels between this pixel and the nearest pixel of the dot.
+                const double dx = std::max(0.0, std::fabs(x + 0.5 - cx) - r), dy = std::max(0.0, std::fabs(y + 0.5 - cy) - r);
+                if (std::max(dx, dy) <= reach + 1) return true;
+            }
+        return false;
+    }
+
+    void check_dot_runs() {
+        for (const DotRun& run : dot_runs_) {
+            if (run.places.empty()) continue;
+            const double radius = 0.5 + std::max(run.pen, 1.0) / 2;
+            auto where = [](const DotPlace& p) {
+                std::ostringstream m;
+                m << "(" << p.x << ", " << p.y << ")";
+                return m.str();
+            };
+            const DotPlace &first = run.places.front(), &last = run.places.back();
+            for (const DotPlace* end : {&first, &last})
+                if (!end->drawn)
+                    findings.push_back({place() + ": a dotted arc from " + where(first) + " to " + where(last) +
+                                        " leaves out its end dot at " + where(*end)});
+            for (std::size_t i = 0; i < run.places.size(); ++i) {
+                const DotPlace& p = run.places[i];
+                if (p.drawn) continue;
+                for (std::size_t j : {i - 1, i + 1}) {
+                    if (j >= run.places.size()) continue;
+                    const DotPlace& q = run.places[j];
+                    if (std::hypot(p.x - q.x, p.y - q.y) <= 2 * radius)
+                        findings.push_back({place() + ": a dotted arc from " + where(first) + " to " + where(last) +
+                                            " leaves a gap at " + where(p) + " in a run of dots that touch"});
+                }
+                if (!text_near_dot(p.x, p.y, radius, label_rules::dot_gap))
+                    findings.push_back({place() + ": a dotted arc from " + where(first) + " to " + where(last) +
+                                        " leaves out its dot at " + where(p) + ", with no text's ink within " +
+                                        std::to_string(label_rules::dot_gap) + " px of it"});
+            }
+        }
+        dot_runs_.clear();
+    }
+
     // The box around the pixels that still show an item.
     std::array<int, 4> live_box(int id) const {
         const Item& item = items_[static_cast<std::size_t>(id)];
@@ -741,6 +817,7 @@ private:
     std::vector<std::uint32_t> before_;  // the pending call's box before it drew
     std::vector<std::size_t> ink_;       // the pixels the call drew
     std::set<int> erased_items_;
+    std::vector<DotRun> dot_runs_;  // dotted arcs drawn since the last wait
     std::set<std::string> reported_;
     std::string page_ = "menu";
     int step_ = 1;
