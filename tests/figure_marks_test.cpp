@@ -500,6 +500,70 @@ TEST(LengthArc, SideHeightMiddleAndLabel) {
     }
 }
 
+// The arc breaks for a text only where a dot's ink would come within 2 px of
+// a glyph's ink: never at its two ends, where it meets the points it
+// measures between, and never inside a run of dots that touch, which shows
+// as a solid coloured line.
+TEST(LengthArc, TheBreakKeepsItsEndsAndItsTouchingRuns) {
+    struct Case {
+        const char* name;
+        float y, tani;
+        const char* name_at_first_end;  // a point's name printed over the first end
+        const char* label;              // the arc's own label
+        bool breaks;                    // some dot is left out
+    };
+    const Case cases[] = {
+        {"a side coloured by touching dots stays whole under its label", 0, 2, "", "4cm", false},
+        {"a sparse side breaks under its label", 0, 20, "", "4cm", true},
+        {"an arc keeps its first dot under a point's name", 32, 20, "B", "", true},
+    };
+    for (const Case& c : cases) {
+        auto arc = [&](bool with_texts) {
+            return run_marks([&] {
+                RT_SET_LINE_WIDTH(3);
+                if (with_texts && *c.name_at_first_end) {
+                    KKAI = c.name_at_first_end;
+                    YMOTO = 0;
+                    DSM1 = 94;
+                    DSM2 = 178;
+                    PUT_TEXT();
+                }
+                D = 100;
+                AAA = 200;
+                ZY0 = 300;
+                A21 = 200;
+                Y = c.y;
+                KAKUDAI = 1;
+                TANI = c.tani;
+                NO = 1;
+                YMOTO = 0;
+                YOKO = with_texts ? c.label : "";
+                CCC3 = -16;  // the label 16 px up, over the dots of a side
+                DRAW_LENGTH_ARC();
+            });
+        };
+        const auto all = arc(false).of_kind("circle");
+        const Drawn drawn = arc(true);
+        const auto runs = drawn.of_kind("dots");
+        ASSERT_EQ(runs.size(), 1u) << c.name;
+        // The trace lists every place of the arc with 1 where it drew a dot.
+        const TraceEvent& run = runs[0];
+        EXPECT_EQ(run.num(0), 3) << c.name << ": the pen";
+        ASSERT_EQ(run.fields.size(), 1 + 3 * all.size()) << c.name;
+        std::size_t drawn_dots = 0;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            EXPECT_NEAR(run.num(1 + 3 * i), all[i].num(0), 0.01) << c.name;
+            EXPECT_NEAR(run.num(2 + 3 * i), all[i].num(1), 0.01) << c.name;
+            drawn_dots += run.num(3 + 3 * i) != 0;
+        }
+        EXPECT_EQ(run.num(3), 1) << c.name << ": the first end";
+        EXPECT_EQ(run.num(3 * all.size()), 1) << c.name << ": the last end";
+        EXPECT_EQ(drawn.count("circle"), drawn_dots) << c.name;
+        if (c.breaks) EXPECT_LT(drawn_dots, all.size()) << c.name;
+        else EXPECT_EQ(drawn_dots, all.size()) << c.name;
+    }
+}
+
 TEST(LengthArc, PartialArcsAreABuildSetting) {
     struct Case {
         const char* name;
