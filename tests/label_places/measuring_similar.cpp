@@ -28,6 +28,16 @@ const Figure area_check{{{"A", {928, 146}},
                          {"F", {1200, 530}},
                          {"K", {1080, 530}}}};
 
+// The rectangles ABCD and A'B'C'D' of the tiling page.
+const Figure rectangles{{{"A", {805, 135}},
+                         {"B", {805, 270}},
+                         {"C", {1075, 270}},
+                         {"D", {1075, 135}},
+                         {"A'", {805, 360}},
+                         {"B'", {805, 540}},
+                         {"C'", {1165, 540}},
+                         {"D'", {1165, 360}}}};
+
 // Pentagon A with the diagonals from its top vertex 1, and pentagon B.
 const Figure pentagons{{{"1", {880, 120}},
                         {"2", {765.873f, 202.918f}},
@@ -106,6 +116,8 @@ std::vector<MovedLabel> moved_labels_measuring_similar() {
          arc(area_check, "A", "H", {908, 218})},
         {"area_check_k_2kcm_clear_of_side_de", "mondrec", "1-5", "1{enter}5{enter}" + steps(3), "2kcm",
          arc(area_check, "D", "K", {1050, 410})},
+        {"rectangle_b_prime_clear_of_the_arcs_4a_and_4b", "mondrec", "2-1", "2{enter}1{enter}" + steps(1), "B'",
+         point(rectangles, "B'")},
         {"pentagon_side_marks_2_clear_of_their_sides", "mondrec", "2-2", "2{enter}2{enter}" + steps(6), "②",
          side(pentagons, "1", "2")},
         {"pentagon_side_marks_3_clear_of_their_sides", "mondrec", "2-2", "2{enter}2{enter}" + steps(6), "③",
