@@ -203,6 +203,8 @@ std::vector<MovedLabel> moved_labels_measuring_similar() {
          arc(cuboids, "12", "14", {876, 286})},
         {"spheres_o_clear_of_the_equator_and_the_radius", "mondrec", "3-5", "3{enter}5{enter}", "O",
          point(spheres, "O")},
+        {"spheres_radius_m_clear_of_its_dots", "mondrec", "3-5", "3{enter}5{enter}", "m",
+         side(spheres["O"], {680, 360})},
         {"cut_pyramid_plane_l_clear_of_its_edge", "mondrec", "4-4", "4{enter}4{enter}", "L",
          region(cut_pyramid, {"D", "E", "F"})},
         {"cut_pyramid_od_mark_clear_of_od", "mondrec", "4-4", "4{enter}4{enter}", "②", side(cut_pyramid, "O", "D")},
