@@ -92,6 +92,12 @@ const Figure cuboids{{{"1", {836, 390}},   {"2", {836, 570}},   {"3", {956, 390}
 // The centres of the two spheres.
 const Figure spheres{{{"O", {760, 360}}, {"O'", {1040, 280}}}};
 
+// The cones F and G: their apexes and the centres of their bases.
+const Figure cones{{{"F apex", {785, 220}},
+                    {"F centre", {785, 430}},
+                    {"G apex", {1065, 150}},
+                    {"G centre", {1065, 430}}}};
+
 // The pyramid OABC cut parallel to its base through D, E, F.
 const Figure cut_pyramid{{{"O", {990, 120}},
                           {"A", {765, 480}},
@@ -205,6 +211,10 @@ std::vector<MovedLabel> moved_labels_measuring_similar() {
          point(spheres, "O")},
         {"spheres_radius_m_clear_of_its_dots", "mondrec", "3-5", "3{enter}5{enter}", "m",
          side(spheres["O"], {680, 360})},
+        {"cone_height_3_clear_of_the_dotted_height", "mondrec", "4-3", "4{enter}3{enter}", "③",
+         side(cones, "F apex", "F centre")},
+        {"cone_height_4_clear_of_the_dotted_height", "mondrec", "4-3", "4{enter}3{enter}", "④",
+         side(cones, "G apex", "G centre")},
         {"cut_pyramid_plane_l_clear_of_its_edge", "mondrec", "4-4", "4{enter}4{enter}", "L",
          region(cut_pyramid, {"D", "E", "F"})},
         {"cut_pyramid_od_mark_clear_of_od", "mondrec", "4-4", "4{enter}4{enter}", "②", side(cut_pyramid, "O", "D")},
