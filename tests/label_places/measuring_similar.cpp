@@ -222,6 +222,9 @@ std::vector<MovedLabel> moved_labels_measuring_similar() {
         // The whole height OB on its own arc from O to B, not beside MB.
         {"cut_cone_height_reads_as_ob_on_its_arc", "mondrec", "5-2", "5{enter}2{enter}", "10cm",
          arc(cut_cone, "O", "B", {1057, 300})},
+        // B under the end of that arc, which comes to B from the right.
+        {"cut_cone_b_under_the_end_of_the_height_arc", "mondrec", "5-2", "5{enter}2{enter}", "B",
+         point(cut_cone, "B")},
     };
 }
 
