@@ -28,6 +28,16 @@ const Figure area_check{{{"A", {928, 146}},
                          {"F", {1200, 530}},
                          {"K", {1080, 530}}}};
 
+// The rectangles ABCD and A'B'C'D' of the tiling page.
+const Figure rectangles{{{"A", {805, 135}},
+                         {"B", {805, 270}},
+                         {"C", {1075, 270}},
+                         {"D", {1075, 135}},
+                         {"A'", {805, 360}},
+                         {"B'", {805, 540}},
+                         {"C'", {1165, 540}},
+                         {"D'", {1165, 360}}}};
+
 // Pentagon A with the diagonals from its top vertex 1, and pentagon B.
 const Figure pentagons{{{"1", {880, 120}},
                         {"2", {765.873f, 202.918f}},
@@ -82,6 +92,12 @@ const Figure cuboids{{{"1", {836, 390}},   {"2", {836, 570}},   {"3", {956, 390}
 // The centres of the two spheres.
 const Figure spheres{{{"O", {760, 360}}, {"O'", {1040, 280}}}};
 
+// The cones F and G: their apexes and the centres of their bases.
+const Figure cones{{{"F apex", {785, 220}},
+                    {"F centre", {785, 430}},
+                    {"G apex", {1065, 150}},
+                    {"G centre", {1065, 430}}}};
+
 // The pyramid OABC cut parallel to its base through D, E, F.
 const Figure cut_pyramid{{{"O", {990, 120}},
                           {"A", {765, 480}},
@@ -106,6 +122,8 @@ std::vector<MovedLabel> moved_labels_measuring_similar() {
          arc(area_check, "A", "H", {908, 218})},
         {"area_check_k_2kcm_clear_of_side_de", "mondrec", "1-5", "1{enter}5{enter}" + steps(3), "2kcm",
          arc(area_check, "D", "K", {1050, 410})},
+        {"rectangle_b_prime_clear_of_the_arcs_4a_and_4b", "mondrec", "2-1", "2{enter}1{enter}" + steps(1), "B'",
+         point(rectangles, "B'")},
         {"pentagon_side_marks_2_clear_of_their_sides", "mondrec", "2-2", "2{enter}2{enter}" + steps(6), "②",
          side(pentagons, "1", "2")},
         {"pentagon_side_marks_3_clear_of_their_sides", "mondrec", "2-2", "2{enter}2{enter}" + steps(6), "③",
@@ -191,6 +209,12 @@ std::vector<MovedLabel> moved_labels_measuring_similar() {
          arc(cuboids, "12", "14", {876, 286})},
         {"spheres_o_clear_of_the_equator_and_the_radius", "mondrec", "3-5", "3{enter}5{enter}", "O",
          point(spheres, "O")},
+        {"spheres_radius_m_clear_of_its_dots", "mondrec", "3-5", "3{enter}5{enter}", "m",
+         side(spheres["O"], {680, 360})},
+        {"cone_height_3_clear_of_the_dotted_height", "mondrec", "4-3", "4{enter}3{enter}", "③",
+         side(cones, "F apex", "F centre")},
+        {"cone_height_4_clear_of_the_dotted_height", "mondrec", "4-3", "4{enter}3{enter}", "④",
+         side(cones, "G apex", "G centre")},
         {"cut_pyramid_plane_l_clear_of_its_edge", "mondrec", "4-4", "4{enter}4{enter}", "L",
          region(cut_pyramid, {"D", "E", "F"})},
         {"cut_pyramid_od_mark_clear_of_od", "mondrec", "4-4", "4{enter}4{enter}", "②", side(cut_pyramid, "O", "D")},
@@ -198,6 +222,9 @@ std::vector<MovedLabel> moved_labels_measuring_similar() {
         // The whole height OB on its own arc from O to B, not beside MB.
         {"cut_cone_height_reads_as_ob_on_its_arc", "mondrec", "5-2", "5{enter}2{enter}", "10cm",
          arc(cut_cone, "O", "B", {1057, 300})},
+        // B under the end of that arc, which comes to B from the right.
+        {"cut_cone_b_under_the_end_of_the_height_arc", "mondrec", "5-2", "5{enter}2{enter}", "B",
+         point(cut_cone, "B")},
     };
 }
 

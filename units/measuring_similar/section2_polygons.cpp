@@ -98,7 +98,8 @@ void POLYGON_AREA_RECTANGLES() {
     X(2) = "B'";
     X(3) = "C'";
     X(4) = "D'";
-    polygon_from_points(11, 4, {5, 0, 0, 10, "1"});
+    // B' 5 px left, clear of the ends of the arcs 4a and 4b that meet at B'.
+    polygon_with_moved_labels(11, 4, {5, 0, 0, 10, "1"}, {{2, -5, 0}});
 
     text_at(40, 30, 0, "Q1　長方形ABCD∽長方形A'B'C'D',相似比が 3:4"_sj);
     text_at(40, 100, 0, "(1)A'B',B'C'の長さは？"_sj);

@@ -149,7 +149,12 @@ void SOLID_RATIO_Q2() {
     // The radii first, one dot per degree, with their names: the equators
     // drawn after them break where m and n stand.
     length_arc(1, 2, "m"_sj,
-               {.side = 1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
+               {.side = 1,
+                .dot_step = 1,
+                .height = 0,
+                .dot_colour = 3,
+                .label_colour = 3,
+                .label_dy = -1});  // 1 px up, clear of the radius's dots
     length_arc(11, 12, "n"_sj,
                {.side = 1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
     // Each equator: the near half densely dotted, the far half sparsely,

@@ -72,9 +72,19 @@ void SOLID_MEASURE_Q4_ANSWER() {
     length_arc(11, 12, Text(), {.side = -1, .dot_step = 5, .height = 40, .dot_colour = 0});
     // The heights, a dot every degree, with their numbers.
     length_arc(4, 3, "③"_sj,
-               {.side = 1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
+               {.side = 1,
+                .dot_step = 1,
+                .height = 0,
+                .dot_colour = 3,
+                .label_colour = 3,
+                .label_dx = -4});  // 4 px left, clear of the dotted height
     length_arc(14, 13, "④"_sj,
-               {.side = 1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
+               {.side = 1,
+                .dot_step = 1,
+                .height = 0,
+                .dot_colour = 3,
+                .label_colour = 3,
+                .label_dx = -5});  // 5 px left, clear of the dotted height
     segment(4, 1, 0);
     segment(4, 2, 0);
     segment(14, 11, 0);

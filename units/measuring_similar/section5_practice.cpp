@@ -90,10 +90,7 @@ void MEASURE_PRACTICE_ANSWER_2() {
     length_arc(0, 6, Text(), {.side = 1, .dot_step = 5, .height = 0, .dot_colour = 0});
     // The height OB dotted, and its length on a dotted arc from O to B
     // beside the cone, so that 10cm reads as the whole height, not as MB.
-    // The arc comes to B under the letter B, which stands first so that the
-    // arc breaks for it.
     length_arc(0, 2, Text(), {.side = -1, .dot_step = 3, .height = 0, .dot_colour = 3});
-    label_at(GY5(2) + 12, t0014(2) - 25, 0, "B"_sj);
     length_arc(0, 2, "10cm"_sj, {.side = -1, .dot_step = 3, .height = 7, .dot_colour = 3, .label_colour = 3});
     length_arc(1, 2, "4cm"_sj,
                {.side = -1, .dot_step = 8, .height = 0, .dot_colour = 3, .label_colour = 3});
@@ -104,6 +101,8 @@ void MEASURE_PRACTICE_ANSWER_2() {
     RT_CIRCLE(GY5(5), t0014(5), 6, 3, 1, 0, 0, true);
     RT_CIRCLE(GY5(2), t0014(2), 6, 3, 1, 0, 0, true);
     label_at(GY5(5) + 12, t0014(5) - 25, 0, "M"_sj);
+    // B under the end of the arc that comes to B from the right, clear of its dots.
+    label_at(GY5(2) + 19, t0014(2) - 3, 0, "B"_sj);
     label_at(GY5(0) - 14, t0014(0) - 50, 0, "O"_sj);
     label_at(GY5(1) - 30, t0014(1) - 25, 0, "A"_sj);
     next_step();
