@@ -411,9 +411,11 @@ TEST(Example1, SectorsAfterTheTriangleKeepItsWidthAndMarksReuseTheirInputs) {
             EXPECT_EQ(e.num(9), 4);
         }
     }
-    // 180 degrees in steps of 5 is 37 dots; the two under the arc's own
-    // "11cm" are left out.
-    EXPECT_EQ(dots_after, 35);
+    // 180 degrees in steps of 5 is 37 dots. Only the one at (881.1, 557.7)
+    // is left out: its ink would come within 1 px of the first "1" of the
+    // arc's own "11cm". The next one, over the second "1", keeps 3 blank px
+    // from that glyph's ink and stays, though it stands in the glyph's box.
+    EXPECT_EQ(dots_after, 36);
 }
 
 TEST(Q2Answer, TheThreeAnswersComeTogetherAfterOneKey) {
