@@ -258,7 +258,7 @@ TEST(ThreeSides, CompassArcsRaysAndTheErasedLeftOfTheFrame) {
     const TraceEvent* e = find_print(page, "E");
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->num(0), 968);
-    EXPECT_EQ(e->num(1), 412);
+    EXPECT_EQ(e->num(1), 418);  // 8 px below E, clear of the dots where the arc of 2a leaves it
     int e_labels = 0, f_labels = 0, d_labels = 0, a_labels = 0;
     for (const TraceEvent& p : only(page, "print")) {
         e_labels += p.last() == "E";
