@@ -484,7 +484,8 @@ TEST(Q3Answer, DrawnFiguresAreSimilarInFact) {
     const TraceEvent* t = find_print(page, "T");
     ASSERT_NE(s, nullptr);
     ASSERT_NE(t, nullptr);
-    double sx = s->num(0) + 40, sy = s->num(1) + 30, tx = t->num(0) - 15, ty = t->num(1) + 25;
+    // S stands 42 px left of its point, clear of the dots where the arc of SQ leaves it
+    double sx = s->num(0) + 42, sy = s->num(1) + 30, tx = t->num(0) - 15, ty = t->num(1) + 25;
     EXPECT_NEAR(sx, 756.9, 0.1);
     EXPECT_NEAR(sy, 329.7, 0.1);
     EXPECT_NEAR(tx - sx, 251.9, 0.1);
