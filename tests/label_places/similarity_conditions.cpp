@@ -211,6 +211,9 @@ std::vector<MovedLabel> moved_labels_similarity_conditions() {
          side(isosceles, "A", "B")},
         {"altitude_h_below_the_foot_clear_of_the_9cm_dots", "draskel", "4-3", "4{enter}3{enter}", "H",
          point(altitude, "H")},
+        // Where the arc of AH puts it, "6cm" stood 5 px under AB and read as AB's length.
+        {"altitude_6cm_by_its_arc_clear_of_side_ab", "draskel", "4-3", "4{enter}3{enter}", "6cm",
+         arc(altitude, "A", "H", 1, 20)},
         {"altitude_xcm_a_character_from_h", "draskel", "4-3", "4{enter}3{enter}" + steps(3), "xcm",
          arc(altitude, "H", "C", {1080, 296})},
     };
