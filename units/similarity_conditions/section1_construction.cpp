@@ -117,11 +117,13 @@ void a2bc2_length_arcs() {
     marked_length(pC2, pA2, "2b"_sj, 0, 7, 40);
 }
 
-// E and F printed 16 px left of their vertices and 2 px below them, then
+// E and F printed 16 px left of their vertices and just below them, then
 // EF = 2a laid down.
 void lay_down_ef(float dot_step, float height) {
-    label_at(GY5(pE) - 16, t0014(pE) + 2, 3, "E"_sj);  // 2 px down, clear of EF and the strokes from E
-    label_at(GY5(pF) - 16, t0014(pF) + 2, 3, "F"_sj);  // 2 px down, clear of EF and the strokes from F
+    // 8 px down, clear of EF, the strokes from E and the close dots where the arc of 2a leaves E
+    label_at(GY5(pE) - 16, t0014(pE) + 8, 3, "E"_sj);
+    // 10 px down, clear of EF, the strokes from F and the close dots where the arc of 2a reaches F
+    label_at(GY5(pF) - 16, t0014(pF) + 10, 3, "F"_sj);
     RT_SET_LINE_WIDTH(5);
     segment(pE, pF, 3);
     RT_SET_LINE_WIDTH(4);

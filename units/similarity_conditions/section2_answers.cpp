@@ -121,7 +121,7 @@ void USING_Q3_ANSWER() {
     set_point_towards(5, 3, 280, NAGASA1);  // T: seven cells from R on RP
 
     answer_triangle(1, "P"_sj);
-    label_at(GY5(4) - 40, t0014(4) - 30, 0, "S"_sj);
+    label_at(GY5(4) - 42, t0014(4) - 30, 0, "S"_sj);  // 2 px left, clear of the close dots where SQ's arc leaves S
     label_at(GY5(5) + 15, t0014(5) - 25, 0, "T"_sj);  // clear of the side PR
     segment(4, 5, 0);
     length_arc(1, 4, "6cm"_sj,

@@ -133,7 +133,8 @@ void USING_EXAMPLE_2() {
 
     example_triangle(1, "A"_sj);
     label_at(GY5(4) - 40, t0014(4) - 20, 3, "D"_sj);
-    label_at(GY5(5) + 1, t0014(5) - 45, 3, "E"_sj);  // clear of the side AC
+    // 3 px right and 5 px up, clear of the side AC and of the close dots where AE's arc leaves E
+    label_at(GY5(5) + 3, t0014(5) - 45, 3, "E"_sj);
     RT_SET_LINE_WIDTH(4);
     segment(4, 5, 3);
     length_arc(1, 2, "6"_sj,

@@ -268,7 +268,8 @@ void TRIANGLE_PRACTICE_3() {
     letter_at(4, -2, 12, 0, "H"_sj);  // below the foot, clear of the dots of the 9 cm arc that ends there
     segment(1, 4, 0);
     right_angle(4, 3, 1);
-    marked_length(1, 4, 3, 3, 1, 10, 20, "6cm"_sj);
+    // "6cm" 20 px down, away from the side AB above it, so that it reads by its own arc of AH
+    marked_length(1, 4, 3, 3, 1, 10, 20, "6cm"_sj, 0, 20);
     marked_length(2, 4, 3, 3, 1, 4, 50, "9cm"_sj);  // BH, the 9 cm the solution uses
     next_step();
 
