@@ -1,4 +1,8 @@
 // Labels of hestira moved clear of the texts and strokes around them.
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "label_places.h"
 
 namespace lesson::label_places {
@@ -85,6 +89,41 @@ const Figure practice_quads{{{"A", {923.6, 89.3}},
                              {"G", {1067.5, 435}},
                              {"H", {1040.6, 573.3}}}};
 
+// The side-length example: ABC and DEF with the apexes at the angle the
+// example's AB and CA give, AB 8 cells and DE 9.6 cells of 25 px.
+Figure side_length_triangles(int ab, int ca) {
+    const double c = ab < 10 ? 10.0 * ca / ab : 8.0 * ca / ab;
+    const double cos_b = (10 * 10 + 8 * 8 - c * c) / (2 * 10 * 8), sin_b = std::sqrt(1 - cos_b * cos_b);
+    return {{{"A", {770 + 200 * cos_b, 230 - 200 * sin_b}},
+             {"B", {770, 230}},
+             {"C", {995, 230}},
+             {"D", {770 + 240 * cos_b, 505 - 240 * sin_b}},
+             {"E", {770, 505}},
+             {"F", {1070, 505}}}};
+}
+
+// The random values that draw AB = 5 + `ab_step`, DE = AB + 1 + `de_step`
+// and CA = AB - 2 - `ca_step` (the middle of each value's range).
+std::vector<float> side_length_draw(int ab_step, int de_step, int ca_step) {
+    return {(ab_step + 0.5f) / 15, (de_step + 0.5f) / 2, (ca_step + 0.5f) / 2};
+}
+
+// Every example the side-length page can draw, one after another in one
+// visit, each shown to its answer.
+MovedLabel side_length_every_example(const std::string& name, const std::string& label) {
+    MovedLabel c{name, "hestira", "2-4", "2{enter}4{enter}", label, {}};
+    for (int ab = 0; ab < 15; ++ab)
+        for (int de = 0; de < 2; ++de)
+            for (int ca = 0; ca < 2; ++ca) {
+                const std::vector<float> draw = side_length_draw(ab, de, ca);
+                c.random.insert(c.random.end(), draw.begin(), draw.end());
+                c.keys += steps(4) + (ab == 14 && de == 1 && ca == 1 ? "" : "2{enter}");
+            }
+    // What it names, measured on the last example: AB 19, CA 16.
+    c.names = arc(side_length_triangles(19, 16), "F", "D", 1, 32);
+    return c;
+}
+
 }  // namespace
 
 std::vector<MovedLabel> moved_labels_similar_figures() {
@@ -142,6 +181,13 @@ std::vector<MovedLabel> moved_labels_similar_figures() {
          angle(practice_quads, "C", "D", "B")},
         {"practice_3cm_clear_of_the_number_field", "hestira", "3-1", "3{enter}1{enter}" + steps(8), "3cm",
          arc(practice_quads, "E", "H", {994.1, 602.3})},
+        // The side-length example: x's length clear of the dots that run into
+        // D at the flattest apex (AB 5, CA 2), and so in every example.
+        {"side_length_xcm_clear_of_the_dots_into_d", "hestira", "2-4", "2{enter}4{enter}" + steps(4), "xcm",
+         arc(side_length_triangles(5, 2), "F", "D", 1, 32), side_length_draw(0, 0, 1)},
+        {"side_length_xcm_clear_of_the_dots_into_d_de_7", "hestira", "2-4", "2{enter}4{enter}" + steps(4), "xcm",
+         arc(side_length_triangles(5, 2), "F", "D", 1, 32), side_length_draw(0, 1, 1)},
+        side_length_every_example("side_length_every_example_xcm_clear", "xcm"),
     };
 }
 

@@ -54,11 +54,15 @@ void one_side_length() {
     next_step();
 
     text_at(112, 150, 3, "DF=xcmとすると"_sj);
+    // x's length 3 px right and 2 px down, clear of the dots that run into D
+    // when the apex is at its flattest.
     length_arc(6, 4, "xcm"_sj,
                {.side = 1,
                 .dot_step = 7,
                 .height = 2,
-                .dot_colour = 7});  // labelled in the colour of the line above
+                .dot_colour = 7,
+                .label_dx = 3,
+                .label_dy = 2});  // labelled in the colour of the line above
     text_at(112, 210, 0, ZX(1) + ":" + ZX(2) + "=" + ZX(3) + ":x");
     next_step();
     text_at(112, 290, 0, ZX(1) + "x=" + ZX(2) + "*" + ZX(3));
