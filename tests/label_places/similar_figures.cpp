@@ -146,9 +146,15 @@ std::vector<MovedLabel> moved_labels_similar_figures() {
         // The answer to exercise 2: the bottom-right names clear the ends of CA and FD.
         {"q2_answer_c_clear_of_ca", "hestira", "1-6", "1{enter}6{enter}", "C", point(q2_triangles, "C")},
         {"q2_answer_f_clear_of_fd", "hestira", "1-6", "1{enter}6{enter}", "F", point(q2_triangles, "F")},
-        // The ratio of similarity: C clear of CA.
+        // The ratio of similarity: C clear of CA, F clear of the dots with
+        // which FD's arc leaves it.
         {"ratio_intro_c_clear_of_ca", "hestira", "2-1", "2{enter}1{enter}", "C", point(ratio_triangles, "C")},
-        // Exercises 3 and 4: the bottom-right names clear the edges that end at them.
+        {"ratio_intro_f_clear_of_the_dots_of_fds_arc", "hestira", "2-1", "2{enter}1{enter}", "F",
+         point(ratio_triangles, "F")},
+        // Exercises 3 and 4: the bottom-right names clear the edges that end at
+        // them; A of exercise 3 clear of the dots with which AB's arc leaves it.
+        {"exercise_3_a_clear_of_the_dots_of_abs_arc", "hestira", "2-2", "2{enter}2{enter}" + steps(1), "A",
+         point(exercise_3_triangles, "A")},
         {"exercise_3_c_clear_of_ca", "hestira", "2-2", "2{enter}2{enter}" + steps(1), "C",
          point(exercise_3_triangles, "C")},
         {"exercise_3_d_clear_of_df", "hestira", "2-2", "2{enter}2{enter}" + steps(1), "D",
