@@ -164,11 +164,23 @@ std::vector<MovedLabel> moved_labels_similar_figures() {
         {"exercise_4_r_clear_of_rp", "hestira", "2-2", "2{enter}2{enter}" + steps(7), "R",
          point(exercise_4_triangles, "R")},
         // The two quadrilaterals of example 1 and exercise 5: the names of the
-        // right-hand vertices stand off the slanted edges CD and GH.
+        // right-hand vertices stand off the slanted edges CD and GH, and the
+        // names that the arcs reach keep clear of the dots that run into them:
+        // B and F of AB's and EF's, C of BC's, G of FG's once example 1 asks
+        // for FG; D and H of CD's and GH's on exercise 5.
+        {"example_quads_b_clear_of_the_dots_of_abs_arc", "hestira", "2-5", "2{enter}5{enter}", "B",
+         point(example_quads, "B")},
         {"example_quads_c_clear_of_cd", "hestira", "2-5", "2{enter}5{enter}", "C", point(example_quads, "C")},
         {"example_quads_d_clear_of_cd", "hestira", "2-5", "2{enter}5{enter}", "D", point(example_quads, "D")},
-        {"example_quads_g_clear_of_gh", "hestira", "2-5", "2{enter}5{enter}", "G", point(example_quads, "G")},
+        {"example_quads_f_clear_of_the_dots_of_efs_arc", "hestira", "2-5", "2{enter}5{enter}", "F",
+         point(example_quads, "F")},
+        {"example_quads_g_clear_of_gh_and_of_fgs_arc", "hestira", "2-5", "2{enter}5{enter}" + steps(2), "G",
+         point(example_quads, "G")},
         {"example_quads_h_clear_of_gh", "hestira", "2-5", "2{enter}5{enter}", "H", point(example_quads, "H")},
+        {"q5_answer_d_clear_of_the_dots_of_cds_arc", "hestira", "2-6", "2{enter}6{enter}" + steps(5), "D",
+         point(example_quads, "D")},
+        {"q5_answer_h_clear_of_the_dots_of_ghs_arc", "hestira", "2-6", "2{enter}6{enter}" + steps(5), "H",
+         point(example_quads, "H")},
         // EF's length a character's room from the line on corresponding
         // angles that exercise 5 prints beside it.
         {"q5_answer_6cm_clear_of_the_angle_line", "hestira", "2-6", "2{enter}6{enter}" + steps(4), "6cm",
