@@ -189,8 +189,14 @@ std::vector<MovedLabel> moved_labels_similar_figures() {
         // to D to read as its angle, its degree sign off the arc.
         {"q5_answer_120_degrees_clear_of_its_arc", "hestira", "2-6", "2{enter}6{enter}" + steps(4), "120%",
          angle(example_quads, "D", "A", "C")},
-        // The practice answer: C and D clear of CD, the angles' labels clear of
-        // their arcs and of CD, EH's length clear of the number field below.
+        // The practice answer: A and B clear of the dots with which AB's arc
+        // leaves them, C and D clear of CD, E clear of the dots with which
+        // EF's arc ends at it, the angles' labels clear of their arcs and of
+        // CD, EH's length clear of the number field below.
+        {"practice_a_clear_of_the_dots_of_abs_arc", "hestira", "3-1", "3{enter}1{enter}", "A",
+         point(practice_quads, "A")},
+        {"practice_b_clear_of_the_dots_of_abs_arc", "hestira", "3-1", "3{enter}1{enter}", "B",
+         point(practice_quads, "B")},
         {"practice_c_clear_of_cd", "hestira", "3-1", "3{enter}1{enter}", "C", point(practice_quads, "C")},
         {"practice_d_clear_of_cd", "hestira", "3-1", "3{enter}1{enter}", "D", point(practice_quads, "D")},
         {"practice_80_degrees_clear_of_its_arc", "hestira", "3-1", "3{enter}1{enter}", "80%",
@@ -199,6 +205,8 @@ std::vector<MovedLabel> moved_labels_similar_figures() {
          angle(practice_quads, "C", "D", "B")},
         {"practice_3cm_clear_of_the_number_field", "hestira", "3-1", "3{enter}1{enter}" + steps(8), "3cm",
          arc(practice_quads, "E", "H", {994.1, 602.3})},
+        {"practice_e_clear_of_the_dots_of_efs_arc", "hestira", "3-1", "3{enter}1{enter}" + steps(4), "E",
+         point(practice_quads, "E")},
         // The side-length example: x's length clear of the dots that run into
         // D at the flattest apex (AB 5, CA 2), and so in every example.
         {"side_length_xcm_clear_of_the_dots_into_d", "hestira", "2-4", "2{enter}4{enter}" + steps(4), "xcm",
