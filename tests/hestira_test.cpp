@@ -162,15 +162,15 @@ const std::vector<PageCase> pages = {
       "print|||5|=ﾀ40/7ﾀ", "print|||0|7cm", "print|||0|5cm", "print|||0|8cm", "print|||3|xcm",
       "fill|0|0|2400|1800|15|15"}},
     {"SimilarQuadsExample1", 2, 5, "", "", 7,
-     // the names come first, so that the arcs drawn after them break around them
-     {"A", any, any, 0},
+     // the arcs come first, their lengths in colour 3, then the names
+     {"4cm", any, any, 3},
      {"教科書P125 問5　をしなさい。", 44, 570, 7},
      {"line|954|77|882|239|0|5", "line|882|239|1134|239|0|5", "line|1134|239|1098|113|0|5",
       "line|855|320|747|563|0|5", "line|1125|563|1071|374|0|5", "print|||3|xcm",
       "print|88|370|3|x=7.5", "print|88|430|5|答　7.5cm"}},
     {"SimilarQuadsQ5Answer", 2, 6, "", "", 5,
-     // the names come first, so that the arcs drawn after them break around them
-     {"A", any, any, 0},
+     // the arcs come first, their lengths in colour 3, then the names
+     {"4cm", any, any, 3},
      {"答　120%", 88, 490, 5},
      {"print|||3|4.5cm", "circle|1098|113|42|3", "print|||3|120%", "print|88|430|0|∠H=∠D=",
       "print|88|320|5|答　3cm"}},

@@ -58,7 +58,7 @@ void SIMILARITY_RATIO_INTRO() {
     ratio_arc(2, 3, 7, "8cm"_sj);
     ratio_arc(3, 1, 10, "4cm"_sj);
     ratio_triangle(1, "A"_sj, {{3, 1, 0}});  // C 1 px right, clear of CA
-    ratio_triangle(4, "D"_sj);
+    ratio_triangle(4, "D"_sj, {{3, 3, 0}});  // F 3 px right, clear of the dots of FD's arc
     RT_SET_LINE_WIDTH(4);
     YMOTO = 0;
     ratio_arc(4, 5, 5, "9cm"_sj);
@@ -97,10 +97,10 @@ void SIMILARITY_RATIO_Q3_Q4() {
     exercise_triangles(8.2f, 8, 9);
     next_step();
 
-    // The names stand before the arc over AB is drawn, so that its dots keep
-    // clear of A; its label takes the names' colour 3, the heading's colour.
-    ratio_triangle(1, "A"_sj, {{3, 1, 0}});  // C 1 px right, clear of CA
+    // AB's length takes the heading's colour 3, still in force.
     ratio_arc(1, 2, 7, "8cm"_sj);
+    // A 1 px up, clear of the dots of AB's arc; C 1 px right, clear of CA.
+    ratio_triangle(1, "A"_sj, {{1, 0, -1}, {3, 1, 0}});
     name_second_triangle("F", "E", "D");
     ratio_triangle(4, "1", {{3, 3, 0}});  // D 3 px right, clear of the sides that meet at it
     YMOTO = 0;
