@@ -282,16 +282,20 @@ std::vector<MovedLabel> moved_labels_midpoint_connector_converse() {
          side(beyond_a_figure, "P", "B")},
         {"converse_theorem_rc_dot_clear_of_ticks_and_chevrons", "tamerlo", "1-4", theorem + steps(21), "●",
          side(beyond_a_figure, "R", "C")},
-        {"converse_theorem_a_between_ab_and_ac", "tamerlo", "1-4", theorem + steps(21), "A",
-         point(beyond_a_figure, "A")},
+        {"converse_theorem_a_between_ab_and_ac_clear_of_the_arcs_ending_at_a", "tamerlo", "1-4", theorem + steps(21),
+         "A", point(beyond_a_figure, "A")},
         {"converse_theorem_p_clear_of_pr", "tamerlo", "1-4", theorem + steps(21), "P", point(beyond_a_figure, "P")},
         {"converse_theorem_q_clear_of_pr", "tamerlo", "1-4", theorem + steps(21), "Q", point(beyond_a_figure, "Q")},
         {"converse_theorem_r_clear_of_pr", "tamerlo", "1-4", theorem + steps(21), "R", point(beyond_a_figure, "R")},
-        // The answer to question 8: the circled ratio numbers inside the
+        // The answer to question 8: D and E clear of the dots where the arcs
+        // of their two parts meet; the circled ratio numbers inside the
         // triangle, FB's above BD's rather than beside it on one line; the
         // lengths of CE and EA clear of the dots that would read as a
         // decimal point before them.
-        {"converse_question_8_e_clear_of_ca", "tamerlo", "1-7", question_8 + steps(2), "E", point(q8, "E")},
+        {"converse_question_8_d_clear_of_the_arcs_meeting_at_d", "tamerlo", "1-7", question_8 + steps(2), "D",
+         point(q8, "D")},
+        {"converse_question_8_e_clear_of_ca_and_the_arcs_meeting_at_e", "tamerlo", "1-7", question_8 + steps(2), "E",
+         point(q8, "E")},
         {"converse_question_8_ea_length_not_read_as_a_decimal", "tamerlo", "1-7", question_8, "5",
          arc(q8, "E", "A", 1, 20)},
         {"converse_question_8_ce_length_not_read_as_a_decimal", "tamerlo", "1-7", question_8, "4",
