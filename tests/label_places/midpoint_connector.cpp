@@ -205,7 +205,11 @@ std::vector<MovedLabel> moved_labels_midpoint_connector() {
         // 3: the midpoint connector theorem.
         {"midpoint_intro_d_clear_of_the_dots_and_5cm", "tamerlo", "3-1", "3{enter}1{enter}", "D", point(intro, "D")},
         {"midpoint_intro_e_clear_of_the_dots", "tamerlo", "3-1", "3{enter}1{enter}", "E", point(intro, "E")},
-        {"midpoint_intro_fe_5cm_clear_of_ac", "tamerlo", "3-1", "3{enter}1{enter}" + steps(6), "5cm",
+        {"midpoint_intro_bd_5cm_clear_of_its_arc", "tamerlo", "3-1", "3{enter}1{enter}", "5cm",
+         arc(intro, "B", "D", 1, 20)},
+        {"midpoint_intro_dc_5cm_clear_of_its_arc", "tamerlo", "3-1", "3{enter}1{enter}", "5cm",
+         arc(intro, "D", "C", 1, 20)},
+        {"midpoint_intro_fe_5cm_clear_of_ac_and_its_arc", "tamerlo", "3-1", "3{enter}1{enter}" + steps(6), "5cm",
          arc(intro, "F", "E", {905, 292.2})},
         {"midpoint_intro_de_8cm_clear_of_ab", "tamerlo", "3-1", "3{enter}1{enter}" + steps(7), "8cm",
          arc(intro, "D", "E", {937.3, 426.1})},
