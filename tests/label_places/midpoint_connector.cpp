@@ -270,6 +270,7 @@ std::vector<MovedLabel> moved_labels_midpoint_connector() {
         {"abcd_square_q_inside_pqrs_off_bcs_arc", "tamerlo", "4-10", "4{enter}10{enter}", "Q",
          point(abcd_square, "Q")},
         // 5: the practice answers.
+        {"trapezoid_a_clear_of_the_end_of_ads_arc", "tamerlo", "5-1", "5{enter}1{enter}", "A", point(trapezoid, "A")},
         {"trapezoid_e_clear_of_ab", "tamerlo", "5-1", "5{enter}1{enter}", "E", point(trapezoid, "E")},
         {"trapezoid_g_clear_of_ef", "tamerlo", "5-1", "5{enter}1{enter}" + steps(1), "G", point(trapezoid, "G")},
         {"midpoint_rhombus_c_clear_of_ac", "tamerlo", "5-2", "5{enter}2{enter}", "C", point(equal_sides, "C")},
