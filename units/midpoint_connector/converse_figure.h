@@ -205,17 +205,8 @@ inline bool clear_of(const LabelInk& ink, const LabelInk& other) {
     return down >= 11 || across >= (side_by_side(ink, other) ? 25 : 11);
 }
 
-// The move along the unit `direction` that takes the ink clear of the other
-// ink, in whole pixels; none where it stands clear already.
-inline Spot move_clear_of_ink(const LabelInk& ink, const LabelInk& other, Spot direction) {
-    for (int step = 0; step <= 80; ++step) {
-        const Spot move = {step * direction.x, step * direction.y};
-        if (clear_of(moved(ink, move), other)) return move;
-    }
-    return {0, 0};
-}
-
-// The same for several other inks at once: the first move that clears them all.
+// The move along the unit `direction` that takes the ink clear of all the
+// other inks, in whole pixels; none where it stands clear already.
 inline Spot move_clear_of_inks(const LabelInk& ink, const std::vector<LabelInk>& others, Spot direction) {
     for (int step = 0; step <= 120; ++step) {
         const Spot move = {step * direction.x, step * direction.y};
@@ -382,10 +373,6 @@ inline bool by_part(const LabelInk& ink, float a, float b, const std::vector<Spo
     });
 }
 
-// The shortest move, in whole pixels and at most `reach` long, that takes the
-// ink clear of everything around it to a place where `stays` holds (the label
-// still stands by what it names); of moves as short, the first going round
-// from the right, downwards. None where no such place lies within reach.
 // Every move of whole pixels at most `reach` long, shortest first; of moves
 // as short, the first going round from the right, downwards.
 inline const std::vector<std::pair<int, int>>& moves_by_length(int reach) {
@@ -425,6 +412,28 @@ inline Spot shortest_clear_move(const LabelInk& ink, const Around& around, Stays
         if (stays(at) && clear_of_around(at, around)) return move;
     }
     return {0, 0};
+}
+
+// The shortest move that takes the name of point k, printed where `at`
+// stands, clear of everything around it while it still stands by its point
+// among the `others`; the name then counts among the labels around.
+inline Spot move_name_clear(Around& around, float k, const LabelInk& at, std::initializer_list<float> others) {
+    const Spot move = shortest_clear_move(at, around, [&](const LabelInk& ink) { return by_point(ink, k, others); });
+    around.labels.push_back(moved(at, move));
+    return move;
+}
+
+// The same for the label of the length arc over a-b on `side`, `height` px
+// high with a dot every `step` degrees: it stays on that side of the part and
+// reads as the part's rather than as one of the `sides`.
+inline Spot move_length_clear(Around& around, float a, float b, float side, float height, float step,
+                              const Text& label, const std::vector<Stroke>& sides) {
+    const LabelInk at = arc_label_ink(a, b, side, height, label);
+    const std::vector<Spot> arc = height > 0 ? arc_dots(a, b, side, height, step) : std::vector<Spot>{};
+    const Spot move = shortest_clear_move(
+        at, around, [&](const LabelInk& ink) { return on_side(ink, a, b, side) && by_part(ink, a, b, arc, sides); });
+    around.labels.push_back(moved(at, move));
+    return move;
 }
 
 // The move that takes the label a length arc of `height` px prints beside

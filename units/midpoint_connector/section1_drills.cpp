@@ -54,38 +54,24 @@ void intro_example() {
 
     triangle(1, 2, 3, 10, "A");
     // The names and the lengths stand clear of the sides, of the dots that
-    // AB's and AC's arcs keep (their ends, and the dots that run together
-    // near the ends) and of each other, each moved as little as that takes
-    // from the place the figure gives it, in every triangle the page draws:
-    // P and Q 30 px outside APQ, AP's and AQ's lengths beside their dotted
-    // sides, AB's and AC's outside their arcs.
+    // AB's and AC's arcs keep (their ends, and every run of dots that touch)
+    // and of each other, each moved as little as that takes from the place
+    // the figure gives it, in every triangle the page draws: P and Q 30 px
+    // outside APQ, AP's and AQ's lengths beside their dotted sides, AB's and
+    // AC's outside their arcs.
     const float arc_height = 60;
     const std::vector<Stroke> sides = {{1, 2}, {2, 3}, {3, 1}, {4, 5}};
     Around around = {sides, arc_kept_dots(1, 2, 1, arc_height, 2),
                      {vertex_name_ink(1, 2, 3, 10, "A"), vertex_name_ink(2, 3, 1, 10, "B"),
                       vertex_name_ink(3, 1, 2, 10, "C")}};
     for (Spot dot : arc_kept_dots(3, 1, 1, arc_height, 2)) around.dots.push_back(dot);
-    const LabelInk p_name = vertex_name_ink(4, 5, 1, 30, "P");
-    const Spot p = shortest_clear_move(p_name, around, [](const LabelInk& at) { return by_point(at, 4, {1, 2, 3, 5}); });
-    around.labels.push_back(moved(p_name, p));
-    const LabelInk q_name = vertex_name_ink(5, 1, 4, 30, "Q");
-    const Spot q = shortest_clear_move(q_name, around, [](const LabelInk& at) { return by_point(at, 5, {1, 2, 3, 4}); });
-    around.labels.push_back(moved(q_name, q));
+    const Spot p = move_name_clear(around, 4, vertex_name_ink(4, 5, 1, 30, "P"), {1, 2, 3, 5});
+    const Spot q = move_name_clear(around, 5, vertex_name_ink(5, 1, 4, 30, "Q"), {1, 2, 3, 4});
     named_triangle(1, 4, 5, 30, "P", "Q", {.second = p, .third = q});
-    // A length beside its part a-b (its arc `height` px high) on `side`.
-    auto length_move = [&](float a, float b, float height, const Text& label) {
-        const LabelInk at_arc = arc_label_ink(a, b, 1, height, label);
-        const std::vector<Spot> arc = height > 0 ? arc_dots(a, b, 1, height, 2) : std::vector<Spot>{};
-        const Spot move = shortest_clear_move(at_arc, around, [&](const LabelInk& at) {
-            return on_side(at, a, b, 1) && by_part(at, a, b, arc, sides);
-        });
-        around.labels.push_back(moved(at_arc, move));
-        return move;
-    };
-    const Spot ap = length_move(1, 4, 0, ZX(4));
-    const Spot ab = length_move(1, 2, arc_height, ZX(5));
-    const Spot aq = length_move(5, 1, 0, ZX(7));
-    const Spot ac = length_move(3, 1, arc_height, ZX(8));
+    const Spot ap = move_length_clear(around, 1, 4, 1, 0, 2, ZX(4), sides);
+    const Spot ab = move_length_clear(around, 1, 2, 1, arc_height, 2, ZX(5), sides);
+    const Spot aq = move_length_clear(around, 5, 1, 1, 0, 2, ZX(7), sides);
+    const Spot ac = move_length_clear(around, 3, 1, 1, arc_height, 2, ZX(8), sides);
     length_arc(1, 4, ZX(4),
                {.side = 1, .dot_step = 2, .height = 0, .dot_colour = 3, .label_colour = 3,
                 .label_dx = ap.x, .label_dy = ap.y});
@@ -146,14 +132,15 @@ void drill_1_example() {
 
     triangle(1, 2, 3, 30, "A");
     triangle(1, 4, 5, 30, Text());
+    // The arcs are drawn 4 px wide: their dots are measured at that width.
     RT_SET_LINE_WIDTH(4);
     // The parts of AB arched on its left, those of AC on its right: all
     // outside, all meeting at P and at Q. The names P and Q and the four
-    // lengths stand clear of the sides, of the dots the arcs keep (their ends,
-    // and the dots that run together near the ends) and of each other, each
-    // moved as little as that takes from the place the figure gives it, in
-    // every triangle the page draws: P 30 px left of P and 45 up, Q 20 px
-    // right of Q and 44 up, the lengths outside their arcs.
+    // lengths stand clear of the sides, of the dots the arcs keep (their
+    // ends, and every run of dots that touch) and of each other, each moved
+    // as little as that takes from the place the figure gives it, in every
+    // triangle the page draws: P 30 px left of P and 45 up, Q 20 px right of
+    // Q and 44 up, the lengths outside their arcs.
     const float arc_height = 40;
     const std::vector<Stroke> sides = {{1, 2}, {2, 3}, {3, 1}, {4, 5}};
     struct Part {
@@ -165,29 +152,20 @@ void drill_1_example() {
                       vertex_name_ink(3, 1, 2, 30, "C")}};
     for (const Part& part : parts)
         for (Spot dot : arc_kept_dots(part.a, part.b, part.side, arc_height, 3)) around.dots.push_back(dot);
-    const LabelInk p_name = label_ink(GY5(4) - 30, t0014(4) - 45, printed_width("P"));
-    const Spot p = shortest_clear_move(p_name, around, [](const LabelInk& at) { return by_point(at, 4, {1, 2, 3, 5}); });
-    around.labels.push_back(moved(p_name, p));
-    const LabelInk q_name = label_ink(GY5(5) + 20, t0014(5) - 44, printed_width("Q"));
-    const Spot q = shortest_clear_move(q_name, around, [](const LabelInk& at) { return by_point(at, 5, {1, 2, 3, 4}); });
-    around.labels.push_back(moved(q_name, q));
+    const Spot p = move_name_clear(around, 4, label_ink(GY5(4) - 30, t0014(4) - 45, printed_width("P")), {1, 2, 3, 5});
+    const Spot q = move_name_clear(around, 5, label_ink(GY5(5) + 20, t0014(5) - 44, printed_width("Q")), {1, 2, 3, 4});
     point_name(4, -30 + p.x, -45 + p.y, 0, "P");
     point_name(5, 20 + q.x, -44 + q.y, 0, "Q");
     const Text lengths[4] = {ZX(4) + "cm", ZX(6) + "cm", ZX(7) + "cm", ZX(9) + "cm"};
     const float colours[4] = {3, 7, 3, 7};
     for (int k = 0; k < 4; ++k) {
         const Part& part = parts[k];
-        const std::vector<Spot> arc = arc_dots(part.a, part.b, part.side, arc_height, 3);
-        const LabelInk at_arc = arc_label_ink(part.a, part.b, part.side, arc_height, lengths[k]);
-        const Spot move = shortest_clear_move(at_arc, around, [&](const LabelInk& at) {
-            return on_side(at, part.a, part.b, part.side) && by_part(at, part.a, part.b, arc, sides);
-        });
-        around.labels.push_back(moved(at_arc, move));
+        const Spot move = move_length_clear(around, part.a, part.b, part.side, arc_height, 3, lengths[k], sides);
         length_arc(part.a, part.b, lengths[k],
                    {.side = part.side, .dot_step = 3, .height = arc_height, .dot_colour = colours[k],
                     .label_colour = colours[k], .label_dx = move.x, .label_dy = move.y});
         // A later label stands clear of every dot this arc drew.
-        for (Spot dot : arc) around.dots.push_back(dot);
+        for (Spot dot : arc_dots(part.a, part.b, part.side, arc_height, 3)) around.dots.push_back(dot);
     }
     RT_SET_LINE_WIDTH(2);
     next_step();
