@@ -35,6 +35,15 @@ std::vector<MovedLabel> moved_labels_midpoint_connector() {
     // 問11: the sector OAB and its half OA'B'.
     const Figure sectors{
         {{"O", {910, 320}}, {"A", {1045, 86.2}}, {"B", {1180, 320}}, {"A'", {977.5, 203.1}}, {"B'", {1045, 320}}}};
+    // 練習問題(1): AB ∥ EF ∥ CD through the crossing of AC and BD.
+    const Figure opposite{{{"A", {1046.25, 72.5}},
+                           {"B", {896.25, 72.5}},
+                           {"C", {720, 590}},
+                           {"D", {1001.25, 590}},
+                           {"E", {847.66, 387.5}},
+                           {"F", {960.16, 387.5}}}};
+    const Spot crossing = {932.77, 252.5};
+    const std::string practice_1 = "2{enter}4{enter}";
     // ①導入: △ABC with the midpoints D, E, F of its sides.
     const Figure intro{{{"A", {950, 104.3}},
                         {"B", {710, 520}},
@@ -185,10 +194,22 @@ std::vector<MovedLabel> moved_labels_midpoint_connector() {
         {"q10_o_clear_of_the_rays_and_b", "tamerlo", "2-2", q10 + steps(45), "O", point(doubled, "O")},
         {"sector_a_prime_clear_of_the_small_circle", "tamerlo", "2-3", q11 + steps(6), "A'", point(sectors, "A'")},
         {"sector_b_prime_above_ob_clear_of_3cm", "tamerlo", "2-3", q11 + steps(6), "B'", point(sectors, "B'")},
+        // The ends of the arcs of practice (1): A, B and F clear of the arcs
+        // that end at them, E and 6 of the two that meet at E.
+        {"practice_1_a_clear_of_the_end_of_its_arc", "tamerlo", "2-4", practice_1, "A", point(opposite, "A")},
+        {"practice_1_b_clear_of_the_end_of_its_arc", "tamerlo", "2-4", practice_1, "B", point(opposite, "B")},
+        {"practice_1_e_clear_of_the_arcs_meeting_at_e", "tamerlo", "2-4", practice_1, "E", point(opposite, "E")},
+        {"practice_1_f_clear_of_the_end_of_its_arc", "tamerlo", "2-4", practice_1, "F", point(opposite, "F")},
+        {"practice_1_6_clear_of_the_arcs_meeting_at_e", "tamerlo", "2-4", practice_1, "6",
+         arc(crossing, opposite["E"], arc_middle(crossing, opposite["E"], 1, 20))},
         // 3: the midpoint connector theorem.
         {"midpoint_intro_d_clear_of_the_dots_and_5cm", "tamerlo", "3-1", "3{enter}1{enter}", "D", point(intro, "D")},
         {"midpoint_intro_e_clear_of_the_dots", "tamerlo", "3-1", "3{enter}1{enter}", "E", point(intro, "E")},
-        {"midpoint_intro_fe_5cm_clear_of_ac", "tamerlo", "3-1", "3{enter}1{enter}" + steps(6), "5cm",
+        {"midpoint_intro_bd_5cm_clear_of_its_arc", "tamerlo", "3-1", "3{enter}1{enter}", "5cm",
+         arc(intro, "B", "D", 1, 20)},
+        {"midpoint_intro_dc_5cm_clear_of_its_arc", "tamerlo", "3-1", "3{enter}1{enter}", "5cm",
+         arc(intro, "D", "C", 1, 20)},
+        {"midpoint_intro_fe_5cm_clear_of_ac_and_its_arc", "tamerlo", "3-1", "3{enter}1{enter}" + steps(6), "5cm",
          arc(intro, "F", "E", {905, 292.2})},
         {"midpoint_intro_de_8cm_clear_of_ab", "tamerlo", "3-1", "3{enter}1{enter}" + steps(7), "8cm",
          arc(intro, "D", "E", {937.3, 426.1})},
@@ -249,6 +270,7 @@ std::vector<MovedLabel> moved_labels_midpoint_connector() {
         {"abcd_square_q_inside_pqrs_off_bcs_arc", "tamerlo", "4-10", "4{enter}10{enter}", "Q",
          point(abcd_square, "Q")},
         // 5: the practice answers.
+        {"trapezoid_a_clear_of_the_end_of_ads_arc", "tamerlo", "5-1", "5{enter}1{enter}", "A", point(trapezoid, "A")},
         {"trapezoid_e_clear_of_ab", "tamerlo", "5-1", "5{enter}1{enter}", "E", point(trapezoid, "E")},
         {"trapezoid_g_clear_of_ef", "tamerlo", "5-1", "5{enter}1{enter}" + steps(1), "G", point(trapezoid, "G")},
         {"midpoint_rhombus_c_clear_of_ac", "tamerlo", "5-2", "5{enter}2{enter}", "C", point(equal_sides, "C")},

@@ -147,32 +147,35 @@ Figure intro_figure(const IntroExample& e) {
     return {{{"A", a}, {"B", {336, 482}}, {"C", c}, {"P", e.p}, {"Q", e.q}}};
 }
 
-// P and Q moved clear of the sides they stand on; AP's and AQ's lengths
-// clear of AP and AQ, AB's and AC's moved out clear of P and Q.
+// P and Q moved clear of the sides they stand on and of the dots that AB's
+// and AC's arcs keep near their ends; AP's and AQ's lengths clear of AP and
+// AQ and of those dots, AB's and AC's clear of their arcs and of P and Q.
 std::vector<ExampleLabel> intro_labels(const IntroExample& e) {
     const Figure fig = intro_figure(e);
     const std::string name = intro_name(e);
     return {
-        {name + "p_clear_of_ab", "P", point(fig, "P")},
-        {name + "q_clear_of_ac", "Q", point(fig, "Q")},
-        {name + "ap_length_clear_of_ap", e.lengths[0], side(fig, "A", "P")},
-        {name + "ab_length_clear_of_p", e.lengths[1], arc(fig, "A", "B", 1, 60)},
-        {name + "aq_length_clear_of_aq", e.lengths[2], side(fig, "Q", "A")},
-        {name + "ac_length_clear_of_q", e.lengths[3], arc(fig, "C", "A", 1, 60)},
+        {name + "p_clear_of_ab_and_its_arc", "P", point(fig, "P")},
+        {name + "q_clear_of_ac_and_its_arc", "Q", point(fig, "Q")},
+        {name + "ap_length_clear_of_ap_and_ab_arc", e.lengths[0], side(fig, "A", "P")},
+        {name + "ab_length_clear_of_its_arc_and_p", e.lengths[1], arc(fig, "A", "B", 1, 60)},
+        {name + "aq_length_clear_of_aq_and_ac_arc", e.lengths[2], side(fig, "Q", "A")},
+        {name + "ac_length_clear_of_its_arc_and_q", e.lengths[3], arc(fig, "C", "A", 1, 60)},
     };
 }
 
-// The four parts' lengths moved out along their arcs' normals clear of the
-// names P and Q.
+// The four arcs meet at P and at Q: the names stand clear of the dots that
+// run together there, and the lengths of their own arcs' dots and of the names.
 std::vector<ExampleLabel> drill_1_labels(const Drill1Example& e) {
     const Spot a = {621.5, 151.1}, b = {350, 510}, c = {650, 510};
     const Figure fig = {{{"A", a}, {"B", b}, {"C", c}, {"P", e.p}, {"Q", e.q}}};
     const std::string name = drill_1_name(e);
     return {
-        {name + "ap_length_clear_of_p", e.lengths[0], arc(fig, "A", "P", 1, 40)},
-        {name + "pb_length_clear_of_p", e.lengths[1], arc(fig, "P", "B", 1, 40)},
-        {name + "aq_length_clear_of_q", e.lengths[2], arc(fig, "A", "Q", -1, 40)},
-        {name + "qc_length_clear_of_q", e.lengths[3], arc(fig, "Q", "C", -1, 40)},
+        {name + "p_clear_of_the_arcs_meeting_at_p", "P", point(fig, "P")},
+        {name + "q_clear_of_the_arcs_meeting_at_q", "Q", point(fig, "Q")},
+        {name + "ap_length_clear_of_its_arc_and_p", e.lengths[0], arc(fig, "A", "P", 1, 40)},
+        {name + "pb_length_clear_of_its_arc_and_p", e.lengths[1], arc(fig, "P", "B", 1, 40)},
+        {name + "aq_length_clear_of_its_arc_and_q", e.lengths[2], arc(fig, "A", "Q", -1, 40)},
+        {name + "qc_length_clear_of_its_arc_and_q", e.lengths[3], arc(fig, "Q", "C", -1, 40)},
     };
 }
 
@@ -279,16 +282,20 @@ std::vector<MovedLabel> moved_labels_midpoint_connector_converse() {
          side(beyond_a_figure, "P", "B")},
         {"converse_theorem_rc_dot_clear_of_ticks_and_chevrons", "tamerlo", "1-4", theorem + steps(21), "●",
          side(beyond_a_figure, "R", "C")},
-        {"converse_theorem_a_between_ab_and_ac", "tamerlo", "1-4", theorem + steps(21), "A",
-         point(beyond_a_figure, "A")},
+        {"converse_theorem_a_between_ab_and_ac_clear_of_the_arcs_ending_at_a", "tamerlo", "1-4", theorem + steps(21),
+         "A", point(beyond_a_figure, "A")},
         {"converse_theorem_p_clear_of_pr", "tamerlo", "1-4", theorem + steps(21), "P", point(beyond_a_figure, "P")},
         {"converse_theorem_q_clear_of_pr", "tamerlo", "1-4", theorem + steps(21), "Q", point(beyond_a_figure, "Q")},
         {"converse_theorem_r_clear_of_pr", "tamerlo", "1-4", theorem + steps(21), "R", point(beyond_a_figure, "R")},
-        // The answer to question 8: the circled ratio numbers inside the
+        // The answer to question 8: D and E clear of the dots where the arcs
+        // of their two parts meet; the circled ratio numbers inside the
         // triangle, FB's above BD's rather than beside it on one line; the
         // lengths of CE and EA clear of the dots that would read as a
         // decimal point before them.
-        {"converse_question_8_e_clear_of_ca", "tamerlo", "1-7", question_8 + steps(2), "E", point(q8, "E")},
+        {"converse_question_8_d_clear_of_the_arcs_meeting_at_d", "tamerlo", "1-7", question_8 + steps(2), "D",
+         point(q8, "D")},
+        {"converse_question_8_e_clear_of_ca_and_the_arcs_meeting_at_e", "tamerlo", "1-7", question_8 + steps(2), "E",
+         point(q8, "E")},
         {"converse_question_8_ea_length_not_read_as_a_decimal", "tamerlo", "1-7", question_8, "5",
          arc(q8, "E", "A", 1, 20)},
         {"converse_question_8_ce_length_not_read_as_a_decimal", "tamerlo", "1-7", question_8, "4",
@@ -306,10 +313,12 @@ std::vector<MovedLabel> moved_labels_midpoint_connector_converse() {
     };
 
     // The drills' examples, each drawn by its own random values up to the
-    // step that shows all its labels: two of its moved labels each (one of
-    // ⑤練習1, whose every example the older table replays in one visit),
-    // taken in turn so that every label of the figure comes up in several
-    // examples; all of those of the example the issue names.
+    // step that shows all its labels. Every label of ①導入 and of ⑤練習1 in
+    // every example: the arcs keep their dots where the names and lengths
+    // once broke them, and each label moves by what the drawn triangle asks.
+    // Of ⑥練習2 two moved labels an example, taken in turn so that every
+    // label of the figure comes up in several examples; all of those of the
+    // example the issue names.
     auto some_of = [&table](const std::vector<ExampleLabel>& labels, std::size_t example, std::size_t count,
                             const std::string& page, const std::string& keys, const std::vector<float>& random) {
         for (std::size_t k = 0; k < count; ++k) {
@@ -317,14 +326,14 @@ std::vector<MovedLabel> moved_labels_midpoint_connector_converse() {
             table.push_back({l.name, "tamerlo", page, keys, l.label, l.names, random});
         }
     };
-    for (std::size_t i = 0; i < std::size(intro_examples); ++i) {
-        const IntroExample& e = intro_examples[i];
-        some_of(intro_labels(e), i, 2, "1-1", intro, {choice(e.ratio, 3), choice(e.variant, 4)});
-    }
-    for (std::size_t i = 0; i < std::size(drill_1_examples); ++i) {
-        const Drill1Example& e = drill_1_examples[i];
-        some_of(drill_1_labels(e), i, 1, "1-5", drill_1, {choice(e.ratio, 5), choice(e.variant, 4)});
-    }
+    auto every_label = [&table](const std::vector<ExampleLabel>& labels, const std::string& page, const std::string& keys,
+                           const std::vector<float>& random) {
+        for (const ExampleLabel& l : labels) table.push_back({l.name, "tamerlo", page, keys, l.label, l.names, random});
+    };
+    for (const IntroExample& e : intro_examples)
+        every_label(intro_labels(e), "1-1", intro, {choice(e.ratio, 3), choice(e.variant, 4)});
+    for (const Drill1Example& e : drill_1_examples)
+        every_label(drill_1_labels(e), "1-5", drill_1, {choice(e.ratio, 5), choice(e.variant, 4)});
     for (std::size_t i = 0; i < std::size(drill_2_examples); ++i) {
         const Drill2Example& e = drill_2_examples[i];
         const std::vector<ExampleLabel> labels = drill_2_labels(e);

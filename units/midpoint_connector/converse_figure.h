@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "unit_state.h"
@@ -203,17 +205,8 @@ inline bool clear_of(const LabelInk& ink, const LabelInk& other) {
     return down >= 11 || across >= (side_by_side(ink, other) ? 25 : 11);
 }
 
-// The move along the unit `direction` that takes the ink clear of the other
-// ink, in whole pixels; none where it stands clear already.
-inline Spot move_clear_of_ink(const LabelInk& ink, const LabelInk& other, Spot direction) {
-    for (int step = 0; step <= 80; ++step) {
-        const Spot move = {step * direction.x, step * direction.y};
-        if (clear_of(moved(ink, move), other)) return move;
-    }
-    return {0, 0};
-}
-
-// The same for several other inks at once: the first move that clears them all.
+// The move along the unit `direction` that takes the ink clear of all the
+// other inks, in whole pixels; none where it stands clear already.
 inline Spot move_clear_of_inks(const LabelInk& ink, const std::vector<LabelInk>& others, Spot direction) {
     for (int step = 0; step <= 120; ++step) {
         const Spot move = {step * direction.x, step * direction.y};
@@ -232,10 +225,10 @@ inline float distance_to_segment(Spot s, float a, float b) {
 }
 
 // Whether the ink stands 3 px clear of the 5 px stroke between points a and
-// b (one pixel more for the rounding of the glyphs): the ink's box holds no
-// point of the stroke nearer than that.
-inline bool clear_of_stroke(const LabelInk& ink, float a, float b) {
-    const float reach = 2.5f + 3 + 1.5f;
+// b (`rounding` px more for the rounding of the glyphs): the ink's box holds
+// no point of the stroke nearer than that.
+inline bool clear_of_stroke(const LabelInk& ink, float a, float b, float rounding = 1.5f) {
+    const float reach = 2.5f + 3 + rounding;
     // The box's edges, then the stroke walked in steps of a pixel.
     const float x0 = ink.centre.x - ink.half_width - reach, x1 = ink.centre.x + ink.half_width + reach;
     const float y0 = ink.centre.y - ink.half_height - reach, y1 = ink.centre.y + ink.half_height + reach;
@@ -278,11 +271,11 @@ inline std::vector<Spot> arc_dots(float a, float b, float side, float height, fl
 }
 
 // Whether the ink keeps 2 px from a dot of 3 px radius (a dot drawn at a
-// line width of 5), one pixel more for the rounding of the glyphs.
-inline bool clear_of_dot(const LabelInk& ink, Spot dot) {
+// line width of 5), `rounding` px more for the rounding of the glyphs.
+inline bool clear_of_dot(const LabelInk& ink, Spot dot, float rounding = 1) {
     const float across = std::max(0.0f, std::fabs(dot.x - ink.centre.x) - ink.half_width);
     const float down = std::max(0.0f, std::fabs(dot.y - ink.centre.y) - ink.half_height);
-    return std::hypot(across, down) >= 3 + 2 + 1;
+    return std::hypot(across, down) >= 3 + 2 + rounding;
 }
 
 // What a label must stand clear of: the figure's strokes, the dots of its
@@ -322,6 +315,125 @@ inline Spot move_beside_part(float a, float b, float side, const Text& number, c
         }
     }
     return off_side;
+}
+
+// The dots of that arc which it keeps wherever a text stands: its two ends,
+// and every dot that touches the dot before or after it, measured as the
+// arc measures them, in the line width in force (the width the arc will be
+// drawn in).
+inline std::vector<Spot> arc_kept_dots(float a, float b, float side, float height, float step) {
+    const std::vector<Spot> dots = arc_dots(a, b, side, height, step);
+    auto touching = [&dots](std::size_t i, std::size_t j) {
+        return dots_touch(dots[i].x, dots[i].y, dots[j].x, dots[j].y);
+    };
+    std::vector<Spot> kept;
+    for (std::size_t i = 0; i < dots.size(); ++i)
+        if (i == 0 || i + 1 == dots.size() || touching(i, i - 1) || touching(i, i + 1)) kept.push_back(dots[i]);
+    return kept;
+}
+
+// Whether the ink stands clear of everything around it: 3 px from the
+// strokes, 2 px from the dots, 10 px from the labels (24 beside one on its
+// line), each with half a pixel more for the rounding of the glyphs.
+inline bool clear_of_around(const LabelInk& ink, const Around& around) {
+    return std::all_of(around.labels.begin(), around.labels.end(),
+                       [&ink](const LabelInk& o) { return clear_of(ink, o); }) &&
+           std::all_of(around.dots.begin(), around.dots.end(),
+                       [&ink](Spot d) { return clear_of_dot(ink, d, 0.5f); }) &&
+           std::all_of(around.strokes.begin(), around.strokes.end(),
+                       [&ink](const Stroke& s) { return clear_of_stroke(ink, s.a, s.b, 0.5f); });
+}
+
+// The distance from a place to the nearest edge of the ink's box.
+inline float box_distance(const LabelInk& ink, Spot s) {
+    return std::hypot(std::max(0.0f, std::fabs(s.x - ink.centre.x) - ink.half_width),
+                      std::max(0.0f, std::fabs(s.y - ink.centre.y) - ink.half_height));
+}
+
+// Whether a point's name still stands by point k: its ink within 36 px of
+// the point (the box of the ink reaches a little beyond the ink), and its
+// middle nearer to it, by 3 px, than to any of the other named points.
+inline bool by_point(const LabelInk& ink, float k, std::initializer_list<float> others) {
+    if (box_distance(ink, table_point(k)) > 36) return false;
+    const float own = std::hypot(ink.centre.x - GY5(k), ink.centre.y - t0014(k));
+    return std::all_of(others.begin(), others.end(), [&](float o) {
+        return std::hypot(ink.centre.x - GY5(o), ink.centre.y - t0014(o)) > own + 3;
+    });
+}
+
+// Whether a length or a ratio still reads as the part a-b's: its middle
+// nearer, by 3 px, to the part (or to a dot of its arc, `arc`) than to any
+// side of `sides` that does not lie on the line through a and b.
+inline bool by_part(const LabelInk& ink, float a, float b, const std::vector<Spot>& arc,
+                    const std::vector<Stroke>& sides) {
+    float own = distance_to_segment(ink.centre, a, b);
+    for (Spot d : arc) own = std::min(own, std::hypot(ink.centre.x - d.x, ink.centre.y - d.y));
+    return std::all_of(sides.begin(), sides.end(), [&](const Stroke& s) {
+        return on_line(s, a, b) || distance_to_segment(ink.centre, s.a, s.b) > own + 3;
+    });
+}
+
+// Every move of whole pixels at most `reach` long, shortest first; of moves
+// as short, the first going round from the right, downwards.
+inline const std::vector<std::pair<int, int>>& moves_by_length(int reach) {
+    static std::map<int, std::vector<std::pair<int, int>>> made;
+    std::vector<std::pair<int, int>>& moves = made[reach];
+    if (!moves.empty()) return moves;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (dx * dx + dy * dy <= reach * reach) moves.push_back({dx, dy});
+    auto turn = [](const std::pair<int, int>& m) {
+        const double t = std::atan2(m.second, m.first);
+        return t < 0 ? t + 2 * 3.141592653589793 : t;
+    };
+    std::stable_sort(moves.begin(), moves.end(), [&turn](const auto& p, const auto& q) {
+        const int lp = p.first * p.first + p.second * p.second, lq = q.first * q.first + q.second * q.second;
+        return lp != lq ? lp < lq : turn(p) < turn(q);
+    });
+    return moves;
+}
+
+// Whether the ink's middle stands on `side` of the line through points a
+// and b (1 right of a→b as seen on the screen, -1 left), as a length arc's
+// label stands.
+inline bool on_side(const LabelInk& ink, float a, float b, float side) {
+    const Spot n = side_normal(a, b, side);
+    return (ink.centre.x - GY5(a)) * n.x + (ink.centre.y - t0014(a)) * n.y > 0;
+}
+
+// The shortest move (as `moves_by_length` orders them) that takes the ink
+// clear of everything around it to a place where `stays` holds (the label
+// still stands by what it names). None where no such place lies within reach.
+template <typename Stays>
+inline Spot shortest_clear_move(const LabelInk& ink, const Around& around, Stays stays, int reach = 60) {
+    for (const auto& [dx, dy] : moves_by_length(reach)) {
+        const Spot move = {static_cast<float>(dx), static_cast<float>(dy)};
+        const LabelInk at = moved(ink, move);
+        if (stays(at) && clear_of_around(at, around)) return move;
+    }
+    return {0, 0};
+}
+
+// The shortest move that takes the name of point k, printed where `at`
+// stands, clear of everything around it while it still stands by its point
+// among the `others`; the name then counts among the labels around.
+inline Spot move_name_clear(Around& around, float k, const LabelInk& at, std::initializer_list<float> others) {
+    const Spot move = shortest_clear_move(at, around, [&](const LabelInk& ink) { return by_point(ink, k, others); });
+    around.labels.push_back(moved(at, move));
+    return move;
+}
+
+// The same for the label of the length arc over a-b on `side`, `height` px
+// high with a dot every `step` degrees: it stays on that side of the part and
+// reads as the part's rather than as one of the `sides`.
+inline Spot move_length_clear(Around& around, float a, float b, float side, float height, float step,
+                              const Text& label, const std::vector<Stroke>& sides) {
+    const LabelInk at = arc_label_ink(a, b, side, height, label);
+    const std::vector<Spot> arc = height > 0 ? arc_dots(a, b, side, height, step) : std::vector<Spot>{};
+    const Spot move = shortest_clear_move(
+        at, around, [&](const LabelInk& ink) { return on_side(ink, a, b, side) && by_part(ink, a, b, arc, sides); });
+    around.labels.push_back(moved(at, move));
+    return move;
 }
 
 // The move that takes the label a length arc of `height` px prints beside

@@ -46,7 +46,10 @@ void CONVERSE_Q8() {
     X(1) = "F";
     X(2) = "D";
     X(3) = "E";
-    triangle(4, 5, 6, 10, "1", {.third = {2, -2}});  // E 2 px right and up, clear of the side AC
+    // D 2 px down, clear of the dots where the arcs of BD and DC meet below
+    // it; E 7 px right and 7 up, clear of the side AC and of the dots where
+    // the arcs of CE and EA meet beside it.
+    triangle(4, 5, 6, 10, "1", {.second = {0, 2}, .third = {7, -7}});
     RT_SET_LINE_WIDTH(5);
     length_arc(1, 4, "4.5",
                {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});

@@ -53,32 +53,36 @@ void intro_example() {
     map_grid_points(1, 5);
 
     triangle(1, 2, 3, 10, "A");
-    // P 5 px left and 7 px up, Q 3 px right and 2 px up: clear of the sides
-    // AB and AC they stand on, in every triangle the page draws.
-    const NameMoves pq = {.second = {-5, -7}, .third = {3, -2}};
-    named_triangle(1, 4, 5, 30, "P", "Q", pq);
-    // AP and AQ dotted along the sides, their lengths moved out clear of the
-    // sides; AB and AC arched outside, their lengths moved out along the
-    // sides' normals clear of the names P and Q.
-    const Spot ap = move_clear_of_line(arc_label_ink(1, 4, 1, 0, ZX(4)), 1, 4);
-    const Spot aq = move_clear_of_line(arc_label_ink(5, 1, 1, 0, ZX(7)), 5, 1);
-    const Spot ab = move_clear_of_ink(arc_label_ink(1, 2, 1, 60, ZX(5)),
-                                      moved(vertex_name_ink(4, 5, 1, 30, "P"), pq.second),
-                                      side_normal(1, 2, 1));
-    const Spot ac = move_clear_of_ink(arc_label_ink(3, 1, 1, 60, ZX(8)),
-                                      moved(vertex_name_ink(5, 1, 4, 30, "Q"), pq.third),
-                                      side_normal(3, 1, 1));
+    // The names and the lengths stand clear of the sides, of the dots that
+    // AB's and AC's arcs keep (their ends, and every run of dots that touch)
+    // and of each other, each moved as little as that takes from the place
+    // the figure gives it, in every triangle the page draws: P and Q 30 px
+    // outside APQ, AP's and AQ's lengths beside their dotted sides, AB's and
+    // AC's outside their arcs.
+    const float arc_height = 60;
+    const std::vector<Stroke> sides = {{1, 2}, {2, 3}, {3, 1}, {4, 5}};
+    Around around = {sides, arc_kept_dots(1, 2, 1, arc_height, 2),
+                     {vertex_name_ink(1, 2, 3, 10, "A"), vertex_name_ink(2, 3, 1, 10, "B"),
+                      vertex_name_ink(3, 1, 2, 10, "C")}};
+    for (Spot dot : arc_kept_dots(3, 1, 1, arc_height, 2)) around.dots.push_back(dot);
+    const Spot p = move_name_clear(around, 4, vertex_name_ink(4, 5, 1, 30, "P"), {1, 2, 3, 5});
+    const Spot q = move_name_clear(around, 5, vertex_name_ink(5, 1, 4, 30, "Q"), {1, 2, 3, 4});
+    named_triangle(1, 4, 5, 30, "P", "Q", {.second = p, .third = q});
+    const Spot ap = move_length_clear(around, 1, 4, 1, 0, 2, ZX(4), sides);
+    const Spot ab = move_length_clear(around, 1, 2, 1, arc_height, 2, ZX(5), sides);
+    const Spot aq = move_length_clear(around, 5, 1, 1, 0, 2, ZX(7), sides);
+    const Spot ac = move_length_clear(around, 3, 1, 1, arc_height, 2, ZX(8), sides);
     length_arc(1, 4, ZX(4),
                {.side = 1, .dot_step = 2, .height = 0, .dot_colour = 3, .label_colour = 3,
                 .label_dx = ap.x, .label_dy = ap.y});
     length_arc(1, 2, ZX(5),
-               {.side = 1, .dot_step = 2, .height = 60, .dot_colour = 7, .label_colour = 7,
+               {.side = 1, .dot_step = 2, .height = arc_height, .dot_colour = 7, .label_colour = 7,
                 .label_dx = ab.x, .label_dy = ab.y});
     length_arc(5, 1, ZX(7),
                {.side = 1, .dot_step = 2, .height = 0, .dot_colour = 3, .label_colour = 3,
                 .label_dx = aq.x, .label_dy = aq.y});
     length_arc(3, 1, ZX(8),
-               {.side = 1, .dot_step = 2, .height = 60, .dot_colour = 7, .label_colour = 7,
+               {.side = 1, .dot_step = 2, .height = arc_height, .dot_colour = 7, .label_colour = 7,
                 .label_dx = ac.x, .label_dy = ac.y});
     next_step();
 
@@ -128,35 +132,41 @@ void drill_1_example() {
 
     triangle(1, 2, 3, 30, "A");
     triangle(1, 4, 5, 30, Text());
-    point_name(4, -30, -45, 0, "P");
-    point_name(5, 20, -44, 0, "Q");
-    // The parts of AB arched on its left, those of AC on its right: all outside.
-    // AQ's length 12 px right: on a short AQ it stands clear of the name Q.
-    // AP's, PB's, AQ's and QC's lengths move further out along their parts'
-    // normals where the drawn triangle brings them near the names P and Q.
-    const LabelInk p_name = label_ink(GY5(4) - 30, t0014(4) - 45, printed_width("P"));
-    const LabelInk q_name = label_ink(GY5(5) + 20, t0014(5) - 44, printed_width("Q"));
-    const Spot ap = move_clear_of_ink(arc_label_ink(1, 4, 1, 40, ZX(4) + "cm"), p_name,
-                                      side_normal(1, 4, 1));
-    const Spot aq = move_clear_of_ink(moved(arc_label_ink(1, 5, -1, 40, ZX(7) + "cm"), {12, 0}),
-                                      q_name, side_normal(1, 5, -1));
-    const Spot pb = move_clear_of_ink(arc_label_ink(4, 2, 1, 40, ZX(6) + "cm"), p_name,
-                                      side_normal(4, 2, 1));
-    const Spot qc = move_clear_of_ink(arc_label_ink(5, 3, -1, 40, ZX(9) + "cm"), q_name,
-                                      side_normal(5, 3, -1));
+    // The arcs are drawn 4 px wide: their dots are measured at that width.
     RT_SET_LINE_WIDTH(4);
-    length_arc(1, 4, ZX(4) + "cm",
-               {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3,
-                .label_dx = ap.x, .label_dy = ap.y});
-    length_arc(4, 2, ZX(6) + "cm",
-               {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 7, .label_colour = 7,
-                .label_dx = pb.x, .label_dy = pb.y});
-    length_arc(1, 5, ZX(7) + "cm",
-               {.side = -1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3,
-                .label_dx = 12 + aq.x, .label_dy = aq.y});
-    length_arc(5, 3, ZX(9) + "cm",
-               {.side = -1, .dot_step = 3, .height = 40, .dot_colour = 7, .label_colour = 7,
-                .label_dx = qc.x, .label_dy = qc.y});
+    // The parts of AB arched on its left, those of AC on its right: all
+    // outside, all meeting at P and at Q. The names P and Q and the four
+    // lengths stand clear of the sides, of the dots the arcs keep (their
+    // ends, and every run of dots that touch) and of each other, each moved
+    // as little as that takes from the place the figure gives it, in every
+    // triangle the page draws: P 30 px left of P and 45 up, Q 20 px right of
+    // Q and 44 up, the lengths outside their arcs.
+    const float arc_height = 40;
+    const std::vector<Stroke> sides = {{1, 2}, {2, 3}, {3, 1}, {4, 5}};
+    struct Part {
+        float a, b, side;
+    };
+    const Part parts[4] = {{1, 4, 1}, {4, 2, 1}, {1, 5, -1}, {5, 3, -1}};
+    Around around = {sides, {},
+                     {vertex_name_ink(1, 2, 3, 30, "A"), vertex_name_ink(2, 3, 1, 30, "B"),
+                      vertex_name_ink(3, 1, 2, 30, "C")}};
+    for (const Part& part : parts)
+        for (Spot dot : arc_kept_dots(part.a, part.b, part.side, arc_height, 3)) around.dots.push_back(dot);
+    const Spot p = move_name_clear(around, 4, label_ink(GY5(4) - 30, t0014(4) - 45, printed_width("P")), {1, 2, 3, 5});
+    const Spot q = move_name_clear(around, 5, label_ink(GY5(5) + 20, t0014(5) - 44, printed_width("Q")), {1, 2, 3, 4});
+    point_name(4, -30 + p.x, -45 + p.y, 0, "P");
+    point_name(5, 20 + q.x, -44 + q.y, 0, "Q");
+    const Text lengths[4] = {ZX(4) + "cm", ZX(6) + "cm", ZX(7) + "cm", ZX(9) + "cm"};
+    const float colours[4] = {3, 7, 3, 7};
+    for (int k = 0; k < 4; ++k) {
+        const Part& part = parts[k];
+        const Spot move = move_length_clear(around, part.a, part.b, part.side, arc_height, 3, lengths[k], sides);
+        length_arc(part.a, part.b, lengths[k],
+                   {.side = part.side, .dot_step = 3, .height = arc_height, .dot_colour = colours[k],
+                    .label_colour = colours[k], .label_dx = move.x, .label_dy = move.y});
+        // A later label stands clear of every dot this arc drew.
+        for (Spot dot : arc_dots(part.a, part.b, part.side, arc_height, 3)) around.dots.push_back(dot);
+    }
     RT_SET_LINE_WIDTH(2);
     next_step();
 

@@ -70,7 +70,8 @@ void MIDPOINT_PRACTICE_1() {
     set_midpoint(7, 3, 4);                     // F
     map_grid_points(1, 7);
 
-    polygon_from_points(1, 4, {5, 0, 0, 10, "A"_sj});
+    // A 3 px left and 4 px up, clear of the dots where AD's arc leaves it.
+    polygon_with_moved_labels(1, 4, {5, 0, 0, 10, "A"_sj}, {{1, -3, -4}});
     RT_SET_LINE_WIDTH(5);
     segment(5, 7, 0);
     point_name(5, -35, -24, 0, "E"_sj);  // up and left, clear of AB
