@@ -99,6 +99,14 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
         {"can_b_diameter_below_its_arrow", "sorvane", "1-1", "1{enter}1{enter}", "12cm", right_diameter()},
         {"can_b_diameter_below_its_arrow_beside_c", "sorvane", "1-2", "1{enter}2{enter}", "12cm", left_diameter()},
         {"can_c_diameter_below_its_arrow", "sorvane", "1-2", "1{enter}2{enter}", "16cm", right_diameter()},
+        // A and B of the pond clear of the dots of CA and CB and of the arcs of
+        // their lengths, which end at them.
+        {"pond_a_clear_of_the_dots_of_ca", "sorvane", "2-2", "2{enter}2{enter}" + steps(7), "A", point(pond, "A")},
+        {"pond_b_clear_of_the_dots_of_cb", "sorvane", "2-2", "2{enter}2{enter}" + steps(7), "B", point(pond, "B")},
+        {"pond_drawing_a_prime_clear_of_the_arc_of_a_prime_b_prime", "sorvane", "2-3", "2{enter}3{enter}" + steps(1),
+         "A'", point(pond_drawing, "A'")},
+        {"pond_drawing_b_prime_clear_of_the_arc_of_a_prime_b_prime", "sorvane", "2-3", "2{enter}3{enter}" + steps(1),
+         "B'", point(pond_drawing, "B'")},
         // The angle C of the pond, measured and drawn to scale.
         {"pond_angle_c_clear_of_its_sector", "sorvane", "2-2", "2{enter}2{enter}" + steps(7), "78°",
          angle(pond, "C", "B", "A")},
