@@ -20,6 +20,14 @@ const Figure aed{{{"A", {894.044, 259.098}},
                   {"C", {1042.42, 496.551}},
                   {"D", {779.363, 339.399}},
                   {"E", {1005.33, 437.188}}}};
+// Triangle ABC cut by PQ parallel to BC.
+const Figure pq_parallel{{{"A", {1022.5, 83.2942}},
+                          {"B", {550, 500}},
+                          {"C", {1075, 500}},
+                          {"P", {707.5, 361.098}},
+                          {"Q", {1057.5, 361.098}}}};
+// The first of two lines across the parallels p and q: where it meets them.
+const Spot first_line_at_p{831.55, 123}, first_line_at_q{821.2, 192};
 // AE and BD crossing at C.
 const Figure edc{{{"A", {700, 120}}, {"B", {630, 470}}, {"C", {910, 330}}, {"D", {1050, 260}}, {"E", {1015, 435}}}};
 // The second of two lines across the parallels p and q: where it meets them.
@@ -117,12 +125,17 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
         {"aed_e_clear_of_side_ac", "sorvane", "3-2", "3{enter}2{enter}" + steps(1), "E", point(aed, "E")},
         {"aed_angles_clear_of_sides_and_the_mark_at_a", "sorvane", "3-2", "3{enter}2{enter}" + steps(2), "60%",
          angle(aed, "C", "A", "B")},
+        {"proof_edc_c_clear_of_the_arc_of_cd", "sorvane", "3-3", "3{enter}3{enter}", "C", point(edc, "C")},
         {"proof_edc_ce_length_beside_ca_length", "sorvane", "3-3", "3{enter}3{enter}", "1.5cm",
          arc(edc, "C", "D", -1, 20)},
+        {"pq_parallel_q_clear_of_the_arc_of_cq", "sorvane", "3-4", "3{enter}4{enter}", "Q", point(pq_parallel, "Q")},
+        {"parallels_9_clear_of_its_arc", "sorvane", "3-4", "3{enter}4{enter}" + steps(9), "9",
+         arc(first_line_at_p, first_line_at_q, arc_middle(first_line_at_p, first_line_at_q, -1, 20))},
         {"parallels_x_clear_of_line_p", "sorvane", "3-4", "3{enter}4{enter}" + steps(9), "x",
          arc(line_at_p, line_at_q, arc_middle(line_at_p, line_at_q, -1, 20))},
         // Which side is parallel: E and the ratio numbers inside the triangle.
-        {"find_parallel_e_clear_of_side_ca", "sorvane", "3-5", "3{enter}5{enter}", "E", point(find_parallel, "E")},
+        {"find_parallel_e_clear_of_side_ca_and_the_arcs_at_e", "sorvane", "3-5", "3{enter}5{enter}", "E",
+         point(find_parallel, "E")},
         {"find_parallel_6_clear_of_side_ab", "sorvane", "3-5", "3{enter}5{enter}" + steps(1), "⑥",
          side(find_parallel, "A", "F")},
         {"find_parallel_5_clear_of_its_sides", "sorvane", "3-5", "3{enter}5{enter}" + steps(2), "⑤",
