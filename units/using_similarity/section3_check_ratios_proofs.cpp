@@ -83,7 +83,8 @@ void CHECK_SIMILAR_AED() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
-                  .label_dy = 5,  // 5 px down, clear of the mark at A
+                  .label_dx = -4,  // 4 px left, 7 down, against its arc and nearer D than A
+                  .label_dy = 7,
                   .label = "60%"_sj});
 
     next_step();
@@ -99,7 +100,8 @@ void CHECK_SIMILAR_AED() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
-                  .label_dy = 5,  // 5 px down, clear of the mark at A
+                  .label_dx = -4,  // 4 px left, 7 down, against its arc and nearer D than A
+                  .label_dy = 7,
                   .label = "60%"_sj});
     next_step();
     angle_sector(1, 2, 3,
