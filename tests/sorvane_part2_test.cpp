@@ -338,7 +338,7 @@ TEST(SorvaneTrapezoidDiagonals, FirstLineContinuesOnTheHeadingLine) {
     ASSERT_EQ(steps.size(), 10u);
     EXPECT_TRUE(only(steps[0], "circle").size() > 0);  // the length arcs' dots only
     for (const TraceEvent& e : only(steps[0], "circle")) EXPECT_EQ(e.num(2), 0.5);
-    expect_text(*find_print(steps[0], "O"), {"O", 1006, 293.33, 0}, 0.05);
+    expect_text(*find_print(steps[0], "O"), {"O", 1003, 304.33, 0}, 0.05);
     expect_text(only(steps[1], "print")[0], {"AD∥BC で 錯角は等しいので、", 494, 30, 0}, 0.05);
     expect_text(only(steps[1], "print")[1], {"∠OAD=∠OCB,∠ODA=∠OBC", 40, 90, 0}, 0.05);
     expect_text(*find_print(steps[6], "x=2"), {"x=2", NAN, 340, 3}, 0.05);
@@ -412,12 +412,12 @@ TEST(SorvaneParallelPlanes, PointsPlanesAndHiddenPieces) {
     EXPECT_NEAR(de[0].num(1), 340, 0.01);
     EXPECT_NEAR(de[1].num(0), 1000, 0.01);
     EXPECT_NEAR(de[1].num(1), 540, 0.01);
-    // Hidden pieces: 7 + 10 + 10 dots on AC, 10 + 10 + 5 on A'C', but for
-    // the dots that would touch a name printed before them: two beside "A",
-    // one beside "C" and one beside "A'".
+    // Hidden pieces: 7 + 10 + 10 dots on AC, 10 + 10 + 5 on A'C', every one:
+    // a piece keeps its end dots, and the names beside "A", "C" and "A'"
+    // stand clear of them.
     int small_dots = 0;
     for (const TraceEvent& e : only(steps[0], "circle")) small_dots += e.num(2) == 0.5;
-    EXPECT_EQ(small_dots, (7 - 2) + 10 + (10 - 1) + (10 - 1) + 10 + 5);
+    EXPECT_EQ(small_dots, 7 + 10 + 10 + 10 + 10 + 5);
     // Each plane's name inside the plane, up and right of its front-left corner.
     expect_text(*find_print(steps[0], "R"), {"R", 750, 530, 0}, 0.05);
     expect_text(*find_print(steps[0], "P"), {"P", 750, 130, 0}, 0.05);

@@ -20,6 +20,14 @@ const Figure aed{{{"A", {894.044, 259.098}},
                   {"C", {1042.42, 496.551}},
                   {"D", {779.363, 339.399}},
                   {"E", {1005.33, 437.188}}}};
+// Triangle ABC cut by PQ parallel to BC.
+const Figure pq_parallel{{{"A", {1022.5, 83.2942}},
+                          {"B", {550, 500}},
+                          {"C", {1075, 500}},
+                          {"P", {707.5, 361.098}},
+                          {"Q", {1057.5, 361.098}}}};
+// The first of two lines across the parallels p and q: where it meets them.
+const Spot first_line_at_p{831.55, 123}, first_line_at_q{821.2, 192};
 // AE and BD crossing at C.
 const Figure edc{{{"A", {700, 120}}, {"B", {630, 470}}, {"C", {910, 330}}, {"D", {1050, 260}}, {"E", {1015, 435}}}};
 // The second of two lines across the parallels p and q: where it meets them.
@@ -99,6 +107,14 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
         {"can_b_diameter_below_its_arrow", "sorvane", "1-1", "1{enter}1{enter}", "12cm", right_diameter()},
         {"can_b_diameter_below_its_arrow_beside_c", "sorvane", "1-2", "1{enter}2{enter}", "12cm", left_diameter()},
         {"can_c_diameter_below_its_arrow", "sorvane", "1-2", "1{enter}2{enter}", "16cm", right_diameter()},
+        // A and B of the pond clear of the dots of CA and CB and of the arcs of
+        // their lengths, which end at them.
+        {"pond_a_clear_of_the_dots_of_ca", "sorvane", "2-2", "2{enter}2{enter}" + steps(7), "A", point(pond, "A")},
+        {"pond_b_clear_of_the_dots_of_cb", "sorvane", "2-2", "2{enter}2{enter}" + steps(7), "B", point(pond, "B")},
+        {"pond_drawing_a_prime_clear_of_the_arc_of_a_prime_b_prime", "sorvane", "2-3", "2{enter}3{enter}" + steps(1),
+         "A'", point(pond_drawing, "A'")},
+        {"pond_drawing_b_prime_clear_of_the_arc_of_a_prime_b_prime", "sorvane", "2-3", "2{enter}3{enter}" + steps(1),
+         "B'", point(pond_drawing, "B'")},
         // The angle C of the pond, measured and drawn to scale.
         {"pond_angle_c_clear_of_its_sector", "sorvane", "2-2", "2{enter}2{enter}" + steps(7), "78°",
          angle(pond, "C", "B", "A")},
@@ -107,14 +123,22 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
         // Similar triangles AED and ABC.
         {"aed_d_clear_of_side_ab", "sorvane", "3-2", "3{enter}2{enter}" + steps(1), "D", point(aed, "D")},
         {"aed_e_clear_of_side_ac", "sorvane", "3-2", "3{enter}2{enter}" + steps(1), "E", point(aed, "E")},
+        // ADE's 60° against its own arc, as far from A as the opening leaves room.
+        {"aed_angle_d_against_its_arc", "sorvane", "3-2", "3{enter}2{enter}" + steps(2), "60%",
+         angle(aed, "D", "E", "A")},
         {"aed_angles_clear_of_sides_and_the_mark_at_a", "sorvane", "3-2", "3{enter}2{enter}" + steps(2), "60%",
          angle(aed, "C", "A", "B")},
+        {"proof_edc_c_clear_of_the_arc_of_cd", "sorvane", "3-3", "3{enter}3{enter}", "C", point(edc, "C")},
         {"proof_edc_ce_length_beside_ca_length", "sorvane", "3-3", "3{enter}3{enter}", "1.5cm",
          arc(edc, "C", "D", -1, 20)},
+        {"pq_parallel_q_clear_of_the_arc_of_cq", "sorvane", "3-4", "3{enter}4{enter}", "Q", point(pq_parallel, "Q")},
+        {"parallels_9_clear_of_its_arc", "sorvane", "3-4", "3{enter}4{enter}" + steps(9), "9",
+         arc(first_line_at_p, first_line_at_q, arc_middle(first_line_at_p, first_line_at_q, -1, 20))},
         {"parallels_x_clear_of_line_p", "sorvane", "3-4", "3{enter}4{enter}" + steps(9), "x",
          arc(line_at_p, line_at_q, arc_middle(line_at_p, line_at_q, -1, 20))},
         // Which side is parallel: E and the ratio numbers inside the triangle.
-        {"find_parallel_e_clear_of_side_ca", "sorvane", "3-5", "3{enter}5{enter}", "E", point(find_parallel, "E")},
+        {"find_parallel_e_clear_of_side_ca_and_the_arcs_at_e", "sorvane", "3-5", "3{enter}5{enter}", "E",
+         point(find_parallel, "E")},
         {"find_parallel_6_clear_of_side_ab", "sorvane", "3-5", "3{enter}5{enter}" + steps(1), "⑥",
          side(find_parallel, "A", "F")},
         {"find_parallel_5_clear_of_its_sides", "sorvane", "3-5", "3{enter}5{enter}" + steps(2), "⑤",
@@ -143,6 +167,9 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
          arc(trapezoid, "O", "D", 1, 20)},
         {"trapezoid_6_down_its_arc_clear_of_9_minus_y", "sorvane", "4-3", "4{enter}3{enter}" + steps(8), "6",
          arc(trapezoid, "A", "C", -1, 20)},
+        {"trapezoid_o_clear_of_the_arcs_of_oc_and_bo", "sorvane", "4-3", "4{enter}3{enter}" + steps(8), "O",
+         point(trapezoid, "O")},
+        {"segment_ef_d_clear_of_the_arc_of_cd", "sorvane", "4-4", "4{enter}4{enter}", "D", point(segment_ef, "D")},
         {"segment_ef_e_clear_of_ad", "sorvane", "4-4", "4{enter}4{enter}", "E", point(segment_ef, "E")},
         {"segment_ef_3_clear_of_ad", "sorvane", "4-4", "4{enter}4{enter}" + steps(2), "③",
          side(segment_ef, "A", "E")},
@@ -166,7 +193,9 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
          point(parallelogram, "G")},
         {"parallelogram_1_clear_of_ad", "sorvane", "4-7", "4{enter}7{enter}" + steps(11), "①",
          side(parallelogram, "A", "E")},
-        {"parallelogram_2_clear_of_ad_and_ec", "sorvane", "4-7", "4{enter}7{enter}" + steps(11), "②",
+        // EG's ② beyond EC, clear of AD and of EC's thick outline, down along
+        // EG towards G: below ED's own ②, not beside it on its line.
+        {"parallelogram_2_of_eg_below_the_2_of_ed", "sorvane", "4-7", "4{enter}7{enter}" + steps(15), "②",
          side(parallelogram, "E", "G")},
         {"parallelogram_3_clear_of_bc", "sorvane", "4-7", "4{enter}7{enter}" + steps(6), "③",
          side(parallelogram, "B", "C")},
@@ -175,6 +204,13 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
         // GC's ③ beyond GC, off its arc and a character's room from its "6cm".
         {"parallelogram_3_beyond_gc_clear_of_6cm", "sorvane", "4-7", "4{enter}7{enter}" + steps(9), "③",
          side(parallelogram, "G", "C")},
+        // GC's "6cm" stays 40 px left of its arc's middle, outside EC's arc too.
+        {"parallelogram_6cm_of_gc_outside_both_arcs", "sorvane", "4-7", "4{enter}7{enter}" + steps(15), "6cm",
+         arc(parallelogram, "G", "C", 1, 20), {},
+         "EC's arc, 40 px out, runs some 17 px beyond GC's, 20 px out, and leaves about 12 px between their dots "
+         "for the label's 36 px of ink; beyond GC the triangle GCD leaves about 60 px below \"G\" for its 76 px. "
+         "Outside both arcs its ink keeps 22 blank px from its own arc's dots and 10 from EC's, and its centre "
+         "stands 47.5 px from BC against 67 from its own arc"},
         {"parallelogram_10cm_clear_of_6cm_and_bd", "sorvane", "4-7", "4{enter}7{enter}" + steps(10), "10cm",
          arc(parallelogram, "E", "C", 1, 40)},
         // The trapezoid of problem 8.

@@ -83,7 +83,8 @@ void CHECK_SIMILAR_AED() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
-                  .label_dy = 5,  // 5 px down, clear of the mark at A
+                  .label_dx = -4,  // 4 px left, 7 down, against its arc and nearer D than A
+                  .label_dy = 7,
                   .label = "60%"_sj});
 
     next_step();
@@ -99,7 +100,8 @@ void CHECK_SIMILAR_AED() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
-                  .label_dy = 5,  // 5 px down, clear of the mark at A
+                  .label_dx = -4,  // 4 px left, 7 down, against its arc and nearer D than A
+                  .label_dy = 7,
                   .label = "60%"_sj});
     next_step();
     angle_sector(1, 2, 3,
@@ -151,7 +153,7 @@ void CHECK_PROOF_EDC() {
 
     label_at(GY5(1) - 14, t0014(1) - 50, 0, "A"_sj);
     label_at(GY5(2) - 14, t0014(2) + 8, 0, "B"_sj);
-    label_at(GY5(3) - 14, t0014(3) - 60, 0, "C"_sj);
+    label_at(GY5(3) - 12, t0014(3) - 64, 0, "C"_sj);  // 2 px right and 4 up, clear of the end of the arc of CD
     label_at(GY5(4) + 4, t0014(4) - 50, 0, "D"_sj);
     label_at(GY5(5) + 4, t0014(5) + 10, 0, "E"_sj);
     segment(1, 5);

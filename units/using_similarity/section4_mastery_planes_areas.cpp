@@ -112,8 +112,8 @@ void problem7_screen(const Text& number) {
 // Both numbers 6 px left and 5 down, clear of the segment EC they stand on.
 // With `beyond_ec` both stand on the far side of EC, clear of its thick
 // outline, and leave the near side to the lengths of GC and EC with their
-// arcs: "②" 14 px right and 4 down, clear of the mark on AD and of the
-// "②" of ED, "③" 10 px right and 1 up.
+// arcs: "②" 26 px right and 20 down, along EG towards G, so that it hugs EG
+// and stands below, not beside, the "②" of ED; "③" 10 px right and 1 up.
 void eg_gc_ratio(float dot_colour, bool beyond_ec = false) {
     LengthArcLook look{.side = 1,
                        .dot_step = 30,
@@ -124,8 +124,8 @@ void eg_gc_ratio(float dot_colour, bool beyond_ec = false) {
                        .label_dy = 5};
     if (beyond_ec) {
         look.side = -1;
-        look.label_dx = 14;
-        look.label_dy = 4;
+        look.label_dx = 26;
+        look.label_dy = 20;
     }
     length_arc(5, 7, "②"_sj, look);
     if (beyond_ec) {
