@@ -18,6 +18,23 @@ std::string drill_example(const std::string& page, int n) {
 // 0.1 draws AP:PB = 1:1, 0.5 draws 2:1, 0.9 draws 1:2.
 std::vector<float> drill_ratio(float value, int n) { return std::vector<float>(n, value); }
 
+// One visit to a ratio drill through every example it can draw: each of its
+// `labellings` with each ratio, the ratios in the order given; it ends
+// showing the last example.
+struct DrillVisit {
+    std::string keys;
+    std::vector<float> random;
+};
+DrillVisit every_example(const std::string& page, int labellings, std::initializer_list<float> ratios) {
+    DrillVisit visit{"1{enter}" + page + "{enter}", {}};
+    for (float ratio : ratios)
+        for (int k = 0; k < labellings; ++k) {
+            if (!visit.random.empty()) visit.keys += "{enter}2{enter}";
+            visit.random.push_back(ratio);
+        }
+    return visit;
+}
+
 // Practice drill numbers F(0), F(2), F(4) as drawn (F(0) 2 to 7, the others 2 to 10).
 std::vector<float> practice_draw(int f0, int f2, int f4) {
     return {(f0 - 1.5f) / 6, (f2 - 1.5f) / 9, (f4 - 1.5f) / 9};
@@ -116,7 +133,14 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
         return r;
     };
     const std::string drill_2_keys = "2{enter}6{enter}" + steps(5) + "1{enter}{enter}";
-    return {
+    // Every example of the two ratio drills in one visit each: AP:PB = 1:1,
+    // 2:1 and 1:2 with every labelling. The first ends on 1:2 with AQ's
+    // "4cm" and AC's "xcm"; the second on 1:2 (AQ's "4cm", AP's "6cm", PB's
+    // "xcm"), or on 1:1 (AQ's and QC's "7cm").
+    const DrillVisit intro_visit = every_example("1", 12, {0.1f, 0.5f, 0.9f});
+    const DrillVisit sim_2_visit = every_example("5", 4, {0.1f, 0.5f, 0.9f});
+    const DrillVisit sim_2_visit_ending_1_to_1 = every_example("5", 4, {0.5f, 0.9f, 0.1f});
+    std::vector<MovedLabel> table = {
         // The ratio drills: P clear of a flat AB, Q clear of AC and PQ's end
         // on either side AC leans, and the lengths clear of each other, of AC
         // and of the names P and Q, in every example.
@@ -136,10 +160,70 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
          arc(drill_1_1, "C", "A", 1, 40), drill_ratio(0.1f, 2)},
         {"drill_ac_length_clear_of_q", "peltrix", "1-1", drill_example("1", 1), "14cm",
          arc(drill_1_1, "C", "A", 1, 40), drill_ratio(0.1f, 1)},
-        {"drill_2_p_clear_of_a_flat_ab", "peltrix", "1-5", drill_example("5", 1), "P", point(drill_1_2, "P"),
-         drill_ratio(0.9f, 1)},
-        {"drill_2_q_clear_of_ac_leaning_right", "peltrix", "1-5", drill_example("5", 1), "Q", point(drill_2_1, "Q"),
+        // The arcs end at P and Q, where their dots run solid: with 1:1 P
+        // under its point, with 2:1 Q in the corner of PQ and AC, with 1:2 Q
+        // under its point; with 1:2 AQ's length clear of AC's high arc.
+        {"drill_p_under_the_arcs_at_p", "peltrix", "1-1", drill_example("1", 1), "P", point(drill_1_1, "P"),
+         drill_ratio(0.1f, 1)},
+        {"drill_q_in_the_corner_of_pq_and_ac", "peltrix", "1-1", drill_example("1", 1), "Q", point(drill_2_1, "Q"),
          drill_ratio(0.5f, 1)},
+        {"drill_q_under_its_point_on_a_short_aq", "peltrix", "1-1", drill_example("1", 1), "Q",
+         point(drill_1_2, "Q"), drill_ratio(0.9f, 1)},
+        {"drill_short_aq_length_x_clear_of_the_ac_arc", "peltrix", "1-1", drill_example("1", 1), "xcm",
+         arc(drill_1_2, "Q", "A", 1, 20), drill_ratio(0.9f, 1)},
+        {"drill_short_aq_length_clear_of_the_ac_arc", "peltrix", "1-1", drill_example("1", 2), "4cm",
+         arc(drill_1_2, "Q", "A", 1, 20), drill_ratio(0.9f, 2)},
+        {"drill_every_example_p_clear", "peltrix", "1-1", intro_visit.keys, "P", point(drill_1_2, "P"),
+         intro_visit.random},
+        {"drill_every_example_q_clear", "peltrix", "1-1", intro_visit.keys, "Q", point(drill_1_2, "Q"),
+         intro_visit.random},
+        {"drill_every_example_x_clear", "peltrix", "1-1", intro_visit.keys, "xcm", arc(drill_1_2, "C", "A", 1, 40),
+         intro_visit.random},
+        {"drill_every_example_aq_length_4_clear", "peltrix", "1-1", intro_visit.keys, "4cm",
+         arc(drill_1_2, "Q", "A", 1, 20), intro_visit.random},
+        // The second drill: the arcs of AP and PB meet at P, of AQ and QC at
+        // Q, and every arc runs solid, its dots touching: P and Q clear of
+        // the arcs at their points, every length clear of its own arc.
+        {"drill_2_p_clear_of_the_arcs_at_p", "peltrix", "1-5", drill_example("5", 1), "P", point(drill_1_1, "P"),
+         drill_ratio(0.1f, 1)},
+        {"drill_2_q_clear_of_the_arcs_at_q", "peltrix", "1-5", drill_example("5", 1), "Q", point(drill_1_1, "Q"),
+         drill_ratio(0.1f, 1)},
+        {"drill_2_p_clear_of_a_flat_ab_and_the_arcs_at_p", "peltrix", "1-5", drill_example("5", 1), "P",
+         point(drill_2_1, "P"), drill_ratio(0.5f, 1)},
+        {"drill_2_q_clear_of_ac_leaning_right_and_the_arcs_at_q", "peltrix", "1-5", drill_example("5", 1), "Q",
+         point(drill_2_1, "Q"), drill_ratio(0.5f, 1)},
+        {"drill_2_p_short_ap_clear_of_a_flat_ab_and_the_arcs_at_p", "peltrix", "1-5", drill_example("5", 1), "P",
+         point(drill_1_2, "P"), drill_ratio(0.9f, 1)},
+        {"drill_2_q_short_aq_clear_of_the_arcs_at_q", "peltrix", "1-5", drill_example("5", 1), "Q",
+         point(drill_1_2, "Q"), drill_ratio(0.9f, 1)},
+        {"drill_2_ap_length_clear_of_its_arc", "peltrix", "1-5", drill_example("5", 3), "xcm",
+         arc(drill_1_1, "A", "P", 1, 20), drill_ratio(0.1f, 3)},
+        {"drill_2_pb_length_clear_of_its_arc", "peltrix", "1-5", drill_example("5", 4), "xcm",
+         arc(drill_1_1, "P", "B", 1, 20), drill_ratio(0.1f, 4)},
+        {"drill_2_aq_length_clear_of_its_arc", "peltrix", "1-5", drill_example("5", 1), "xcm",
+         arc(drill_1_1, "Q", "A", 1, 20), drill_ratio(0.1f, 1)},
+        {"drill_2_qc_length_clear_of_its_arc", "peltrix", "1-5", drill_example("5", 2), "xcm",
+         arc(drill_1_1, "C", "Q", 1, 20), drill_ratio(0.1f, 2)},
+        {"drill_2_pb_length_clear_of_its_arc_on_a_flat_ab", "peltrix", "1-5", drill_example("5", 1), "6cm",
+         arc(drill_2_1, "P", "B", 1, 20), drill_ratio(0.5f, 1)},
+        {"drill_2_qc_length_clear_of_its_arc_on_ac_leaning_right", "peltrix", "1-5", drill_example("5", 1), "4cm",
+         arc(drill_2_1, "C", "Q", 1, 20), drill_ratio(0.5f, 1)},
+        {"drill_2_ap_length_clear_of_its_arc_on_a_flat_ab", "peltrix", "1-5", drill_example("5", 1), "6cm",
+         arc(drill_1_2, "A", "P", 1, 20), drill_ratio(0.9f, 1)},
+        {"drill_2_short_aq_length_clear_of_its_arc", "peltrix", "1-5", drill_example("5", 2), "4cm",
+         arc(drill_1_2, "Q", "A", 1, 20), drill_ratio(0.9f, 2)},
+        {"drill_2_every_example_p_clear", "peltrix", "1-5", sim_2_visit.keys, "P", point(drill_1_2, "P"),
+         sim_2_visit.random},
+        {"drill_2_every_example_q_clear", "peltrix", "1-5", sim_2_visit.keys, "Q", point(drill_1_2, "Q"),
+         sim_2_visit.random},
+        {"drill_2_every_example_x_clear", "peltrix", "1-5", sim_2_visit.keys, "xcm", arc(drill_1_2, "P", "B", 1, 20),
+         sim_2_visit.random},
+        {"drill_2_every_example_4_clear", "peltrix", "1-5", sim_2_visit.keys, "4cm", arc(drill_1_2, "Q", "A", 1, 20),
+         sim_2_visit.random},
+        {"drill_2_every_example_6_clear", "peltrix", "1-5", sim_2_visit.keys, "6cm", arc(drill_1_2, "A", "P", 1, 20),
+         sim_2_visit.random},
+        {"drill_2_every_example_7_clear", "peltrix", "1-5", sim_2_visit_ending_1_to_1.keys, "7cm",
+         arc(drill_1_1, "C", "Q", 1, 20), sim_2_visit_ending_1_to_1.random},
         // The first proof: the "○" of AP, AQ and PQ clear of the sides, of
         // the thick outlines and, breaking them, of the high braces of AB and AC.
         {"proof_1_ap_circle_clear_of_ab_and_its_brace", "peltrix", "1-2", "1{enter}2{enter}" + steps(3), "○",
@@ -260,6 +344,7 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
         {"bisector_exercise_xcm_clear_of_16cm", "peltrix", "3-2", "3{enter}2{enter}", "xcm",
          arc(bisector_exercise_1, "B", "D", 1, 20)},
     };
+    return table;
 }
 
 std::vector<LabelException> exceptions_parallel_lines() {
