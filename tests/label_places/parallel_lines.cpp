@@ -76,6 +76,9 @@ const Figure explain_beyond_a{{{"A", {1004.06, 237.87}}, {"B", {910, 575}}, {"C"
 // The theorem's figure with P and Q beyond A and F beyond C.
 const Figure theorem_beyond_a{{{"A", {811.25, 256.30}}, {"B", {736, 526}}, {"C", {960, 526}},
                                {"P", {848.875, 121.452}}, {"Q", {736.875, 121.452}}, {"F", {1072, 526}}}};
+// Exercise 2's triangle.
+const Figure exercise_2{{{"A", {1010, 131.432}}, {"B", {680, 480}}, {"C", {1100, 480}}, {"P", {790, 363.81}},
+                         {"Q", {1070, 363.81}}}};
 // Exercise 1, and exercise 3's three parts.
 const Figure exercise_1{{{"A", {705, 112.824}}, {"B", {660, 470}}, {"C", {1110, 470}}, {"P", {675, 350.941}},
                          {"Q", {975, 350.941}}}};
@@ -234,11 +237,18 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
          side(proof_1, "P", "Q")},
         // Exercise 1: Q clear of AC.
         {"exercise_1_q_clear_of_ac", "peltrix", "1-3", "1{enter}3{enter}", "Q", point(exercise_1, "Q")},
-        // The explanation: Q and A clear of the sides, BC's sign clear of the
-        // number field, and with P and Q beyond A the "○" clear of the sides.
+        // The explanation: Q clear of AC, BC's sign clear of the number
+        // field, and with P and Q beyond A the "○" clear of the sides, A over
+        // the brace of AB that sets out from it, B and C clear of the braces'
+        // ends.
         {"explain_q_clear_of_ac", "peltrix", "1-4", "1{enter}4{enter}" + steps(1), "Q",
          point(explain_on_sides, "Q")},
-        {"explain_a_clear_of_ab", "peltrix", "1-4", "1{enter}4{enter}" + steps(2), "A", point(explain_beyond_a, "A")},
+        {"explain_a_over_the_brace_of_ab", "peltrix", "1-4", "1{enter}4{enter}" + steps(19), "A",
+         point(explain_beyond_a, "A")},
+        {"explain_b_clear_of_the_braces_at_b", "peltrix", "1-4", "1{enter}4{enter}" + steps(19), "B",
+         point(explain_beyond_a, "B")},
+        {"explain_c_clear_of_the_braces_at_c", "peltrix", "1-4", "1{enter}4{enter}" + steps(19), "C",
+         point(explain_beyond_a, "C")},
         {"explain_bc_sign_clear_of_the_field", "peltrix", "1-4", "1{enter}4{enter}" + steps(19), "△",
          arc(explain_beyond_a, "B", "C", 1, 40)},
         {"explain_ap_circle_clear_of_ap", "peltrix", "1-4", "1{enter}4{enter}" + steps(19), "○",
@@ -247,13 +257,23 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
          side(explain_beyond_a, "A", "Q")},
         {"explain_pq_circle_clear_of_pq", "peltrix", "1-4", "1{enter}4{enter}" + steps(19), "○",
          side(explain_beyond_a, "P", "Q")},
-        // The second proof: F clear of BC and PF, PF's sign clear of PF.
+        // The second proof: F clear of BC and PF, PF's sign clear of PF, Q
+        // clear of the end of AQ's brace.
         {"proof_2_f_clear_of_bc_and_pf", "peltrix", "1-6", "1{enter}6{enter}" + steps(3), "F", point(proof_2, "F")},
+        {"proof_2_q_clear_of_the_end_of_aq_brace", "peltrix", "1-6", "1{enter}6{enter}" + steps(2), "Q",
+         point(proof_2, "Q")},
+        // Exercise 2: P and Q clear of the ends of the arcs that meet at them.
+        {"exercise_2_p_clear_of_the_arcs_at_p", "peltrix", "1-7", "1{enter}7{enter}", "P", point(exercise_2, "P")},
+        {"exercise_2_q_clear_of_the_arcs_at_q", "peltrix", "1-7", "1{enter}7{enter}", "Q", point(exercise_2, "Q")},
         {"proof_2_pf_sign_clear_of_pf", "peltrix", "1-6", "1{enter}6{enter}" + steps(4), "▲",
          side(proof_2, "P", "F")},
         // The theorem: the "○" of AP, AQ and PQ clear of the sides on both
-        // figures; with P and Q beyond A, A clear of PB, the signs clear of the
-        // thick side PB and of PF's chevrons, PQ's "○" clear of the name Q.
+        // figures, Q clear of the end of AQ's brace; with P and Q beyond A, A
+        // clear of PB and over the brace of AB, C clear of the braces' ends,
+        // the signs clear of the thick side PB, of BC's brace and of PF's
+        // chevrons, PQ's "○" clear of the name Q.
+        {"theorem_q_clear_of_the_end_of_aq_brace", "peltrix", "1-8", "1{enter}8{enter}" + steps(2), "Q",
+         point(theorem_base, "Q")},
         {"theorem_ap_circle_clear_of_ab", "peltrix", "1-8", "1{enter}8{enter}" + steps(1), "○",
          side(theorem_base, "A", "P")},
         {"theorem_aq_circle_clear_of_ac", "peltrix", "1-8", "1{enter}8{enter}" + steps(1), "○",
@@ -268,16 +288,25 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
          side(theorem_beyond_a, "P", "Q")},
         {"theorem_a_clear_of_pb", "peltrix", "1-8", "1{enter}8{enter}" + steps(11), "A",
          point(theorem_beyond_a, "A")},
+        {"theorem_a_over_the_brace_of_ab", "peltrix", "1-8", "1{enter}8{enter}" + steps(8), "A",
+         point(theorem_beyond_a, "A")},
+        {"theorem_c_clear_of_the_braces_at_c", "peltrix", "1-8", "1{enter}8{enter}" + steps(8), "C",
+         point(theorem_beyond_a, "C")},
+        {"theorem_beyond_a_bc_triangle_clear_of_its_brace", "peltrix", "1-8", "1{enter}8{enter}" + steps(8), "△",
+         arc(theorem_beyond_a, "B", "C", 1, 40)},
         {"theorem_pb_triangle_clear_of_pb", "peltrix", "1-8", "1{enter}8{enter}" + steps(16), "△",
          side(theorem_beyond_a, "P", "B")},
         {"theorem_qc_sign_clear_of_pf_chevrons", "peltrix", "1-8", "1{enter}8{enter}" + steps(18), "▲",
          side(theorem_beyond_a, "Q", "C")},
-        // Exercise 3: A, P and Q clear of the sides and the thick outline, AQ's
+        // Exercise 3: A, P and Q clear of the sides and the thick outline, Q
+        // under its point in part (1), clear of the arcs that end at Q, AQ's
         // y and AC's 8 a character's room from the name Q, AP's length clear
         // of the name P, AB's "6" a character's room from the "y".
         {"exercise_3_a_clear_of_the_outline", "peltrix", "1-9", "1{enter}9{enter}" + steps(1), "A",
          point(exercise_3_1, "A")},
         {"exercise_3_p_clear_of_ab", "peltrix", "1-9", "1{enter}9{enter}" + steps(1), "P", point(exercise_3_1, "P")},
+        {"exercise_3_q_under_its_point", "peltrix", "1-9", "1{enter}9{enter}" + steps(1), "Q",
+         point(exercise_3_1, "Q")},
         {"exercise_3_aq_length_a_character_from_q", "peltrix", "1-9", "1{enter}9{enter}", "y",
          arc(exercise_3_1, "A", "Q", -1, 20)},
         {"exercise_3_ac_length_a_character_from_q", "peltrix", "1-9", "1{enter}9{enter}" + steps(6), "8",
