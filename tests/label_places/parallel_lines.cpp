@@ -100,6 +100,7 @@ Figure parallel_figure(double dx) {
     return f;
 }
 const Figure parallels = parallel_figure(0);
+const Figure theorem_parallels = parallel_figure(40);
 // The lines' ends: l from its top (812, 148.886) to its bottom, m likewise.
 const Names line_l = side({812, 148.886}, {763.125, 536.820});
 const Names line_m = side({796.188, 152.690}, {1054.938, 533.016});
@@ -114,7 +115,7 @@ const Figure practice_2{{{"1", {1000, 140}}, {"2", {970, 220}}, {"3", {880, 460}
                          {"5", {820, 220}}, {"6", {1000, 460}}}};
 // Exercises 4 and 5 on four parallels: the first and second lines' points on p, q, r, s.
 const Figure exercise_4{{{"10", {1088, 445}}, {"11", {1143.2, 537}}}};
-const Figure exercise_5{{{"16", {889.21, 445}}, {"17", {827.44, 537}}}};
+const Figure exercise_5{{{"3", {814.3, 238}}, {"4", {783.25, 445}}, {"16", {889.21, 445}}, {"17", {827.44, 537}}}};
 
 // The angle bisector's figure, and the exercise's figure (1).
 const Figure bisector{{{"A", {1021, 290.84}}, {"B", {790, 505}}, {"C", {1140, 505}}, {"D", {986.88, 505}},
@@ -316,13 +317,21 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
          arc(exercise_3_3, "A", "P", 1, 10)},
         {"exercise_3_ab_length_clear_of_y", "peltrix", "1-9", "1{enter}9{enter}" + steps(14), "6",
          arc(exercise_3_3, "A", "B", 1, 20)},
-        // The parallels' figure: l clear of its end, m clear above l.
+        // The parallels' figure: l clear of its end, m clear above l, "a" and
+        // both "a'" clear of their arcs.
         {"parallels_l_clear_of_its_end", "peltrix", "2-3", "2{enter}3{enter}", "l", line_l},
         {"theorem_l_clear_of_its_end", "peltrix", "2-4", "2{enter}4{enter}", "l", theorem_line_l},
         {"theorem_m_clear_above_l", "peltrix", "2-4", "2{enter}4{enter}" + steps(1), "m", theorem_line_m},
+        {"theorem_a_clear_of_its_arc", "peltrix", "2-4", "2{enter}4{enter}" + steps(2), "a",
+         arc(theorem_parallels, "A", "B", -1, 20)},
+        {"theorem_a_prime_on_m_clear_of_its_arc", "peltrix", "2-4", "2{enter}4{enter}" + steps(2), "a'",
+         arc(theorem_parallels, "A", "D", -1, 20)},
+        {"theorem_a_prime_on_l_prime_clear_of_its_arc", "peltrix", "2-4", "2{enter}4{enter}" + steps(2), "a'",
+         arc(theorem_parallels, "A'", "B'", -1, 20)},
         // The first proof on the parallels: every name clear of the parallel
         // under it, of l, l' and m and of the chevrons, A' a character's room
-        // from the name l'; the marks' signs clear of the ticks.
+        // from the name l', B', C' and D clear of the arcs that end at them;
+        // the marks' signs clear of the ticks.
         {"proof_1_l_clear_of_its_end", "peltrix", "2-2", "2{enter}2{enter}", "l", line_l},
         {"proof_1_a_clear_of_the_chevron", "peltrix", "2-2", "2{enter}2{enter}" + steps(1), "A",
          point(parallels, "A")},
@@ -332,10 +341,13 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
          point(parallels, "C")},
         {"proof_1_a_prime_a_character_from_l_prime", "peltrix", "2-2", "2{enter}2{enter}", "A'",
          point(parallels, "A'")},
-        {"proof_1_b_prime_clear_of_l_prime", "peltrix", "2-2", "2{enter}2{enter}", "B'", point(parallels, "B'")},
-        {"proof_1_c_prime_clear_of_r", "peltrix", "2-2", "2{enter}2{enter}", "C'", point(parallels, "C'")},
+        {"proof_1_b_prime_clear_of_l_prime_and_the_arcs", "peltrix", "2-2", "2{enter}2{enter}" + steps(3), "B'",
+         point(parallels, "B'")},
+        {"proof_1_c_prime_clear_of_r_and_the_arc", "peltrix", "2-2", "2{enter}2{enter}" + steps(3), "C'",
+         point(parallels, "C'")},
         {"proof_1_m_clear_above_l", "peltrix", "2-2", "2{enter}2{enter}" + steps(4), "m", line_m},
-        {"proof_1_d_clear_of_m", "peltrix", "2-2", "2{enter}2{enter}" + steps(5), "D", point(parallels, "D")},
+        {"proof_1_d_clear_of_m_and_the_arcs", "peltrix", "2-2", "2{enter}2{enter}" + steps(6), "D",
+         point(parallels, "D")},
         {"proof_1_e_clear_of_m", "peltrix", "2-2", "2{enter}2{enter}" + steps(5), "E", point(parallels, "E")},
         {"proof_1_dots_clear_of_the_ticks", "peltrix", "2-2", "2{enter}2{enter}" + steps(7), "●",
          arc(parallels, "A'", "B'", -1, 20)},
@@ -343,14 +355,16 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
         {"exercise_4_c_prime_clear_of_s", "peltrix", "2-5", "2{enter}5{enter}", "c'",
          arc(exercise_4, "10", "11", -1, 20)},
         // The practice drills: the length beside l, and beside m, clear of
-        // it; the upper length of drill 2's first line nearer its own line
-        // than m, however wide.
+        // it; the upper length of drill 2's first line clear of its arc
+        // however narrow, and nearer its own line than m however wide.
         {"practice_1_length_clear_of_l", "peltrix", "2-6", "2{enter}6{enter}", "9",
          arc(practice_1, "6", "7", -1, 20), practice_numbers(9)},
         {"practice_2_length_clear_of_m", "peltrix", "2-6", drill_2_keys, "6", arc(practice_2, "4", "5", 1, 20),
          practice_2_keys_random},
         {"practice_2_two_digit_upper_length_nearer_its_line_than_m", "peltrix", "2-6", drill_2_keys, "10",
          arc(practice_2, "1", "2", -1, 20), then_drill_2(practice_draw(2, 10, 10))},
+        {"practice_2_upper_length_7_clear_of_its_arc", "peltrix", "2-6", drill_2_keys, "7",
+         arc(practice_2, "1", "2", -1, 20), then_drill_2(practice_draw(2, 7, 9))},
         // Where the two lines cross between m and n, each length from m to n
         // stands by its own line: read swapped, 4:x = 7:16 would give
         // x = 64/7 instead of 28.
@@ -360,9 +374,11 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
          side(practice_2, "5", "6"), then_drill_2(practice_draw(4, 4, 7))},
         {"practice_2_crossing_lines_70_by_the_first_line", "peltrix", "2-6", drill_2_keys, "70",
          side(practice_2, "2", "3"), then_drill_2(practice_draw(7, 10, 10))},
-        // Exercise 5: the 10 clear of s.
+        // Exercise 5: the 10 clear of s, the 24 clear of its arc.
         {"exercise_5_10_clear_of_s", "peltrix", "2-7", "2{enter}7{enter}", "10",
          arc(exercise_5, "16", "17", -1, 20)},
+        {"exercise_5_24_clear_of_its_arc", "peltrix", "2-7", "2{enter}7{enter}", "24",
+         arc(exercise_5, "3", "4", -1, 20)},
         // The bisector theorem: D clear of BC and AD, A clear of AE, the dot
         // of the angle DAC a character's room from the dot of BAD; the
         // exercise's x cm clear above the 16 cm below it.
