@@ -379,11 +379,18 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
          arc(exercise_5, "16", "17", -1, 20)},
         {"exercise_5_24_clear_of_its_arc", "peltrix", "2-7", "2{enter}7{enter}", "24",
          arc(exercise_5, "3", "4", -1, 20)},
-        // The bisector theorem: D clear of BC and AD, A clear of AE, the dot
-        // of the angle DAC a character's room from the dot of BAD; the
-        // exercise's x cm clear above the 16 cm below it.
-        {"bisector_d_clear_of_bc", "peltrix", "3-1", "3{enter}1{enter}" + steps(1), "D", point(bisector, "D")},
-        {"bisector_a_clear_of_ae", "peltrix", "3-1", "3{enter}1{enter}" + steps(4), "A", point(bisector, "A")},
+        // The bisector theorem: D clear of BC, AD and the braces that meet
+        // at D, A clear of AE and its brace, the dot of the angle DAC a
+        // character's room from the dot of BAD, the signs of BD and AE clear
+        // of their braces; the exercise's x cm clear above the 16 cm below it.
+        {"bisector_d_clear_of_bc_and_the_braces", "peltrix", "3-1", "3{enter}1{enter}" + steps(3), "D",
+         point(bisector, "D")},
+        {"bisector_a_clear_of_ae_and_its_brace", "peltrix", "3-1", "3{enter}1{enter}" + steps(5), "A",
+         point(bisector, "A")},
+        {"bisector_bd_dot_clear_of_its_brace", "peltrix", "3-1", "3{enter}1{enter}" + steps(3), "●",
+         arc(bisector, "B", "D", 1, 20)},
+        {"bisector_ae_triangle_clear_of_its_brace", "peltrix", "3-1", "3{enter}1{enter}" + steps(5), "△",
+         arc(bisector, "A", "E", -1, 20)},
         {"bisector_dac_dot_a_character_from_the_bad_dot", "peltrix", "3-1", "3{enter}1{enter}" + steps(1), "●",
          angle(bisector, "A", "D", "C")},
         {"bisector_exercise_xcm_clear_of_16cm", "peltrix", "3-2", "3{enter}2{enter}", "xcm",
