@@ -156,14 +156,18 @@ void TRIANGLE_RATIO_Q2() {
     set_along(4, 2, T(6), JYOU_COS, TANI_SIN);
     set_along(5, 3, T(9), AINP_COS, XW_SIN);
     map_grid_points(1, 5);
-    answer_figure_on_sides({
-        {4, 2, 1, 6, -15, 3, 3, "4"},
-        {1, 4, 1, 4, -20, 3, 3, "8"},
-        {2, 3, 1, 3, -20, 3, 5, "y"},
-        {1, 5, -1, 5, -20, 3, 3, "6"},
-        {5, 3, -1, 7, -20, 3, 5, "x"},
-        {4, 5, 1, 4, -20, 3, 3, "7"},
-    });
+    // P 2 px left and 4 up, Q 6 px right and 4 up, clear of the ends of the
+    // arcs that meet at them.
+    answer_figure_on_sides(
+        {
+            {4, 2, 1, 6, -15, 3, 3, "4"},
+            {1, 4, 1, 4, -20, 3, 3, "8"},
+            {2, 3, 1, 3, -20, 3, 5, "y"},
+            {1, 5, -1, 5, -20, 3, 3, "6"},
+            {5, 3, -1, 7, -20, 3, 5, "x"},
+            {4, 5, 1, 4, -20, 3, 3, "7"},
+        },
+        {.p = {-2, -4}, .q = {6, -4}});
     next_step();
 
     answer_highlight(4, 5);
@@ -214,8 +218,9 @@ void part_points_on_sides(float bp, float cq) {
 void TRIANGLE_RATIO_Q3() {
     part_start("(1)", 480, 150, 10, 7, 15);
     part_points_on_sides(ZY2 * 9 / 15, ZX1 * 4.2f / 7);
-    // A 2 px right, P 3 px left and 8 up, Q 4 px right and down: clear of
-    // the sides and of the thick outline drawn next.
+    // A 2 px right, P 3 px left and 8 up: clear of the sides and of the
+    // thick outline drawn next. Q 17 px left and 37 down, under its point
+    // right of AC: beside and above it the arcs of AQ and PQ end at Q.
     answer_figure_on_sides(
         {
             // AP's arc before AB's: AB's, higher, runs past the "6" over AP
@@ -227,7 +232,7 @@ void TRIANGLE_RATIO_Q3() {
             {1, 3, -1, 5, -50, 3, 3, "7"},
             {4, 5, 1, 8, -20, 3, 5, "x"},
         },
-        {.a = {2, 0}, .p = {-3, -8}, .q = {4, 4}});
+        {.a = {2, 0}, .p = {-3, -8}, .q = {-17, 37}});
     next_step();
     answer_highlight(4, 5);
     next_step();

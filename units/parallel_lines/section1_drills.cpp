@@ -74,6 +74,73 @@ void SET_TRIANGLE_RATIO_SIM_2_LABELS() {
 
 namespace {
 
+// The three triangles a drill draws: AP:PB = 1:1, 2:1 and 1:2.
+enum Ratio { one_to_one, two_to_one, one_to_two };
+
+Ratio drawn_ratio() { return T(1) == T(2) ? one_to_one : T(1) > T(2) ? two_to_one : one_to_two; }
+
+// The pens of the names P and Q, from their points.
+struct NamePens {
+    Spot p, q;
+};
+
+// The arcs over AP, AQ and PQ end at P and Q, and near their ends their
+// dots touch and run solid, through the names' places beside the points:
+// each name stands where the arcs of its triangle leave it room, in every
+// labelling.
+const NamePens intro_names[] = {
+    // 1:1: P 6 px left and 33 down, under the end of AP's arc, between AB
+    // and AB's high arc; Q 9 px right and 5 up, clear of the side AC.
+    {{-36, 11}, {9, -27}},
+    // 2:1: P 5 px left and 6 up, clear of the flat side AB; Q 26 px left
+    // and 28 up, in the corner of PQ and AC, where no arc runs.
+    {{-35, -28}, {-26, -50}},
+    // 1:2: P as with 2:1; Q 3 px left and 25 down, under its point, between
+    // AC and AC's high arc.
+    {{-35, -28}, {-3, 3}},
+};
+// On the second drill the arcs of AP and PB meet at P, those of AQ and QC
+// at Q, and they run solid all along (see below): P stands further left, Q
+// further right, clear of both arcs at its point.
+const NamePens sim_2_names[] = {
+    {{-35, -22}, {15, -34}},  // 1:1: P 5 px left; Q 15 px right and 12 up
+    {{-43, -38}, {12, -10}},  // 2:1: P 13 px left and 16 up; Q 12 px right and 12 down
+    {{-41, -32}, {14, -7}},   // 1:2: P 11 px left and 10 up; Q 14 px right and 15 down
+};
+
+// A label moved off the middle of its arc, right and down: the arc by its
+// first and second point as the labelling draws it.
+struct ArcLabelShift {
+    Ratio ratio;
+    float from, to;
+    Spot shift;
+};
+
+const ArcLabelShift intro_shifts[] = {
+    // P at AB's middle, level with AB's label: that stands 10 px further
+    // left, a character's room from the name P.
+    {one_to_one, A_, B_, {-10, 0}},
+    // Q at AC's middle: AC's label 15 px right, clear of the name Q.
+    {one_to_one, C_, A_, {15, 0}},
+    // AP's label beside AB's: AB's stands 2 px lower, clear of it.
+    {two_to_one, A_, B_, {0, 2}},
+    // PQ is short: its label stands 35 px left and 5 down, clear of the side AC.
+    {one_to_two, P_, Q_, {-35, 5}},
+    // AQ is short and AC's high arc runs close over it: AQ's label stands
+    // 10 px right and 2 up, clear of that arc's dots.
+    {one_to_two, Q_, A_, {10, -2}},
+};
+// On the second drill every arc is 20 px high with a dot every 3 degrees:
+// its dots touch and it shows solid, so it leaves no gap for its label. Each
+// label stands a few px further out, clear of its arc; over the slanting
+// side AB of 2:1 and 1:2, 12 px higher.
+const ArcLabelShift sim_2_shifts[] = {
+    {one_to_one, A_, P_, {-3, 0}},    {one_to_one, P_, B_, {-4, 0}},
+    {one_to_one, Q_, A_, {4, -8}},    {one_to_one, C_, Q_, {9, -5}},
+    {two_to_one, P_, B_, {-2, -12}},  {two_to_one, C_, Q_, {2, 1}},
+    {one_to_two, A_, P_, {-3, -12}},  {one_to_two, Q_, A_, {6, -6}},
+};
+
 void one_ratio_example() {
     // From just below the heading, so that it takes the top of the last
     // example's "A" too (with AP:PB = 1:1 the apex's letter rises above y = 90).
@@ -84,6 +151,7 @@ void one_ratio_example() {
     T(10) = DIV(C * T(1), T(3));
     T(11) = C;
     NUMBERS_TO_TEXT();
+    const Ratio ratio = drawn_ratio();
 
     squared_paper(B1 + 240, 90, 28, 18, 16, 15);
     place_triangle(2, 2);
@@ -93,16 +161,9 @@ void one_ratio_example() {
     polygon_from_points(1, 3, {5, 0, 0, 30, "A"});
     RT_SET_LINE_WIDTH(5);
     segment(4, 5, 0);
-    // Where AB runs flatter than 45 degrees it passes under P's name: the
-    // name stands 5 px left and 6 up, clear of the side AB.
-    const bool ab_flat = GY5(1) - GY5(2) > t0014(2) - t0014(1);
-    letter_at(4, ab_flat ? -35 : -30, ab_flat ? -28 : -22, 0, "P");
-    // AC runs through Q, under the top of its name where AC leans right
-    // going up, under its foot where AC leans left: Q's name stands 7 px
-    // right and down in the one case, 9 px right and 5 up in the other,
-    // clear of the side AC and of PQ's end.
-    const bool ac_leans_right = GY5(1) > GY5(3);
-    letter_at(5, ac_leans_right ? 7 : 9, ac_leans_right ? -15 : -27, 0, "Q");
+    const NamePens& names = (sim_2_page ? sim_2_names : intro_names)[ratio];
+    letter_at(4, names.p.x, names.p.y, 0, "P");
+    letter_at(5, names.q.x, names.q.y, 0, "Q");
     mark_pq_and_bc(3);
 
     const float cycle = sim_2_page ? 5 : 13;
@@ -118,23 +179,18 @@ void one_ratio_example() {
     const float dot_step_long = 3;
     const float dot_step_short = sim_2_page ? 3 : 5;
     const float height_long = sim_2_page ? 20 : 40;
-    // A few labels stand off the middle of their arcs, clear of what the
-    // triangle puts beside them.
     const auto arc = [&](float from, float to, const Text& label, LengthArcLook look) {
-        const auto over = [&](int a, int b) { return from == a && to == b; };
-        // AP:PB = 2:1 puts AP's label beside AB's: AB's stands 2 px lower, clear of it.
-        if (over(A_, B_) && !sim_2_page && T(1) > T(2)) look.label_dy = 2;
-        // AP:PB = 1:1 puts P at AB's middle, level with AB's label: that
-        // stands 10 px further left, a character's room from the name P.
-        if (over(A_, B_) && !sim_2_page && T(1) == T(2)) look.label_dx = -10;
-        // AP:PB = 1:2 makes PQ short: its label stands 35 px left and 5 down,
-        // clear of the side AC.
-        if (over(P_, Q_) && T(1) < T(2)) {
-            look.label_dx = -35;
-            look.label_dy = 5;
-        }
-        // Where AC leans left, Q is its middle: AC's label 15 px right, clear of the name Q.
-        if (over(C_, A_) && !ac_leans_right) look.label_dx = 15;
+        const auto moved = [&](const auto& shifts) {
+            for (const ArcLabelShift& s : shifts)
+                if (s.ratio == ratio && s.from == from && s.to == to) {
+                    look.label_dx = s.shift.x;
+                    look.label_dy = s.shift.y;
+                }
+        };
+        if (sim_2_page)
+            moved(sim_2_shifts);
+        else
+            moved(intro_shifts);
         length_arc(from, to, label, look);
     };
     arc(TKAI2_PAGE, SOSU1, YY, arc_look(7, 7, 1, dot_step_short, 20));

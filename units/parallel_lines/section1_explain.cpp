@@ -47,9 +47,13 @@ void DRAW_PQ_BEYOND_A() {
     explanation_figure(8, 11, 10, 1.5f);
     SO = 4;
     closed_path({2, 3, 5, 4}, 0);
-    letter_at(1, -37, -16, 0, "A");  // 2 px left, clear of the side AB
-    letter_at(2, -30, -25, 0, "B");
-    letter_at(3, 4, -25, 0, "C");
+    // The braces of AB and AC, drawn last on the explanation, set out from
+    // A, B and C: A stands 17 px left and 11 up, over the brace of AB and
+    // clear of the side AB; B 8 px left and 4 down, C 5 px right and 1 down,
+    // clear of the ends of the braces that meet at them.
+    letter_at(1, -52, -27, 0, "A");
+    letter_at(2, -38, -21, 0, "B");
+    letter_at(3, 9, -24, 0, "C");
     letter_at(4, 10, -25, 0, "P");
     letter_at(5, -30, -25, 0, "Q");
 }
@@ -155,9 +159,12 @@ void DRAW_PQ_BEYOND_A_MARKED() {
     N4 = 5;
     SO = 4;
     closed_path({ENZAN, B, N4, SO}, 0);
-    letter_at(1, -38, -18, 0, "A");  // 3 px left and 2 up, clear of the side PB
+    // A 21 px left and 10 up, clear of the side PB and over the brace of AB
+    // that sets out from A; C 4 px right and down, clear of the ends of the
+    // braces of AC and BC.
+    letter_at(1, -56, -26, 0, "A");
     letter_at(2, -30, 10, 0, "B");
-    letter_at(3, -14, 10, 0, "C");
+    letter_at(3, -10, 14, 0, "C");
     letter_at(4, 10, -50, 0, "P");
     letter_at(5, -30, -50, 0, "Q");
     mark_pq_and_bc(3);
@@ -232,8 +239,9 @@ void TRIANGLE_RATIO_THEOREM() {
     // With P and Q beyond A the "○" of AP 4 px right and 2 down, of AQ 3 px
     // left and 1 down, clear of the sides they stand beside; PQ's stands
     // 55 px right and 8 up, between PQ's chevron and the name P, a
-    // character's room from the names P and Q.
-    MARK_SIDE_PARTS({.ap = {4, 2}, .aq = {-3, 1}, .pq = {55, -8}});
+    // character's room from the names P and Q; BC's "△" 3 px down, clear of
+    // its brace.
+    MARK_SIDE_PARTS({.ap = {4, 2}, .aq = {-3, 1}, .pq = {55, -8}, .bc = {0, 3}});
     next_step();
 
     erase_box(680, 50, 1100 - 680, 632 - 50);

@@ -102,13 +102,14 @@ void DRAW_LINE_M() {
 void LABEL_SEGMENTS_AB() {
     RT_SET_LINE_WIDTH(5);
     // The a-segments dotted in colour 3, the b-segments in colour 7, every
-    // label in colour 5; on m the arcs follow m wherever it stands.
+    // label in colour 5; on m the arcs follow m wherever it stands. "a" 1 px
+    // right and each "a'" 5 px right and 3 up, clear of their arcs.
     draw_length_arcs({
-        {1, 4, "a"_sj, -1, 3, 3, 5},
+        {1, 4, "a"_sj, -1, 3, 3, 5, 1, 0},
         {4, 2, "b"_sj, -1, 8, 7, 5},
-        {22, 23, "a'"_sj, -1, 3, 3, 5},
+        {22, 23, "a'"_sj, -1, 3, 3, 5, 5, -3},
         {23, 24, "b'"_sj, -1, 7, 7, 5},
-        {6, 7, "a'"_sj, -1, 3, 3, 5},
+        {6, 7, "a'"_sj, -1, 3, 3, 5, 5, -3},
         {7, 8, "b'"_sj, -1, 6, 7, 5},
     });
 }

@@ -76,12 +76,13 @@ void ANGLE_BISECTOR_THEOREM() {
     set_bisector_foot();
     set_grid_along(5, 2, ZY2 + ZX1, JYOU_COS, TANI_SIN);  // E: AE = AC beyond A
     map_grid_points(1, 5);
-    // A 4 px left and up, clear of AE drawn through it later.
-    polygon_with_moved_labels(1, 3, {5, 0, 0, 10, "A"_sj}, {{1, -4, -4}});
+    // A 12 px left and 9 up, clear of AE drawn through it later and of the
+    // end of AE's arc.
+    polygon_with_moved_labels(1, 3, {5, 0, 0, 10, "A"_sj}, {{1, -12, -9}});
     next_step();
     RT_SET_LINE_WIDTH(5);
     segment(1, 4, 0);
-    label_at(GY5(4) - 16, t0014(4) + 2, 0, "D"_sj);  // 2 px down, clear of BC and AD
+    label_at(GY5(4) - 13, t0014(4) + 11, 0, "D"_sj);  // 3 px right and 11 down, clear of BC, AD and the arcs' ends
     // The two dots at A stand side by side in their narrow angles: each a
     // little deeper and further out (∠BAD's 6 px left and 4 down, ∠DAC's
     // 4 px right and 8 down), a character's room apart.
@@ -91,7 +92,8 @@ void ANGLE_BISECTOR_THEOREM() {
     RT_SET_LINE_WIDTH(4);
     draw_length_arcs({{2, 1, "○"_sj, -1, 3, 5, 5}, {1, 3, "△"_sj, -1, 3, 5, 5}});
     next_step();
-    draw_length_arcs({{2, 4, "●"_sj, 1, 3, 5, 5}, {4, 3, "▲"_sj, 1, 5, 5, 5}});
+    // BD's "●" 3 px down, clear of its arc.
+    draw_length_arcs({{2, 4, "●"_sj, 1, 3, 5, 5, 0, 3}, {4, 3, "▲"_sj, 1, 5, 5, 5}});
     next_step();
     RT_SET_LINE_WIDTH(5);
     segment(1, 5, 0);
@@ -101,7 +103,7 @@ void ANGLE_BISECTOR_THEOREM() {
     label_at(GY5(5) - 16, t0014(5) - 48, 0, "E"_sj);
     next_step();
     RT_SET_LINE_WIDTH(5);
-    draw_length_arcs({{1, 5, "△"_sj, -1, 3, 3, 3}});
+    draw_length_arcs({{1, 5, "△"_sj, -1, 3, 3, 3, -7, -4}});  // 7 px left and 4 up, clear of its arc
     next_step();
     equal_angle_dot(5, 3, 2, 50);  // ∠AEC
     next_step();
