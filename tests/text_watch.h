@@ -150,14 +150,16 @@ public:
             // A print that starts on a line of lesson text right after its
             // last glyph continues the same sentence or formula, also when
             // the page printed something else in between (a formula finished
-            // after a key). Lines of lesson text stand on whole pixels; a
-            // label placed from the figure's points rarely does, and never
-            // continues a line.
+            // after a key), as long as that glyph still shows: a line erased
+            // since is continued by nothing. Lines of lesson text stand on
+            // whole pixels; a label placed from the figure's points rarely
+            // does, and never continues a line.
             int line = id;
             const auto whole = [](double v) { return v == std::floor(v); };
             if (whole(e.num(0)) && whole(e.num(1)))
                 for (auto end = line_ends_.rbegin(); end != line_ends_.rend(); ++end)
-                    if (end->y == e.num(1) && e.num(0) > end->last_glyph_x && e.num(0) <= end->last_glyph_x + 48) {
+                    if (end->y == e.num(1) && e.num(0) > end->last_glyph_x && e.num(0) <= end->last_glyph_x + 48 &&
+                        items_[static_cast<std::size_t>(end->last_glyph)].live > 0) {
                         line = end->line;
                         break;
                     }
@@ -346,7 +348,7 @@ private:
             const Group& first = groups_[static_cast<std::size_t>(g.line)];
             if (first.x == std::floor(first.x) && first.y == std::floor(first.y)) {
                 std::erase_if(line_ends_, [&](const LineEnd& l) { return l.line == g.line; });
-                line_ends_.push_back({g.line, first.y, x});
+                line_ends_.push_back({g.line, first.y, x, p.id});
             }
         }
         save_before(p);
@@ -805,6 +807,7 @@ private:
     struct LineEnd {
         int line;
         double y, last_glyph_x;
+        int last_glyph;  // the item of its last glyph
     };
     std::vector<LineEnd> line_ends_;
     bool filled_ = false, dot_ = false;  // the pending mark is a filled shape, a dot
