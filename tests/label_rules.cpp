@@ -64,11 +64,12 @@ bool side_by_side(const Ink& a, const Ink& b) {
 void find_labels(Scene& scene) {
     for (ShownText& text : scene.texts) {
         if (!label_like(text.text)) continue;
-        // Near the figure: some pixel of a stroke within reach of the text's
+        // Near the figure: some pixel of a stroke or a dot (a length beyond
+        // its high arc stands far from any side) within reach of the text's
         // box (a long slanted outline's own box reaches far past its ink).
         const Ink& t = text.ink;
         for (const ShownMark& mark : scene.marks) {
-            if (mark.kind != ShownMark::Kind::stroke || !t.near(mark.ink, figure_reach)) continue;
+            if (mark.kind == ShownMark::Kind::paper || !t.near(mark.ink, figure_reach)) continue;
             for (std::size_t at : mark.ink.at) {
                 const int x = static_cast<int>(at % scene.width), y = static_cast<int>(at / scene.width);
                 if (x > t.x0 - figure_reach && x < t.x1 + figure_reach && y > t.y0 - figure_reach &&

@@ -6,7 +6,7 @@
 // something, and the shortest move that would clear one.
 //
 // A label is a short printed text (up to 8 characters, no kana or kanji, no
-// equals sign) within 40 px of a stroke of the figure. At every wait:
+// equals sign) within 40 px of a stroke or a dot of the figure. At every wait:
 // - it keeps 10 blank px from the ink of every other text, and 24 from a
 //   text standing beside it on one line (their inks share at least half the
 //   rows of the smaller one: "8.9cm" and "C" 10 px apart read "8.9cmC");
@@ -35,7 +35,7 @@ inline constexpr int beside_gap = 24;      // ... and a text beside it on one li
 inline constexpr int stroke_gap = 3;       // ... and a solid stroke
 inline constexpr int dot_gap = 2;          // ... and a dot
 inline constexpr int label_characters = 8; // the longest label, in characters
-inline constexpr int figure_reach = 40;    // px: a label stands this close to a stroke at most
+inline constexpr int figure_reach = 40;    // px: a label stands this close to a stroke or a dot at most
 
 // Device pixels of the surface, as indices (y * width + x), with their box.
 struct Ink {

@@ -184,6 +184,7 @@ std::vector<MovedLabel> moved_labels_midpoint_connector() {
                               {"S", {1000, 310}}}};
     return {
         // 2: enlargements from a centre and the sector halved.
+        {"q9_o_above_its_dot", "tamerlo", "2-1", q9, "O", point(enlarged, "O")},
         {"q9_a_prime_above_its_dot", "tamerlo", "2-1", q9 + steps(3), "A'", point(enlarged, "A'")},
         {"q9_c_prime_clear_of_side_a_prime_c_prime", "tamerlo", "2-1", q9 + steps(11), "C'", point(enlarged, "C'")},
         {"q10_a_clear_of_the_rays", "tamerlo", "2-2", q10 + steps(39), "A", point(doubled, "A")},

@@ -54,7 +54,7 @@ void CONVERSE_Q9() {
     map_grid_points(0, 9);
 
     point_dot(0, 6, 5);
-    point_name(0, -14, -50, 5, "O"_sj);
+    point_name(0, -14, -51, 5, "O"_sj);  // 1 px up, clear of its dot
     open_path({1, 2, 3, 1}, 0);
     point_name(1, -14, -50, 0, "A"_sj);
     point_name(2, -14, 10, 0, "B"_sj);
