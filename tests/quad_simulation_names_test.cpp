@@ -83,7 +83,8 @@ struct Short {
 };
 
 std::optional<Short> short_of(const std::string& finding) {
-    static const std::regex form("stands (-?[0-9]+) px from the (text beside it|text|stroke|dot) .*it needs ([0-9]+)\\)");
+    static const std::regex form(
+        "stands (-?[0-9]+) px from the (text beside it|text|stroke|dot) .*it needs ([0-9]+)\\)");
     std::smatch m;
     if (!std::regex_search(finding, m, form)) return std::nullopt;
     return Short{std::stoi(m[1]), std::stoi(m[3]), m[2]};
@@ -179,7 +180,8 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
             // Points that meet share their place: their names stand by it apart.
             Names names{Names::Kind::point, {spot}, {}};
             for (const auto& [other, place] : points)
-                if (other != name && std::hypot(place.x - spot.x, place.y - spot.y) > 0.5) names.others.push_back(place);
+                if (other != name && std::hypot(place.x - spot.x, place.y - spot.y) > 0.5)
+                    names.others.push_back(place);
             double reach = 1e9;
             for (std::size_t at : ink.at)
                 reach = std::min(reach, std::hypot(at % w + 0.5 - spot.x, at / w + 0.5 - spot.y));
@@ -211,7 +213,8 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
         if (e.kind == "fill" && e.num(0) == 0 && e.num(1) == 0 && e.num(2) == 1600 && e.num(3) == 1500) {
             watched = a.y >= band.top && a.y <= band.bottom;
             if (watched)
-                watch = std::make_unique<TextWatch>("tamerlo", [] { return std::string("4-1"); }, [&keys] { return keys; });
+                watch = std::make_unique<TextWatch>(
+                    "tamerlo", [] { return std::string("4-1"); }, [&keys] { return keys; });
             drawn_a = a;
             first_edge = true;
             arc_height = 0;
@@ -264,14 +267,16 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
 // comes close to D, to C or to the diagonal BD, and some names keep less:
 // the most a text falls short by is two names side by side 7 px apart where
 // the rules ask 24; a line may touch a name. Within four cells of BC the
-// figure lies flat, and some names hemmed in by lines within 40 px of their
-// point stand further out, still nearer to it than to any other point.
+// figure lies flat: BC's arc reaches further out and its length stands
+// further right where that gives names room under BC, and some names hemmed
+// in by lines within 40 px of their point stand further out, still nearer
+// to it than to any other point.
 INSTANTIATE_TEST_SUITE_P(EveryPlaceOfA, QuadSimulationNames,
                          ::testing::Values(Band{"rows_64_to_144", 64, 144, 0, 0, 0, 0},
                                            Band{"rows_164_to_244", 164, 244, 0, 0, 0, 0},
                                            Band{"rows_264_to_344", 264, 344, 10, 16, 0, 0},
-                                           Band{"rows_364_to_464", 364, 464, 62, 17, 0, 0},
-                                           Band{"flat_rows_484_to_544", 484, 544, 88, 14, 31, 61}),
+                                           Band{"rows_364_to_464", 364, 464, 26, 17, 0, 0},
+                                           Band{"flat_rows_484_to_544", 484, 544, 65, 14, 26, 61}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });
 
 }  // namespace

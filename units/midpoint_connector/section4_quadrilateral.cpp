@@ -381,6 +381,10 @@ public:
         return i < places_.size() && rings_[i] <= farthest ? &places_[i] : nullptr;
     }
     const Place& chosen(int i) const { return places_[static_cast<std::size_t>(i)]; }
+    // The places keep their rooms for the surroundings they were found in.
+    void surroundings_changed() const {
+        for (const Place& p : places_) p.kept.reset();
+    }
 
     int point;
     Text text;
@@ -712,14 +716,30 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     // mark the right angles at O and P.
     const bool right_angles = diagonals_cross && to_int(BAIX(9) * 10) == 900;
 
-    // BC's length beside its arc, clear of the label C.
+    // BC's length beside its arc, clear of the label C. Once A has moved,
+    // where the names do not all find room by their points with the arc and
+    // the length in their places, the length may stand further right,
+    // leaving Q room under the middle of the arc, and the arc may reach
+    // further out, leaving the names of the points pressed against BC room
+    // between BC and the arc.
     const Text bc_length = value_text(length_cm(2, 3)) + "cm"_sj;
-    const float length_dx = 50 + shifts.bc_length.x, arc_height = 30;
+    float length_dx = 50 + shifts.bc_length.x, arc_height = 30;
     NamePlan plan;
     if (follow_a) {
-        gather_surroundings(diagonals_cross, right_angles, length_ink(bc_length, length_dx, arc_height), arc_height);
-        plan.names = names_to_place(diagonals_cross);
-        plan.choice = choose_places(plan.names);
+        struct LengthPlace {
+            float dx, height;
+        };
+        const LengthPlace places[] = {{50, 30}, {72, 30}, {50, 56}, {72, 56}};
+        for (const LengthPlace& at : places) {
+            gather_surroundings(diagonals_cross, right_angles, length_ink(bc_length, at.dx, at.height), at.height);
+            if (plan.names.empty()) plan.names = names_to_place(diagonals_cross);
+            for (const Name& name : plan.names) name.surroundings_changed();
+            const Choice tried = choose_places(plan.names);
+            if (plan.choice.place.empty() || tried.better_than(plan.choice))
+                plan.choice = tried, length_dx = at.dx, arc_height = at.height;
+            const Choice& c = plan.choice;
+            if (c.short_of_room == 0 && c.out_of_reach == 0 && c.run_into == 0) break;
+        }
     }
     LengthArcLook bc_look{.side = 1, .dot_step = 5, .height = arc_height, .dot_colour = 0, .label_colour = 0,
                           .label_dx = length_dx};
