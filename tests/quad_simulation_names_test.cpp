@@ -265,18 +265,17 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
 
 // Up to row 244 every name keeps the rules' room by its point. Below, A
 // comes close to D, to C or to the diagonal BD, and some names keep less:
-// the most a text falls short by is two names side by side 7 px apart where
-// the rules ask 24; a line may touch a name. Within four cells of BC the
-// figure lies flat: BC's arc reaches further out and its length stands
-// further right where that gives names room under BC, and some names hemmed
-// in by lines within 40 px of their point stand further out, still nearer
-// to it than to any other point.
+// at most a line touches a name (0 blank px where the rules ask 3). Within
+// four cells of BC the figure lies flat: BC's arc reaches further out and
+// its length stands further right where that gives names room under BC, and
+// some names hemmed in by lines within 40 px of their point stand further
+// out, still nearer to it than to any other point.
 INSTANTIATE_TEST_SUITE_P(EveryPlaceOfA, QuadSimulationNames,
                          ::testing::Values(Band{"rows_64_to_144", 64, 144, 0, 0, 0, 0},
                                            Band{"rows_164_to_244", 164, 244, 0, 0, 0, 0},
-                                           Band{"rows_264_to_344", 264, 344, 10, 16, 0, 0},
-                                           Band{"rows_364_to_464", 364, 464, 26, 17, 0, 0},
-                                           Band{"flat_rows_484_to_544", 484, 544, 65, 14, 26, 61}),
+                                           Band{"rows_264_to_344", 264, 344, 5, 2, 0, 0},
+                                           Band{"rows_364_to_464", 364, 464, 26, 3, 0, 0},
+                                           Band{"flat_rows_484_to_544", 484, 544, 61, 3, 26, 61}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });
 
 }  // namespace

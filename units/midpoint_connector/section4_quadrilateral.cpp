@@ -91,6 +91,9 @@ constexpr float page_width = 1440, page_height = 900;
 constexpr float name_reach = 40;
 // ... or, hemmed in there, at most this far.
 constexpr float farthest_reach = 60;
+// A place whose ink may come this near to the reach counts as within it:
+// half a pixel to spare.
+constexpr float within_reach = name_reach - 0.5f;
 
 struct Box {
     float left, top, right, bottom;
@@ -454,11 +457,10 @@ Choice choose_places(const std::vector<Name>& names, const std::vector<int>& ord
             for (const Box& other : placed) add_text(room, p.ink.box, other);
             return room;
         };
-        constexpr float within = name_reach - 0.5f;  // half a pixel to spare
         int clear = -1, closest = -1, further = -1;
         float closest_room = -1e9f, further_cost = 1e9f;
         for (std::size_t i = 0; const Place* p = name.place(i, name_reach); ++i) {
-            if (p->reach > within || !p->room().apart()) continue;
+            if (p->reach > within_reach || !p->room().apart()) continue;
             const Room room = room_at(*p);
             if (room.clear()) {
                 clear = static_cast<int>(i);
@@ -468,7 +470,7 @@ Choice choose_places(const std::vector<Name>& names, const std::vector<int>& ord
         }
         if (clear < 0 && closest < 0)
             for (std::size_t i = 0; const Place* p = name.place(i, farthest_reach); ++i) {
-                if (p->reach <= within || !p->room().apart()) continue;
+                if (p->reach <= within_reach || !p->room().apart()) continue;
                 const Room room = room_at(*p);
                 const float cost = p->reach - std::min(room.beyond, 0.0f);
                 if (room.apart() && cost < further_cost) further = static_cast<int>(i), further_cost = cost;
@@ -479,7 +481,7 @@ Choice choose_places(const std::vector<Name>& names, const std::vector<int>& ord
         float deepest = -1e9f;
         if (clear < 0 && closest < 0 && further < 0)
             for (std::size_t i = 0; const Place* p = name.place(i, name_reach); ++i) {
-                if (p->reach > within) continue;
+                if (p->reach > within_reach) continue;
                 const Room room = room_at(*p);
                 const float into = std::min(room.from_strokes, room.from_texts - 1);
                 if (into > deepest) least_into = static_cast<int>(i), deepest = into;
@@ -494,16 +496,90 @@ Choice choose_places(const std::vector<Name>& names, const std::vector<int>& ord
         const Room room = room_at(p);
         placed.push_back(p.ink.box);
         choice.rank += chosen;
-        if (p.reach > within) ++choice.out_of_reach;
+        if (p.reach > within_reach) ++choice.out_of_reach;
         if (!room.apart()) ++choice.run_into;
         if (!room.clear()) ++choice.short_of_room, choice.worst = std::min(choice.worst, room.beyond);
     }
     return choice;
 }
 
+// How a whole choice keeps clear: each name against the figure and against
+// all the other names.
+Choice judged(const std::vector<Name>& names, std::vector<int> place) {
+    Choice choice;
+    choice.place = std::move(place);
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        const int at = choice.place[n];
+        if (at < 0) {
+            ++choice.run_into;
+            continue;
+        }
+        const Place& p = names[n].chosen(at);
+        Room room = p.room();
+        for (std::size_t m = 0; m < names.size(); ++m)
+            if (m != n && choice.place[m] >= 0) add_text(room, p.ink.box, names[m].chosen(choice.place[m]).ink.box);
+        choice.rank += at;
+        if (p.reach > within_reach) ++choice.out_of_reach;
+        if (!room.apart()) ++choice.run_into;
+        if (!room.clear()) ++choice.short_of_room, choice.worst = std::min(choice.worst, room.beyond);
+    }
+    return choice;
+}
+
+// Two names that stand too close to each other for the rules, placed again
+// together: of all their places by their points, the two that keep the most
+// room from each other and from everything else.
+Choice part_pairs(const std::vector<Name>& names, Choice best) {
+    for (std::size_t n = 0; n < names.size(); ++n)
+        for (std::size_t m = n + 1; m < names.size(); ++m) {
+            const int at_n = best.place[n], at_m = best.place[m];
+            if (at_n < 0 || at_m < 0) continue;
+            const Place &pn = names[n].chosen(at_n), &pm = names[m].chosen(at_m);
+            if (pn.reach > within_reach || pm.reach > within_reach) continue;
+            Room between;
+            add_text(between, pn.ink.box, pm.ink.box);
+            if (between.clear()) continue;
+            // Each one's places with the room they keep from all but the two.
+            auto rooms = [&](std::size_t k) {
+                std::vector<std::pair<int, Room>> kept;
+                for (std::size_t i = 0; const Place* p = names[k].place(i, name_reach); ++i) {
+                    if (p->reach > within_reach || !p->room().apart()) continue;
+                    Room room = p->room();
+                    for (std::size_t o = 0; o < names.size(); ++o)
+                        if (o != n && o != m && best.place[o] >= 0)
+                            add_text(room, p->ink.box, names[o].chosen(best.place[o]).ink.box);
+                    if (room.apart()) kept.push_back({static_cast<int>(i), room});
+                }
+                return kept;
+            };
+            const auto for_n = rooms(n), for_m = rooms(m);
+            const Choice now = judged(names, best.place);
+            float most = -1e9f;
+            int rank = 0;
+            std::vector<int> place = best.place;
+            for (const auto& [i, room_n] : for_n) {
+                if (room_n.beyond < most) continue;
+                for (const auto& [j, room_m] : for_m) {
+                    Room a = room_n, b = room_m;
+                    const Box &box_n = names[n].chosen(i).ink.box, &box_m = names[m].chosen(j).ink.box;
+                    add_text(a, box_n, box_m);
+                    add_text(b, box_m, box_n);
+                    if (!a.apart() || !b.apart()) continue;
+                    const float least = std::min(a.beyond, b.beyond);
+                    if (least > most || (least == most && i + j < rank))
+                        most = least, rank = i + j, place[n] = i, place[m] = j;
+                }
+            }
+            const Choice tried = judged(names, place);
+            if (tried.better_than(now)) best = tried;
+        }
+    return best;
+}
+
 // The names in their places: first in the order they are listed; where
 // some stand too close or too far, again with each of those placed first,
-// keeping the better outcome.
+// keeping the better outcome; then any two still too close to each other
+// placed again together.
 Choice choose_places(const std::vector<Name>& names) {
     std::vector<int> order(names.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
@@ -512,7 +588,7 @@ Choice choose_places(const std::vector<Name>& names) {
         const Choice from = best;
         for (std::size_t n = 0; n < names.size(); ++n) {
             const int at = from.place[n];
-            if (at >= 0 && names[n].chosen(at).room().clear() && names[n].chosen(at).reach <= name_reach - 0.5f)
+            if (at >= 0 && names[n].chosen(at).room().clear() && names[n].chosen(at).reach <= within_reach)
                 continue;
             std::vector<int> first{static_cast<int>(n)};
             for (int m : order)
@@ -521,7 +597,8 @@ Choice choose_places(const std::vector<Name>& names) {
             if (tried.better_than(best)) best = tried, order = first;
         }
     }
-    return best;
+    best = judged(names, best.place);
+    return best.short_of_room > 0 ? part_pairs(names, best) : best;
 }
 
 // The figure's lines and marks, and the texts around it, as the names that
