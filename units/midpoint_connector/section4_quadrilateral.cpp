@@ -168,12 +168,12 @@ bool inside_polygon(Spot p, const std::vector<Spot>& corners) {
     return inside;
 }
 
-// How the ink of a name sits in its cell, printed at a whole pixel: the box
-// of its ink (px right of and below where it is printed), the blank corners
-// outside its round or slanting strokes (px along the top or bottom edge,
-// then down or up the side; top left, top right, bottom right, bottom
-// left), and how much farther than that outline its ink may stand from a
-// point 30 to 40 px away.
+// How the ink of a name sits in its cell, in the font and size the labels
+// print in, printed at a whole pixel: the box of its ink (px right of and
+// below where it is printed), the blank corners outside its round or
+// slanting strokes (px along the top or bottom edge, then down or up the
+// side; top left, top right, bottom right, bottom left), and how much
+// farther than that outline its ink may stand from a point 30 to 40 px away.
 struct NameInk {
     char letter;
     float left, top, right, bottom;
