@@ -126,25 +126,6 @@ ClearCase converse_drill_every_example() {
     return c;
 }
 
-// Tamerlo's quadrilateral of midpoints with A moved by the arrow keys over
-// its whole range, row by row two cells apart: the names of P, Q, R, S and O
-// follow the moving figure and must stand clear of its lines wherever A is.
-ClearCase quad_simulation_every_place_of_a() {
-    ClearCase c{"quad_simulation_every_place_of_a", "tamerlo", "4-1", "4{enter}1{enter}{right}", {}, "", ""};
-    auto repeat = [&c](const char* key, int n) {
-        for (int k = 0; k < n; ++k) c.keys += key;
-    };
-    // From A's start (972, 264) to the top left corner of its range (592, 64).
-    repeat("{up}", 10);
-    repeat("{left}", 19);
-    for (int row = 0; row < 13; ++row) {
-        repeat(row % 2 == 0 ? "{right}" : "{left}", 29);
-        if (row < 12) repeat("{down}", 2);
-    }
-    c.keys += "{enter}";
-    return c;
-}
-
 std::vector<ClearCase> clear_cases() {
     return {
         {"trapezoid_x_beside_9", "sorvane", "4-3", "4{enter}3{enter}" + steps(4), {}, "x", "9"},
@@ -161,7 +142,6 @@ std::vector<ClearCase> clear_cases() {
         {"theorem_m_beside_l", "peltrix", "2-4", "2{enter}4{enter}" + steps(1), {}, "m", "l"},
         {"sector_b_prime_beside_3cm", "tamerlo", "2-3", "2{enter}3{enter}" + steps(12), {}, "B'", "3cm"},
         converse_drill_every_example(),
-        quad_simulation_every_place_of_a(),
         {"explain_bc_sign_above_the_field", "peltrix", "1-4", "1{enter}4{enter}" + steps(19), {}, "△", "入力"},
         {"midpoint_question_9cm_beside_f", "tamerlo", "3-3", "3{enter}3{enter}", {}, "9cm", "F"},
         // BC's measured length on the special cases of the quadrilateral of midpoints.

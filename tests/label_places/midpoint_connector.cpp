@@ -4,16 +4,6 @@
 
 namespace lesson::label_places {
 
-namespace {
-
-std::string repeat(const std::string& key, int n) {
-    std::string keys;
-    for (int k = 0; k < n; ++k) keys += key;
-    return keys;
-}
-
-}  // namespace
-
 std::vector<MovedLabel> moved_labels_midpoint_connector() {
     const std::string q9 = "2{enter}1{enter}";
     const std::string q10 = "2{enter}2{enter}";
@@ -72,28 +62,6 @@ std::vector<MovedLabel> moved_labels_midpoint_connector() {
                         {"R", {1112, 464}},
                         {"S", {1062, 314}},
                         {"O", {1026.3, 426.9}}}};
-    // A moved 5 cells right and 4 down, and 15 left and 6 down.
-    const std::string quad = "4{enter}1{enter}{right}";
-    const std::string a_right_down = quad + repeat("{right}", 5) + repeat("{down}", 4);
-    const Figure a_above_c{{{"A", {1072, 344}},
-                            {"B", {752, 564}},
-                            {"C", {1072, 564}},
-                            {"D", {1152, 364}},
-                            {"P", {912, 454}},
-                            {"Q", {912, 564}},
-                            {"R", {1112, 464}},
-                            {"S", {1112, 354}},
-                            {"O", {1072, 404}}}};
-    const std::string a_left_down = quad + repeat("{left}", 15) + repeat("{down}", 6);
-    const Figure a_left_of_b{{{"A", {672, 384}},
-                              {"B", {752, 564}},
-                              {"C", {1072, 564}},
-                              {"D", {1152, 364}},
-                              {"P", {712, 474}},
-                              {"Q", {912, 564}},
-                              {"R", {1112, 464}},
-                              {"S", {912, 374}},
-                              {"O", {903.6, 488.2}}}};
     const Figure proof{{{"A", {860, 240}},
                         {"B", {830, 450}},
                         {"C", {1190, 450}},
@@ -224,13 +192,13 @@ std::vector<MovedLabel> moved_labels_midpoint_connector() {
         {"midpoint_question_e_above_8cm", "tamerlo", "3-3", "3{enter}3{enter}", "E", point(perimeter, "E")},
         {"midpoint_question_9cm_clear_of_f", "tamerlo", "3-3", "3{enter}3{enter}", "9cm",
          arc(perimeter, "C", "A", {1009.8, 255.6})},
-        // 4: the quadrilateral of the midpoints. Q stands inside PQRS, off
+        // 4: the quadrilateral of the midpoints (the names that follow A as
+        // the learner moves it are watched at every place of A in
+        // quad_simulation_names_test.cpp). Q stands inside PQRS, off
         // the dotted arc of BC that runs outside BC below Q: on the arc, it
         // broke it and read as the O of the figure.
         {"quad_simulate_q_inside_pqrs_off_bcs_arc", "tamerlo", "4-1", "4{enter}1{enter}", "Q", point(start, "Q")},
         {"quad_simulate_o_clear_of_the_sector", "tamerlo", "4-1", "4{enter}1{enter}", "O", point(start, "O")},
-        {"quad_simulation_s_a_character_clear_of_a", "tamerlo", "4-1", a_right_down, "S", point(a_above_c, "S")},
-        {"quad_simulation_q_off_bcs_arc", "tamerlo", "4-1", a_left_down, "Q", point(a_left_of_b, "Q")},
         {"quad_proof_1_s_clear_of_sp", "tamerlo", "4-2", "4{enter}2{enter}", "S", point(proof, "S")},
         {"quad_proof_2_s_clear_of_sp", "tamerlo", "4-3", "4{enter}3{enter}", "S", point(proof, "S")},
         {"pqrs_rhombus_bc_length_clear_of_bc", "tamerlo", "4-4", "4{enter}4{enter}", " 8.8cm",

@@ -28,7 +28,8 @@ void SET_QUAD_FIGURE();
 // Erases the page area and draws ABCD, PQRS, the diagonals and O, the
 // length of BC, the measured values and the angle marks at O and P, with the
 // labels the page moves moved by `shifts`; once the learner has moved A
-// (`follow_a`), each name stands in the widest opening at its point instead.
+// (`follow_a`), each name finds itself a place by its point instead, and
+// BC's length and arc make room for them where they must.
 void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts = {}, bool follow_a = false);
 // Moves A one cell per arrow key, within its range, redrawing the whole
 // figure after each key (its labels moved by `shifts`), until Enter.

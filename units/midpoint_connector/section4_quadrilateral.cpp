@@ -4,8 +4,11 @@
 // angles AOB and SPQ measured after every move.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
+#include <cstdio>
+#include <cstdlib>
 
 #include "pages.h"
 #include "quad_figure.h"
@@ -65,177 +68,547 @@ void right_angle_square(float v, float p, float r) {
 // ------------------------------------------------------------ names that follow A
 // Once the learner moves A, the sides, the diagonals and PQRS turn with it,
 // and the places the polygons give their names would put some of them on a
-// line. Each name then takes the nearest place beside its point that keeps
-// clear of the figure's lines and marks (3 px and more), of BC's dotted arc,
-// and of the texts already on the page (10 px and more, and a character's
-// room from a text beside it on its line).
+// line. Each name then stands by its point: its ink within 40 px of it and
+// its middle nearer to it than to any other named point, so that the class
+// sees at a glance which point it names; on this page that matters more
+// than a wide margin round it. By its point a name takes the nearest place
+// that keeps the room labels keep: 3 blank px from the figure's lines and
+// marks, 2 from the dots of BC's arc, 10 from any other text and 24 from a
+// text beside it on its line. Where A presses the figure flat or close to
+// another point, no place by the point may keep all of that: the name takes
+// the place by its point that comes closest, its ink touching no other text
+// and no line running into it. Where even that is not to be had by the point
+// (a point hemmed in by lines on every side), it takes the nearest such place
+// further out, up to 60 px, that still stands nearer to its own point than to
+// any other; failing that, the place by its point that other ink runs into
+// least. Points that meet (A on D, O on a vertex) share their place, and
+// their names stand round it apart.
+
+constexpr float pi = 3.14159265f;
+// The page, in px.
+constexpr float page_width = 1440, page_height = 900;
+// A name's ink stands within this many px of its point ...
+constexpr float name_reach = 40;
+// ... or, hemmed in there, at most this far.
+constexpr float farthest_reach = 60;
+// A place whose ink may come this near to the reach counts as within it:
+// half a pixel to spare.
+constexpr float within_reach = name_reach - 0.5f;
 
 struct Box {
     float left, top, right, bottom;
 };
 
-// What the names keep clear of: the lines of the figure (their ends and half
-// their width), the marks at O and P, and the boxes of the texts.
-struct Obstacles {
-    struct Line {
-        float x1, y1, x2, y2, half_width;
+// Blank px between two boxes, across, down or slanting (negative: they overlap).
+float box_gap(const Box& a, const Box& b) {
+    return std::max(std::max(b.left - a.right, a.left - b.right), std::max(b.top - a.bottom, a.top - b.bottom));
+}
+
+// Two texts read as one word when they stand side by side on one line: their
+// inks share half the rows of the smaller one (a little less counts here, as
+// a box may hold a little more than the ink).
+bool side_by_side(const Box& a, const Box& b) {
+    const float shared = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+    return shared > 0 && 2 * (shared + 2) >= std::min(a.bottom - a.top, b.bottom - b.top);
+}
+
+// How far the segment p-q stands from the box across, down or slanting: the
+// least r at which the box grown by r on every side meets it.
+float box_to_segment(const Box& b, Spot p, Spot q) {
+    const float dx = q.x - p.x, dy = q.y - p.y;
+    // Along the segment t runs from 0 to 1; the grown box holds the points
+    // with t between lower bounds (at - slope * r) and upper ones (at + slope * r).
+    struct Bound {
+        float at, slope;
     };
-    std::vector<Line> lines;
+    Bound lower[3] = {{0, 0}}, upper[3] = {{1, 0}};
+    int bounds = 1;
+    float r = 0;
+    auto axis = [&](float from, float step, float low, float high) {
+        if (step == 0) {
+            r = std::max({r, low - from, from - high});
+            return;
+        }
+        const float per_px = 1 / std::fabs(step);
+        lower[bounds] = {((step > 0 ? low : high) - from) / step, per_px};
+        upper[bounds] = {((step > 0 ? high : low) - from) / step, per_px};
+        ++bounds;
+    };
+    axis(p.x, dx, b.left, b.right);
+    axis(p.y, dy, b.top, b.bottom);
+    for (int i = 0; i < bounds; ++i)
+        for (int j = 0; j < bounds; ++j) {
+            const float slopes = lower[i].slope + upper[j].slope;
+            if (slopes > 0) r = std::max(r, (lower[i].at - upper[j].at) / slopes);
+            else if (lower[i].at > upper[j].at) r = 1e9f;
+        }
+    return r;
+}
+
+float cross(Spot o, Spot a, Spot b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+bool segments_cross(Spot a, Spot b, Spot c, Spot d) {
+    const float d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
+    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)) && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0;
+}
+
+float point_to_segment(Spot p, Spot a, Spot b) {
+    const float dx = b.x - a.x, dy = b.y - a.y;
+    const float length2 = dx * dx + dy * dy;
+    const float t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+bool inside_polygon(Spot p, const std::vector<Spot>& corners) {
+    bool inside = false;
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Spot a = corners[i], b = corners[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
+// How the ink of a name sits in its cell, in the font and size the labels
+// print in, printed at a whole pixel: the box of its ink (px right of and
+// below where it is printed), the blank corners outside its round or
+// slanting strokes (px along the top or bottom edge, then down or up the
+// side; top left, top right, bottom right, bottom left), and how much
+// farther than that outline its ink may stand from a point 30 to 40 px away.
+struct NameInk {
+    char letter;
+    float left, top, right, bottom;
+    float corners[4][2];
+    float farther;
+};
+constexpr NameInk name_inks[] = {
+    {'A', 1, 4, 25, 40, {{8, 33}, {8, 33}, {0, 0}, {0, 0}}, 1.5f},
+    {'B', 3, 4, 24, 40, {{0, 0}, {6, 6}, {6, 6}, {0, 0}}, 1.7f},
+    {'C', 2, 3, 24, 40, {{7, 7}, {7, 7}, {6, 6}, {7, 7}}, 2.1f},
+    {'D', 1, 4, 24, 40, {{0, 0}, {7, 7}, {7, 7}, {0, 0}}, 3.0f},
+    {'O', 2, 3, 24, 41, {{7, 7}, {7, 7}, {7, 7}, {7, 7}}, 2.1f},
+    {'P', 3, 4, 24, 40, {{0, 0}, {5, 5}, {15, 21}, {0, 0}}, 2.5f},
+    {'Q', 2, 3, 24, 43, {{7, 7}, {7, 7}, {4, 8}, {9, 9}}, 2.5f},
+    {'R', 3, 4, 25, 40, {{0, 0}, {7, 7}, {0, 0}, {0, 0}}, 3.4f},
+    {'S', 2, 3, 24, 41, {{6, 6}, {6, 6}, {6, 6}, {6, 6}}, 2.3f},
+};
+
+const NameInk& ink_of(const Text& name) {
+    for (const NameInk& ink : name_inks)
+        if (name.size() == 1 && name[0] == ink.letter) return ink;
+    return name_inks[0];
+}
+
+// A name's ink printed at (x, y): the outline of its cell's ink, corners cut.
+struct Outline {
+    Box box;
+    Spot corners[8];
+
+    Outline(const NameInk& ink, float x, float y) : box{x + ink.left, y + ink.top, x + ink.right, y + ink.bottom} {
+        const auto& c = ink.corners;
+        const Box& b = box;
+        const Spot all[8] = {{b.left + c[0][0], b.top},     {b.right - c[1][0], b.top},
+                             {b.right, b.top + c[1][1]},    {b.right, b.bottom - c[2][1]},
+                             {b.right - c[2][0], b.bottom}, {b.left + c[3][0], b.bottom},
+                             {b.left, b.bottom - c[3][1]},  {b.left, b.top + c[0][1]}};
+        std::copy(std::begin(all), std::end(all), corners);
+    }
+    Spot middle() const { return {(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
+    bool holds(Spot p) const {
+        for (int i = 0; i < 8; ++i)
+            if (cross(corners[i], corners[(i + 1) % 8], p) < 0) return false;
+        return true;
+    }
+    // How far the point stands from the outline (0 inside it).
+    float distance_to(Spot p) const {
+        if (holds(p)) return 0;
+        float least = 1e9f;
+        for (int i = 0; i < 8; ++i) least = std::min(least, point_to_segment(p, corners[i], corners[(i + 1) % 8]));
+        return least;
+    }
+    // How far a stroke of pen `half_width` * 2 along p-q stands from the
+    // outline across, down or slanting (negative where it crosses it). Along
+    // the stroke its pen reaches across and down the less the more it slants
+    // (half its width over |cos| + |sin| of its slant); at its ends by half
+    // its width.
+    float reach_to(Spot p, Spot q, float half_width) const {
+        if (holds(p) || holds(q)) return -half_width;
+        const float dx = q.x - p.x, dy = q.y - p.y, length = std::hypot(dx, dy);
+        const float along = length > 0 ? half_width * length / (std::fabs(dx) + std::fabs(dy)) : half_width;
+        float least = 1e9f;
+        for (int i = 0; i < 8; ++i) {
+            const Spot a = corners[i], b = corners[(i + 1) % 8];
+            if (segments_cross(a, b, p, q)) return -half_width;
+            // From the corner to the line through p and q, and to the segment.
+            const float to_segment = box_to_segment({a.x, a.y, a.x, a.y}, p, q);
+            const float to_line = length > 0 ? std::fabs(cross(p, q, a)) / (std::fabs(dx) + std::fabs(dy)) : to_segment;
+            least = std::min(least, to_segment - (to_segment <= to_line + 0.01f ? along : half_width));
+            least = std::min({least, box_to_segment({p.x, p.y, p.x, p.y}, a, b) - half_width,
+                              box_to_segment({q.x, q.y, q.x, q.y}, a, b) - half_width});
+        }
+        return least;
+    }
+};
+
+// A stroke of the figure: its middle line and half its pen; a dot is a
+// stroke without length.
+struct Stroke {
+    Spot from, to;
+    float half_width;
+    bool dot = false;
+    // Blank px a name keeps from it at least.
+    float asked() const { return dot ? 2 : 3; }
+    // Where a name's ink comes near enough for it to matter.
+    Box near() const {
+        const float pad = half_width + 1 + asked();
+        return {std::min(from.x, to.x) - pad, std::min(from.y, to.y) - pad, std::max(from.x, to.x) + pad,
+                std::max(from.y, to.y) + pad};
+    }
+};
+
+bool overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// What the names keep clear of: the lines of the figure, the dots of BC's
+// arc, the filled sectors at O and P (drawn after the names, they would hide
+// a name inside them) and the texts.
+struct Surroundings {
+    std::vector<Stroke> strokes;
+    std::vector<Box> near;  // where each stroke matters
+    Box near_dots{};  // where the dots of BC's arc matter, all of them
+    std::vector<std::vector<Spot>> faces;
     std::vector<Box> texts;
     std::vector<int> named;  // the points that carry a name
 };
-Obstacles obstacles;
+Surroundings around;
 
-float point_to_segment(float px, float py, const Obstacles::Line& l) {
-    const float dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-    const float length2 = dx * dx + dy * dy;
-    float t = length2 > 0 ? ((px - l.x1) * dx + (py - l.y1) * dy) / length2 : 0;
-    t = std::clamp(t, 0.0f, 1.0f);
-    const float ex = px - (l.x1 + t * dx), ey = py - (l.y1 + t * dy);
-    return std::sqrt(ex * ex + ey * ey);
-}
-
-float point_to_box(float px, float py, const Box& b) {
-    const float dx = std::max({b.left - px, 0.0f, px - b.right});
-    const float dy = std::max({b.top - py, 0.0f, py - b.bottom});
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-// Whether the segment crosses the box.
-bool crosses(const Obstacles::Line& l, const Box& b) {
-    // Clip the segment to the box (Liang-Barsky).
-    float t0 = 0, t1 = 1;
-    const float dx = l.x2 - l.x1, dy = l.y2 - l.y1;
-    const float p[4] = {-dx, dx, -dy, dy};
-    const float q[4] = {l.x1 - b.left, b.right - l.x1, l.y1 - b.top, b.bottom - l.y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const float t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
+// How a place keeps clear: the least room beyond what each neighbour asks
+// (negative: closer than asked), and the fewest blank px to another text and
+// to a stroke or dot of the figure. Inks stand on whole pixels, so the blank
+// between them is whole: an estimate that may fall short of it by less than
+// a pixel counts as the next whole number up. Room beyond what is asked
+// makes no difference to the choice, and is not looked for.
+struct Room {
+    float beyond = 0, from_texts = 1, from_strokes = 0;
+    void add(float gap, float asked, bool text) {
+        const float whole = std::ceil(gap - 0.01f);
+        beyond = std::min(beyond, whole - asked);
+        float& blank = text ? from_texts : from_strokes;
+        blank = std::min(blank, whole);
     }
-    return true;
+    bool clear() const { return beyond >= 0; }
+    // Where it keeps less room than asked, its ink still touches no other
+    // text's ink, and no line of the figure runs into it (a line may touch it).
+    bool apart() const { return from_texts >= 1 && from_strokes >= 0; }
+};
+
+void add_text(Room& room, const Box& ink, const Box& text) {
+    room.add(box_gap(ink, text), side_by_side(ink, text) ? 24 : 10, true);
 }
 
-float segment_to_box(const Obstacles::Line& l, const Box& b) {
-    if (crosses(l, b)) return 0;
-    float d = std::min(point_to_box(l.x1, l.y1, b), point_to_box(l.x2, l.y2, b));
-    for (float x : {b.left, b.right})
-        for (float y : {b.top, b.bottom}) d = std::min(d, point_to_segment(x, y, l));
-    return d;
-}
-
-// How far the box keeps clear of everything around it beyond what each
-// asks (negative: too close); once it is known to come to `enough` or less,
-// that is all the caller needs.
-float clearance(const Box& ink, float enough) {
-    float least = 1e9f;
-    for (const Box& t : obstacles.texts) {
-        const float gap_x = std::max(t.left - ink.right, ink.left - t.right);
-        const float gap_y = std::max(t.top - ink.bottom, ink.top - t.bottom);
-        // Two texts side by side on one line read as one word unless a
-        // character's room (24 px) stands between them.
-        const float shared_rows = std::min(t.bottom, ink.bottom) - std::max(t.top, ink.top);
-        const float smaller = std::min(t.bottom - t.top, ink.bottom - ink.top);
-        if (shared_rows >= 0.4f * smaller) least = std::min(least, gap_x - 25);
-        else least = std::min(least, std::max(gap_x, gap_y) - 11);
-        if (least <= enough) return least;
+// The room a name's ink keeps from the figure and the texts other than
+// names. Blank px to a stroke: how far its middle line stands, less half its
+// pen and the pixel its soft edge may take.
+Room fixed_room(const Outline& ink) {
+    Room room;
+    for (const Box& t : around.texts) add_text(room, ink.box, t);
+    const Box& b = ink.box;
+    const bool near_dots = overlap(b, around.near_dots);
+    for (std::size_t i = 0; i < around.strokes.size(); ++i) {
+        const Stroke& s = around.strokes[i];
+        if ((s.dot && !near_dots) || !overlap(b, around.near[i])) continue;
+        const float asked = s.asked();
+        // The outline stands at least as far off as its box.
+        const float off = box_to_segment(b, s.from, s.to) - s.half_width - 1;
+        if (off - asked >= room.beyond && off >= room.from_strokes) continue;
+        room.add(ink.reach_to(s.from, s.to, s.half_width) - 1, asked, false);
     }
-    for (const Obstacles::Line& l : obstacles.lines) {
-        const float room = l.half_width + 4;
-        // A line whose extent stands farther off than what is already the
-        // least cannot lower it.
-        const float off_x = std::max({std::min(l.x1, l.x2) - ink.right, ink.left - std::max(l.x1, l.x2), 0.0f});
-        const float off_y = std::max({std::min(l.y1, l.y2) - ink.bottom, ink.top - std::max(l.y1, l.y2), 0.0f});
-        if (std::max(off_x, off_y) - room >= least) continue;
-        least = std::min(least, segment_to_box(l, ink) - room);
-        if (least <= enough) return least;
-    }
-    return least;
+    for (const auto& face : around.faces)
+        if (inside_polygon(ink.middle(), face)) room.add(-1, 0, false);
+    return room;
 }
 
 // The direction of the ray from point k towards point j, in radians
 // counter-clockwise on the screen.
 float ray_radians(int k, int j) { return std::atan2(t0014(k) - t0014(j), GY5(j) - GY5(k)); }
 
-// Prints `name` beside point k: its box first tried in the middle of the
-// widest opening between the segments that leave k towards `towards`, as the
-// label routine sets a label beside an angle, then turned from there a step
-// at a time either way and set further out, until it stands clear.
-void place_name(int k, std::initializer_list<int> towards, const Text& name, float colour) {
-    std::vector<float> angles;
-    for (int j : towards)
-        if (GY5(j) != GY5(k) || t0014(j) != t0014(k)) angles.push_back(ray_radians(k, j));
-    std::sort(angles.begin(), angles.end());
-    constexpr float pi = 3.14159265f;
-    float middle = pi / 2;
-    float widest = -1;
-    for (std::size_t i = 0; i < angles.size(); ++i) {
-        float width = (i + 1 < angles.size() ? angles[i + 1] : angles[0] + 2 * pi) - angles[i];
-        if (width > widest) widest = width, middle = angles[i] + width / 2;
+// One place for a name, printed at a whole pixel, with how far its ink
+// stands from the point at most and, once asked, how it keeps clear of the
+// figure and the texts other than names where they stand now.
+struct Place {
+    float x, y;
+    Outline ink;
+    float reach;
+    mutable std::optional<Room> kept;
+    const Room& room() const {
+        if (!kept) kept = fixed_room(ink);
+        return *kept;
     }
-    A = name;
-    MEASURE_TEXT();
-    const float width = N;
-    // A name's ink stands 4 to 41 px below the top of its line, Q's tail to 44.
-    const float ink_bottom = name == "Q"_sj ? 44 : 41;
-    auto ink_at = [&](float direction, float distance, float& x, float& y) {
-        x = GY5(k) + distance * std::cos(direction) + (std::cos(direction) - 1) / 2 * width;
-        y = t0014(k) - distance * std::sin(direction) - 22 * (std::sin(direction) + 1);
-        return Box{x, y + 4, x + width, y + ink_bottom};
-    };
-    // A name belongs to its point when it stands nearer to it than to any
-    // other named point of the figure.
-    auto belongs = [&](const Box& ink) {
-        const float cx = (ink.left + ink.right) / 2, cy = (ink.top + ink.bottom) / 2;
-        auto square = [&](int j) { return (cx - GY5(j)) * (cx - GY5(j)) + (cy - t0014(j)) * (cy - t0014(j)); };
-        const float own = square(k);
-        for (int j : obstacles.named)
-            if (j != k && square(j) <= own) return false;
-        return true;
-    };
-    // The first place within 40 px of the point that clears everything and
-    // belongs to it, turned from the widest opening in steps of 7.5 degrees;
-    // then the first that belongs to it further out, up to 70 px; then the
-    // first that clears everything up to 90 px; where none does (A pressed
-    // close to another point), the one that comes closest to it.
-    struct Pass {
-        float nearest, farthest, step;
-        bool belonging;
-    };
-    constexpr Pass passes[] = {{4, 38, 2, true}, {40, 70, 3, true}, {6, 90, 5, false}};
-    float x = 0, y = 0, best = -1e9f;
-    Box best_ink{};
-    for (const Pass& pass : passes)
-        for (float distance = pass.nearest; distance <= pass.farthest && best < 0; distance += pass.step)
-            for (int step = 0; step <= 48 && best < 0; ++step) {
-                const float turn = (step % 2 == 0 ? 1 : -1) * ((step + 1) / 2) * pi / 24;
-                float tx, ty;
-                const Box ink = ink_at(middle + turn, distance, tx, ty);
-                if (pass.belonging && !belongs(ink)) continue;
-                const float room = clearance(ink, best);
-                if (room > best) best = room, x = tx, y = ty, best_ink = ink;
+};
+
+// A name with its places by its point, nearest first: around the point from
+// the middle of the widest opening between the segments that leave it
+// towards `towards`, as the label routine sets a label beside an angle,
+// turned a step at a time either way and set further out, a ring of places
+// at a time as they are asked for. A place belongs to the point where its
+// middle stands nearer to it than to any other named point (a point on the
+// same spot shares it).
+class Name {
+public:
+    Name(int point, const std::vector<int>& towards, const Text& text, float colour)
+        : point(point), text(text), colour(colour), shape_(ink_of(text)), at_{GY5(point), t0014(point)} {
+        std::vector<float> angles;
+        for (int j : towards)
+            if (GY5(j) != at_.x || t0014(j) != at_.y) angles.push_back(ray_radians(point, j));
+        std::sort(angles.begin(), angles.end());
+        float widest = -1;
+        for (std::size_t i = 0; i < angles.size(); ++i) {
+            float width = (i + 1 < angles.size() ? angles[i + 1] : angles[0] + 2 * pi) - angles[i];
+            if (width > widest) widest = width, middle_ = angles[i] + width / 2;
+        }
+        for (int step = 0; step < 48; ++step) {
+            const float direction = middle_ + (step % 2 == 0 ? 1 : -1) * ((step + 1) / 2) * pi / 24;
+            directions_[step] = {std::cos(direction), std::sin(direction)};
+        }
+        for (int j : around.named) {
+            const Spot other{GY5(j), t0014(j)};
+            if (j != point && (other.x - at_.x) * (other.x - at_.x) + (other.y - at_.y) * (other.y - at_.y) >= 0.25f)
+                others_.push_back(other);
+        }
+    }
+
+    // Place i, its ring `distance` px out from the point at most `farthest`;
+    // none past the last.
+    const Place* place(std::size_t i, float farthest) const {
+        while (i >= places_.size() && ring_ + 2 <= farthest) add_ring(ring_ += 2);
+        return i < places_.size() && rings_[i] <= farthest ? &places_[i] : nullptr;
+    }
+    const Place& chosen(int i) const { return places_[static_cast<std::size_t>(i)]; }
+    // The places keep their rooms for the surroundings they were found in.
+    void surroundings_changed() const {
+        for (const Place& p : places_) p.kept.reset();
+    }
+
+    int point;
+    Text text;
+    float colour;
+
+private:
+    void add_ring(float distance) const {
+        const float width = shape_.left + shape_.right, height = shape_.top + shape_.bottom;
+        for (const Spot& direction : directions_) {
+            const float c = direction.x, s = direction.y;
+            // The ink's box `distance` px out from the point in that direction.
+            const float x = std::round(at_.x + distance * c + (c - 1) / 2 * width);
+            const float y = std::round(at_.y - distance * s - (s + 1) / 2 * height);
+            const Outline ink(shape_, x, y);
+            if (ink.box.left < 0 || ink.box.top < 0 || ink.box.right > page_width || ink.box.bottom > page_height)
+                continue;
+            const Spot m = ink.middle();
+            const float own = std::hypot(m.x - at_.x, m.y - at_.y) + 1;
+            bool belongs = true;
+            for (const Spot& other : others_)
+                belongs = belongs && (m.x - other.x) * (m.x - other.x) + (m.y - other.y) * (m.y - other.y) > own * own;
+            if (!belongs) continue;
+            places_.push_back({x, y, ink, ink.distance_to(at_) + shape_.farther, {}});
+            rings_.push_back(distance);
+        }
+    }
+
+    const NameInk& shape_;
+    Spot at_;
+    std::vector<Spot> others_;  // the other named points, but those on the same spot
+    float middle_ = pi / 2;
+    Spot directions_[48];  // cos and sin of the directions, turned from the middle a step either way
+    mutable float ring_ = 0;
+    mutable std::vector<Place> places_;
+    mutable std::vector<float> rings_;
+};
+
+// The names placed one after another in `order`: each takes its nearest
+// place within reach that keeps clear of everything, the names placed before
+// it too; where none does, the place within reach that comes closest while
+// keeping apart; where none does either, the nearest place further out that
+// keeps apart, the less room it keeps the farther it counts.
+struct Choice {
+    std::vector<int> place;  // for each name (-1: none)
+    int run_into = 0;        // names other ink runs into
+    int out_of_reach = 0;    // names further than 40 px from their point
+    int short_of_room = 0;   // names that keep less room than asked
+    float worst = 0;         // the least room beyond what is asked
+    int rank = 0;            // the places' ranks, added up: nearer is better
+    bool better_than(const Choice& o) const {
+        if (run_into != o.run_into) return run_into < o.run_into;
+        if (out_of_reach != o.out_of_reach) return out_of_reach < o.out_of_reach;
+        if (worst != o.worst) return worst > o.worst;
+        if (short_of_room != o.short_of_room) return short_of_room < o.short_of_room;
+        return rank < o.rank;
+    }
+};
+
+Choice choose_places(const std::vector<Name>& names, const std::vector<int>& order) {
+    Choice choice;
+    choice.place.assign(names.size(), -1);
+    std::vector<Box> placed;
+    for (int n : order) {
+        const Name& name = names[static_cast<std::size_t>(n)];
+        auto room_at = [&](const Place& p) {
+            Room room = p.room();
+            for (const Box& other : placed) add_text(room, p.ink.box, other);
+            return room;
+        };
+        int clear = -1, closest = -1, further = -1;
+        float closest_room = -1e9f, further_cost = 1e9f;
+        for (std::size_t i = 0; const Place* p = name.place(i, name_reach); ++i) {
+            if (p->reach > within_reach || !p->room().apart()) continue;
+            const Room room = room_at(*p);
+            if (room.clear()) {
+                clear = static_cast<int>(i);
+                break;
             }
-    obstacles.texts.push_back(best_ink);
-    label_at(x, y, colour, name);
+            if (room.apart() && room.beyond > closest_room) closest = static_cast<int>(i), closest_room = room.beyond;
+        }
+        if (clear < 0 && closest < 0)
+            for (std::size_t i = 0; const Place* p = name.place(i, farthest_reach); ++i) {
+                if (p->reach <= within_reach || !p->room().apart()) continue;
+                const Room room = room_at(*p);
+                const float cost = p->reach - std::min(room.beyond, 0.0f);
+                if (room.apart() && cost < further_cost) further = static_cast<int>(i), further_cost = cost;
+            }
+        // Hemmed in on every side: the place by the point that other ink
+        // runs into least.
+        int least_into = -1;
+        float deepest = -1e9f;
+        if (clear < 0 && closest < 0 && further < 0)
+            for (std::size_t i = 0; const Place* p = name.place(i, name_reach); ++i) {
+                if (p->reach > within_reach) continue;
+                const Room room = room_at(*p);
+                const float into = std::min(room.from_strokes, room.from_texts - 1);
+                if (into > deepest) least_into = static_cast<int>(i), deepest = into;
+            }
+        const int chosen = clear >= 0 ? clear : closest >= 0 ? closest : further >= 0 ? further : least_into;
+        choice.place[static_cast<std::size_t>(n)] = chosen;
+        if (chosen < 0) {
+            ++choice.run_into;
+            continue;
+        }
+        const Place& p = name.chosen(chosen);
+        const Room room = room_at(p);
+        placed.push_back(p.ink.box);
+        choice.rank += chosen;
+        if (p.reach > within_reach) ++choice.out_of_reach;
+        if (!room.apart()) ++choice.run_into;
+        if (!room.clear()) ++choice.short_of_room, choice.worst = std::min(choice.worst, room.beyond);
+    }
+    return choice;
 }
 
-}  // namespace
+// How a whole choice keeps clear: each name against the figure and against
+// all the other names.
+Choice judged(const std::vector<Name>& names, std::vector<int> place) {
+    Choice choice;
+    choice.place = std::move(place);
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        const int at = choice.place[n];
+        if (at < 0) {
+            ++choice.run_into;
+            continue;
+        }
+        const Place& p = names[n].chosen(at);
+        Room room = p.room();
+        for (std::size_t m = 0; m < names.size(); ++m)
+            if (m != n && choice.place[m] >= 0) add_text(room, p.ink.box, names[m].chosen(choice.place[m]).ink.box);
+        choice.rank += at;
+        if (p.reach > within_reach) ++choice.out_of_reach;
+        if (!room.apart()) ++choice.run_into;
+        if (!room.clear()) ++choice.short_of_room, choice.worst = std::min(choice.worst, room.beyond);
+    }
+    return choice;
+}
 
-namespace {
+// Two names that stand too close to each other for the rules, placed again
+// together: of all their places by their points, the two that keep the most
+// room from each other and from everything else.
+Choice part_pairs(const std::vector<Name>& names, Choice best) {
+    for (std::size_t n = 0; n < names.size(); ++n)
+        for (std::size_t m = n + 1; m < names.size(); ++m) {
+            const int at_n = best.place[n], at_m = best.place[m];
+            if (at_n < 0 || at_m < 0) continue;
+            const Place &pn = names[n].chosen(at_n), &pm = names[m].chosen(at_m);
+            if (pn.reach > within_reach || pm.reach > within_reach) continue;
+            Room between;
+            add_text(between, pn.ink.box, pm.ink.box);
+            if (between.clear()) continue;
+            // Each one's places with the room they keep from all but the two.
+            auto rooms = [&](std::size_t k) {
+                std::vector<std::pair<int, Room>> kept;
+                for (std::size_t i = 0; const Place* p = names[k].place(i, name_reach); ++i) {
+                    if (p->reach > within_reach || !p->room().apart()) continue;
+                    Room room = p->room();
+                    for (std::size_t o = 0; o < names.size(); ++o)
+                        if (o != n && o != m && best.place[o] >= 0)
+                            add_text(room, p->ink.box, names[o].chosen(best.place[o]).ink.box);
+                    if (room.apart()) kept.push_back({static_cast<int>(i), room});
+                }
+                return kept;
+            };
+            const auto for_n = rooms(n), for_m = rooms(m);
+            const Choice now = judged(names, best.place);
+            float most = -1e9f;
+            int rank = 0;
+            std::vector<int> place = best.place;
+            for (const auto& [i, room_n] : for_n) {
+                if (room_n.beyond < most) continue;
+                for (const auto& [j, room_m] : for_m) {
+                    Room a = room_n, b = room_m;
+                    const Box &box_n = names[n].chosen(i).ink.box, &box_m = names[m].chosen(j).ink.box;
+                    add_text(a, box_n, box_m);
+                    add_text(b, box_m, box_n);
+                    if (!a.apart() || !b.apart()) continue;
+                    const float least = std::min(a.beyond, b.beyond);
+                    if (least > most || (least == most && i + j < rank))
+                        most = least, rank = i + j, place[n] = i, place[m] = j;
+                }
+            }
+            const Choice tried = judged(names, place);
+            if (tried.better_than(now)) best = tried;
+        }
+    return best;
+}
+
+// The names in their places: first in the order they are listed; where
+// some stand too close or too far, again with each of those placed first,
+// keeping the better outcome; then any two still too close to each other
+// placed again together.
+Choice choose_places(const std::vector<Name>& names) {
+    std::vector<int> order(names.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    Choice best = choose_places(names, order);
+    for (int round = 0; round < 2 && (best.short_of_room > 0 || best.out_of_reach > 0 || best.run_into > 0); ++round) {
+        const Choice from = best;
+        for (std::size_t n = 0; n < names.size(); ++n) {
+            const int at = from.place[n];
+            if (at >= 0 && names[n].chosen(at).room().clear() && names[n].chosen(at).reach <= within_reach)
+                continue;
+            std::vector<int> first{static_cast<int>(n)};
+            for (int m : order)
+                if (m != static_cast<int>(n)) first.push_back(m);
+            const Choice tried = choose_places(names, first);
+            if (tried.better_than(best)) best = tried, order = first;
+        }
+    }
+    best = judged(names, best.place);
+    return best.short_of_room > 0 ? part_pairs(names, best) : best;
+}
 
 // The figure's lines and marks, and the texts around it, as the names that
 // follow A keep clear of them.
-void gather_obstacles(bool diagonals_cross, Box bc_length) {
-    obstacles = {};
-    obstacles.named = {1, 2, 3, 4, 5, 6, 7, 8};
-    if (diagonals_cross) obstacles.named.push_back(9);
+void gather_surroundings(bool diagonals_cross, bool right_angles, Box bc_length, float arc_height) {
+    around = {};
+    around.named = {1, 2, 3, 4, 5, 6, 7, 8};
+    if (diagonals_cross) around.named.push_back(9);
     auto line = [](int p, int r, float width) {
-        obstacles.lines.push_back({GY5(p), t0014(p), GY5(r), t0014(r), width / 2});
+        around.strokes.push_back({{GY5(p), t0014(p)}, {GY5(r), t0014(r)}, width / 2});
     };
     for (int k = 1; k <= 4; ++k) {
         line(k, k % 4 + 1, 5);      // ABCD
@@ -243,52 +616,122 @@ void gather_obstacles(bool diagonals_cross, Box bc_length) {
     }
     line(1, 3, 4);
     line(2, 4, 4);
-    // The marks of the angles AOB and SPQ: a sector of radius 30 (its arc as
-    // short chords) or, at 90 degrees, a square of side 30.
-    auto angle_mark_at = [](int v, int from, int to) {
-        constexpr float pi = 3.14159265f;
+    // The marks of the angles AOB and SPQ, from the ray towards `from`
+    // counter-clockwise to the ray towards `to`: a square of side 30 (pen 6)
+    // where the angle shows 90, else a filled sector of radius 30 (pen 4).
+    auto angle_mark_at = [right_angles](int v, int from, int to) {
         const float start = ray_radians(v, from);
         float turn = ray_radians(v, to) - start;
         while (turn < 0) turn += 2 * pi;
-        const int chords = 8;
-        for (int i = 0; i < chords; ++i) {
-            const float a0 = start + turn * i / chords, a1 = start + turn * (i + 1) / chords;
-            obstacles.lines.push_back({GY5(v) + 30 * std::cos(a0), t0014(v) - 30 * std::sin(a0),
-                                       GY5(v) + 30 * std::cos(a1), t0014(v) - 30 * std::sin(a1), 3});
+        const float vx = GY5(v), vy = t0014(v);
+        const float x0 = vx + 30 * std::cos(start), y0 = vy - 30 * std::sin(start);
+        const float x1 = vx + 30 * std::cos(start + turn), y1 = vy - 30 * std::sin(start + turn);
+        if (right_angles) {
+            const float cx = x0 + (x1 - vx), cy = y0 + (y1 - vy);
+            around.strokes.push_back({{x0, y0}, {cx, cy}, 3});
+            around.strokes.push_back({{x1, y1}, {cx, cy}, 3});
+            return;
         }
-        const float c0 = std::cos(start), s0 = std::sin(start), c1 = std::cos(start + turn), s1 = std::sin(start + turn);
-        const float cx = GY5(v) + 30 * (c0 + c1), cy = t0014(v) - 30 * (s0 + s1);
-        obstacles.lines.push_back({GY5(v) + 30 * c0, t0014(v) - 30 * s0, cx, cy, 3});
-        obstacles.lines.push_back({GY5(v) + 30 * c1, t0014(v) - 30 * s1, cx, cy, 3});
+        std::vector<Spot> face{{vx, vy}};
+        const int chords = 12;
+        for (int i = 0; i <= chords; ++i) {
+            const float a = start + turn * i / chords;
+            face.push_back({vx + 30 * std::cos(a), vy - 30 * std::sin(a)});
+        }
+        for (std::size_t i = 0; i + 1 < face.size(); ++i)
+            around.strokes.push_back({face[i], face[i + 1], 2});
+        around.strokes.push_back({face.back(), {vx, vy}, 2});
+        around.faces.push_back(std::move(face));
     };
     if (diagonals_cross) angle_mark_at(9, 1, 2);
     angle_mark_at(5, 6, 8);
-    // BC's dotted arc, 30 px out on the right of B->C as seen on the screen,
-    // as short chords as wide as its dots: a name on it would break it.
+    // BC's dotted arc, `arc_height` px out on the right of B->C as seen on
+    // the screen, one dot every 5 degrees (pen 4): a name on it would break it.
     {
         const float ux = (GY5(3) - GY5(2)) / 2, uy = (t0014(3) - t0014(2)) / 2;
         const float half = std::hypot(ux, uy);
         const float nx = half > 0 ? -uy / half : 0, ny = half > 0 ? ux / half : 0;
-        constexpr float pi = 3.14159265f;
-        auto arc_at = [&](int i, float& x, float& y) {
-            const float a = pi + pi * static_cast<float>(i) / 16;
-            x = GY5(2) + ux * (1 + std::cos(a)) - 30 * std::sin(a) * nx;
-            y = t0014(2) + uy * (1 + std::cos(a)) - 30 * std::sin(a) * ny;
-        };
-        for (int i = 0; i < 16; ++i) {
-            float x0, y0, x1, y1;
-            arc_at(i, x0, y0);
-            arc_at(i + 1, x1, y1);
-            obstacles.lines.push_back({x0, y0, x1, y1, 2.5f});
+        for (int i = 0; i <= 36; ++i) {
+            const float a = pi + pi * static_cast<float>(i) / 36;
+            const float x = GY5(2) + ux * (1 + std::cos(a)) - arc_height * std::sin(a) * nx;
+            const float y = t0014(2) + uy * (1 + std::cos(a)) - arc_height * std::sin(a) * ny;
+            around.strokes.push_back({{x, y}, {x, y}, 2.5f, true});
         }
     }
-    obstacles.texts.push_back(bc_length);
+    Box dots{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Stroke& s : around.strokes) {
+        const Box near = s.near();
+        around.near.push_back(near);
+        if (s.dot)
+            dots = {std::min(dots.left, near.left), std::min(dots.top, near.top), std::max(dots.right, near.right),
+                    std::max(dots.bottom, near.bottom)};
+    }
+    around.near_dots = dots;
+    around.texts.push_back(bc_length);
     // The heading (the two lesson lines under it went with the first
-    // redraw) and the measured values on the left.
+    // redraw), the measured values on the left and the message band.
     A = "四角形PQRSはどんな図形？"_sj;
     MEASURE_TEXT();
-    obstacles.texts.push_back({40, 30, 40 + N, 71});
-    obstacles.texts.push_back({272, 200, 560, 620});
+    around.texts.push_back({40, 30, 40 + N, 71});
+    around.texts.push_back({272, 200, 560, 620});
+    around.texts.push_back({16, 657, 496, 693});
+}
+
+// The names that follow A, and where they go.
+struct NamePlan {
+    std::vector<Name> names;
+    Choice choice;
+};
+
+std::vector<Name> names_to_place(bool diagonals_cross) {
+    struct Named {
+        int point;
+        std::vector<int> towards;
+        const char* text;
+        float colour;
+    };
+    const Named named[] = {{1, {2, 4, 3, 5, 8}, "A", 0}, {2, {1, 3, 4, 5, 6}, "B", 0},
+                           {3, {2, 4, 1, 6, 7}, "C", 0}, {4, {3, 1, 2, 7, 8}, "D", 0},
+                           {5, {1, 2, 6, 8}, "P", 3},    {6, {2, 3, 5, 7}, "Q", 3},
+                           {7, {3, 4, 6, 8}, "R", 3},    {8, {4, 1, 7, 5}, "S", 3},
+                           {9, {1, 2, 3, 4}, "O", 0}};
+    std::vector<Name> names;
+    for (const Named& n : named) {
+        if (n.point == 9 && !diagonals_cross) continue;
+        // O where the lines of the diagonals cross off the page has no name.
+        const float x = GY5(n.point), y = t0014(n.point);
+        if (x < 0 || x > page_width || y < 0 || y > page_height) continue;
+        names.emplace_back(n.point, n.towards, Text(n.text), n.colour);
+    }
+    return names;
+}
+
+void print_names(const NamePlan& plan) {
+    RT_SET_LINE_WIDTH(5);
+    for (std::size_t n = 0; n < plan.names.size(); ++n) {
+        const int chosen = plan.choice.place[n];
+        if (chosen < 0) continue;
+        const Place& p = plan.names[n].chosen(chosen);
+        label_at(p.x, p.y, plan.names[n].colour, plan.names[n].text);
+    }
+    RT_SET_LINE_WIDTH(4);
+}
+
+// The ink of BC's length printed outside the middle of its arc (`height` px
+// out on the right of B->C) and `dx` px to the right, as the length arc
+// prints it: from after its leading blank to its end, 2 to 41 px below its top.
+Box length_ink(const Text& length, float dx, float height) {
+    const float ux = (GY5(3) - GY5(2)) / 2, uy = (t0014(3) - t0014(2)) / 2;
+    const float half = std::hypot(ux, uy);
+    const float nx = half > 0 ? -uy / half : 0, ny = half > 0 ? ux / half : 0;
+    const float ax = GY5(2) + ux + height * nx, ay = t0014(2) + uy + height * ny;
+    A = length;
+    MEASURE_TEXT();
+    const float width = N;
+    A = " "_sj;
+    MEASURE_TEXT();
+    const float x = ax + (nx - 1) / 2 * width + dx, y = ay - 22 * (1 - ny);
+    return {x + N, y + 2, x + width, y + 41};
 }
 
 }  // namespace
@@ -341,31 +784,49 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     }
     RT_SET_LINE_WIDTH(4);
 
-    // BC's length beside its arc, clear of the label C.
-    LengthArcLook bc_look{.side = 1, .dot_step = 5, .height = 30, .dot_colour = 0, .label_colour = 0,
-                          .label_dx = 50 + shifts.bc_length.x};
+    for (int k = 5; k <= 8; ++k) t0016(k) = length_cm(k, k % 4 + 5);
+    t0016(9) = length_cm(1, 3);
+    t0016(10) = length_cm(2, 4);
+    BAIX(9) = diagonals_cross ? turn_degrees(9, 1, 2) : 0;  // AOB
+    BAIX(10) = turn_degrees(5, 6, 8);  // SPQ
+    // Where the shown angle is 90 the diagonals are perpendicular: squares
+    // mark the right angles at O and P.
+    const bool right_angles = diagonals_cross && to_int(BAIX(9) * 10) == 900;
+
+    // BC's length beside its arc, clear of the label C. Once A has moved,
+    // where the names do not all find room by their points with the arc and
+    // the length in their places, the length may stand further right,
+    // leaving Q room under the middle of the arc, and the arc may reach
+    // further out, leaving the names of the points pressed against BC room
+    // between BC and the arc.
+    const Text bc_length = value_text(length_cm(2, 3)) + "cm"_sj;
+    float length_dx = 50 + shifts.bc_length.x, arc_height = 30;
+    NamePlan plan;
+    if (follow_a) {
+        struct LengthPlace {
+            float dx, height;
+        };
+        const LengthPlace places[] = {{50, 30}, {72, 30}, {50, 56}, {72, 56}};
+        for (const LengthPlace& at : places) {
+            gather_surroundings(diagonals_cross, right_angles, length_ink(bc_length, at.dx, at.height), at.height);
+            if (plan.names.empty()) plan.names = names_to_place(diagonals_cross);
+            for (const Name& name : plan.names) name.surroundings_changed();
+            const Choice tried = choose_places(plan.names);
+            if (plan.choice.place.empty() || tried.better_than(plan.choice))
+                plan.choice = tried, length_dx = at.dx, arc_height = at.height;
+            const Choice& c = plan.choice;
+            if (c.short_of_room == 0 && c.out_of_reach == 0 && c.run_into == 0) break;
+        }
+    }
+    LengthArcLook bc_look{.side = 1, .dot_step = 5, .height = arc_height, .dot_colour = 0, .label_colour = 0,
+                          .label_dx = length_dx};
     if (shifts.bc_length.y != 0) bc_look.label_dy = shifts.bc_length.y;
-    length_arc(2, 3, value_text(length_cm(2, 3)) + "cm"_sj, bc_look);
+    length_arc(2, 3, bc_length, bc_look);
     segment(1, 3, 0);
     segment(2, 4, 0);
-    if (follow_a) {
-        // BC's length ends where the printer left the pen.
-        const float length_right = DSM1, length_top = DSM2;
 
-        A = value_text(length_cm(2, 3)) + "cm"_sj;
-        MEASURE_TEXT();
-        gather_obstacles(diagonals_cross, {length_right - N, length_top + 4, length_right, length_top + 41});
-        RT_SET_LINE_WIDTH(5);
-        place_name(1, {2, 4, 3, 5, 8}, "A"_sj, 0);
-        place_name(2, {1, 3, 4, 5, 6}, "B"_sj, 0);
-        place_name(3, {2, 4, 1, 6, 7}, "C"_sj, 0);
-        place_name(4, {3, 1, 2, 7, 8}, "D"_sj, 0);
-        place_name(5, {1, 2, 6, 8}, "P"_sj, 3);
-        place_name(6, {2, 3, 5, 7}, "Q"_sj, 3);
-        place_name(7, {3, 4, 6, 8}, "R"_sj, 3);
-        place_name(8, {4, 1, 7, 5}, "S"_sj, 3);
-        if (diagonals_cross) place_name(9, {1, 2, 3, 4}, "O"_sj, 0);
-        RT_SET_LINE_WIDTH(4);
+    if (follow_a) {
+        print_names(plan);
     } else if (diagonals_cross) {
         set_angle_points(9, 3, 2);
         SIZE1 = 10;
@@ -377,12 +838,6 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
         LABEL_AT_ANGLE();
     }
 
-    for (int k = 5; k <= 8; ++k) t0016(k) = length_cm(k, k % 4 + 5);
-    t0016(9) = length_cm(1, 3);
-    t0016(10) = length_cm(2, 4);
-    BAIX(9) = diagonals_cross ? turn_degrees(9, 1, 2) : 0;  // AOB
-    BAIX(10) = turn_degrees(5, 6, 8);  // SPQ
-
     label_at(272, 200, 0, "PQ="_sj + value_text(t0016(5)) + "cm"_sj);
     label_at(272, 250, 0, "QR="_sj + value_text(t0016(6)) + "cm"_sj);
     label_at(272, 300, 0, "RS="_sj + value_text(t0016(7)) + "cm"_sj);
@@ -393,9 +848,7 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     label_at(272, 525, 0, diagonals_cross ? "∠AOB="_sj + value_text(BAIX(9)) + "°"_sj : "∠AOB="_sj);
     label_at(272, 575, 0, "∠SPQ="_sj + value_text(BAIX(10)) + "°"_sj);
 
-    // Where the shown angle is 90 the diagonals are perpendicular: squares
-    // mark the right angles at O and P.
-    if (diagonals_cross && to_int(BAIX(9) * 10) == 900) {
+    if (right_angles) {
         RT_SET_LINE_WIDTH(6);
         right_angle_square(9, 2, 1);
         right_angle_square(5, 8, 6);
