@@ -15,9 +15,10 @@ namespace lesson::midpoint_connector {
 
 // Where a page moves the figure's labels off the places the figure gives
 // them, clear of a text or a stroke beside them (px, right and down): BC's
-// length, the names of P, Q, R and S, and O's.
+// length, the name of C, the names of P, Q, R and S, and O's.
 struct QuadLabelShifts {
     Spot bc_length{0, 0};
+    Spot c{0, 0};
     Spot p{0, 0}, q{0, 0}, r{0, 0}, s{0, 0};
     Spot o{0, 0};
 };

@@ -770,7 +770,7 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
                                  (t0014(3) - t0014(1)) * (GY5(4) - GY5(2));
     crossing_point(9, 1, 3, 2, 4);
     if (!follow_a) {
-        polygon_from_points(1, 4, {5, 0, 0, 10, "A"_sj});
+        polygon_with_moved_labels(1, 4, {5, 0, 0, 10, "A"_sj}, {{3, shifts.c.x, shifts.c.y}});
         polygon_with_moved_labels(5, 4, {5, 3, 3, 10, "P"_sj},
                                   {{1, shifts.p.x, shifts.p.y},
                                    {2, shifts.q.x, shifts.q.y},
@@ -885,9 +885,10 @@ void MOVE_VERTEX_A(const QuadLabelShifts& shifts) {
 void QUAD_SIMULATE() {
     erase_page();
     SET_QUAD_FIGURE();
-    // Q inside PQRS at its corner, off BC's arc below BC; O 2 px down,
-    // clear of the sector at O.
-    const QuadLabelShifts shifts{.q = {32, -62}, .o = {0, 2}};
+    // C 1 px right, clear of the dots where BC's arc ends at C; Q inside
+    // PQRS at its corner, off BC's arc below BC; O 2 px down, clear of the
+    // sector at O.
+    const QuadLabelShifts shifts{.c = {1, 0}, .q = {32, -62}, .o = {0, 2}};
     DRAW_QUAD_MIDPOINTS(shifts);
     B1 = 40;
     text_at(40, 80, 7, "四角形ABCDの4辺AB,BC,CD,DAの中点をそれぞれ、P,Q,R,S、"_sj);
