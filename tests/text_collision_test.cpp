@@ -126,6 +126,17 @@ ClearCase converse_drill_every_example() {
     return c;
 }
 
+// Peltrix's line m slid with the arrow keys over its whole range, from 15
+// cells left of its start to 8 right: the labels of the segments it cuts
+// follow it and must stand clear wherever it is.
+ClearCase theorem_m_every_place() {
+    ClearCase c{"theorem_m_every_place", "peltrix", "2-4", "2{enter}4{enter}" + steps(3), {}, "", ""};
+    for (int k = 0; k < 15; ++k) c.keys += "{left}";
+    for (int k = 0; k < 23; ++k) c.keys += "{right}";
+    c.keys += "{enter}";
+    return c;
+}
+
 std::vector<ClearCase> clear_cases() {
     return {
         {"trapezoid_x_beside_9", "sorvane", "4-3", "4{enter}3{enter}" + steps(4), {}, "x", "9"},
@@ -142,6 +153,7 @@ std::vector<ClearCase> clear_cases() {
         {"theorem_m_beside_l", "peltrix", "2-4", "2{enter}4{enter}" + steps(1), {}, "m", "l"},
         {"sector_b_prime_beside_3cm", "tamerlo", "2-3", "2{enter}3{enter}" + steps(12), {}, "B'", "3cm"},
         converse_drill_every_example(),
+        theorem_m_every_place(),
         {"explain_bc_sign_above_the_field", "peltrix", "1-4", "1{enter}4{enter}" + steps(19), {}, "△", "入力"},
         {"midpoint_question_9cm_beside_f", "tamerlo", "3-3", "3{enter}3{enter}", {}, "9cm", "F"},
         // BC's measured length on the special cases of the quadrilateral of midpoints.

@@ -1,6 +1,8 @@
 // Labels of peltrix moved clear of the texts and strokes around them, each
 // with what it names.
 
+#include <cstdlib>
+
 #include "label_places.h"
 
 namespace lesson::label_places {
@@ -106,6 +108,24 @@ const Names line_l = side({812, 148.886}, {763.125, 536.820});
 const Names line_m = side({796.188, 152.690}, {1054.938, 533.016});
 const Names theorem_line_l = side({852, 148.886}, {803.125, 536.820});
 const Names theorem_line_m = side({836.188, 152.690}, {1094.938, 533.016});
+const Names theorem_line_l_prime = side({974.188, 152.690}, {1232.938, 533.016});
+
+// The theorem's line m slid with the arrow keys `cells` cells right (left
+// where negative) from its place through A: the keys that show it, its
+// name, and the arcs a' (A to D) and b' (D to E) it carries.
+std::string theorem_m_slid(int cells) {
+    std::string keys = "2{enter}4{enter}" + steps(3);
+    for (int k = 0; k < std::abs(cells); ++k) keys += cells < 0 ? "{left}" : "{right}";
+    return keys;
+}
+Spot slid(const std::string& point, int cells) {
+    const Spot at = theorem_parallels[point];
+    return {at.x + 23 * cells, at.y};
+}
+Names theorem_line_m_slid(int cells) { return side({836.188 + 23 * cells, 152.690}, {1094.938 + 23 * cells, 533.016}); }
+Names theorem_m_arc(const std::string& a, const std::string& b, int cells) {
+    return arc(slid(a, cells), slid(b, cells), arc_middle(slid(a, cells), slid(b, cells), -1, 20));
+}
 
 // The practice drills' points: drill 1 (two lines that do not meet), drill
 // 2 (two lines crossing between m and n, at (920, 353.3)).
@@ -328,6 +348,36 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
          arc(theorem_parallels, "A", "D", -1, 20)},
         {"theorem_a_prime_on_l_prime_clear_of_its_arc", "peltrix", "2-4", "2{enter}4{enter}" + steps(2), "a'",
          arc(theorem_parallels, "A'", "B'", -1, 20)},
+        // m slid across: where it crosses l, the lengths of l and of m each
+        // stand by their own part, clear of the other line and arc; between
+        // l' and m, m's lengths stand left of m and those of l' left of l'
+        // once m has passed it; m's name stands clear of the names l and l'.
+        {"theorem_slid_a_below_m", "peltrix", "2-4", theorem_m_slid(-2), "a",
+         arc(theorem_parallels, "A", "B", -1, 20)},
+        {"theorem_slid_a_above_the_crossing", "peltrix", "2-4", theorem_m_slid(-4), "a",
+         arc(theorem_parallels, "A", "B", -1, 20)},
+        {"theorem_slid_a_prime_below_the_crossing", "peltrix", "2-4", theorem_m_slid(-4), "a'",
+         theorem_m_arc("A", "D", -4)},
+        {"theorem_slid_b_above_b_prime", "peltrix", "2-4", theorem_m_slid(-10), "b",
+         arc(theorem_parallels, "B", "C", -1, 20)},
+        {"theorem_slid_b_prime_right_of_m", "peltrix", "2-4", theorem_m_slid(-10), "b'",
+         theorem_m_arc("D", "E", -10)},
+        {"theorem_slid_b_left_of_l", "peltrix", "2-4", theorem_m_slid(-9), "b",
+         arc(theorem_parallels, "B", "C", -1, 20)},
+        {"theorem_slid_b_prime_left_of_m_below_q", "peltrix", "2-4", theorem_m_slid(-11), "b'",
+         theorem_m_arc("D", "E", -11)},
+        {"theorem_slid_m_right_of_its_top", "peltrix", "2-4", theorem_m_slid(1), "m", theorem_line_m_slid(1)},
+        {"theorem_slid_a_prime_left_of_m_near_l_prime", "peltrix", "2-4", theorem_m_slid(4), "a'",
+         theorem_m_arc("A", "D", 4)},
+        {"theorem_slid_b_prime_left_of_m_near_l_prime", "peltrix", "2-4", theorem_m_slid(4), "b'",
+         theorem_m_arc("D", "E", 4)},
+        {"theorem_slid_m_above_left_of_l_prime", "peltrix", "2-4", theorem_m_slid(5), "m", theorem_line_m_slid(5)},
+        {"theorem_slid_l_prime_clear_of_m", "peltrix", "2-4", theorem_m_slid(5), "l'", theorem_line_l_prime},
+        {"theorem_slid_m_on_l_prime", "peltrix", "2-4", theorem_m_slid(6), "m", theorem_line_m_slid(6)},
+        {"theorem_slid_a_prime_left_of_l_prime", "peltrix", "2-4", theorem_m_slid(8), "a'",
+         arc(theorem_parallels, "A'", "B'", -1, 20)},
+        {"theorem_slid_b_prime_left_of_l_prime", "peltrix", "2-4", theorem_m_slid(8), "b'",
+         arc(theorem_parallels, "B'", "C'", -1, 20)},
         // The first proof on the parallels: every name clear of the parallel
         // under it, of l, l' and m and of the chevrons, A' a character's room
         // from the name l', B', C' and D clear of the arcs that end at them;

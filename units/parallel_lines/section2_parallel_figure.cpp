@@ -2,8 +2,7 @@
 // three parallels cut by l and l', the line m through A parallel to l', the
 // arcs that name the segments a, b, a', b', and the demonstration in which
 // the learner slides m across until it lies on l'.
-#include <algorithm>
-
+#include "figure_labels.h"
 #include "parallel_figure.h"
 #include "table_marks.h"
 #include "unit_state.h"
@@ -71,8 +70,10 @@ void DRAW_PARALLEL_LINES() {
     label_at(GY5(11) - 30, t0014(11) - 25, 0, "p"_sj);
     label_at(GY5(12) - 30, t0014(12) - 25, 0, "q"_sj);
     label_at(GY5(13) - 30, t0014(13) - 25, 0, "r"_sj);
-    label_at(GY5(15) - 15, t0014(15) - 51, 0, "l"_sj);  // 7 px up, clear of the end of l
-    label_at(GY5(16) - 30, t0014(16) - 44, 0, "l'"_sj);
+    // The names of l and l' stand clear of m and its name wherever m is.
+    const FigureLabelPlaces& places = figure_label_places();
+    label_at(places.l.x, places.l.y, 0, "l"_sj);
+    label_at(places.l_prime.x, places.l_prime.y, 0, "l'"_sj);
 }
 
 void MARK_PARALLEL_LINES() {
@@ -81,19 +82,10 @@ void MARK_PARALLEL_LINES() {
 
 void DRAW_LINE_M() {
     segment(21, 25, 0);
-    // Through A, m's top end stands 16 px left of l's, under the name "l":
-    // there m's name stands up and left of m's top, over the line's way out,
-    // nearer m than l and clear above-left of "l". Within two cells right of
-    // l's top it stands right of m's top, nearer m than l and a character's
-    // room from "l". Never left of the area that a redraw erases.
-    const float from_l = GY5(21) - GY5(15);
-    if (from_l <= 0 && from_l > -2 * CCC2) {
-        label_at(std::max(GY5(21) - 36, GY5(11) + 2), t0014(21) - 94, 0, "m"_sj);
-    } else if (from_l > 0 && from_l < 2 * CCC2) {
-        label_at(GY5(21) + 16, t0014(21) - 70, 0, "m"_sj);
-    } else {
-        label_at(GY5(21) - 5, t0014(21) - 70, 0, "m"_sj);
-    }
+    // m's name over m's top end, beside the top of l or l' where m comes
+    // near it, and clear of both names wherever m is.
+    const Spot name = figure_label_places().m;
+    label_at(name.x, name.y, 0, "m"_sj);
     // The division point is the one the parallels' chevrons left (1:1).
     parallel_marks(21, 25, {.count = 2, .size = 20, .colour = 7});
     parallel_marks(16, 19);
@@ -101,17 +93,14 @@ void DRAW_LINE_M() {
 
 void LABEL_SEGMENTS_AB() {
     RT_SET_LINE_WIDTH(5);
-    // The a-segments dotted in colour 3, the b-segments in colour 7, every
-    // label in colour 5; on m the arcs follow m wherever it stands. "a" 1 px
-    // right and each "a'" 5 px right and 3 up, clear of their arcs.
-    draw_length_arcs({
-        {1, 4, "a"_sj, -1, 3, 3, 5, 1, 0},
-        {4, 2, "b"_sj, -1, 8, 7, 5},
-        {22, 23, "a'"_sj, -1, 3, 3, 5, 5, -3},
-        {23, 24, "b'"_sj, -1, 7, 7, 5},
-        {6, 7, "a'"_sj, -1, 3, 3, 5, 5, -3},
-        {7, 8, "b'"_sj, -1, 6, 7, 5},
-    });
+    // Every label in colour 5; on m the arcs follow m wherever it stands,
+    // and each label stands where figure_label_places puts it.
+    const FigureLabelPlaces& places = figure_label_places();
+    for (std::size_t i = 0; i < segment_arcs().size(); ++i) {
+        const SegmentArc& arc = segment_arcs()[i];
+        draw_length_arcs({{arc.from, arc.to, Text(arc.label), -1, arc.dot_step, arc.dot_colour, 5,
+                           places.arc_moves[i].x, places.arc_moves[i].y}});
+    }
 }
 
 void DRAG_LINE_M() {

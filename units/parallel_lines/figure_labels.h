@@ -1,0 +1,42 @@
+// Where the labels of the figure with the line m stand (parallel_figure.h):
+// the names of l, l' and m and the six length labels a, b, a', b'. While the
+// learner slides m, m, its arcs and their labels cross l, l' and their labels
+// and arcs; each label then keeps its place where that place is clear, and
+// otherwise takes the nearest clear place that still stands by what it names.
+#pragma once
+
+#include <array>
+
+#include "units/page_shapes/point_figures.h"
+
+namespace lesson::parallel_lines {
+
+// One of the figure's dotted length arcs, 20 px high on the left of the way
+// from `from` to `to` as seen on the screen (KAKUDAI = -1), its label in
+// colour 5, and where the figure puts that label: `nudge` px (right, down)
+// from where the arc itself would.
+struct SegmentArc {
+    float from, to;
+    const char* label;
+    float dot_step, dot_colour;
+    Spot nudge;
+};
+
+// The six arcs in the order they are drawn: a, b on l, a', b' on m, a', b'
+// on l'.
+const std::array<SegmentArc, 6>& segment_arcs();
+
+struct FigureLabelPlaces {
+    // The names, as label_at prints them.
+    Spot l, l_prime, m;
+    // How far each length label stands from where its arc would print it
+    // (right, down), its nudge included, in the order of `segment_arcs`.
+    std::array<Spot, 6> arc_moves;
+};
+
+// The places for the figure as the point table holds it now (m at points
+// 21-25), worked out once for each place of m. The line width in force must
+// be the figure's (5), in which the arcs' dots are measured.
+const FigureLabelPlaces& figure_label_places();
+
+}  // namespace lesson::parallel_lines
