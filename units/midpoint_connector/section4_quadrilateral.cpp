@@ -470,7 +470,7 @@ private:
             for (const Spot& other : others_)
                 belongs = belongs && (m.x - other.x) * (m.x - other.x) + (m.y - other.y) * (m.y - other.y) > own * own;
             if (!belongs) continue;
-            places_.push_back({x, y, ink, ink.distance_to(at_) + shape_.farther, at_, {}});
+            places_.push_back({x, y, ink, ink.distance_to(at_) + shape_.farther, at_, {}, {}, {}});
             rings_.push_back(distance);
         }
     }
