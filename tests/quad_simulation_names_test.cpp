@@ -4,14 +4,17 @@
 // by its arc, and each keeps the label rules' room from everything else
 // (label_rules.h). Where A presses the figure flat or onto another point,
 // the table records how many places of A leave a name less room than the
-// rules ask and how little, and how many names stand further out than their
-// point's reach; there a name still touches no other text and no line runs
-// into it, and it stands nearer to its own point than to any other.
+// rules ask and how little, where a side or a diagonal grazes a name and how
+// deep, where an angle mark hides part of a name, and how many names stand
+// further out than their point's reach. There a name still touches no other
+// text, no line runs through it (a line's pen covers at most the outermost
+// 2.5 px of its ink), and it stands nearer to its own point than to any other.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -94,12 +97,19 @@ std::optional<Short> short_of(const std::string& finding) {
 // by a point keeps a name as clear as the rules ask.
 struct Band {
     std::string name;
-    int top, bottom;   // A.y of the first and the last row
-    int short_places;  // places of A where a name keeps less room than asked
-    int shortfall;     // ... the most px it falls short by, at any of them
-    int far_names;     // names further than 40 px from their point (ink to point), at all places
-    double farthest;   // ... the farthest of them, px
+    int top, bottom;       // A.y of the first and the last row
+    int short_places;      // places of A where a name keeps less room than asked
+    int shortfall;         // ... the most px it falls short by, at any of them
+    int grazed_places;     // places of A where a side or a diagonal covers a pixel or more of a name
+    double deepest_graze;  // ... the deepest it reaches into the ink, px
+    int hidden_names;      // names part of which an angle mark covers, at all places
+    int far_names;         // names further than 40 px from their point (ink to point), at all places
+    double farthest;       // ... the farthest of them, px
 };
+
+// A side's or a diagonal's pen covers at most this many px of a name's ink,
+// across the line: its middle line stays outside the ink.
+constexpr double graze_depth = 2.5;
 
 // Cases print as their name, not as bytes, in the test output.
 void PrintTo(const Band& band, std::ostream* out) { *out << band.name; }
@@ -134,7 +144,17 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
     double arc_height = 0;  // how far BC's dotted arc reaches below BC in that drawing
     std::unique_ptr<TextWatch> watch;
 
-    std::set<std::pair<int, int>> seen, short_places;
+    // The sides and diagonals of the drawing being watched, with half their pen.
+    struct Line {
+        Spot from, to;
+        double half_pen;
+    };
+    std::vector<Line> lines;
+
+    std::set<std::pair<int, int>> seen, short_places, grazed_places;
+    double deepest = 0;
+    // How many pixels of each name show, by the place of A.
+    std::vector<std::tuple<int, int, std::string, std::size_t>> shown;
     std::set<std::tuple<int, int, std::string>> out_of_reach;
     int shortfall = 0;
     double farthest = 0;
@@ -168,6 +188,27 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
         const auto points = named_points(drawn_a);
         for (const auto& [name, spot] : points) {
             const label_rules::Ink ink = ink_of(name);
+            shown.push_back({static_cast<int>(drawn_a.x), static_cast<int>(drawn_a.y), name, ink.at.size()});
+            // How deep a side or a diagonal reaches into the name's ink: its
+            // pen over the pixels nearest its middle line.
+            double depth = 0;
+            for (const Line& l : lines) {
+                const double dx = l.to.x - l.from.x, dy = l.to.y - l.from.y, length2 = dx * dx + dy * dy;
+                double nearest = 1e9;
+                for (std::size_t at : ink.at) {
+                    const double x = at % w + 0.5 - l.from.x, y = at / w + 0.5 - l.from.y;
+                    const double t = length2 > 0 ? std::clamp((x * dx + y * dy) / length2, 0.0, 1.0) : 0;
+                    nearest = std::min(nearest, std::hypot(x - t * dx, y - t * dy));
+                }
+                EXPECT_LE(l.half_pen + 0.5 - nearest, graze_depth + 1e-6)
+                    << where.str() << ": the line (" << l.from.x << ", " << l.from.y << ")-(" << l.to.x << ", "
+                    << l.to.y << ") runs through \"" << name << "\"";
+                depth = std::max(depth, l.half_pen + 0.5 - nearest);
+            }
+            if (depth >= 1) {
+                grazed_places.insert({static_cast<int>(drawn_a.x), static_cast<int>(drawn_a.y)});
+                deepest = std::max(deepest, depth);
+            }
             // O where the lines of the diagonals cross off the page has no name.
             if (spot.x < 0 || spot.y < 0 || spot.x > page_width || spot.y > page_height) {
                 EXPECT_TRUE(ink.empty()) << where.str() << ": \"" << name << "\" names a point off the page";
@@ -218,6 +259,7 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
             drawn_a = a;
             first_edge = true;
             arc_height = 0;
+            lines.clear();
             return;
         }
         if (!watched) return;
@@ -227,6 +269,8 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
             EXPECT_EQ(e.num(1), drawn_a.y);
             first_edge = false;
         }
+        if (e.kind == "line" && (e.num(5) == 4 || e.num(5) == 5))
+            lines.push_back({{e.num(0), e.num(1)}, {e.num(2), e.num(3)}, e.num(5) / 2});
         // BC's dots stand on the half ellipse below BC through its middle.
         if (e.kind == "circle" && e.num(2) == 0.5 && std::fabs(e.num(0) - (b.x + c.x) / 2) < 60) {
             const double across = (e.num(0) - (b.x + c.x) / 2) / ((c.x - b.x) / 2);
@@ -251,31 +295,52 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
     ASSERT_EQ(run_headless(PROGRAM_START, options), 0);
 
     EXPECT_EQ(seen.size(), static_cast<std::size_t>((rows + 1) * (columns + 1))) << "places of A watched";
+    // A name printed whole shows all its pixels; an angle mark drawn over it
+    // would hide some.
+    std::map<std::string, std::size_t> whole;
+    for (const auto& [x, y, name, pixels] : shown) whole[name] = std::max(whole[name], pixels);
+    int hidden = 0;
+    for (const auto& [x, y, name, pixels] : shown)
+        if (pixels > 0 && pixels < whole[name]) {
+            ++hidden;
+            std::printf("  hidden: A at (%d, %d), %zu of the %zu pixels of \"%s\"\n", x, y, whole[name] - pixels,
+                        whole[name], name.c_str());
+        }
     std::set<std::pair<int, int>> far_places;
     for (const auto& [x, y, name] : out_of_reach) far_places.insert({x, y});
     std::printf("%s: %zu places of A; at %zu a name keeps less room than asked, at most %d px short; "
+                "at %zu a line grazes a name, at most %.1f px deep; %d names partly hidden; "
                 "at %zu, %zu names stand further than 40 px from their point, the farthest %.1f px\n",
-                band.name.c_str(), seen.size(), short_places.size(), shortfall, far_places.size(),
-                out_of_reach.size(), farthest);
+                band.name.c_str(), seen.size(), short_places.size(), shortfall, grazed_places.size(), deepest,
+                hidden, far_places.size(), out_of_reach.size(), farthest);
+    for (const auto& [x, y, name] : out_of_reach) std::printf("  far: A at (%d, %d), \"%s\"\n", x, y, name.c_str());
     EXPECT_LE(static_cast<int>(short_places.size()), band.short_places);
     EXPECT_LE(shortfall, band.shortfall) << record.str();
+    EXPECT_LE(static_cast<int>(grazed_places.size()), band.grazed_places);
+    EXPECT_LE(deepest, band.deepest_graze);
+    EXPECT_LE(hidden, band.hidden_names);
     EXPECT_LE(static_cast<int>(out_of_reach.size()), band.far_names);
     EXPECT_LE(farthest, band.farthest);
 }
 
 // Up to row 244 every name keeps the rules' room by its point. Below, A
 // comes close to D, to C or to the diagonal BD, and some names keep less:
-// at most a line touches a name (0 blank px where the rules ask 3). Within
-// four cells of BC the figure lies flat: BC's arc reaches further out and
-// its length stands further right where that gives names room under BC, and
-// some names hemmed in by lines within 40 px of their point stand further
-// out, still nearer to it than to any other point.
+// a line touches a name (0 blank px where the rules ask 3), and at ten
+// places, where A nears C or D, a side or a diagonal grazes one. With A one
+// cell from D (1172, 384) or on its column (1152, 384), D, S, A and O crowd
+// within 20 px and lines leave S no place of its own: the sector at O,
+// drawn after the names, covers part of it. Within four cells of BC the
+// figure lies flat: BC's arc reaches further out and its length stands
+// further right where that gives names room under BC, the lines grazing A
+// or O at thirteen places; with A at (772, 484) every place within 40 px of O
+// has a line running through it, and O stands 52 px out in the opening
+// between the diagonals, nearer to it than to any other point.
 INSTANTIATE_TEST_SUITE_P(EveryPlaceOfA, QuadSimulationNames,
-                         ::testing::Values(Band{"rows_64_to_144", 64, 144, 0, 0, 0, 0},
-                                           Band{"rows_164_to_244", 164, 244, 0, 0, 0, 0},
-                                           Band{"rows_264_to_344", 264, 344, 5, 2, 0, 0},
-                                           Band{"rows_364_to_464", 364, 464, 26, 3, 0, 0},
-                                           Band{"flat_rows_484_to_544", 484, 544, 61, 3, 26, 61}),
+                         ::testing::Values(Band{"rows_64_to_144", 64, 144, 0, 0, 0, 0, 0, 0, 0},
+                                           Band{"rows_164_to_244", 164, 244, 0, 0, 0, 0, 0, 0, 0},
+                                           Band{"rows_264_to_344", 264, 344, 5, 2, 0, 0, 0, 0, 0},
+                                           Band{"rows_364_to_464", 364, 464, 25, 3, 10, 2.5, 2, 0, 0},
+                                           Band{"flat_rows_484_to_544", 484, 544, 63, 3, 13, 2.5, 0, 1, 53}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });
 
 }  // namespace

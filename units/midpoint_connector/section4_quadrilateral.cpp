@@ -50,10 +50,10 @@ float turn_degrees(float v, float p, float r) {
 // The angle at v between the rays towards p and r marked with a filled
 // sector; with GGX = -1 it spans the turn from r round to p, the angle whose
 // value is printed.
-void filled_sector(float v, float p, float r, float border, float fill) {
+void filled_sector(float v, float p, float r, float border, float fill, float radius) {
     angle_sector(v, p, r,
                  {.arcs = 0,
-                  .radius = 30,
+                  .radius = radius,
                   .border = border,
                   .fill = fill,
                   .side = -1,
@@ -77,12 +77,16 @@ void right_angle_square(float v, float p, float r) {
 // text beside it on its line. Where A presses the figure flat or close to
 // another point, no place by the point may keep all of that: the name takes
 // the place by its point that comes closest, its ink touching no other text
-// and no line running into it. Where even that is not to be had by the point
-// (a point hemmed in by lines on every side), it takes the nearest such place
-// further out, up to 60 px, that still stands nearer to its own point than to
-// any other; failing that, the place by its point that other ink runs into
-// least. Points that meet (A on D, O on a vertex) share their place, and
-// their names stand round it apart.
+// and no stroke overlapping it. Where even that is not to be had by the
+// point (a point hemmed in by lines on every side), a side or a diagonal may
+// graze the name: the place by its point, in one of the openings the lines
+// leave there, whose edge the lines overlap least, never more than a pixel
+// or two and never with a line's middle inside the ink. Failing that, it
+// takes the nearest clear place in such an opening further out, up to 60 px,
+// that still stands nearer to its own point than to any other; failing that,
+// the place by its point that other ink runs into least. Points that meet (A
+// on D, O on a vertex) share their place, and their names stand round it
+// apart.
 
 constexpr float pi = 3.14159265f;
 // The page, in px.
@@ -226,18 +230,20 @@ struct Outline {
         return least;
     }
     // How far a stroke of pen `half_width` * 2 along p-q stands from the
-    // outline across, down or slanting (negative where it crosses it). Along
-    // the stroke its pen reaches across and down the less the more it slants
-    // (half its width over |cos| + |sin| of its slant); at its ends by half
-    // its width.
+    // outline across, down or slanting (negative where its pen overlaps it;
+    // where its middle line enters the outline, as deep as its whole pen and
+    // more). Along the stroke its pen reaches across and down the less the
+    // more it slants (half its width over |cos| + |sin| of its slant); at its
+    // ends by half its width.
     float reach_to(Spot p, Spot q, float half_width) const {
-        if (holds(p) || holds(q)) return -half_width;
+        const float through = -2 * half_width - 2;
+        if (holds(p) || holds(q)) return through;
         const float dx = q.x - p.x, dy = q.y - p.y, length = std::hypot(dx, dy);
         const float along = length > 0 ? half_width * length / (std::fabs(dx) + std::fabs(dy)) : half_width;
         float least = 1e9f;
         for (int i = 0; i < 8; ++i) {
             const Spot a = corners[i], b = corners[(i + 1) % 8];
-            if (segments_cross(a, b, p, q)) return -half_width;
+            if (segments_cross(a, b, p, q)) return through;
             // From the corner to the line through p and q, and to the segment.
             const float to_segment = box_to_segment({a.x, a.y, a.x, a.y}, p, q);
             const float to_line = length > 0 ? std::fabs(cross(p, q, a)) / (std::fabs(dx) + std::fabs(dy)) : to_segment;
@@ -255,6 +261,10 @@ struct Stroke {
     Spot from, to;
     float half_width;
     bool dot = false;
+    // A side or a diagonal, drawn before the names: a name printed over its
+    // edge keeps its ink whole. The angle marks are drawn after the names
+    // and would cover what they overlap.
+    bool under = false;
     // Blank px a name keeps from it at least.
     float asked() const { return dot ? 2 : 3; }
     // Where a name's ink comes near enough for it to matter.
@@ -273,58 +283,92 @@ bool overlap(const Box& a, const Box& b) {
 // arc, the filled sectors at O and P (drawn after the names, they would hide
 // a name inside them) and the texts.
 struct Surroundings {
-    std::vector<Stroke> strokes;
-    std::vector<Box> near;  // where each stroke matters
-    Box near_dots{};  // where the dots of BC's arc matter, all of them
+    std::vector<Stroke> strokes;  // the sides, the diagonals and the angle marks
+    std::vector<Box> near;        // where each stroke matters
+    std::vector<Stroke> dots;     // the dots of BC's arc
+    Box near_dots{};              // where they matter, all of them
     std::vector<std::vector<Spot>> faces;
-    std::vector<Box> texts;
-    std::vector<int> named;  // the points that carry a name
+    std::vector<Box> texts;       // the texts that stay put
+    Box bc_length{};              // the ink of BC's length
+    std::vector<int> named;       // the points that carry a name
 };
 Surroundings around;
 
+// A side or a diagonal whose pen overlaps the edge of a name's ink grazes
+// it while its pen reaches at most this many px into the ink's outline (the
+// outline stands up to a pixel outside the ink), its middle line outside;
+// deeper, it runs through the name.
+constexpr float graze_depth = 3;
+
 // How a place keeps clear: the least room beyond what each neighbour asks
-// (negative: closer than asked), and the fewest blank px to another text and
-// to a stroke or dot of the figure. Inks stand on whole pixels, so the blank
-// between them is whole: an estimate that may fall short of it by less than
-// a pixel counts as the next whole number up. Room beyond what is asked
-// makes no difference to the choice, and is not looked for.
+// (negative: closer than asked), and the fewest blank px to another text, to
+// a side or a diagonal and to a mark (an angle mark, a dot of BC's arc).
+// Inks stand on whole pixels, so the blank between them is whole: an
+// estimate that may fall short of it by less than a pixel counts as the
+// next whole number up. Room beyond what is asked makes no difference to the
+// choice, and is not looked for.
 struct Room {
-    float beyond = 0, from_texts = 1, from_strokes = 0;
-    void add(float gap, float asked, bool text) {
+    enum class Of { text, line, mark };
+    float beyond = 0, from_texts = 1, from_lines = 0, from_marks = 0;
+    // How deep the pen of a side or a diagonal reaches into the outline, the
+    // deepest (a middle line inside the outline counts deeper than any pen).
+    float deepest = 0;
+    void add(float gap, float asked, Of of) {
         const float whole = std::ceil(gap - 0.01f);
         beyond = std::min(beyond, whole - asked);
-        float& blank = text ? from_texts : from_strokes;
+        float& blank = of == Of::text ? from_texts : of == Of::line ? from_lines : from_marks;
         blank = std::min(blank, whole);
     }
     bool clear() const { return beyond >= 0; }
     // Where it keeps less room than asked, its ink still touches no other
-    // text's ink, and no line of the figure runs into it (a line may touch it).
-    bool apart() const { return from_texts >= 1 && from_strokes >= 0; }
+    // text's ink, and no stroke of the figure overlaps it (a stroke may touch it).
+    bool apart() const { return from_texts >= 1 && from_lines >= 0 && from_marks >= 0; }
+    // Or, failing that, a side or a diagonal grazes the edge of its ink: its
+    // pen overlaps a pixel or two of it, its middle line stays outside.
+    bool grazed() const { return from_texts >= 1 && from_marks >= 0 && deepest <= graze_depth; }
+    // The room kept from both this and `other`'s neighbours.
+    Room with(const Room& other) const {
+        return {std::min(beyond, other.beyond), std::min(from_texts, other.from_texts),
+                std::min(from_lines, other.from_lines), std::min(from_marks, other.from_marks),
+                std::max(deepest, other.deepest)};
+    }
 };
 
 void add_text(Room& room, const Box& ink, const Box& text) {
-    room.add(box_gap(ink, text), side_by_side(ink, text) ? 24 : 10, true);
+    room.add(box_gap(ink, text), side_by_side(ink, text) ? 24 : 10, Room::Of::text);
 }
 
 // The room a name's ink keeps from the figure and the texts other than
 // names. Blank px to a stroke: how far its middle line stands, less half its
 // pen and the pixel its soft edge may take.
-Room fixed_room(const Outline& ink) {
+void add_stroke(Room& room, const Outline& ink, const Stroke& s) {
+    const float asked = s.asked();
+    // The outline stands at least as far off as its box.
+    const float off = box_to_segment(ink.box, s.from, s.to) - s.half_width - 1;
+    if (off - asked >= room.beyond && off >= (s.under ? room.from_lines : room.from_marks)) return;
+    const float gap = ink.reach_to(s.from, s.to, s.half_width) - 1;
+    room.add(gap, asked, s.under ? Room::Of::line : Room::Of::mark);
+    if (s.under && gap < 0) room.deepest = std::max(room.deepest, s.half_width - ink.reach_to(s.from, s.to, 0));
+}
+
+// The room a name's ink keeps from the figure's lines and angle marks and
+// from the texts that stay put.
+Room figure_room(const Outline& ink) {
     Room room;
     for (const Box& t : around.texts) add_text(room, ink.box, t);
-    const Box& b = ink.box;
-    const bool near_dots = overlap(b, around.near_dots);
-    for (std::size_t i = 0; i < around.strokes.size(); ++i) {
-        const Stroke& s = around.strokes[i];
-        if ((s.dot && !near_dots) || !overlap(b, around.near[i])) continue;
-        const float asked = s.asked();
-        // The outline stands at least as far off as its box.
-        const float off = box_to_segment(b, s.from, s.to) - s.half_width - 1;
-        if (off - asked >= room.beyond && off >= room.from_strokes) continue;
-        room.add(ink.reach_to(s.from, s.to, s.half_width) - 1, asked, false);
-    }
+    for (std::size_t i = 0; i < around.strokes.size(); ++i)
+        if (overlap(ink.box, around.near[i])) add_stroke(room, ink, around.strokes[i]);
     for (const auto& face : around.faces)
-        if (inside_polygon(ink.middle(), face)) room.add(-1, 0, false);
+        if (inside_polygon(ink.middle(), face)) room.add(-1, 0, Room::Of::mark);
+    return room;
+}
+
+// ... and from BC's arc and length, which may move.
+Room arc_room(const Outline& ink) {
+    Room room;
+    add_text(room, ink.box, around.bc_length);
+    if (overlap(ink.box, around.near_dots))
+        for (const Stroke& dot : around.dots) add_stroke(room, ink, dot);
     return room;
 }
 
@@ -339,10 +383,21 @@ struct Place {
     float x, y;
     Outline ink;
     float reach;
-    mutable std::optional<Room> kept;
+    Spot point;
+    mutable std::optional<Room> by_figure, by_arc, kept;
     const Room& room() const {
-        if (!kept) kept = fixed_room(ink);
+        if (!by_figure) by_figure = figure_room(ink);
+        if (!by_arc) by_arc = arc_room(ink);
+        if (!kept) kept = by_figure->with(*by_arc);
         return *kept;
+    }
+    // No side or diagonal runs between the point and the middle of the ink:
+    // the name stands in one of the openings the lines leave at its point.
+    bool faces() const {
+        const Spot m = ink.middle();
+        for (const Stroke& line : around.strokes)
+            if (line.under && segments_cross(point, m, line.from, line.to)) return false;
+        return true;
     }
 };
 
@@ -384,9 +439,14 @@ public:
         return i < places_.size() && rings_[i] <= farthest ? &places_[i] : nullptr;
     }
     const Place& chosen(int i) const { return places_[static_cast<std::size_t>(i)]; }
-    // The places keep their rooms for the surroundings they were found in.
-    void surroundings_changed() const {
-        for (const Place& p : places_) p.kept.reset();
+    // The places keep their rooms for the surroundings they were found in:
+    // BC's arc and length moved, and with `figure` the angle marks too.
+    void surroundings_changed(bool figure) const {
+        for (const Place& p : places_) {
+            p.kept.reset();
+            p.by_arc.reset();
+            if (figure) p.by_figure.reset();
+        }
     }
 
     int point;
@@ -410,7 +470,7 @@ private:
             for (const Spot& other : others_)
                 belongs = belongs && (m.x - other.x) * (m.x - other.x) + (m.y - other.y) * (m.y - other.y) > own * own;
             if (!belongs) continue;
-            places_.push_back({x, y, ink, ink.distance_to(at_) + shape_.farther, {}});
+            places_.push_back({x, y, ink, ink.distance_to(at_) + shape_.farther, at_, {}, {}, {}});
             rings_.push_back(distance);
         }
     }
@@ -428,21 +488,32 @@ private:
 // The names placed one after another in `order`: each takes its nearest
 // place within reach that keeps clear of everything, the names placed before
 // it too; where none does, the place within reach that comes closest while
-// keeping apart; where none does either, the nearest place further out that
-// keeps apart, the less room it keeps the farther it counts.
+// keeping apart; where none does either, the place within reach where a
+// side or a diagonal grazes it least; where none does even that, the
+// nearest place further out that keeps apart, the less room it keeps the
+// farther it counts.
 struct Choice {
     std::vector<int> place;  // for each name (-1: none)
     int run_into = 0;        // names other ink runs into
     int out_of_reach = 0;    // names further than 40 px from their point
+    int grazed = 0;          // names whose edge a line grazes
     int short_of_room = 0;   // names that keep less room than asked
     float worst = 0;         // the least room beyond what is asked
     int rank = 0;            // the places' ranks, added up: nearer is better
     bool better_than(const Choice& o) const {
         if (run_into != o.run_into) return run_into < o.run_into;
         if (out_of_reach != o.out_of_reach) return out_of_reach < o.out_of_reach;
+        if (grazed != o.grazed) return grazed < o.grazed;
         if (worst != o.worst) return worst > o.worst;
         if (short_of_room != o.short_of_room) return short_of_room < o.short_of_room;
         return rank < o.rank;
+    }
+    void count(const Place& p, const Room& room, int at) {
+        rank += at;
+        if (p.reach > within_reach) ++out_of_reach;
+        if (!room.grazed()) ++run_into;
+        else if (!room.apart()) ++grazed;
+        if (!room.clear()) ++short_of_room, worst = std::min(worst, room.beyond);
     }
 };
 
@@ -457,8 +528,9 @@ Choice choose_places(const std::vector<Name>& names, const std::vector<int>& ord
             for (const Box& other : placed) add_text(room, p.ink.box, other);
             return room;
         };
-        int clear = -1, closest = -1, further = -1;
+        int clear = -1, closest = -1, grazing = -1, further = -1;
         float closest_room = -1e9f, further_cost = 1e9f;
+        Room least_grazed;
         for (std::size_t i = 0; const Place* p = name.place(i, name_reach); ++i) {
             if (p->reach > within_reach || !p->room().apart()) continue;
             const Room room = room_at(*p);
@@ -468,9 +540,20 @@ Choice choose_places(const std::vector<Name>& names, const std::vector<int>& ord
             }
             if (room.apart() && room.beyond > closest_room) closest = static_cast<int>(i), closest_room = room.beyond;
         }
+        // No place by the point keeps every stroke off its ink: the one a
+        // line overlaps least, and of those the one that keeps most room.
         if (clear < 0 && closest < 0)
+            for (std::size_t i = 0; const Place* p = name.place(i, name_reach); ++i) {
+                if (p->reach > within_reach || !p->room().grazed() || !p->faces()) continue;
+                const Room room = room_at(*p);
+                if (!room.grazed()) continue;
+                if (grazing < 0 || room.deepest < least_grazed.deepest ||
+                    (room.deepest == least_grazed.deepest && room.beyond > least_grazed.beyond))
+                    grazing = static_cast<int>(i), least_grazed = room;
+            }
+        if (clear < 0 && closest < 0 && grazing < 0)
             for (std::size_t i = 0; const Place* p = name.place(i, farthest_reach); ++i) {
-                if (p->reach <= within_reach || !p->room().apart()) continue;
+                if (p->reach <= within_reach || !p->room().apart() || !p->faces()) continue;
                 const Room room = room_at(*p);
                 const float cost = p->reach - std::min(room.beyond, 0.0f);
                 if (room.apart() && cost < further_cost) further = static_cast<int>(i), further_cost = cost;
@@ -479,26 +562,26 @@ Choice choose_places(const std::vector<Name>& names, const std::vector<int>& ord
         // runs into least.
         int least_into = -1;
         float deepest = -1e9f;
-        if (clear < 0 && closest < 0 && further < 0)
+        if (clear < 0 && closest < 0 && grazing < 0 && further < 0)
             for (std::size_t i = 0; const Place* p = name.place(i, name_reach); ++i) {
                 if (p->reach > within_reach) continue;
                 const Room room = room_at(*p);
-                const float into = std::min(room.from_strokes, room.from_texts - 1);
+                const float into = std::min({room.from_lines, room.from_marks, room.from_texts - 1});
                 if (into > deepest) least_into = static_cast<int>(i), deepest = into;
             }
-        const int chosen = clear >= 0 ? clear : closest >= 0 ? closest : further >= 0 ? further : least_into;
+        const int chosen = clear >= 0     ? clear
+                           : closest >= 0 ? closest
+                           : grazing >= 0 ? grazing
+                           : further >= 0 ? further
+                                          : least_into;
         choice.place[static_cast<std::size_t>(n)] = chosen;
         if (chosen < 0) {
             ++choice.run_into;
             continue;
         }
         const Place& p = name.chosen(chosen);
-        const Room room = room_at(p);
+        choice.count(p, room_at(p), chosen);
         placed.push_back(p.ink.box);
-        choice.rank += chosen;
-        if (p.reach > within_reach) ++choice.out_of_reach;
-        if (!room.apart()) ++choice.run_into;
-        if (!room.clear()) ++choice.short_of_room, choice.worst = std::min(choice.worst, room.beyond);
     }
     return choice;
 }
@@ -518,10 +601,7 @@ Choice judged(const std::vector<Name>& names, std::vector<int> place) {
         Room room = p.room();
         for (std::size_t m = 0; m < names.size(); ++m)
             if (m != n && choice.place[m] >= 0) add_text(room, p.ink.box, names[m].chosen(choice.place[m]).ink.box);
-        choice.rank += at;
-        if (p.reach > within_reach) ++choice.out_of_reach;
-        if (!room.apart()) ++choice.run_into;
-        if (!room.clear()) ++choice.short_of_room, choice.worst = std::min(choice.worst, room.beyond);
+        choice.count(p, room, at);
     }
     return choice;
 }
@@ -583,7 +663,7 @@ Choice part_pairs(const std::vector<Name>& names, Choice best) {
 Choice choose_places(const std::vector<Name>& names) {
     std::vector<int> order(names.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    Choice best = choose_places(names, order);
+    Choice best = judged(names, choose_places(names, order).place);
     for (int round = 0; round < 2 && (best.short_of_room > 0 || best.out_of_reach > 0 || best.run_into > 0); ++round) {
         const Choice from = best;
         for (std::size_t n = 0; n < names.size(); ++n) {
@@ -593,22 +673,22 @@ Choice choose_places(const std::vector<Name>& names) {
             std::vector<int> first{static_cast<int>(n)};
             for (int m : order)
                 if (m != static_cast<int>(n)) first.push_back(m);
-            const Choice tried = choose_places(names, first);
+            const Choice tried = judged(names, choose_places(names, first).place);
             if (tried.better_than(best)) best = tried, order = first;
         }
     }
-    best = judged(names, best.place);
     return best.short_of_room > 0 ? part_pairs(names, best) : best;
 }
 
 // The figure's lines and marks, and the texts around it, as the names that
 // follow A keep clear of them.
-void gather_surroundings(bool diagonals_cross, bool right_angles, Box bc_length, float arc_height) {
+void gather_surroundings(bool diagonals_cross, bool right_angles, Box bc_length, float arc_height,
+                         float sector_radius) {
     around = {};
     around.named = {1, 2, 3, 4, 5, 6, 7, 8};
     if (diagonals_cross) around.named.push_back(9);
     auto line = [](int p, int r, float width) {
-        around.strokes.push_back({{GY5(p), t0014(p)}, {GY5(r), t0014(r)}, width / 2});
+        around.strokes.push_back({{GY5(p), t0014(p)}, {GY5(r), t0014(r)}, width / 2, false, true});
     };
     for (int k = 1; k <= 4; ++k) {
         line(k, k % 4 + 1, 5);      // ABCD
@@ -618,8 +698,8 @@ void gather_surroundings(bool diagonals_cross, bool right_angles, Box bc_length,
     line(2, 4, 4);
     // The marks of the angles AOB and SPQ, from the ray towards `from`
     // counter-clockwise to the ray towards `to`: a square of side 30 (pen 6)
-    // where the angle shows 90, else a filled sector of radius 30 (pen 4).
-    auto angle_mark_at = [right_angles](int v, int from, int to) {
+    // where the angle shows 90, else a filled sector of `sector_radius` (pen 4).
+    auto angle_mark_at = [right_angles, sector_radius](int v, int from, int to) {
         const float start = ray_radians(v, from);
         float turn = ray_radians(v, to) - start;
         while (turn < 0) turn += 2 * pi;
@@ -636,7 +716,7 @@ void gather_surroundings(bool diagonals_cross, bool right_angles, Box bc_length,
         const int chords = 12;
         for (int i = 0; i <= chords; ++i) {
             const float a = start + turn * i / chords;
-            face.push_back({vx + 30 * std::cos(a), vy - 30 * std::sin(a)});
+            face.push_back({vx + sector_radius * std::cos(a), vy - sector_radius * std::sin(a)});
         }
         for (std::size_t i = 0; i + 1 < face.size(); ++i)
             around.strokes.push_back({face[i], face[i + 1], 2});
@@ -655,19 +735,18 @@ void gather_surroundings(bool diagonals_cross, bool right_angles, Box bc_length,
             const float a = pi + pi * static_cast<float>(i) / 36;
             const float x = GY5(2) + ux * (1 + std::cos(a)) - arc_height * std::sin(a) * nx;
             const float y = t0014(2) + uy * (1 + std::cos(a)) - arc_height * std::sin(a) * ny;
-            around.strokes.push_back({{x, y}, {x, y}, 2.5f, true});
+            around.dots.push_back({{x, y}, {x, y}, 2.5f, true});
         }
     }
+    for (const Stroke& s : around.strokes) around.near.push_back(s.near());
     Box dots{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const Stroke& s : around.strokes) {
+    for (const Stroke& s : around.dots) {
         const Box near = s.near();
-        around.near.push_back(near);
-        if (s.dot)
-            dots = {std::min(dots.left, near.left), std::min(dots.top, near.top), std::max(dots.right, near.right),
-                    std::max(dots.bottom, near.bottom)};
+        dots = {std::min(dots.left, near.left), std::min(dots.top, near.top), std::max(dots.right, near.right),
+                std::max(dots.bottom, near.bottom)};
     }
     around.near_dots = dots;
-    around.texts.push_back(bc_length);
+    around.bc_length = bc_length;
     // The heading (the two lesson lines under it went with the first
     // redraw), the measured values on the left and the message band.
     A = "四角形PQRSはどんな図形？"_sj;
@@ -798,23 +877,35 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     // the length in their places, the length may stand further right,
     // leaving Q room under the middle of the arc, and the arc may reach
     // further out, leaving the names of the points pressed against BC room
-    // between BC and the arc.
+    // between BC and the arc. Where a name still finds no place by its point
+    // that the sectors at O and P leave whole (drawn after the names, they
+    // would hide it), the sectors shrink to a radius of 12.
     const Text bc_length = value_text(length_cm(2, 3)) + "cm"_sj;
-    float length_dx = 50 + shifts.bc_length.x, arc_height = 30;
+    float length_dx = 50 + shifts.bc_length.x, arc_height = 30, sector_radius = 30;
     NamePlan plan;
     if (follow_a) {
         struct LengthPlace {
-            float dx, height;
+            float dx, height, sector_radius;
         };
-        const LengthPlace places[] = {{50, 30}, {72, 30}, {50, 56}, {72, 56}};
+        const LengthPlace places[] = {{50, 30, 30}, {72, 30, 30}, {50, 56, 30}, {72, 56, 30},
+                                      {50, 30, 12}, {72, 30, 12}, {50, 56, 12}, {72, 56, 12}};
+        float marks_radius = 30;  // the angle marks the places' rooms were found with
         for (const LengthPlace& at : places) {
-            gather_surroundings(diagonals_cross, right_angles, length_ink(bc_length, at.dx, at.height), at.height);
-            if (plan.names.empty()) plan.names = names_to_place(diagonals_cross);
-            for (const Name& name : plan.names) name.surroundings_changed();
-            const Choice tried = choose_places(plan.names);
-            if (plan.choice.place.empty() || tried.better_than(plan.choice))
-                plan.choice = tried, length_dx = at.dx, arc_height = at.height;
             const Choice& c = plan.choice;
+            // The sectors keep their size unless a name finds no place by its
+            // point that they leave whole.
+            if (at.sector_radius < 30 && c.run_into == 0 && c.out_of_reach == 0) break;
+            gather_surroundings(diagonals_cross, right_angles, length_ink(bc_length, at.dx, at.height), at.height,
+                                at.sector_radius);
+            if (plan.names.empty()) plan.names = names_to_place(diagonals_cross);
+            for (const Name& name : plan.names) name.surroundings_changed(at.sector_radius != marks_radius);
+            marks_radius = at.sector_radius;
+            const Choice tried = choose_places(plan.names);
+            const bool better = at.sector_radius < 30 ? std::pair(tried.run_into, tried.out_of_reach) <
+                                                            std::pair(c.run_into, c.out_of_reach)
+                                                      : c.place.empty() || tried.better_than(c);
+            if (better)
+                plan.choice = tried, length_dx = at.dx, arc_height = at.height, sector_radius = at.sector_radius;
             if (c.short_of_room == 0 && c.out_of_reach == 0 && c.run_into == 0) break;
         }
     }
@@ -854,8 +945,8 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
         right_angle_square(5, 8, 6);
         RT_SET_LINE_WIDTH(2);
     } else {
-        if (diagonals_cross) filled_sector(9, 2, 1, 0, 7);
-        filled_sector(5, 8, 6, 3, 5);
+        if (diagonals_cross) filled_sector(9, 2, 1, 0, 7, sector_radius);
+        filled_sector(5, 8, 6, 3, 5, sector_radius);
     }
 }
 
