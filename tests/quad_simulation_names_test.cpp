@@ -328,18 +328,19 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
 // a line touches a name (0 blank px where the rules ask 3), and at ten
 // places, where A nears C or D, a side or a diagonal grazes one. With A one
 // cell from D (1172, 384) or on its column (1152, 384), D, S, A and O crowd
-// within 20 px and lines leave S no place of its own: the sector at O,
-// drawn after the names, covers part of it. Within four cells of BC the
-// figure lies flat: BC's arc reaches further out and its length stands
-// further right where that gives names room under BC, the lines grazing A
-// or O at thirteen places; with A at (772, 484) every place within 40 px of O
-// has a line running through it, and O stands 52 px out in the opening
-// between the diagonals, nearer to it than to any other point.
+// within 20 px and lines leave S no place of its own but on the sector at
+// O: the sectors are drawn before the names, so S shows on it. Within four
+// cells of BC the figure lies flat: BC's arc reaches further out and its
+// length stands further right where that gives names room under BC, the
+// lines grazing A or O at thirteen places; with A at (772, 484) every place
+// within 40 px of O has a line running through it, and O stands 52 px out
+// in the opening between the diagonals, nearer to it than to any other
+// point.
 INSTANTIATE_TEST_SUITE_P(EveryPlaceOfA, QuadSimulationNames,
                          ::testing::Values(Band{"rows_64_to_144", 64, 144, 0, 0, 0, 0, 0, 0, 0},
                                            Band{"rows_164_to_244", 164, 244, 0, 0, 0, 0, 0, 0, 0},
                                            Band{"rows_264_to_344", 264, 344, 5, 2, 0, 0, 0, 0, 0},
-                                           Band{"rows_364_to_464", 364, 464, 25, 3, 10, 2.5, 2, 0, 0},
+                                           Band{"rows_364_to_464", 364, 464, 25, 3, 10, 2.5, 0, 0, 0},
                                            Band{"flat_rows_484_to_544", 484, 544, 63, 3, 13, 2.5, 0, 1, 53}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });
 

@@ -878,8 +878,8 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     // leaving Q room under the middle of the arc, and the arc may reach
     // further out, leaving the names of the points pressed against BC room
     // between BC and the arc. Where a name still finds no place by its point
-    // that the sectors at O and P leave whole (drawn after the names, they
-    // would hide it), the sectors shrink to a radius of 12.
+    // that the sectors at O and P leave whole, the sectors shrink to a
+    // radius of 12.
     const Text bc_length = value_text(length_cm(2, 3)) + "cm"_sj;
     float length_dx = 50 + shifts.bc_length.x, arc_height = 30, sector_radius = 30;
     NamePlan plan;
@@ -916,8 +916,25 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     segment(1, 3, 0);
     segment(2, 4, 0);
 
+    // The angle marks at O and P. Once A has moved they come before the
+    // names: where points crowd together (A pressed against D, with S and O
+    // between them) a name may have no place by its point but on a sector,
+    // and there it must show on the sector rather than under it.
+    auto angle_marks = [&] {
+        if (right_angles) {
+            RT_SET_LINE_WIDTH(6);
+            right_angle_square(9, 2, 1);
+            right_angle_square(5, 8, 6);
+            RT_SET_LINE_WIDTH(2);
+        } else {
+            if (diagonals_cross) filled_sector(9, 2, 1, 0, 7, sector_radius);
+            filled_sector(5, 8, 6, 3, 5, sector_radius);
+        }
+    };
     if (follow_a) {
+        angle_marks();
         print_names(plan);
+        if (right_angles) RT_SET_LINE_WIDTH(2);
     } else if (diagonals_cross) {
         set_angle_points(9, 3, 2);
         SIZE1 = 10;
@@ -939,15 +956,7 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     label_at(272, 525, 0, diagonals_cross ? "∠AOB="_sj + value_text(BAIX(9)) + "°"_sj : "∠AOB="_sj);
     label_at(272, 575, 0, "∠SPQ="_sj + value_text(BAIX(10)) + "°"_sj);
 
-    if (right_angles) {
-        RT_SET_LINE_WIDTH(6);
-        right_angle_square(9, 2, 1);
-        right_angle_square(5, 8, 6);
-        RT_SET_LINE_WIDTH(2);
-    } else {
-        if (diagonals_cross) filled_sector(9, 2, 1, 0, 7, sector_radius);
-        filled_sector(5, 8, 6, 3, 5, sector_radius);
-    }
+    if (!follow_a) angle_marks();
 }
 
 void MOVE_VERTEX_A(const QuadLabelShifts& shifts) {
