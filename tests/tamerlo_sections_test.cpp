@@ -437,6 +437,33 @@ TEST(TamerloSimulation, FirstKeyOnlyClosesTheMessage) {
     EXPECT_EQ(explanations, 1);
 }
 
+// A figure met again (A moved back to where it stood) is drawn exactly as
+// the first time, its names where they were, although their places are not
+// looked for again.
+TEST(TamerloSimulation, AFigureMetAgainIsDrawnAsBefore) {
+    HeadlessRun run = run_program("tamerlo", choose(4, 1) + "x{down}{down}{down}{down}{down}{down}{down}{down}{down}{down}"
+                                                            "{down}{down}{left}{right}{left}{enter}");
+    // Each drawing starts by erasing the page area and ends where the
+    // message box asks for the next key.
+    std::vector<std::vector<std::string>> drawings;
+    bool drawing = false;
+    for (const TraceEvent& e : run.events) {
+        if (e.kind == "fill" && e.num(0) == 0 && e.num(1) == 0 && e.num(2) == 1600 && e.num(3) == 1500)
+            drawings.emplace_back(), drawing = true;
+        if (e.kind == "plain") drawing = false;
+        if (!drawing) continue;
+        std::string line = e.kind;
+        for (const std::string& f : e.fields) line += "|" + f;
+        drawings.back().push_back(line);
+    }
+    ASSERT_GE(drawings.size(), 16u);
+    // The last three: A one cell left of row 504's start, back, and left again.
+    const auto& first_left = drawings[drawings.size() - 3];
+    const auto& again_left = drawings[drawings.size() - 1];
+    EXPECT_EQ(first_left, again_left);
+    EXPECT_NE(first_left, drawings[drawings.size() - 2]);
+}
+
 TEST(TamerloSimulation, EndlessMovingIsCheap) {
     const int few = 100, many = 3100;
     const std::string before = choose(4, 1) + "x";

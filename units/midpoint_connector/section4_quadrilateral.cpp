@@ -3,12 +3,12 @@
 // midpoints stay a parallelogram, with its sides, the diagonals and the
 // angles AOB and SPQ measured after every move.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
-#include <cstdio>
-#include <cstdlib>
 
 #include "pages.h"
 #include "quad_figure.h"
@@ -785,16 +785,39 @@ std::vector<Name> names_to_place(bool diagonals_cross) {
     return names;
 }
 
-void print_names(const NamePlan& plan) {
-    RT_SET_LINE_WIDTH(5);
+// Where the names of one figure were printed, with BC's length and arc and
+// the sectors as they made room for them.
+struct PlacedNames {
+    struct Printed {
+        float x, y, colour;
+        Text text;
+    };
+    std::vector<Printed> names;
+    float length_dx = 0, arc_height = 0, sector_radius = 0;
+};
+
+PlacedNames placed_names(const NamePlan& plan) {
+    PlacedNames placed;
     for (std::size_t n = 0; n < plan.names.size(); ++n) {
         const int chosen = plan.choice.place[n];
         if (chosen < 0) continue;
         const Place& p = plan.names[n].chosen(chosen);
-        label_at(p.x, p.y, plan.names[n].colour, plan.names[n].text);
+        placed.names.push_back({p.x, p.y, plan.names[n].colour, plan.names[n].text});
     }
+    return placed;
+}
+
+void print_names(const PlacedNames& placed) {
+    RT_SET_LINE_WIDTH(5);
+    for (const PlacedNames::Printed& name : placed.names) label_at(name.x, name.y, name.colour, name.text);
     RT_SET_LINE_WIDTH(4);
 }
+
+// The search for the names' places costs a few ms a figure; the learner
+// moving A back and forth draws the same figures again, so each figure's
+// outcome is kept, by its four vertices and BC's length's shift (at most
+// one for each of A's 750 places on the page).
+std::map<std::array<float, 10>, PlacedNames> placed_for_figure;
 
 // The ink of BC's length printed outside the middle of its arc (`height` px
 // out on the right of B->C) and `dx` px to the right, as the length arc
@@ -882,8 +905,15 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     // radius of 12.
     const Text bc_length = value_text(length_cm(2, 3)) + "cm"_sj;
     float length_dx = 50 + shifts.bc_length.x, arc_height = 30, sector_radius = 30;
-    NamePlan plan;
-    if (follow_a) {
+    const std::array<float, 10> figure{GY5(1), t0014(1), GY5(2), t0014(2), GY5(3),
+                                       t0014(3), GY5(4), t0014(4), shifts.bc_length.x, shifts.bc_length.y};
+    const auto known = follow_a ? placed_for_figure.find(figure) : placed_for_figure.end();
+    PlacedNames placed;
+    if (known != placed_for_figure.end()) {
+        placed = known->second;
+        length_dx = placed.length_dx, arc_height = placed.arc_height, sector_radius = placed.sector_radius;
+    } else if (follow_a) {
+        NamePlan plan;
         struct LengthPlace {
             float dx, height, sector_radius;
         };
@@ -908,6 +938,9 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
                 plan.choice = tried, length_dx = at.dx, arc_height = at.height, sector_radius = at.sector_radius;
             if (c.short_of_room == 0 && c.out_of_reach == 0 && c.run_into == 0) break;
         }
+        placed = placed_names(plan);
+        placed.length_dx = length_dx, placed.arc_height = arc_height, placed.sector_radius = sector_radius;
+        placed_for_figure.emplace(figure, placed);
     }
     LengthArcLook bc_look{.side = 1, .dot_step = 5, .height = arc_height, .dot_colour = 0, .label_colour = 0,
                           .label_dx = length_dx};
@@ -933,7 +966,7 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     };
     if (follow_a) {
         angle_marks();
-        print_names(plan);
+        print_names(placed);
         if (right_angles) RT_SET_LINE_WIDTH(2);
     } else if (diagonals_cross) {
         set_angle_points(9, 3, 2);
