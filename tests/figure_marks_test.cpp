@@ -493,9 +493,10 @@ TEST(LengthArc, SideHeightMiddleAndLabel) {
         for (const TraceEvent& dot : all) {
             bool kept = false;
             for (const TraceEvent& d : dots) kept = kept || (d.num(0) == dot.num(0) && d.num(1) == dot.num(1));
-            if (!kept)
+            if (!kept) {
                 EXPECT_LT(std::fabs(dot.num(0) - 200), label_width / 2 + 6)
                     << c.name << ": the dot at (" << dot.num(0) << ", " << dot.num(1) << ")";
+            }
         }
     }
 }
@@ -559,8 +560,11 @@ TEST(LengthArc, TheBreakKeepsItsEndsAndItsTouchingRuns) {
         EXPECT_EQ(run.num(3), 1) << c.name << ": the first end";
         EXPECT_EQ(run.num(3 * all.size()), 1) << c.name << ": the last end";
         EXPECT_EQ(drawn.count("circle"), drawn_dots) << c.name;
-        if (c.breaks) EXPECT_LT(drawn_dots, all.size()) << c.name;
-        else EXPECT_EQ(drawn_dots, all.size()) << c.name;
+        if (c.breaks) {
+            EXPECT_LT(drawn_dots, all.size()) << c.name;
+        } else {
+            EXPECT_EQ(drawn_dots, all.size()) << c.name;
+        }
     }
 }
 

@@ -23,9 +23,6 @@ extern char** environ;
 
 namespace lesson::testing {
 
-namespace {
-
-// One trace line: its kind, then its tab-separated fields.
 TraceEvent event_of_line(const std::string& line) {
     TraceEvent e;
     std::stringstream fields(line);
@@ -36,8 +33,6 @@ TraceEvent event_of_line(const std::string& line) {
     if (!line.empty() && line.back() == '\t') e.fields.push_back("");
     return e;
 }
-
-}  // namespace
 
 double TraceEvent::num(std::size_t i) const { return std::stod(fields.at(i)); }
 

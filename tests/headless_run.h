@@ -20,6 +20,9 @@ struct TraceEvent {
     const std::string& last() const { return fields.back(); }  // the text of text/print/plain
 };
 
+// One trace line as an event: its kind, then its tab-separated fields.
+TraceEvent event_of_line(const std::string& line);
+
 struct HeadlessRun {
     int status = -1;  // exit status of the runner
     std::vector<TraceEvent> events;

@@ -63,21 +63,6 @@ std::vector<std::pair<std::string, Spot>> named_points(Spot a) {
     return points;
 }
 
-// One trace line as the watch reads it: its kind, then its fields.
-TraceEvent event_of(const std::string& line) {
-    TraceEvent e;
-    std::size_t from = 0;
-    for (bool first = true;; first = false) {
-        const std::size_t tab = line.find('\t', from);
-        const std::string field = line.substr(from, tab == std::string::npos ? std::string::npos : tab - from);
-        if (first) e.kind = field;
-        else e.fields.push_back(field);
-        if (tab == std::string::npos) break;
-        from = tab + 1;
-    }
-    return e;
-}
-
 // A label closer to something than the rules ask, as the watch words it:
 // the blank px it keeps, what it keeps them from, and what it asks.
 struct Short {
@@ -248,7 +233,7 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
 
     HeadlessOptions options;
     options.trace_sink = [&](const std::string& line) {
-        const TraceEvent e = event_of(line);
+        const TraceEvent e = testing::event_of_line(line);
         // Every drawing of the figure begins by erasing the whole surface, so
         // a watch started afresh there sees all that shows until the next one.
         if (e.kind == "fill" && e.num(0) == 0 && e.num(1) == 0 && e.num(2) == 1600 && e.num(3) == 1500) {

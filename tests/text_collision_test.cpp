@@ -59,21 +59,6 @@ TEST_P(TextCollision, NoTextCoversAnotherAndNoEraseLeavesAPiece) {
     std::printf("%s: %d pages, %d texts\n", id.c_str(), walk.pages(), watch.texts);
 }
 
-// One trace line as the watch reads it: its kind, then its fields.
-TraceEvent event_of(const std::string& line) {
-    TraceEvent e;
-    std::size_t start = 0;
-    for (bool first = true;; first = false) {
-        const std::size_t tab = line.find('\t', start);
-        const std::string field = line.substr(start, tab == std::string::npos ? std::string::npos : tab - start);
-        if (first) e.kind = field;
-        else e.fields.push_back(field);
-        if (tab == std::string::npos) break;
-        start = tab + 1;
-    }
-    return e;
-}
-
 // Runs a program from its start through `keys`, one key at each wait, so
 // that the watch looks at every step on the way.
 int replay(TextWatch& watch, const std::string& program_id, const std::string& keys, const std::vector<float>& random) {
@@ -83,7 +68,7 @@ int replay(TextWatch& watch, const std::string& program_id, const std::string& k
     std::size_t next = 0;
     HeadlessOptions options;
     options.random_values = random;
-    options.trace_sink = [&](const std::string& line) { watch.on_event(event_of(line)); };
+    options.trace_sink = [&](const std::string& line) { watch.on_event(testing::event_of_line(line)); };
     options.more_keys = [&]() -> std::vector<int> {
         watch.on_wait();
         if (next == typed.size()) return {};
