@@ -19,3 +19,4 @@
 #include "number_texts.h"
 #include "sign_texts.h"
 #include "fractions.h"
+#include "label_placer.h"

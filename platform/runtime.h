@@ -122,6 +122,30 @@ void begin_text_preview();
 void end_text_preview();
 void forget_text_preview();
 
+// The ink of what a label keeps clear of, pixel for pixel as the page shows
+// it at one device pixel a logical pixel (the pixels the headless page sets):
+// rows of pixels x0 <= x < x1 at height y, top row first.
+struct InkRun {
+    int y, x0, x1;
+};
+using InkRuns = std::vector<InkRun>;
+// The ink of the texts printed in the text preview now open or just ended
+// (before it is forgotten): the glyphs as the page would paint them.
+InkRuns previewed_text_ink();
+// The ink of the glyphs printed on the page and not covered since whose ink
+// boxes meet the box, glyph by glyph.
+std::vector<InkRuns> standing_text_ink(float left, float top, float right, float bottom);
+// The pixels a line from (x1, y1) to (x2, y2) sets with the pen in force, as
+// RT_LINE draws a segment.
+InkRuns line_ink(float x1, float y1, float x2, float y2);
+// The pixels an arc of the circle about (cx, cy) with radius r sets with the
+// pen in force, from `start` to `end` (fractions of a turn, as RT_CIRCLE
+// takes them; start = end: the whole circle).
+InkRuns arc_ink(float cx, float cy, float r, float start, float end);
+// The pixels of a dot of the dotted arcs at (x, y) (RT_CIRCLE of radius 0.5,
+// filled, with the pen in force).
+InkRuns dot_ink(float x, float y);
+
 // Trace notes for the two text printers (`print` and `plain` events); nothing
 // outside a headless run with a trace, nothing while measuring.
 void RT_TRACE_PRINT(const char* kind, float x, float y, float colour, const Text& text);

@@ -226,8 +226,8 @@ bool set_small_disc(double x, double y, double radius, double start_x, int colou
 }
 
 // An arc of the ellipse with radii (rx, ry) from angle a0 to a1 (radians,
-// a1 >= a0, clockwise on the screen), continuing the current path.
-void ellipse_arc(double cx, double cy, double rx, double ry, double a0, double a1) {
+// a1 >= a0, clockwise on the screen), continuing the context's current path.
+void ellipse_arc(cairo_t* cr, double cx, double cy, double rx, double ry, double a0, double a1) {
     if (rx > 1e-6 && ry > 1e-6) {
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
@@ -278,22 +278,22 @@ void RT_CIRCLE(float cx, float cy, float r, float colour, float aspect, float st
         // one solid disc (stroking the outline would leave a ring with a hole).
         if (rx == ry && set_small_disc(x, y, rx + half_pen, x + rx + half_pen, c)) return;
         cairo_move_to(cr, x + rx + half_pen, y);
-        ellipse_arc(x, y, rx + half_pen, ry + half_pen, 0, 2 * M_PI);
+        ellipse_arc(cr, x, y, rx + half_pen, ry + half_pen, 0, 2 * M_PI);
         cairo_close_path(cr);
         fill_in(c);
         return;
     }
     if (whole) {
         cairo_move_to(cr, x + rx, y);
-        ellipse_arc(x, y, rx, ry, a0, a1);
+        ellipse_arc(cr, x, y, rx, ry, a0, a1);
         cairo_close_path(cr);
     } else if (filled) {
         cairo_move_to(cr, x, y);
-        ellipse_arc(x, y, rx, ry, a0, a1);
+        ellipse_arc(cr, x, y, rx, ry, a0, a1);
         cairo_close_path(cr);
     } else {
         cairo_move_to(cr, x + rx * std::cos(a0), y + ry * std::sin(a0));
-        ellipse_arc(x, y, rx, ry, a0, a1);
+        ellipse_arc(cr, x, y, rx, ry, a0, a1);
     }
     if (filled) fill_in(f, true);
     stroke_in(c);
@@ -337,6 +337,53 @@ void RT_SET_LINE_WIDTH(float width, Loc loc) {
 float RT_GET_LINE_WIDTH() {
     RT_EVENT_CHECK();
     return draw.line_width;
+}
+
+InkRuns line_ink(float x1, float y1, float x2, float y2) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return {};
+    double ax = x1, ay = y1, bx = x2, by = y2;
+    if (!clip_segment(ax, ay, bx, by)) return {};
+    const double width = std::clamp<double>(draw.line_width, 1, 1000);
+    return ink_of_shape(std::min(ax, bx) - width, std::min(ay, by) - width, std::max(ax, bx) + width,
+                        std::max(ay, by) + width, [=](cairo_t* c) {
+                            cairo_set_line_width(c, width);
+                            cairo_move_to(c, ax + 0.5, ay + 0.5);
+                            cairo_line_to(c, bx + 0.5, by + 0.5);
+                            cairo_stroke(c);
+                        });
+}
+
+InkRuns arc_ink(float cx, float cy, float r, float start, float end) {
+    if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r) || !std::isfinite(start) ||
+        !std::isfinite(end))
+        return {};
+    const double width = std::clamp<double>(draw.line_width, 1, 1000);
+    const double radius = std::min<double>(std::fabs(r), far_away);
+    const double x = clamp_far(cx) + 0.5, y = clamp_far(cy) + 0.5;
+    double a0 = 0, a1 = 2 * M_PI;
+    const bool whole = start == end;
+    if (!whole) {
+        a0 = 2 * M_PI * std::fmod(static_cast<double>(start), 1.0);
+        a1 = 2 * M_PI * std::fmod(static_cast<double>(end), 1.0);
+        while (a1 <= a0) a1 += 2 * M_PI;
+    }
+    const double reach = radius + width;
+    return ink_of_shape(x - reach, y - reach, x + reach, y + reach, [=](cairo_t* c) {
+        cairo_set_line_width(c, width);
+        cairo_new_path(c);
+        if (whole && radius <= width / 2) {
+            // As RT_CIRCLE: a circle the pen covers is one solid disc.
+            cairo_move_to(c, x + radius + width / 2, y);
+            ellipse_arc(c, x, y, radius + width / 2, radius + width / 2, 0, 2 * M_PI);
+            cairo_close_path(c);
+            cairo_fill(c);
+            return;
+        }
+        cairo_move_to(c, x + radius * std::cos(a0), y + radius * std::sin(a0));
+        ellipse_arc(c, x, y, radius, radius, a0, a1);
+        if (whole) cairo_close_path(c);
+        cairo_stroke(c);
+    });
 }
 
 }  // namespace lesson

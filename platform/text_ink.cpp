@@ -52,14 +52,20 @@ constexpr std::size_t most_standing = 4096;
 std::vector<Glyph> previewed;
 int preview_depth = 0;  // the measuring pass whose texts are previewed (0: none)
 
-// The glyph's pixels, painted alone on a mask as the page paints them.
-const Mask& ink_of(Glyph& glyph) {
-    if (glyph.ink) return *glyph.ink;
+// The pixels a painter sets inside the box (grown by a few pixels for the
+// pen's rounding), painted alone on a mask as the page paints them.
+std::shared_ptr<Mask> paint_mask(double x0, double y0, double x1, double y1, const GlyphPainter& paint) {
     auto mask = std::make_shared<Mask>();
-    mask->x0 = static_cast<int>(std::floor(glyph.x0)) - 3;
-    mask->y0 = static_cast<int>(std::floor(glyph.y0)) - 3;
-    mask->width = static_cast<int>(std::ceil(glyph.x1)) + 4 - mask->x0;
-    mask->height = static_cast<int>(std::ceil(glyph.y1)) + 4 - mask->y0;
+    mask->x0 = static_cast<int>(std::floor(clamp_far(x0))) - 3;
+    mask->y0 = static_cast<int>(std::floor(clamp_far(y0))) - 3;
+    mask->width = static_cast<int>(std::ceil(clamp_far(x1))) + 4 - mask->x0;
+    mask->height = static_cast<int>(std::ceil(clamp_far(y1))) + 4 - mask->y0;
+    // Nothing the lessons draw comes near this size; a shape far larger is
+    // left out rather than asking for a mask of gigabytes.
+    if (mask->width <= 0 || mask->height <= 0 || static_cast<double>(mask->width) * mask->height > 16e6) {
+        mask->width = mask->height = 0;
+        return mask;
+    }
     mask->on.assign(static_cast<std::size_t>(mask->width) * mask->height, 0);
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, mask->width, mask->height);
     if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
@@ -67,7 +73,7 @@ const Mask& ink_of(Glyph& glyph) {
         set_drawing_options(c);
         cairo_translate(c, -mask->x0, -mask->y0);
         cairo_set_source_rgba(c, 0, 0, 0, 1);
-        glyph.paint(c);
+        paint(c);
         cairo_destroy(c);
         cairo_surface_flush(image);
         const unsigned char* data = cairo_image_surface_get_data(image);
@@ -77,8 +83,35 @@ const Mask& ink_of(Glyph& glyph) {
                 mask->on[static_cast<std::size_t>(y) * mask->width + x] = data[y * stride + x] != 0;
     }
     cairo_surface_destroy(image);
-    glyph.ink = std::move(mask);
+    return mask;
+}
+
+// The glyph's pixels, painted alone on a mask as the page paints them.
+const Mask& ink_of(Glyph& glyph) {
+    if (!glyph.ink) glyph.ink = paint_mask(glyph.x0, glyph.y0, glyph.x1, glyph.y1, glyph.paint);
     return *glyph.ink;
+}
+
+// A mask's pixels as rows of runs, added to `runs`.
+void add_runs(const Mask& mask, InkRuns& runs) {
+    for (int y = 0; y < mask.height; ++y) {
+        const unsigned char* row = mask.on.data() + static_cast<std::size_t>(y) * mask.width;
+        for (int x = 0; x < mask.width;) {
+            if (!row[x]) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < mask.width && row[x]) ++x;
+            runs.push_back({mask.y0 + y, mask.x0 + from, mask.x0 + x});
+        }
+    }
+}
+
+// Runs top row first, and left to right within a row.
+void sort_runs(InkRuns& runs) {
+    std::sort(runs.begin(), runs.end(),
+              [](const InkRun& a, const InkRun& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
 }
 
 // The pixels of a dot of the dotted arcs (a disc of radius 0.5 drawn with
@@ -192,5 +225,37 @@ void end_text_preview() {
 }
 
 void forget_text_preview() { end_text_ink_preview(); }
+
+InkRuns previewed_text_ink() {
+    InkRuns runs;
+    for (Glyph& glyph : previewed) add_runs(ink_of(glyph), runs);
+    sort_runs(runs);
+    return runs;
+}
+
+std::vector<InkRuns> standing_text_ink(float left, float top, float right, float bottom) {
+    std::vector<InkRuns> glyphs;
+    for (Glyph& glyph : standing) {
+        if (glyph.x1 < left || glyph.x0 > right || glyph.y1 < top || glyph.y0 > bottom) continue;
+        InkRuns runs;
+        add_runs(ink_of(glyph), runs);
+        if (!runs.empty()) glyphs.push_back(std::move(runs));
+    }
+    return glyphs;
+}
+
+InkRuns platform_detail::ink_of_shape(double x0, double y0, double x1, double y1, const std::function<void(cairo_t*)>& paint) {
+    InkRuns runs;
+    add_runs(*paint_mask(x0, y0, x1, y1, paint), runs);
+    return runs;
+}
+
+InkRuns dot_ink(float x, float y) {
+    InkRuns runs;
+    if (!std::isfinite(x) || !std::isfinite(y)) return runs;
+    for (const PixelRun& run : dot_pixels(x, y)) runs.push_back({run.y, run.x0, run.x1});
+    return runs;
+}
+
 
 }  // namespace lesson

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+#include "runtime.h"
+
 namespace lesson::platform_detail {
 
 // Paints one glyph's ink, in the source colour of the context, in logical
@@ -23,6 +25,10 @@ void note_text_ink(double x0, double y0, double x1, double y1, int colour, Glyph
 // A filled box covers every glyph wholly inside it; a clear covers all.
 void forget_text_ink_inside(double left, double top, double right, double bottom);
 void forget_all_text_ink();
+// The pixels a painter sets in logical coordinates within the box (and a
+// few pixels round it), as the page paints them at one device pixel a
+// logical pixel.
+InkRuns ink_of_shape(double x0, double y0, double x1, double y1, const std::function<void(cairo_t*)>& paint);
 // The error trap ends a preview with the measuring pass it ran in.
 void end_text_ink_preview();
 

@@ -25,10 +25,6 @@
 
 namespace lesson {
 
-// A place on the page in px (or grid units) that is not in the table.
-struct Spot {
-    float x, y;
-};
 // Point k of the table as a place.
 Spot table_point(float k);
 

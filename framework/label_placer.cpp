@@ -1,0 +1,402 @@
+// The one placer of run-time labels (label_placer.h).
+#include "label_placer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "text_engine.h"
+
+namespace lesson::labels {
+
+// ------------------------------------------------------------ ink
+
+Ink ink_from(InkRuns runs) {
+    Ink ink;
+    ink.runs = std::move(runs);
+    if (ink.runs.empty()) return ink;
+    ink.x0 = ink.y0 = 1 << 30;
+    ink.x1 = ink.y1 = -(1 << 30);
+    for (const InkRun& r : ink.runs) {
+        ink.x0 = std::min(ink.x0, r.x0);
+        ink.x1 = std::max(ink.x1, r.x1 - 1);
+        ink.y0 = std::min(ink.y0, r.y);
+        ink.y1 = std::max(ink.y1, r.y);
+    }
+    return ink;
+}
+
+Ink shifted(const Ink& ink, int dx, int dy) {
+    Ink moved = ink;
+    for (InkRun& r : moved.runs) r = {r.y + dy, r.x0 + dx, r.x1 + dx};
+    moved.x0 += dx, moved.x1 += dx, moved.y0 += dy, moved.y1 += dy;
+    return moved;
+}
+
+Ink ink_of_print(Spot at, const std::function<void(Spot at)>& print) {
+    begin_text_preview();
+    print(at);
+    end_text_preview();
+    Ink ink = ink_from(previewed_text_ink());
+    forget_text_preview();
+    return ink;
+}
+
+Ink text_ink(Spot at, const Text& text) {
+    // The text engine's pen and work texts, as the caller left them.
+    const Text kkai = KKAI, a = A, xtake = XTAKE;
+    const float dsm1 = DSM1, dsm2 = DSM2, ymoto = YMOTO, n = N, ds4 = DS4, sosu = SOSU, sosu1 = SOSU1,
+                henk = HENK;
+    Ink ink = ink_of_print(at, [&text](Spot p) {
+        DSM1 = p.x;
+        DSM2 = p.y;
+        YMOTO = 0;
+        KKAI = text;
+        PUT_TEXT();
+    });
+    KKAI = kkai, A = a, XTAKE = xtake;
+    DSM1 = dsm1, DSM2 = dsm2, YMOTO = ymoto, N = n, DS4 = ds4, SOSU = sosu, SOSU1 = sosu1, HENK = henk;
+    return ink;
+}
+
+int blank_between(const Ink& a, const Ink& b, int enough) {
+    if (a.empty() || b.empty()) return enough;
+    const int boxes = std::max(std::max(b.x0 - a.x1, a.x0 - b.x1), std::max(b.y0 - a.y1, a.y0 - b.y1)) - 1;
+    if (boxes >= enough) return enough;
+    int least = enough;
+    // Runs are sorted by row: for each run of a, only b's rows within reach.
+    std::size_t from = 0;
+    for (const InkRun& p : a.runs) {
+        while (from < b.runs.size() && b.runs[from].y < p.y - least - 1) ++from;
+        for (std::size_t j = from; j < b.runs.size() && b.runs[j].y <= p.y + least + 1; ++j) {
+            const InkRun& q = b.runs[j];
+            const int across = std::max({0, q.x0 - (p.x1 - 1), p.x0 - (q.x1 - 1)});
+            const int apart = std::max(across, std::abs(q.y - p.y)) - 1;
+            if (apart < least) least = apart;
+            if (least < 0) return -1;
+        }
+    }
+    return least;
+}
+
+bool side_by_side(const Ink& a, const Ink& b) {
+    const int shared = std::min(a.y1, b.y1) - std::max(a.y0, b.y0) + 1;
+    return shared > 0 && 2 * shared >= std::min(a.y1 - a.y0, b.y1 - b.y0) + 1;
+}
+
+float ink_distance(const Ink& ink, Spot p) {
+    float least = 1e9f;
+    for (const InkRun& r : ink.runs) {
+        const float cy = static_cast<float>(r.y) + 0.5f;
+        const float cx = std::clamp(p.x, static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.x1) - 0.5f);
+        least = std::min(least, std::hypot(cx - p.x, cy - p.y));
+    }
+    return least;
+}
+
+// ------------------------------------------------------------ ground
+
+namespace {
+
+constexpr int page_width = 1440, page_height = 900;
+constexpr int word_bits = 64;
+
+bool inside_polygon(Spot p, const std::vector<Spot>& corners) {
+    bool inside = false;
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Spot a = corners[i], b = corners[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
+}  // namespace
+
+Ground::Ground() : width_words_((page_width + word_bits - 1) / word_bits) {
+    for (auto& layer : bits_) layer.assign(static_cast<std::size_t>(width_words_) * page_height, 0);
+}
+
+void Ground::set(int layer, const InkRuns& runs) {
+    std::vector<unsigned long long>& bits = bits_[layer];
+    for (const InkRun& r : runs) {
+        if (r.y < 0 || r.y >= page_height) continue;
+        const int x0 = std::max(r.x0, 0), x1 = std::min(r.x1, page_width);
+        unsigned long long* row = bits.data() + static_cast<std::size_t>(r.y) * width_words_;
+        for (int x = x0; x < x1; ++x) row[x / word_bits] |= 1ull << (x % word_bits);
+    }
+}
+
+bool Ground::any(int layer, int x0, int y0, int x1, int y1) const {
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    x1 = std::min(x1, page_width - 1), y1 = std::min(y1, page_height - 1);
+    if (x0 > x1 || y0 > y1) return false;
+    const std::vector<unsigned long long>& bits = bits_[layer];
+    const int w0 = x0 / word_bits, w1 = x1 / word_bits;
+    const unsigned long long first = ~0ull << (x0 % word_bits);
+    const unsigned long long last = x1 % word_bits == word_bits - 1 ? ~0ull : (1ull << (x1 % word_bits + 1)) - 1;
+    for (int y = y0; y <= y1; ++y) {
+        const unsigned long long* row = bits.data() + static_cast<std::size_t>(y) * width_words_;
+        for (int w = w0; w <= w1; ++w) {
+            unsigned long long m = row[w];
+            if (w == w0) m &= first;
+            if (w == w1) m &= last;
+            if (m) return true;
+        }
+    }
+    return false;
+}
+
+void Ground::add_stroke(const InkRuns& runs) { set(0, runs); }
+void Ground::add_dot(const InkRuns& runs) { set(1, runs); }
+void Ground::add_line(Spot a, Spot b) { add_stroke(line_ink(a.x, a.y, b.x, b.y)); }
+void Ground::add_arc(Spot centre, float radius, float start, float end) {
+    add_stroke(arc_ink(centre.x, centre.y, radius, start, end));
+}
+
+void Ground::add_dotted_arc(const std::vector<Spot>& dots, bool all_drawn) {
+    const std::size_t n = dots.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto touches = [&](std::size_t j) { return dots_touch(dots[i].x, dots[i].y, dots[j].x, dots[j].y); };
+        const bool touching = (i > 0 && touches(i - 1)) || (i + 1 < n && touches(i + 1));
+        if (touching)
+            add_stroke(dot_ink(dots[i].x, dots[i].y));
+        else if (all_drawn || i == 0 || i + 1 == n)
+            add_dot(dot_ink(dots[i].x, dots[i].y));
+    }
+}
+
+void Ground::add_face(const std::vector<Spot>& corners) {
+    if (corners.size() >= 3) faces_.push_back(corners);
+}
+
+void Ground::add_text(const Ink& ink) {
+    if (!ink.empty()) texts.push_back(ink);
+}
+
+void Ground::add_page_texts(float left, float top, float right, float bottom) {
+    for (InkRuns& glyph : standing_text_ink(left, top, right, bottom)) add_text(ink_from(std::move(glyph)));
+}
+
+void Ground::keep_inside(float left, float top, float right, float bottom) {
+    left_ = static_cast<int>(std::ceil(left)), top_ = static_cast<int>(std::ceil(top));
+    right_ = static_cast<int>(std::floor(right)), bottom_ = static_cast<int>(std::floor(bottom));
+}
+
+Ground::Room Ground::room(const Ink& ink, int enough) const {
+    Room room;
+    room.inside = ink.x0 >= left_ && ink.y0 >= top_ && ink.x1 <= right_ && ink.y1 <= bottom_;
+    // Blank px to a layer, up to `asked`: the widest grown runs that meet none of its pixels.
+    auto blank_to = [&](int layer, int asked) {
+        if (!any(layer, ink.x0 - asked, ink.y0 - asked, ink.x1 + asked, ink.y1 + asked)) return asked;
+        for (int g = asked; g >= 0; --g) {
+            bool met = false;
+            for (const InkRun& r : ink.runs)
+                if (any(layer, r.x0 - g, r.y - g, r.x1 - 1 + g, r.y + g)) {
+                    met = true;
+                    break;
+                }
+            if (!met) return g;
+        }
+        return -1;
+    };
+    room.from_strokes = blank_to(0, room_from_stroke);
+    room.short_by = room_from_stroke - room.from_strokes;
+    if (room.short_by > enough) return room;
+    room.from_dots = blank_to(1, room_from_dot);
+    room.short_by = std::max(room.short_by, room_from_dot - room.from_dots);
+    if (room.short_by > enough) return room;
+    for (const Ink& text : texts) {
+        const int asked = side_by_side(ink, text) ? room_beside_text : room_from_text;
+        const int blank = blank_between(ink, text, asked);
+        if (blank >= asked) continue;
+        room.from_texts = std::min(room.from_texts, blank);
+        room.short_by = std::max(room.short_by, asked - blank);
+        if (room.short_by > enough) return room;
+    }
+    const Spot m = ink.middle();
+    for (const auto& face : faces_)
+        if (inside_polygon(m, face)) room.in_face = true;
+    return room;
+}
+
+// ------------------------------------------------------------ what a label names
+
+namespace {
+
+float distance(Spot a, Spot b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+float segment_distance(Spot p, Spot a, Spot b) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const float t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0;
+    return distance(p, {a.x + t * dx, a.y + t * dy});
+}
+
+float line_distance(Spot p, Spot a, Spot b) {
+    const float length = distance(a, b);
+    if (length == 0) return distance(p, a);
+    return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length;
+}
+
+float cross(Spot o, Spot a, Spot b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+float part_distance(Spot p, const names::Part& part) {
+    float d = segment_distance(p, part.a, part.b);
+    for (Spot dot : part.arc) d = std::min(d, distance(p, dot));
+    // Between the dots of the arc, the arc itself.
+    for (std::size_t i = 0; i + 1 < part.arc.size(); ++i) d = std::min(d, segment_distance(p, part.arc[i], part.arc[i + 1]));
+    return d;
+}
+
+}  // namespace
+
+namespace names {
+
+Belongs point(Spot p, std::vector<Spot> others, float reach, float margin) {
+    std::erase_if(others, [p](Spot o) { return distance(o, p) < 0.5f; });
+    return [p, others = std::move(others), reach, margin](const Ink& ink) {
+        const Spot m = ink.middle();
+        const float own = distance(m, p);
+        for (Spot o : others)
+            if (distance(m, o) <= own + margin) return false;
+        return ink_distance(ink, p) <= reach;
+    };
+}
+
+Belongs part(const Part& own, std::vector<Part> others, float margin, float side) {
+    std::erase_if(others, [&own](const Part& o) {
+        return line_distance(o.a, own.a, own.b) <= 3 && line_distance(o.b, own.a, own.b) <= 3;
+    });
+    return [own, others = std::move(others), margin, side](const Ink& ink) {
+        const Spot m = ink.middle();
+        if (side != 0 && cross(own.a, own.b, m) * side <= 0) return false;
+        const float d = part_distance(m, own);
+        for (const Part& o : others)
+            if (part_distance(m, o) < d + margin) return false;
+        return true;
+    };
+}
+
+Belongs angle(Spot v, Spot p, Spot r, float reach) {
+    return [v, p, r, reach](const Ink& ink) {
+        const Spot m = ink.middle();
+        const float turn = cross(v, p, r);
+        if (turn == 0 || cross(v, p, m) * turn <= 0 || cross(v, m, r) * turn <= 0) return false;
+        return ink_distance(ink, v) <= reach;
+    };
+}
+
+Belongs region(std::vector<Spot> corners) {
+    return [corners = std::move(corners)](const Ink& ink) { return inside_polygon(ink.middle(), corners); };
+}
+
+}  // namespace names
+
+// ------------------------------------------------------------ placing
+
+namespace {
+
+// Every move of whole px at most `reach` long, shortest first; of moves as
+// long, the first going round from the right, downwards.
+const std::vector<std::pair<int, int>>& moves_within(int reach) {
+    static std::vector<std::vector<std::pair<int, int>>> made;
+    if (reach < 0) reach = 0;
+    if (static_cast<std::size_t>(reach) >= made.size()) made.resize(static_cast<std::size_t>(reach) + 1);
+    std::vector<std::pair<int, int>>& moves = made[static_cast<std::size_t>(reach)];
+    if (!moves.empty()) return moves;
+    for (int dy = -reach; dy <= reach; ++dy)
+        for (int dx = -reach; dx <= reach; ++dx)
+            if (dx * dx + dy * dy <= reach * reach) moves.push_back({dx, dy});
+    auto turn = [](const std::pair<int, int>& m) {
+        const double t = std::atan2(m.second, m.first);
+        return t < 0 ? t + 2 * 3.141592653589793 : t;
+    };
+    std::stable_sort(moves.begin(), moves.end(), [&turn](const auto& p, const auto& q) {
+        const int lp = p.first * p.first + p.second * p.second, lq = q.first * q.first + q.second * q.second;
+        return lp != lq ? lp < lq : turn(p) < turn(q);
+    });
+    return moves;
+}
+
+// How short a room falls, for ranking: apart before touching, then by the
+// px it falls short.
+int shortfall(const Ground::Room& room) {
+    if (!room.inside) return 1 << 20;
+    return (room.apart() ? 0 : 1000) + room.short_by + (room.in_face ? 100 : 0);
+}
+
+}  // namespace
+
+Placed place(Ground& ground, const Wish& wish) {
+    Placed best;
+    best.ink = wish.ink;
+    best.belongs = !wish.belongs || wish.belongs(wish.ink);
+    best.room = ground.room(wish.ink);
+    if (!(best.belongs && best.room.clear())) {
+        int least = best.belongs ? shortfall(best.room) : 1 << 30;
+        bool found_clear = false;
+        for (const auto& [dx, dy] : moves_within(wish.reach)) {
+            const Ink at = shifted(wish.ink, dx, dy);
+            if (wish.belongs && !wish.belongs(at)) continue;
+            const Ground::Room room = ground.room(at, least);
+            const int s = shortfall(room);
+            if (room.clear()) {
+                best = {dx, dy, room, true, at};
+                found_clear = true;
+                break;
+            }
+            if (s < least) least = s, best = {dx, dy, room, true, at};
+        }
+        (void)found_clear;
+    }
+    ground.add_text(best.ink);
+    return best;
+}
+
+std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes) {
+    const std::size_t base = ground.texts.size();
+    std::vector<Placed> placed;
+    for (const Wish& w : wishes) placed.push_back(place(ground, w));
+    // Two labels short of the room between them: placed again together.
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const Ink& a = placed[i].ink;
+            const Ink& b = placed[j].ink;
+            const int asked = side_by_side(a, b) ? room_beside_text : room_from_text;
+            if (blank_between(a, b, asked) >= asked) continue;
+            // Every belonging place of each, within reach, that keeps its
+            // room from all but the other; the pair apart that is nearest.
+            Ground others = ground;
+            others.texts.erase(others.texts.begin() + static_cast<std::ptrdiff_t>(base + i));
+            others.texts.erase(others.texts.begin() + static_cast<std::ptrdiff_t>(base + j - 1));
+            auto candidates = [&others](const Wish& w) {
+                std::vector<Placed> all;
+                for (const auto& [dx, dy] : moves_within(w.reach)) {
+                    const Ink at = shifted(w.ink, dx, dy);
+                    if (w.belongs && !w.belongs(at)) continue;
+                    const Ground::Room room = others.room(at, 0);
+                    if (room.clear()) all.push_back({dx, dy, room, true, at});
+                    if (all.size() >= 400) break;
+                }
+                return all;
+            };
+            const std::vector<Placed> ci = candidates(wishes[i]), cj = candidates(wishes[j]);
+            bool found = false;
+            int best_cost = 1 << 30;
+            Placed bi, bj;
+            for (const Placed& p : ci)
+                for (const Placed& q : cj) {
+                    const int cost = p.dx * p.dx + p.dy * p.dy + q.dx * q.dx + q.dy * q.dy;
+                    if (cost >= best_cost) continue;
+                    const int need = side_by_side(p.ink, q.ink) ? room_beside_text : room_from_text;
+                    if (blank_between(p.ink, q.ink, need) < need) continue;
+                    best_cost = cost, bi = p, bj = q, found = true;
+                }
+            if (!found) continue;
+            placed[i] = bi, placed[j] = bj;
+            ground.texts[base + i] = bi.ink;
+            ground.texts[base + j] = bj.ink;
+        }
+    return placed;
+}
+
+}  // namespace lesson::labels

@@ -1,0 +1,196 @@
+// Where a figure's labels stand when their places are worked out while the
+// figure is drawn (a figure the learner moves, a drill drawn at random): the
+// one placer every unit uses, in the manner of a map's labelling engine.
+//
+// A unit says what each label names and where the figure would print it; the
+// placer finds where it goes:
+// - a label's ink is measured from the font as the page paints it (a text
+//   preview), never from shapes typed into code;
+// - what it must keep clear of is gathered on a `Ground`: the strokes, dots
+//   and texts already on the page or about to be drawn, each as the pixels
+//   the page sets for it;
+// - what it names offers the places it may take (`Names`: by a point, by a
+//   side or its arc, inside an angle or a region);
+// - of those, the nearest to the figure's own place that keeps every room
+//   wins; where none does, belonging wins over room, and the place that
+//   comes nearest to the room is taken, its shortfall recorded;
+// - labels that crowd one another are placed again together.
+//
+// Distances are blank pixels between inks, across, down or slanting, as a
+// learner counts them on the page.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "globals.h"
+
+namespace lesson {
+
+// A place on the page in px (or grid units).
+struct Spot {
+    float x, y;
+};
+
+}  // namespace lesson
+
+namespace lesson::labels {
+
+// ------------------------------------------------------------ the rules
+// Blank px a label keeps from a solid stroke of the figure (a side, a line,
+// an arc or a mark, a run of touching dots) ...
+inline constexpr int room_from_stroke = 3;
+// ... from a separate dot (a point's dot, a dot of a dotted arc) ...
+inline constexpr int room_from_dot = 2;
+// ... from the ink of any other text ...
+inline constexpr int room_from_text = 10;
+// ... and from a text beside it on one line (a half-width character's
+// advance), so that "8.9cm" and "C" do not read "8.9cmC". Two inks stand
+// side by side where they share at least half the rows of the smaller one.
+inline constexpr int room_beside_text = 24;
+// A point's name: its ink within this many px of its point, and its middle
+// nearer to it than to any other named point.
+inline constexpr float name_reach = 40;
+// A length or a ratio: its middle nearer to its own side or arc than to any
+// other by this many px.
+inline constexpr float length_margin = 10;
+// An angle's value: its middle inside the opening, its ink within this many
+// px of the vertex.
+inline constexpr float angle_reach = 80;
+
+// ------------------------------------------------------------ ink
+// Pixels as the page sets them, rows of runs, with the box around them.
+struct Ink {
+    InkRuns runs;
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // the box, first to last pixel (empty: x1 < x0)
+    bool empty() const { return x1 < x0; }
+    Spot middle() const { return {(x0 + x1) / 2.0f, (y0 + y1) / 2.0f}; }
+};
+Ink ink_from(InkRuns runs);
+// The same ink moved by whole pixels.
+Ink shifted(const Ink& ink, int dx, int dy);
+// The ink of what `print` prints at `at`, measured in a text preview (the
+// page is left as it was; globals the routine changes are the caller's).
+Ink ink_of_print(Spot at, const std::function<void(Spot at)>& print);
+// The ink of `text` printed by the text engine at (x, y) in `colour` (as a
+// figure prints its names and lengths), leaving the engine's work texts and
+// the pen as they were.
+Ink text_ink(Spot at, const Text& text);
+// Blank px between two inks (-1 where they touch or overlap), counted up to
+// `enough`: a pair further apart answers `enough`.
+int blank_between(const Ink& a, const Ink& b, int enough);
+// Whether two inks stand side by side on one line.
+bool side_by_side(const Ink& a, const Ink& b);
+// The least distance from the point to a pixel centre of the ink.
+float ink_distance(const Ink& ink, Spot p);
+
+// ------------------------------------------------------------ what labels keep clear of
+class Ground {
+public:
+    Ground();
+    // A solid stroke: a side, a line, an arc, the outline of a mark; a run
+    // of touching dots counts as one.
+    void add_stroke(const InkRuns& runs);
+    // A separate dot.
+    void add_dot(const InkRuns& runs);
+    // The strokes of a line of the figure and of an arc, with the pen in force.
+    void add_line(Spot a, Spot b);
+    void add_arc(Spot centre, float radius, float start, float end);
+    // A dotted arc's dots, as the page would draw them with the pen in force:
+    // the dots that touch a neighbour (a run that shows as a line) as strokes,
+    // the others as dots. `all_drawn` false: only the dots the arc keeps
+    // wherever a text stands (its ends and its touching runs) count, as the
+    // arc breaks for a label printed before it.
+    void add_dotted_arc(const std::vector<Spot>& dots, bool all_drawn = true);
+    // A filled face a label may not stand inside (it would hide the label, or
+    // the label the face).
+    void add_face(const std::vector<Spot>& corners);
+    // A text, for the room texts keep from each other.
+    void add_text(const Ink& ink);
+    // The glyphs already on the page in the box, as texts.
+    void add_page_texts(float left, float top, float right, float bottom);
+    // Labels keep inside this box (the page by default).
+    void keep_inside(float left, float top, float right, float bottom);
+
+    // How a label's ink keeps clear.
+    struct Room {
+        int from_strokes = room_from_stroke;  // blank px, up to what is asked (-1: overlapping)
+        int from_dots = room_from_dot;
+        int from_texts = room_beside_text;  // to the nearest text (what each asks: see short_by)
+        int short_by = 0;  // the most px by which it falls short of one rule (0: clear)
+        bool in_face = false;
+        bool inside = true;  // within the box labels keep inside
+        bool clear() const { return short_by == 0 && !in_face && inside; }
+        // Ink touches no other ink and no stroke runs over it.
+        bool apart() const { return from_strokes >= 0 && from_dots >= 0 && from_texts >= 0 && !in_face && inside; }
+    };
+    // The room the ink keeps; counting stops once it falls short by more
+    // than `enough`.
+    Room room(const Ink& ink, int enough = 1 << 20) const;
+
+    // The texts added, in order.
+    std::vector<Ink> texts;
+
+private:
+    bool any(int layer, int x0, int y0, int x1, int y1) const;
+    void set(int layer, const InkRuns& runs);
+    int width_words_;
+    std::vector<unsigned long long> bits_[2];  // strokes, dots: a bit a pixel, rows of words
+    int left_ = 0, top_ = 0, right_ = 1439, bottom_ = 899;
+    std::vector<std::vector<Spot>> faces_;
+};
+
+// ------------------------------------------------------------ what a label names
+// Whether a place of the label's ink keeps it by what it names.
+using Belongs = std::function<bool(const Ink& ink)>;
+namespace names {
+// A point's name: within `reach` of point p and its middle nearer to p than
+// to any of the other named points (one on the same spot shares it), by
+// `margin` px.
+Belongs point(Spot p, std::vector<Spot> others, float reach = name_reach, float margin = 0);
+// A length or a ratio of the part a-b (with the dots of its arc, if any):
+// its middle nearer to it than to any of the other parts by `margin`, on
+// the given side of the line a-b (1 right of a->b on the screen, -1 left, 0
+// either); other parts lying on the line through a and b are the same part.
+struct Part {
+    Spot a, b;
+    std::vector<Spot> arc{};
+};
+Belongs part(const Part& own, std::vector<Part> others, float margin = length_margin, float side = 0);
+// An angle's value at vertex v between the rays towards p and r: its
+// middle inside the opening, its ink within `reach` of v.
+Belongs angle(Spot v, Spot p, Spot r, float reach = angle_reach);
+// A region's mark: its middle inside the polygon.
+Belongs region(std::vector<Spot> corners);
+}  // namespace names
+
+// ------------------------------------------------------------ placing
+// One label to place: its ink where the figure prints it, what it names, and
+// how far it may move from there.
+struct Wish {
+    Ink ink;
+    Belongs belongs;
+    int reach = 60;
+    // Where a label is allowed to stand short of its room when nothing by
+    // what it names keeps it all, the least-short place is taken; a label
+    // that may not move at all (reach 0) keeps its place.
+};
+// Where a label went: the move from its wish, and how it keeps clear there.
+struct Placed {
+    int dx = 0, dy = 0;
+    Ground::Room room;
+    bool belongs = true;
+    Ink ink;  // where it stands
+};
+// The nearest place to the wish (moves of whole pixels, shortest first; of
+// moves as long, the first going round from the right, downwards) that
+// belongs and keeps every room; where none does, the belonging place that
+// falls short least (then the nearest); where none belongs, the wish. The
+// placed label is added to the ground as a text.
+Placed place(Ground& ground, const Wish& wish);
+// Several labels: each placed in turn; where two of them end up short of
+// the room between them, those two are placed again together, of their
+// belonging places the pair that keeps the most room.
+std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes);
+
+}  // namespace lesson::labels

@@ -1,0 +1,164 @@
+// The framework's label placer: a label's ink measured from the font is the
+// ink the page paints, and the placer keeps the label rules' room from what
+// it is given, by what the label names.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "framework/framework.h"
+#include "headless_run.h"
+
+namespace lesson {
+namespace {
+
+using testing::run_case;
+using testing::surface_colour;
+
+// The pixels of colour 0 inside a box, as a set.
+std::set<std::pair<int, int>> painted(int x0, int y0, int x1, int y1) {
+    std::set<std::pair<int, int>> on;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (surface_colour(x, y) == 0) on.insert({x, y});
+    return on;
+}
+
+std::set<std::pair<int, int>> pixels_of(const labels::Ink& ink) {
+    std::set<std::pair<int, int>> on;
+    for (const InkRun& r : ink.runs)
+        for (int x = r.x0; x < r.x1; ++x) on.insert({x, r.y});
+    return on;
+}
+
+void erase_all() { RT_LINE(0, 0, false, 1439, 899, 15, 2, 15); }
+
+// What the placer measures is what the page then shows, pixel for pixel: the
+// glyphs of the faces the labels print in, italic letters and primes too, at
+// a place between pixels; a line and an arc with the pen in force.
+TEST(LabelInk, TheMeasuredInkIsThePaintedInk) {
+    struct Case {
+        const char* name;
+        std::function<labels::Ink()> measure;
+        std::function<void()> draw;
+    };
+    auto text_case = [](const char* text, Spot at) {
+        return Case{text, [=] { return labels::text_ink(at, to_cp932(text)); },
+                    [=] {
+                        DSM1 = at.x;
+                        DSM2 = at.y;
+                        YMOTO = 0;
+                        KKAI = to_cp932(text);
+                        PUT_TEXT();
+                    }};
+    };
+    const Case cases[] = {
+        text_case("A", {100.4f, 120.7f}),
+        text_case("a'", {300, 120}),
+        text_case("12cm", {500.2f, 118.3f}),
+        text_case("∠x", {700, 120}),
+        {"a line of pen 5",
+         [] {
+             RT_SET_LINE_WIDTH(5);
+             return labels::ink_from(line_ink(100, 400, 260, 455));
+         },
+         [] {
+             RT_SET_LINE_WIDTH(5);
+             RT_LINE(100, 400, false, 260, 455, 0);
+         }},
+        {"an arc of pen 2",
+         [] {
+             RT_SET_LINE_WIDTH(2);
+             return labels::ink_from(arc_ink(500, 450, 30, 0.6f, 0.9f));
+         },
+         [] {
+             RT_SET_LINE_WIDTH(2);
+             RT_CIRCLE(500, 450, 30, 0, 1, 0.6f, 0.9f);
+         }},
+    };
+    for (const Case& c : cases) {
+        std::set<std::pair<int, int>> measured, shown;
+        run_case([&] {
+            erase_all();
+            const labels::Ink ink = c.measure();
+            measured = pixels_of(ink);
+            c.draw();
+            shown = painted(ink.x0 - 20, ink.y0 - 20, ink.x1 + 20, ink.y1 + 20);
+        });
+        EXPECT_FALSE(measured.empty()) << c.name;
+        EXPECT_EQ(measured, shown) << c.name;
+    }
+}
+
+// A label keeps the room the rules ask, nearest to where the figure puts it,
+// and stays by what it names; where no place by it keeps the room, it stays
+// by what it names, as near to the room as it comes (every place there
+// equally short: where the figure puts it).
+TEST(LabelPlacer, NearestPlaceThatKeepsTheRoomByWhatItNames) {
+    struct Case {
+        const char* name;
+        std::function<void(labels::Ground&)> ground;
+        Spot wanted;
+        bool belongs_to_point;  // the name of the point (200, 300), else anywhere
+        int short_by;           // how short of the room it falls where it goes
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a clear place is kept", [](labels::Ground&) {}, {180, 250}, true, 0, false},
+        {"a name on a line moves off it", [](labels::Ground& g) { g.add_line({100, 270}, {400, 270}); },
+         {180, 250}, true, 0, true},
+        {"a name beside another text moves a character's room away",
+         [](labels::Ground& g) { g.add_text(labels::text_ink({210, 250}, to_cp932("B"))); }, {180, 250}, true, 0,
+         true},
+        {"a name hemmed in by lines stays by its point, short of the room",
+         [](labels::Ground& g) {
+             for (int y = 180; y <= 420; y += 8) g.add_line({100, static_cast<float>(y)}, {300, static_cast<float>(y)});
+         },
+         {180, 250}, true, 4, false},
+    };
+    for (const Case& c : cases) {
+        labels::Placed placed;
+        labels::Ink ink;
+        run_case([&] {
+            RT_SET_LINE_WIDTH(5);
+            labels::Ground ground;
+            c.ground(ground);
+            ink = labels::text_ink(c.wanted, to_cp932("A"));
+            labels::Wish wish{ink, c.belongs_to_point ? labels::names::point({200, 300}, {{260, 300}}) : nullptr};
+            placed = labels::place(ground, wish);
+            EXPECT_EQ(labels::blank_between(ground.texts.back(), placed.ink, 0), -1)
+                << c.name << ": the placed label counts among the texts";
+        });
+        EXPECT_EQ(placed.room.short_by, c.short_by) << c.name;
+        EXPECT_EQ(placed.dx != 0 || placed.dy != 0, c.moves) << c.name;
+        if (c.belongs_to_point) {
+            EXPECT_TRUE(placed.belongs) << c.name;
+            EXPECT_LE(labels::ink_distance(placed.ink, {200, 300}), labels::name_reach) << c.name;
+        }
+    }
+}
+
+// Two labels that crowd each other are placed again together, both clear.
+TEST(LabelPlacer, CrowdingLabelsArePlacedTogether) {
+    std::vector<labels::Placed> placed;
+    run_case([&] {
+        RT_SET_LINE_WIDTH(5);
+        labels::Ground ground;
+        ground.add_line({100, 300}, {400, 300});
+        const std::vector<labels::Wish> wishes = {
+            {labels::text_ink({190, 255}, to_cp932("P")), labels::names::point({200, 300}, {{240, 300}})},
+            {labels::text_ink({225, 255}, to_cp932("Q")), labels::names::point({240, 300}, {{200, 300}})},
+        };
+        placed = labels::place_all(ground, wishes);
+    });
+    ASSERT_EQ(placed.size(), 2u);
+    for (const labels::Placed& p : placed) EXPECT_TRUE(p.room.clear() && p.belongs);
+    const int asked = labels::side_by_side(placed[0].ink, placed[1].ink) ? labels::room_beside_text
+                                                                          : labels::room_from_text;
+    EXPECT_GE(labels::blank_between(placed[0].ink, placed[1].ink, asked), asked);
+}
+
+}  // namespace
+}  // namespace lesson
