@@ -68,7 +68,7 @@ Opening opening_at(int v, int p, int r) {
 // The figure's area: the part of the page right of the column of measured
 // values and above the bottom band. The values stand at x = 272, their
 // widest line (an angle of three digits, "∠SPQ= 172.9°") ending before
-// x = 600; the band, from y = 657 down, holds the message box and the
+// x = 580; the band, from y = 657 down, holds the message box and the
 // section's bar. The figure's hidden frame (800, 56)-(1344, 688) only fixes
 // its grid: A's range carries the figure past it on the left (A to
 // x = 592) and O past it on the right (to x = 1392), and its foot reaches
@@ -77,7 +77,7 @@ Opening opening_at(int v, int p, int r) {
 // ABCD crosses itself with A beside C) the crossing is no point of the
 // figure the learner looks at: O, its name and its mark are left out, and
 // the angle AOB is still measured.
-constexpr float figure_area_left = 600, figure_area_right = 1440, figure_area_bottom = 657;
+constexpr float figure_area_left = 580, figure_area_right = 1440, figure_area_bottom = 657;
 
 bool in_figure_area(float x, float y) {
     return x > figure_area_left && x < figure_area_right && y > 0 && y < figure_area_bottom;
