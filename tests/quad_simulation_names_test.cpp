@@ -42,7 +42,10 @@ using text_watch::TextWatch;
 // A's range on the page, in cells of 20 px; B, C and D stay put.
 constexpr int left_x = 592, right_x = 1172, top_y = 64, bottom_y = 544, cell = 20;
 constexpr Spot start{972, 264}, b{752, 564}, c{1072, 564}, d{1152, 364};
-constexpr double page_width = 1440, page_height = 900;
+// The figure's area, where O and its name may stand: right of the column of
+// measured values (its widest line ends before x = 580) and above the band
+// of the message box and the section's bar (y = 657 on), on the page.
+constexpr double area_left = 580, area_right = 1440, area_top = 0, area_bottom = 657;
 
 // The named points of the figure with A at `a`; O only where the diagonals cross.
 std::vector<std::pair<std::string, Spot>> named_points(Spot a) {
@@ -194,9 +197,12 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
                 grazed_places.insert({static_cast<int>(drawn_a.x), static_cast<int>(drawn_a.y)});
                 deepest = std::max(deepest, depth);
             }
-            // O where the lines of the diagonals cross off the page has no name.
-            if (spot.x < 0 || spot.y < 0 || spot.x > page_width || spot.y > page_height) {
-                EXPECT_TRUE(ink.empty()) << where.str() << ": \"" << name << "\" names a point off the page";
+            // O where the lines of the diagonals cross outside the figure's
+            // area (off the page, or in the bottom band) has no name.
+            if (name == "O" &&
+                (spot.x <= area_left || spot.y <= area_top || spot.x >= area_right || spot.y >= area_bottom)) {
+                EXPECT_TRUE(ink.empty()) << where.str() << ": \"" << name
+                                         << "\" names a point outside the figure's area";
                 continue;
             }
             if (ink.empty()) {
@@ -320,13 +326,18 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
 // lines grazing A or O at thirteen places; with A at (772, 484) every place
 // within 40 px of O has a line running through it, and O stands 52 px out
 // in the opening between the diagonals, nearer to it than to any other
-// point.
+// point. Where A folds ABCD in, O's sector fills the smaller opening between
+// OA and OB, often the one under O that A's name shares: at three places
+// of the flat rows (A at (912, 504), (932, 484), (952, 484)) it leaves A's
+// name less room than asked, where the reflex sector drawn before did not;
+// in rows 364 to 464 two places (A at (1112, 424), (1132, 384)) that were
+// short of room are clear now.
 INSTANTIATE_TEST_SUITE_P(EveryPlaceOfA, QuadSimulationNames,
                          ::testing::Values(Band{"rows_64_to_144", 64, 144, 0, 0, 0, 0, 0, 0, 0},
                                            Band{"rows_164_to_244", 164, 244, 0, 0, 0, 0, 0, 0, 0},
                                            Band{"rows_264_to_344", 264, 344, 5, 2, 0, 0, 0, 0, 0},
-                                           Band{"rows_364_to_464", 364, 464, 25, 3, 10, 2.5, 0, 0, 0},
-                                           Band{"flat_rows_484_to_544", 484, 544, 63, 3, 13, 2.5, 0, 1, 53}),
+                                           Band{"rows_364_to_464", 364, 464, 23, 3, 10, 2.5, 0, 0, 0},
+                                           Band{"flat_rows_484_to_544", 484, 544, 66, 3, 13, 2.5, 0, 1, 53}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });
 
 }  // namespace

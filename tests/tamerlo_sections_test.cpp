@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -343,6 +346,10 @@ struct SimulationCase {
     double a_x, a_y;
     std::vector<std::string> values;
     bool right_angle;
+    // O stands in the figure's area and is marked; where ABCD crosses itself
+    // with A beside C the diagonals' lines cross in the bottom band, and
+    // only P has a sector.
+    bool o_marked = true;
 };
 
 TEST(TamerloSimulation, MovesOfAAndTheValuesShown) {
@@ -360,11 +367,11 @@ TEST(TamerloSimulation, MovesOfAAndTheValuesShown) {
         {"10 up and more", repeat("{up}", 12), 972, 64, {}, false},
         {"crossed quadrilateral", repeat("{right}", 11) + repeat("{down}", 14), 1172, 544,
          {" 16cm", "PQ= 2.5cm", "QR= 11.2cm", "RS= 2.5cm", "SP= 11.2cm", "AC= 5.1cm", "BD= 22.4cm",
-          "∠AOB= 15.3°", "∠SPQ= 195.3°"},
-         false},
+          "∠AOB= 15.3°", "∠SPQ= 164.7°"},
+         false, false},
         {"A just above C", repeat("{right}", 5) + repeat("{down}", 14), 1072, 544,
          {" 16cm", "PQ= .5cm", "QR= 11.2cm", "RS= .5cm", "SP= 11.2cm", "AC= 1cm", "BD= 22.4cm",
-          "∠AOB= 296.6°", "∠SPQ= 116.6°"},
+          "∠AOB= 63.4°", "∠SPQ= 116.6°"},
          false},
         {"A on D", repeat("{right}", 9) + repeat("{down}", 5), 1152, 364, {}, false},
         {"other keys move nothing", "ab7{bs}", 972, 264, {}, false},
@@ -381,7 +388,7 @@ TEST(TamerloSimulation, MovesOfAAndTheValuesShown) {
         EXPECT_EQ(shown.a_y, c.a_y);
         if (!c.values.empty()) {
             EXPECT_EQ(shown.values, c.values);
-            EXPECT_EQ(shown.sectors, c.right_angle ? 0 : 2);
+            EXPECT_EQ(shown.sectors, c.right_angle ? 0 : c.o_marked ? 2 : 1);
             EXPECT_EQ(shown.squares, c.right_angle ? 2 : 0);
         }
     }
@@ -421,6 +428,247 @@ TEST(TamerloSimulation, ParallelDiagonalsHaveNoO) {
         for (std::size_t i = start; i < page.events.size(); ++i)
             EXPECT_FALSE(page.events[i].kind == "print" && page.events[i].last() == "O");
     }
+}
+
+// ------------------------------------------------------------------ the angles at O and P
+
+// The figure's area, where O, its name and its mark may stand: right of the
+// column of measured values (x = 272, its widest line ending before 580) and
+// above the band of the message box and the section's bar (y = 657 on), on
+// the page.
+constexpr double area_left = 580, area_right = 1440, area_top = 0, area_bottom = 657;
+
+bool in_area(double x, double y) { return x > area_left && x < area_right && y > area_top && y < area_bottom; }
+
+struct Point {
+    double x, y;
+};
+
+// The direction of the ray from p to r, degrees counter-clockwise on the
+// screen, 0 to 360.
+double direction(Point p, Point r) {
+    const double d = std::atan2(p.y - r.y, r.x - p.x) * 180 / M_PI;
+    return d < 0 ? d + 360 : d;
+}
+
+// The angle between the rays v->p and v->r, 0 to 180 degrees.
+double angle_between(Point v, Point p, Point r) {
+    const double ux = p.x - v.x, uy = p.y - v.y, wx = r.x - v.x, wy = r.y - v.y;
+    return std::fabs(std::atan2(ux * wy - uy * wx, ux * wx + uy * wy)) * 180 / M_PI;
+}
+
+// How far apart two directions are, degrees, 0 to 180.
+double apart(double a, double b) {
+    const double d = std::fmod(std::fabs(a - b), 360.0);
+    return std::min(d, 360 - d);
+}
+
+// The number a value line shows: "∠AOB= 148.2°" -> 148.2.
+double shown_number(const std::string& line) {
+    const std::size_t equals = line.find('=');
+    return std::stod(line.substr(equals + 1));
+}
+
+// What one drawing of the figure shows of its angles: the lines of ∠AOB and
+// ∠SPQ and whether O, its name and its mark are drawn.
+struct ShownAngles {
+    Point a{0, 0};
+    std::string aob, spq;
+    bool o_point = false;  // a crossing of the diagonals in the figure's area
+    bool o_name = false, o_mark = false;
+};
+
+// Checks one drawing (from its erase to the message box) against the angles
+// worked out from its points: the values shown are the angles between the
+// rays to the printed decimal, each sector spans that angle from one ray to
+// the other (the smaller opening), a shown 90 is marked by squares, and O
+// with its name and mark is drawn where it stands in the figure's area and
+// nowhere else.
+ShownAngles check_angles(const std::vector<TraceEvent>& drawing) {
+    const Point b{752, 564}, c{1072, 564}, d{1152, 364};
+    ShownAngles shown;
+    bool first_edge = true;
+    for (const TraceEvent& e : drawing)
+        if (e.kind == "line" && first_edge && e.num(4) == 0 && e.num(5) == 5) {
+            shown.a = {e.num(0), e.num(1)};
+            first_edge = false;
+        }
+    const Point a = shown.a;
+    std::ostringstream where_text;
+    where_text << "A at (" << a.x << ", " << a.y << ")";
+    const std::string where = where_text.str();
+    auto middle = [](Point p, Point r) { return Point{(p.x + r.x) / 2, (p.y + r.y) / 2}; };
+    const Point p = middle(a, b), q = middle(b, c), s = middle(d, a);
+    const double across = (c.x - a.x) * (d.y - b.y) - (c.y - a.y) * (d.x - b.x);
+    std::optional<Point> o;
+    if (across != 0) {
+        const double t = ((b.x - a.x) * (d.y - b.y) - (b.y - a.y) * (d.x - b.x)) / across;
+        o = Point{a.x + t * (c.x - a.x), a.y + t * (c.y - a.y)};
+    }
+    shown.o_point = o && in_area(o->x, o->y);
+
+    struct Sector {
+        Point at;
+        double start, end;  // directions of its two edges, degrees counter-clockwise
+        double span;
+    };
+    std::vector<Sector> sectors;
+    std::vector<Point> squares;  // the vertex each right-angle square marks
+    for (const TraceEvent& e : drawing) {
+        if (e.kind == "print" && e.num(0) == 272 && e.num(1) == 525) shown.aob = e.last();
+        if (e.kind == "print" && e.num(0) == 272 && e.num(1) == 575) shown.spq = e.last();
+        if (e.kind == "print" && e.last() == "O") {
+            shown.o_name = true;
+            // The name's ink stands within its cell, 25 px wide and 44 high.
+            EXPECT_TRUE(in_area(e.num(0), e.num(1)) && in_area(e.num(0) + 25, e.num(1) + 44))
+                << where << ": O's name at (" << e.num(0) << ", " << e.num(1) << ") outside the figure's area";
+        }
+        if (e.kind == "circle" && e.num(7) == 1 && (e.num(8) == 7 || e.num(8) == 5) && e.num(2) >= 12) {
+            const double start = e.num(5), end = e.num(6);
+            sectors.push_back({{e.num(0), e.num(1)},
+                               (1 - end) * 360,
+                               (1 - start) * 360,
+                               std::fmod(end - start + 1, 1.0) * 360});
+            if (e.num(8) == 7) {
+                shown.o_mark = true;
+                EXPECT_TRUE(in_area(e.num(0) - e.num(2), e.num(1) - e.num(2)) &&
+                            in_area(e.num(0) + e.num(2), e.num(1) + e.num(2)))
+                    << where << ": the sector at (" << e.num(0) << ", " << e.num(1) << ") outside the figure's area";
+            }
+        }
+        if (e.kind == "poly" && e.num(0) == 5 && e.num(3) == 6 && e.fields.size() == 10)
+            squares.push_back({e.num(4) + e.num(8) - e.num(6), e.num(5) + e.num(9) - e.num(7)});
+    }
+    auto near = [](Point u, Point v) { return std::hypot(u.x - v.x, u.y - v.y) < 0.01; };
+    for (const Point& square : squares)
+        if (o && near(square, *o)) shown.o_mark = true;
+
+    EXPECT_EQ(shown.o_name, shown.o_point) << where << ": O's name";
+    EXPECT_EQ(shown.o_mark, shown.o_point) << where << ": O's mark";
+
+    // The value shown, the angle between the rays to its decimal, and the
+    // mark at the vertex spanning it from one ray to the other.
+    auto check = [&](const std::string& line, const char* name, Point v, Point towards1, Point towards2,
+                     bool marked) {
+        SCOPED_TRACE(where + ": " + name);
+        ASSERT_TRUE(line.starts_with(name)) << line;
+        const double value = shown_number(line);
+        EXPECT_GE(value, 0);
+        EXPECT_LE(value, 180);
+        // A ray from a point to itself (A on the line BD puts O on A) has no direction.
+        const bool rays = !near(v, towards1) && !near(v, towards2);
+        if (rays) {
+            EXPECT_NEAR(value, angle_between(v, towards1, towards2), 0.05 + 1e-4) << line;
+        }
+        int at_vertex = 0;
+        for (const Sector& sector : sectors) {
+            if (!near(sector.at, v)) continue;
+            ++at_vertex;
+            EXPECT_NEAR(sector.span, value, 0.05 + 1e-3) << line;
+            if (!rays) continue;
+            const double one = direction(v, towards1), other = direction(v, towards2);
+            EXPECT_LT(std::min(apart(sector.start, one) + apart(sector.end, other),
+                               apart(sector.start, other) + apart(sector.end, one)),
+                      0.01)
+                << line << ": the sector runs from " << sector.start << " to " << sector.end;
+        }
+        int squares_at = 0;
+        for (const Point& square : squares) squares_at += near(square, v);
+        const bool right = std::lround(value * 10) == 900;
+        EXPECT_EQ(at_vertex, marked && !right ? 1 : 0) << line;
+        EXPECT_EQ(squares_at, marked && right ? 1 : 0) << line;
+    };
+    if (o) check(shown.aob, "∠AOB=", *o, a, b, shown.o_point);
+    else EXPECT_EQ(shown.aob, "∠AOB=") << where;
+    // The right-angle squares follow the angle AOB's value.
+    const bool right = o && std::lround(shown_number(shown.aob) * 10) == 900;
+    if (right) {
+        int at_p = 0;
+        for (const Point& square : squares) at_p += near(square, p);
+        EXPECT_EQ(at_p, 1) << where;
+    } else {
+        check(shown.spq, "∠SPQ=", p, s, q, true);
+    }
+    return shown;
+}
+
+// The drawings of the figure in a run, each from the erase of the page area
+// to the message box that waits for the next key.
+std::vector<std::vector<TraceEvent>> figure_drawings(const HeadlessRun& run) {
+    std::vector<std::vector<TraceEvent>> drawings;
+    bool drawing = false;
+    for (const TraceEvent& e : run.events) {
+        if (e.kind == "fill" && e.num(0) == 0 && e.num(1) == 0 && e.num(2) == 1600 && e.num(3) == 1500)
+            drawings.emplace_back(), drawing = true;
+        if (e.kind == "plain") drawing = false;
+        if (drawing) drawings.back().push_back(e);
+    }
+    return drawings;
+}
+
+// The keys that move A from the start, (972, 264), to (x, y).
+std::string keys_to(int x, int y) {
+    return repeat(x > 972 ? "{right}" : "{left}", std::abs(x - 972) / 20) +
+           repeat(y > 264 ? "{down}" : "{up}", std::abs(y - 264) / 20);
+}
+
+struct AngleCase {
+    const char* name;
+    int a_x, a_y;
+    std::string aob, spq;
+    bool o_drawn;
+};
+
+TEST(TamerloSimulation, AnglesBetweenTheirRaysWhetherABCDIsConvexFoldedOrCrossed) {
+    const AngleCase cases[] = {
+        {"convex: the starting figure", 972, 264, "∠AOB= 98.1°", "∠SPQ= 98.1°", true},
+        {"convex: perpendicular diagonals", 972, 364, "∠AOB= 90°", "∠SPQ= 90°", true},
+        {"convex: A far up on the left", 592, 64, "∠AOB= 72.7°", "∠SPQ= 72.7°", true},
+        {"folded in: A inside BCD low on the left", 852, 544, "∠AOB= 148.2°", "∠SPQ= 31.8°", true},
+        {"folded in: perpendicular diagonals, O beyond A", 1012, 444, "∠AOB= 90°", "∠SPQ= 90°", true},
+        {"folded in: A just above C", 1072, 544, "∠AOB= 63.4°", "∠SPQ= 116.6°", true},
+        {"crossed: O above A", 1092, 424, "∠AOB= 55.3°", "∠SPQ= 124.7°", true},
+        {"crossed: O off the page on the right", 1132, 524, "∠AOB= 7.1°", "∠SPQ= 172.9°", false},
+        {"crossed: O in the bottom band", 1172, 544, "∠AOB= 15.3°", "∠SPQ= 164.7°", false},
+        {"crossed: O at the page's foot on the left, in the bottom band", 1132, 544, "∠AOB= 8.1°", "∠SPQ= 171.9°", false},
+        {"crossed: O in the band below the message box", 1152, 544, "∠AOB= 12.5°", "∠SPQ= 167.5°", false},
+        {"crossed: O on the page near its right edge", 1092, 544, "∠AOB= 18.4°", "∠SPQ= 161.6°", true},
+    };
+    for (const AngleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessRun run = run_program("tamerlo", choose(4, 1) + "x" + keys_to(c.a_x, c.a_y) + "{enter}");
+        EXPECT_EQ(run.status, 0);
+        const auto drawings = figure_drawings(run);
+        ASSERT_FALSE(drawings.empty());
+        const ShownAngles shown = check_angles(drawings.back());
+        EXPECT_EQ(shown.a.x, c.a_x);
+        EXPECT_EQ(shown.a.y, c.a_y);
+        EXPECT_EQ(shown.aob, c.aob);
+        EXPECT_EQ(shown.spq, c.spq);
+        EXPECT_EQ(shown.o_point, c.o_drawn);
+    }
+}
+
+// The same at every one of A's 750 places, walked row by row in one run.
+TEST(TamerloSimulation, AnglesBetweenTheirRaysAtEveryPlaceOfA) {
+    std::string keys = choose(4, 1) + "x" + repeat("{up}", 10) + repeat("{left}", 19);
+    for (int row = 0; row < 25; ++row) {
+        keys += repeat(row % 2 == 0 ? "{right}" : "{left}", 29);
+        if (row < 24) keys += "{down}";
+    }
+    HeadlessRun run = run_program("tamerlo", keys + "{enter}");
+    EXPECT_EQ(run.status, 0);
+    std::set<std::pair<double, double>> places;
+    int o_left_out = 0;
+    for (const auto& drawing : figure_drawings(run)) {
+        const ShownAngles shown = check_angles(drawing);
+        if (::testing::Test::HasFailure()) break;  // the first place that fails is enough to read
+        if (places.insert({shown.a.x, shown.a.y}).second) o_left_out += !shown.o_point;
+    }
+    EXPECT_EQ(places.size(), 750u);
+    // Two places with parallel diagonals, three with O in the bottom band and
+    // five with it off the page.
+    EXPECT_EQ(o_left_out, 10);
 }
 
 TEST(TamerloSimulation, FirstKeyOnlyClosesTheMessage) {

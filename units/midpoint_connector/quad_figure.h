@@ -6,7 +6,8 @@
 // DA); 9 O, where the diagonals cross; 31, 32 the corners of the figure's
 // frame and 33 its reference point (1072, 264). t0016(5..10) hold PQ, QR,
 // RS, SP, AC and BD in cm (one cell of CCC2 = 20 px is 1 cm), BAIX(9) and
-// BAIX(10) the angles AOB and SPQ in degrees.
+// BAIX(10) the angles AOB and SPQ in degrees, each between its two rays
+// (0 to 180).
 #pragma once
 
 #include "units/page_shapes/point_figures.h"
@@ -27,7 +28,8 @@ struct QuadLabelShifts {
 // D (1152, 364); leaves CCC2 = 20 and TAKASA = 3.14159.
 void SET_QUAD_FIGURE();
 // Erases the page area and draws ABCD, PQRS, the diagonals and O, the
-// length of BC, the measured values and the angle marks at O and P, with the
+// length of BC, the measured values and the angle marks at O and P (O with
+// its name and mark only where it stands in the figure's area), with the
 // labels the page moves moved by `shifts`; once the learner has moved A
 // (`follow_a`), each name finds itself a place by its point instead, and
 // BC's length and arc make room for them where they must.

@@ -47,6 +47,42 @@ float turn_degrees(float v, float p, float r) {
     return turn;
 }
 
+// The angle between the rays from v towards two points: the smaller of the
+// two openings between them, from the ray towards `from` counter-clockwise
+// to the ray towards `to`, and its size, 0 to 180 degrees. While ABCD is
+// convex the turn from the first ray named to the second is that opening;
+// once A folds ABCD in or makes it cross itself the turn may go the long
+// way round, and the angle is the opening the other way. A turn that still
+// shows as 180 keeps its side, as a straight angle has no smaller opening.
+struct Opening {
+    int from, to;
+    float degrees;
+};
+
+Opening opening_at(int v, int p, int r) {
+    const float turn = turn_degrees(v, p, r);
+    if (to_int(turn * 10) <= 1800) return {p, r, std::min(turn, 180.0f)};
+    return {r, p, 360 - turn};
+}
+
+// The figure's area: the part of the page right of the column of measured
+// values and above the bottom band. The values stand at x = 272, their
+// widest line (an angle of three digits, "∠SPQ= 172.9°") ending before
+// x = 580; the band, from y = 657 down, holds the message box and the
+// section's bar. The figure's hidden frame (800, 56)-(1344, 688) only fixes
+// its grid: A's range carries the figure past it on the left (A to
+// x = 592) and O past it on the right (to x = 1392), and its foot reaches
+// into the band, so it is not the area's edge. Where the lines of the
+// diagonals cross outside the area (off the page, or in the band where
+// ABCD crosses itself with A beside C) the crossing is no point of the
+// figure the learner looks at: O, its name and its mark are left out, and
+// the angle AOB is still measured.
+constexpr float figure_area_left = 580, figure_area_right = 1440, figure_area_bottom = 657;
+
+bool in_figure_area(float x, float y) {
+    return x > figure_area_left && x < figure_area_right && y > 0 && y < figure_area_bottom;
+}
+
 // The angle at v between the rays towards p and r marked with a filled
 // sector; with GGX = -1 it spans the turn from r round to p, the angle whose
 // value is printed.
@@ -682,11 +718,11 @@ Choice choose_places(const std::vector<Name>& names) {
 
 // The figure's lines and marks, and the texts around it, as the names that
 // follow A keep clear of them.
-void gather_surroundings(bool diagonals_cross, bool right_angles, Box bc_length, float arc_height,
+void gather_surroundings(bool o_shown, bool right_angles, Box bc_length, float arc_height,
                          float sector_radius) {
     around = {};
     around.named = {1, 2, 3, 4, 5, 6, 7, 8};
-    if (diagonals_cross) around.named.push_back(9);
+    if (o_shown) around.named.push_back(9);
     auto line = [](int p, int r, float width) {
         around.strokes.push_back({{GY5(p), t0014(p)}, {GY5(r), t0014(r)}, width / 2, false, true});
     };
@@ -723,8 +759,9 @@ void gather_surroundings(bool diagonals_cross, bool right_angles, Box bc_length,
         around.strokes.push_back({face.back(), {vx, vy}, 2});
         around.faces.push_back(std::move(face));
     };
-    if (diagonals_cross) angle_mark_at(9, 1, 2);
-    angle_mark_at(5, 6, 8);
+    const Opening aob = opening_at(9, 1, 2), spq = opening_at(5, 6, 8);
+    if (o_shown) angle_mark_at(9, aob.from, aob.to);
+    angle_mark_at(5, spq.from, spq.to);
     // BC's dotted arc, `arc_height` px out on the right of B->C as seen on
     // the screen, one dot every 5 degrees (pen 4): a name on it would break it.
     {
@@ -762,7 +799,7 @@ struct NamePlan {
     Choice choice;
 };
 
-std::vector<Name> names_to_place(bool diagonals_cross) {
+std::vector<Name> names_to_place(bool o_shown) {
     struct Named {
         int point;
         std::vector<int> towards;
@@ -776,10 +813,8 @@ std::vector<Name> names_to_place(bool diagonals_cross) {
                            {9, {1, 2, 3, 4}, "O", 0}};
     std::vector<Name> names;
     for (const Named& n : named) {
-        if (n.point == 9 && !diagonals_cross) continue;
-        // O where the lines of the diagonals cross off the page has no name.
-        const float x = GY5(n.point), y = t0014(n.point);
-        if (x < 0 || x > page_width || y < 0 || y > page_height) continue;
+        // O where the lines of the diagonals cross outside the figure's area has no name.
+        if (n.point == 9 && !o_shown) continue;
         names.emplace_back(n.point, n.towards, Text(n.text), n.colour);
     }
     return names;
@@ -871,6 +906,8 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     const bool diagonals_cross = (GY5(3) - GY5(1)) * (t0014(4) - t0014(2)) !=
                                  (t0014(3) - t0014(1)) * (GY5(4) - GY5(2));
     crossing_point(9, 1, 3, 2, 4);
+    // O is drawn, named and marked only where it stands in the figure's area.
+    const bool o_shown = diagonals_cross && in_figure_area(GY5(9), t0014(9));
     if (!follow_a) {
         polygon_with_moved_labels(1, 4, {5, 0, 0, 10, "A"_sj}, {{3, shifts.c.x, shifts.c.y}});
         polygon_with_moved_labels(5, 4, {5, 3, 3, 10, "P"_sj},
@@ -889,8 +926,10 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     for (int k = 5; k <= 8; ++k) t0016(k) = length_cm(k, k % 4 + 5);
     t0016(9) = length_cm(1, 3);
     t0016(10) = length_cm(2, 4);
-    BAIX(9) = diagonals_cross ? turn_degrees(9, 1, 2) : 0;  // AOB
-    BAIX(10) = turn_degrees(5, 6, 8);  // SPQ
+    // The angles between the rays OA and OB and between PS and PQ.
+    const Opening aob = opening_at(9, 1, 2), spq = opening_at(5, 6, 8);
+    BAIX(9) = diagonals_cross ? aob.degrees : 0;
+    BAIX(10) = spq.degrees;
     // Where the shown angle is 90 the diagonals are perpendicular: squares
     // mark the right angles at O and P.
     const bool right_angles = diagonals_cross && to_int(BAIX(9) * 10) == 900;
@@ -925,9 +964,9 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
             // The sectors keep their size unless a name finds no place by its
             // point that they leave whole.
             if (at.sector_radius < 30 && c.run_into == 0 && c.out_of_reach == 0) break;
-            gather_surroundings(diagonals_cross, right_angles, length_ink(bc_length, at.dx, at.height), at.height,
+            gather_surroundings(o_shown, right_angles, length_ink(bc_length, at.dx, at.height), at.height,
                                 at.sector_radius);
-            if (plan.names.empty()) plan.names = names_to_place(diagonals_cross);
+            if (plan.names.empty()) plan.names = names_to_place(o_shown);
             for (const Name& name : plan.names) name.surroundings_changed(at.sector_radius != marks_radius);
             marks_radius = at.sector_radius;
             const Choice tried = choose_places(plan.names);
@@ -956,19 +995,19 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     auto angle_marks = [&] {
         if (right_angles) {
             RT_SET_LINE_WIDTH(6);
-            right_angle_square(9, 2, 1);
+            if (o_shown) right_angle_square(9, 2, 1);
             right_angle_square(5, 8, 6);
             RT_SET_LINE_WIDTH(2);
         } else {
-            if (diagonals_cross) filled_sector(9, 2, 1, 0, 7, sector_radius);
-            filled_sector(5, 8, 6, 3, 5, sector_radius);
+            if (o_shown) filled_sector(9, aob.to, aob.from, 0, 7, sector_radius);
+            filled_sector(5, spq.to, spq.from, 3, 5, sector_radius);
         }
     };
     if (follow_a) {
         angle_marks();
         print_names(placed);
         if (right_angles) RT_SET_LINE_WIDTH(2);
-    } else if (diagonals_cross) {
+    } else if (o_shown) {
         set_angle_points(9, 3, 2);
         SIZE1 = 10;
         GGX = -1;
