@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "text_engine.h"
@@ -56,6 +57,30 @@ Ink text_ink(Spot at, const Text& text) {
     });
     KKAI = kkai, A = a, XTAKE = xtake;
     DSM1 = dsm1, DSM2 = dsm2, YMOTO = ymoto, N = n, DS4 = ds4, SOSU = sosu, SOSU1 = sosu1, HENK = henk;
+    return ink;
+}
+
+void keeping_label_globals(const std::function<void()>& work) {
+    // The inputs and work values of LABEL_AT_ANGLE, of the length arcs and of
+    // the text engine's printing and measuring.
+    float* const numbers[] = {&D,    &AAA,   &ZY0,  &A21,     &ZY1,    &t0000, &GGX,  &SIZE1, &X13,  &CCC3,
+                              &TAKASA, &NAGASA1, &t0004, &XX1, &YY1,  &AIDA1, &ZX2,  &KAKKO1, &SOSU1, &AAAX,
+                              &O,    &ZX4,   &CCC0, &HENK3,   &LT1,    &GY2,   &GX2,  &KAKUDAI, &Y,   &EX,
+                              &TANI, &DSM1,  &DSM2, &YMOTO,   &N,      &DS4,   &SOSU, &HENK,  &AA1,  &X1,
+                              &TBSIYAKX, &RTASKAI1, &P, &AY};
+    Text* const texts[] = {&KKAI, &A, &XTAKE, &YOKO};
+    float kept_numbers[std::size(numbers)];
+    Text kept_texts[std::size(texts)];
+    for (std::size_t k = 0; k < std::size(numbers); ++k) kept_numbers[k] = *numbers[k];
+    for (std::size_t k = 0; k < std::size(texts); ++k) kept_texts[k] = *texts[k];
+    work();
+    for (std::size_t k = 0; k < std::size(numbers); ++k) *numbers[k] = kept_numbers[k];
+    for (std::size_t k = 0; k < std::size(texts); ++k) *texts[k] = std::move(kept_texts[k]);
+}
+
+Ink label_routine_ink(const std::function<void()>& print) {
+    Ink ink;
+    keeping_label_globals([&] { ink = ink_of_print({0, 0}, [&print](Spot) { print(); }); });
     return ink;
 }
 

@@ -76,6 +76,17 @@ Ink ink_of_print(Spot at, const std::function<void(Spot at)>& print);
 // figure prints its names and lengths), leaving the engine's work texts and
 // the pen as they were.
 Ink text_ink(Spot at, const Text& text);
+// The ink of a label printed by one of the framework's label routines
+// (LABEL_AT_ANGLE, as a polygon names its vertices; length_arc_label, as a
+// length arc labels itself): `print` sets the routine's inputs and calls it.
+// Measured as text_ink measures; the globals the routines set or consume
+// (their inputs and work values, the pen, the text engine's work texts) are
+// left as they were, so that the figure draws on as if nothing was measured.
+Ink label_routine_ink(const std::function<void()>& print);
+// Runs `work` (a figure asking the framework's mark routines where they
+// would draw, as length_arc_dots answers) and leaves the same globals as
+// they were.
+void keeping_label_globals(const std::function<void()>& work);
 // Blank px between two inks (-1 where they touch or overlap), counted up to
 // `enough`: a pair further apart answers `enough`.
 int blank_between(const Ink& a, const Ink& b, int enough);
