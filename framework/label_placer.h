@@ -113,6 +113,14 @@ public:
     // wherever a text stands (its ends and its touching runs) count, as the
     // arc breaks for a label printed before it.
     void add_dotted_arc(const std::vector<Spot>& dots, bool all_drawn = true);
+    // The same with the dots measured once (dotted_arc), for an arc that
+    // counts first by the dots it keeps and, once drawn, by all of them.
+    struct DottedArc {
+        std::vector<InkRuns> dots;
+        std::vector<char> touching;  // the dot touches a neighbour: part of a run that shows as a line
+    };
+    static DottedArc dotted_arc(const std::vector<Spot>& dots);
+    void add_dotted_arc(const DottedArc& arc, bool all_drawn = true);
     // A filled face a label may not stand inside (it would hide the label, or
     // the label the face).
     void add_face(const std::vector<Spot>& corners);
@@ -138,6 +146,22 @@ public:
     // The room the ink keeps; counting stops once it falls short by more
     // than `enough`.
     Room room(const Ink& ink, int enough = 1 << 20) const;
+
+    // Where an ink's pixel would stand short of the room from strokes or
+    // dots, over a box of the page: the strokes grown by room_from_stroke,
+    // the dots by room_from_dot, a bit a pixel. Asking it of many places of
+    // one label costs a few word tests a row of ink.
+    struct Blocked {
+        int x0 = 0, y0 = 0, width = 0, height = 0, words = 0;
+        std::vector<unsigned long long> bits;
+        // Whether the ink moved by (dx, dy) has a pixel on a blocked one
+        // (pixels outside the box count as not blocked).
+        bool meets(const Ink& ink, int dx, int dy) const;
+
+    private:
+        mutable std::size_t last_met_ = 0;
+    };
+    Blocked blocked(int x0, int y0, int x1, int y1) const;
 
     // The texts added, in order.
     std::vector<Ink> texts;

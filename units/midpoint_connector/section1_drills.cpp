@@ -59,9 +59,20 @@ void intro_example() {
     // (their ends, and every run of dots that touch) and of the texts, by
     // what it names, in every triangle the page draws.
     const float arc_height = 60;
+    struct Length {
+        float a, b, height, colour;
+        Text label;
+    };
+    const Length lengths[4] = {{1, 4, 0, 3, ZX(4)}, {1, 2, arc_height, 7, ZX(5)}, {5, 1, 0, 3, ZX(7)},
+                               {3, 1, arc_height, 7, ZX(8)}};
+    std::vector<Spot> dots[4];
+    labels::Ground::DottedArc arcs[4];
     labels::Ground ground = figure_ground({{1, 2}, {2, 3}, {3, 1}, {4, 5}});
-    ground.add_dotted_arc(length_arc_dot_spots(1, 2, 1, arc_height, 2), false);
-    ground.add_dotted_arc(length_arc_dot_spots(3, 1, 1, arc_height, 2), false);
+    for (int k = 0; k < 4; ++k) {
+        dots[k] = length_arc_dot_spots(lengths[k].a, lengths[k].b, 1, lengths[k].height, 2);
+        arcs[k] = labels::Ground::dotted_arc(dots[k]);
+        ground.add_dotted_arc(arcs[k], false);
+    }
     const labels::Placed p =
         labels::place(ground, {vertex_name_ink(4, 5, 1, 30, "P"), by_point(4, {1, 2, 3, 5})});
     const labels::Placed q =
@@ -69,22 +80,16 @@ void intro_example() {
     named_triangle(1, 4, 5, 30, "P", "Q",
                    {.second = {static_cast<float>(p.dx), static_cast<float>(p.dy)},
                     .third = {static_cast<float>(q.dx), static_cast<float>(q.dy)}});
-    struct Length {
-        float a, b, height, colour;
-        Text label;
-    };
-    const Length lengths[4] = {{1, 4, 0, 3, ZX(4)}, {1, 2, arc_height, 7, ZX(5)}, {5, 1, 0, 3, ZX(7)},
-                               {3, 1, arc_height, 7, ZX(8)}};
-    for (const Length& l : lengths) {
-        const std::vector<Spot> arc = length_arc_dot_spots(l.a, l.b, 1, l.height, 2);
+    for (int k = 0; k < 4; ++k) {
+        const Length& l = lengths[k];
         const labels::Placed move = labels::place(
             ground, {length_label_ink(l.a, l.b, 1, l.height, l.label),
-                     by_part(l.a, l.b, 1, l.height > 0 ? arc : std::vector<Spot>{}, {{1, 2}, {2, 3}, {3, 1}, {4, 5}})});
+                     by_part(l.a, l.b, 1, l.height > 0 ? dots[k] : std::vector<Spot>{}, {{1, 2}, {2, 3}, {3, 1}, {4, 5}})});
         length_arc(l.a, l.b, l.label,
                    {.side = 1, .dot_step = 2, .height = l.height, .dot_colour = l.colour, .label_colour = l.colour,
                     .label_dx = static_cast<float>(move.dx), .label_dy = static_cast<float>(move.dy)});
         // A later label stands clear of every dot this arc drew.
-        ground.add_dotted_arc(arc);
+        ground.add_dotted_arc(arcs[k]);
     }
     next_step();
 
@@ -150,9 +155,11 @@ void drill_1_example() {
     const Part parts[4] = {{1, 4, 1}, {4, 2, 1}, {1, 5, -1}, {5, 3, -1}};
     labels::Ground ground = figure_ground({{1, 2}, {2, 3}, {3, 1}, {4, 5}});
     std::vector<Spot> dots[4];
+    labels::Ground::DottedArc arcs[4];
     for (int k = 0; k < 4; ++k) {
         dots[k] = length_arc_dot_spots(parts[k].a, parts[k].b, parts[k].side, arc_height, 3);
-        ground.add_dotted_arc(dots[k], false);
+        arcs[k] = labels::Ground::dotted_arc(dots[k]);
+        ground.add_dotted_arc(arcs[k], false);
     }
     const labels::Placed p = labels::place(ground, {point_name_ink(4, -30, -45, "P"), by_point(4, {1, 2, 3, 5})});
     const labels::Placed q = labels::place(ground, {point_name_ink(5, 20, -44, "Q"), by_point(5, {1, 2, 3, 4})});
@@ -170,7 +177,7 @@ void drill_1_example() {
                     .label_colour = colours[k], .label_dx = static_cast<float>(move.dx),
                     .label_dy = static_cast<float>(move.dy)});
         // A later label stands clear of every dot this arc drew.
-        ground.add_dotted_arc(dots[k]);
+        ground.add_dotted_arc(arcs[k]);
     }
     RT_SET_LINE_WIDTH(2);
     next_step();
@@ -260,8 +267,12 @@ void drill_2_example() {
     const float arc_height = 60;
     const std::initializer_list<std::pair<float, float>> sides = {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}};
     RT_SET_LINE_WIDTH(5);
-    std::vector<Spot> arcs[7];
-    for (int k = 1; k <= 6; ++k) arcs[k] = length_arc_dot_spots(ends[k - 1], ends[k], 1, arc_height, 8);
+    std::vector<Spot> dots[7];
+    labels::Ground::DottedArc arcs[7];
+    for (int k = 1; k <= 6; ++k) {
+        dots[k] = length_arc_dot_spots(ends[k - 1], ends[k], 1, arc_height, 8);
+        arcs[k] = labels::Ground::dotted_arc(dots[k]);
+    }
     // The numbers come when every arc stands: they keep clear of all its dots.
     labels::Ground ground = figure_ground(sides);
     for (int k = 1; k <= 6; ++k) ground.add_dotted_arc(arcs[k]);
@@ -281,7 +292,7 @@ void drill_2_example() {
     for (int k = 1; k <= 6; ++k) {
         const float a = static_cast<float>(ends[k - 1]), b = static_cast<float>(ends[k]);
         lengths[k] = labels::place(length_ground, {length_label_ink(a, b, 1, arc_height, ZX(k) + "cm"),
-                                                   by_part(a, b, 1, arcs[k], sides)});
+                                                   by_part(a, b, 1, dots[k], sides)});
         length_ground.add_dotted_arc(arcs[k]);
     }
     for (int k = 1; k <= 6; ++k)
