@@ -481,9 +481,21 @@ Placed place(Ground& ground, const Wish& wish) {
         // The first move, in order, that keeps clear: most places fall short
         // of the strokes or the dots, which one map of the ground answers at
         // once; only the others are asked what they name and the texts.
-        const Ground::Blocked blocked = ground.blocked(wish.ink.x0 - wish.reach, wish.ink.y0 - wish.reach,
-                                                       wish.ink.x1 + wish.reach, wish.ink.y1 + wish.reach);
+        // Most labels find their place near the wish: the map is drawn over
+        // a small box first, and over the whole reach only when the moves go
+        // further (moves come shortest first, so none leaves the small box
+        // before that).
+        const int near = std::min(wish.reach, 16);
+        auto map_over = [&](int reach) {
+            return ground.blocked(wish.ink.x0 - reach, wish.ink.y0 - reach, wish.ink.x1 + reach, wish.ink.y1 + reach);
+        };
+        Ground::Blocked blocked = map_over(near);
+        bool whole_reach = near == wish.reach;
         for (const auto& [dx, dy] : moves_within(wish.reach)) {
+            if (!whole_reach && dx * dx + dy * dy > near * near) {
+                blocked = map_over(wish.reach);
+                whole_reach = true;
+            }
             if (blocked.meets(wish.ink, dx, dy)) continue;
             const Ink at = shifted(wish.ink, dx, dy);
             if (wish.belongs && !wish.belongs(at)) continue;
