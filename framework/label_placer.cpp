@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "text_engine.h"
@@ -56,6 +57,30 @@ Ink text_ink(Spot at, const Text& text) {
     });
     KKAI = kkai, A = a, XTAKE = xtake;
     DSM1 = dsm1, DSM2 = dsm2, YMOTO = ymoto, N = n, DS4 = ds4, SOSU = sosu, SOSU1 = sosu1, HENK = henk;
+    return ink;
+}
+
+void keeping_label_globals(const std::function<void()>& work) {
+    // The inputs and work values of LABEL_AT_ANGLE, of the length arcs and of
+    // the text engine's printing and measuring.
+    float* const numbers[] = {&D,    &AAA,   &ZY0,  &A21,     &ZY1,    &t0000, &GGX,  &SIZE1, &X13,  &CCC3,
+                              &TAKASA, &NAGASA1, &t0004, &XX1, &YY1,  &AIDA1, &ZX2,  &KAKKO1, &SOSU1, &AAAX,
+                              &O,    &ZX4,   &CCC0, &HENK3,   &LT1,    &GY2,   &GX2,  &KAKUDAI, &Y,   &EX,
+                              &TANI, &DSM1,  &DSM2, &YMOTO,   &N,      &DS4,   &SOSU, &HENK,  &AA1,  &X1,
+                              &TBSIYAKX, &RTASKAI1, &P, &AY};
+    Text* const texts[] = {&KKAI, &A, &XTAKE, &YOKO};
+    float kept_numbers[std::size(numbers)];
+    Text kept_texts[std::size(texts)];
+    for (std::size_t k = 0; k < std::size(numbers); ++k) kept_numbers[k] = *numbers[k];
+    for (std::size_t k = 0; k < std::size(texts); ++k) kept_texts[k] = *texts[k];
+    work();
+    for (std::size_t k = 0; k < std::size(numbers); ++k) *numbers[k] = kept_numbers[k];
+    for (std::size_t k = 0; k < std::size(texts); ++k) *texts[k] = std::move(kept_texts[k]);
+}
+
+Ink label_routine_ink(const std::function<void()>& print) {
+    Ink ink;
+    keeping_label_globals([&] { ink = ink_of_print({0, 0}, [&print](Spot) { print(); }); });
     return ink;
 }
 
@@ -153,16 +178,37 @@ void Ground::add_arc(Spot centre, float radius, float start, float end) {
     add_stroke(arc_ink(centre.x, centre.y, radius, start, end));
 }
 
-void Ground::add_dotted_arc(const std::vector<Spot>& dots, bool all_drawn) {
+Ground::DottedArc Ground::dotted_arc(const std::vector<Spot>& dots) {
     const std::size_t n = dots.size();
+    DottedArc arc;
+    arc.dots.resize(n);
+    for (std::size_t i = 0; i < n; ++i) arc.dots[i] = dot_ink(dots[i].x, dots[i].y);
+    // Two dots touch where no blank pixel stands between their inks, across,
+    // down or slanting (as dots_touch measures them).
+    auto touch = [&arc](std::size_t i, std::size_t j) {
+        for (const InkRun& p : arc.dots[i])
+            for (const InkRun& q : arc.dots[j])
+                if (std::abs(p.y - q.y) <= 1 && p.x0 <= q.x1 && q.x0 <= p.x1) return true;
+        return false;
+    };
+    arc.touching.assign(n, 0);
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        if (touch(i, i + 1)) arc.touching[i] = arc.touching[i + 1] = 1;
+    return arc;
+}
+
+void Ground::add_dotted_arc(const DottedArc& arc, bool all_drawn) {
+    const std::size_t n = arc.dots.size();
     for (std::size_t i = 0; i < n; ++i) {
-        auto touches = [&](std::size_t j) { return dots_touch(dots[i].x, dots[i].y, dots[j].x, dots[j].y); };
-        const bool touching = (i > 0 && touches(i - 1)) || (i + 1 < n && touches(i + 1));
-        if (touching)
-            add_stroke(dot_ink(dots[i].x, dots[i].y));
+        if (arc.touching[i])
+            add_stroke(arc.dots[i]);
         else if (all_drawn || i == 0 || i + 1 == n)
-            add_dot(dot_ink(dots[i].x, dots[i].y));
+            add_dot(arc.dots[i]);
     }
+}
+
+void Ground::add_dotted_arc(const std::vector<Spot>& dots, bool all_drawn) {
+    add_dotted_arc(dotted_arc(dots), all_drawn);
 }
 
 void Ground::add_face(const std::vector<Spot>& corners) {
@@ -217,6 +263,100 @@ Ground::Room Ground::room(const Ink& ink, int enough) const {
     for (const auto& face : faces_)
         if (inside_polygon(m, face)) room.in_face = true;
     return room;
+}
+
+namespace {
+
+// 64 bits of a row of bits from bit `at` on (bits outside the row are 0).
+unsigned long long bits_at(const unsigned long long* row, int words, int at) {
+    const int word = at >> 6, offset = at & 63;
+    const unsigned long long low = word >= 0 && word < words ? row[word] >> offset : 0;
+    const unsigned long long high =
+        offset != 0 && word + 1 >= 0 && word + 1 < words ? row[word + 1] << (64 - offset) : 0;
+    return low | high;
+}
+
+}  // namespace
+
+Ground::Blocked Ground::blocked(int x0, int y0, int x1, int y1) const {
+    Blocked b;
+    b.x0 = x0, b.y0 = y0;
+    b.width = std::max(0, x1 - x0 + 1), b.height = std::max(0, y1 - y0 + 1);
+    b.words = (b.width + word_bits - 1) / word_bits;
+    b.bits.assign(static_cast<std::size_t>(b.words) * b.height, 0);
+    if (b.words == 0 || b.height == 0) return b;
+    for (int layer = 0; layer < 2; ++layer) {
+        const int grow = layer == 0 ? room_from_stroke : room_from_dot;
+        // Each page row of the box, grown across: bit j of a grown row is set
+        // where a pixel stands within `grow` of x0 + j. The row is read from
+        // x0 - grow on, and grown one pixel each way `grow` times.
+        const int rows = b.height + 2 * grow;
+        const int span = b.words + 1;  // the words read: the box and `grow` px more each way
+        std::vector<unsigned long long> across(static_cast<std::size_t>(b.words) * rows, 0);
+        std::vector<unsigned long long> read(static_cast<std::size_t>(span) + 1, 0);
+        for (int r = 0; r < rows; ++r) {
+            const int y = y0 - grow + r;
+            if (y < 0 || y >= page_height) continue;
+            const unsigned long long* page_row = bits_[layer].data() + static_cast<std::size_t>(y) * width_words_;
+            bool any_set = false;
+            for (int k = 0; k < span; ++k) any_set |= (read[k] = bits_at(page_row, width_words_, x0 - grow + 64 * k)) != 0;
+            if (!any_set) continue;
+            for (int g = 0; g < grow; ++g) {
+                // Each bit also set at its neighbours on either side.
+                unsigned long long carry_in = 0;
+                for (int k = 0; k < span; ++k) {
+                    const unsigned long long w = read[k];
+                    const unsigned long long next = k + 1 < span ? read[k + 1] : 0;
+                    read[k] = w | (w << 1) | carry_in | (w >> 1) | (next << 63);
+                    carry_in = w >> 63;
+                }
+            }
+            // Bit i of `read` stands at x0 - grow + i: the box's bit j at i = j + grow.
+            unsigned long long* out = across.data() + static_cast<std::size_t>(r) * b.words;
+            for (int k = 0; k < b.words; ++k)
+                out[k] = (read[k] >> grow) | (grow != 0 ? read[k + 1] << (64 - grow) : 0);
+        }
+        // ... then down.
+        for (int r = 0; r < b.height; ++r) {
+            unsigned long long* out = b.bits.data() + static_cast<std::size_t>(r) * b.words;
+            for (int d = 0; d <= 2 * grow; ++d) {
+                const unsigned long long* in = across.data() + static_cast<std::size_t>(r + d) * b.words;
+                for (int k = 0; k < b.words; ++k) out[k] |= in[k];
+            }
+        }
+    }
+    // Bits past the box's right edge.
+    if (b.width % word_bits != 0)
+        for (int r = 0; r < b.height; ++r)
+            b.bits[static_cast<std::size_t>(r) * b.words + b.words - 1] &= (1ull << (b.width % word_bits)) - 1;
+    return b;
+}
+
+bool Ground::Blocked::meets(const Ink& ink, int dx, int dy) const {
+    // The run that met a blocked pixel last is asked first: the next places
+    // asked of one label are mostly stopped by the same stroke.
+    const std::size_t n = ink.runs.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t i = (last_met_ + k) % n;
+        const InkRun& r = ink.runs[i];
+        const int y = r.y + dy - y0;
+        if (y < 0 || y >= height) continue;
+        const int from = std::max(r.x0 + dx - x0, 0), to = std::min(r.x1 + dx - x0, width);
+        if (from >= to) continue;
+        const unsigned long long* row = bits.data() + static_cast<std::size_t>(y) * words;
+        // The bits from..to-1, word by word.
+        const int first = from >> 6, last = (to - 1) >> 6;
+        for (int w = first; w <= last; ++w) {
+            unsigned long long m = row[w];
+            if (w == first) m &= ~0ull << (from & 63);
+            if (w == last && (to & 63) != 0) m &= (1ull << (to & 63)) - 1;
+            if (m) {
+                last_met_ = i;
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // ------------------------------------------------------------ what a label names
@@ -303,17 +443,22 @@ const std::vector<std::pair<int, int>>& moves_within(int reach) {
     if (static_cast<std::size_t>(reach) >= made.size()) made.resize(static_cast<std::size_t>(reach) + 1);
     std::vector<std::pair<int, int>>& moves = made[static_cast<std::size_t>(reach)];
     if (!moves.empty()) return moves;
+    // By length: the moves of each squared length gathered in turn ...
+    std::vector<std::vector<std::pair<int, int>>> by_length(static_cast<std::size_t>(reach * reach) + 1);
     for (int dy = -reach; dy <= reach; ++dy)
         for (int dx = -reach; dx <= reach; ++dx)
-            if (dx * dx + dy * dy <= reach * reach) moves.push_back({dx, dy});
-    auto turn = [](const std::pair<int, int>& m) {
-        const double t = std::atan2(m.second, m.first);
-        return t < 0 ? t + 2 * 3.141592653589793 : t;
-    };
-    std::stable_sort(moves.begin(), moves.end(), [&turn](const auto& p, const auto& q) {
-        const int lp = p.first * p.first + p.second * p.second, lq = q.first * q.first + q.second * q.second;
-        return lp != lq ? lp < lq : turn(p) < turn(q);
-    });
+            if (dx * dx + dy * dy <= reach * reach) by_length[static_cast<std::size_t>(dx * dx + dy * dy)].push_back({dx, dy});
+    // ... and of moves as long, by their turn from the right, downwards: the
+    // half turn each stands in, then which of two in one half comes first.
+    auto lower_half = [](const std::pair<int, int>& m) { return m.second < 0 || (m.second == 0 && m.first < 0); };
+    for (auto& ring : by_length) {
+        std::sort(ring.begin(), ring.end(), [&lower_half](const auto& p, const auto& q) {
+            const bool hp = lower_half(p), hq = lower_half(q);
+            if (hp != hq) return !hp;
+            return p.first * q.second - p.second * q.first > 0;
+        });
+        moves.insert(moves.end(), ring.begin(), ring.end());
+    }
     return moves;
 }
 
@@ -331,7 +476,38 @@ Placed place(Ground& ground, const Wish& wish) {
     best.ink = wish.ink;
     best.belongs = !wish.belongs || wish.belongs(wish.ink);
     best.room = ground.room(wish.ink);
-    if (!(best.belongs && best.room.clear())) {
+    bool found = best.belongs && best.room.clear();
+    if (!found && !wish.ink.empty() && wish.reach > 0) {
+        // The first move, in order, that keeps clear: most places fall short
+        // of the strokes or the dots, which one map of the ground answers at
+        // once; only the others are asked what they name and the texts.
+        // Most labels find their place near the wish: the map is drawn over
+        // a small box first, and over the whole reach only when the moves go
+        // further (moves come shortest first, so none leaves the small box
+        // before that).
+        const int near = std::min(wish.reach, 16);
+        auto map_over = [&](int reach) {
+            return ground.blocked(wish.ink.x0 - reach, wish.ink.y0 - reach, wish.ink.x1 + reach, wish.ink.y1 + reach);
+        };
+        Ground::Blocked blocked = map_over(near);
+        bool whole_reach = near == wish.reach;
+        for (const auto& [dx, dy] : moves_within(wish.reach)) {
+            if (!whole_reach && dx * dx + dy * dy > near * near) {
+                blocked = map_over(wish.reach);
+                whole_reach = true;
+            }
+            if (blocked.meets(wish.ink, dx, dy)) continue;
+            const Ink at = shifted(wish.ink, dx, dy);
+            if (wish.belongs && !wish.belongs(at)) continue;
+            const Ground::Room room = ground.room(at, 0);
+            if (!room.clear()) continue;
+            best = {dx, dy, room, true, at};
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        // None keeps every room: of the belonging places, the least short.
         int least = best.belongs ? shortfall(best.room) : 1 << 30;
         bool found_clear = false;
         for (const auto& [dx, dy] : moves_within(wish.reach)) {

@@ -76,6 +76,17 @@ Ink ink_of_print(Spot at, const std::function<void(Spot at)>& print);
 // figure prints its names and lengths), leaving the engine's work texts and
 // the pen as they were.
 Ink text_ink(Spot at, const Text& text);
+// The ink of a label printed by one of the framework's label routines
+// (LABEL_AT_ANGLE, as a polygon names its vertices; length_arc_label, as a
+// length arc labels itself): `print` sets the routine's inputs and calls it.
+// Measured as text_ink measures; the globals the routines set or consume
+// (their inputs and work values, the pen, the text engine's work texts) are
+// left as they were, so that the figure draws on as if nothing was measured.
+Ink label_routine_ink(const std::function<void()>& print);
+// Runs `work` (a figure asking the framework's mark routines where they
+// would draw, as length_arc_dots answers) and leaves the same globals as
+// they were.
+void keeping_label_globals(const std::function<void()>& work);
 // Blank px between two inks (-1 where they touch or overlap), counted up to
 // `enough`: a pair further apart answers `enough`.
 int blank_between(const Ink& a, const Ink& b, int enough);
@@ -102,6 +113,14 @@ public:
     // wherever a text stands (its ends and its touching runs) count, as the
     // arc breaks for a label printed before it.
     void add_dotted_arc(const std::vector<Spot>& dots, bool all_drawn = true);
+    // The same with the dots measured once (dotted_arc), for an arc that
+    // counts first by the dots it keeps and, once drawn, by all of them.
+    struct DottedArc {
+        std::vector<InkRuns> dots;
+        std::vector<char> touching;  // the dot touches a neighbour: part of a run that shows as a line
+    };
+    static DottedArc dotted_arc(const std::vector<Spot>& dots);
+    void add_dotted_arc(const DottedArc& arc, bool all_drawn = true);
     // A filled face a label may not stand inside (it would hide the label, or
     // the label the face).
     void add_face(const std::vector<Spot>& corners);
@@ -127,6 +146,22 @@ public:
     // The room the ink keeps; counting stops once it falls short by more
     // than `enough`.
     Room room(const Ink& ink, int enough = 1 << 20) const;
+
+    // Where an ink's pixel would stand short of the room from strokes or
+    // dots, over a box of the page: the strokes grown by room_from_stroke,
+    // the dots by room_from_dot, a bit a pixel. Asking it of many places of
+    // one label costs a few word tests a row of ink.
+    struct Blocked {
+        int x0 = 0, y0 = 0, width = 0, height = 0, words = 0;
+        std::vector<unsigned long long> bits;
+        // Whether the ink moved by (dx, dy) has a pixel on a blocked one
+        // (pixels outside the box count as not blocked).
+        bool meets(const Ink& ink, int dx, int dy) const;
+
+    private:
+        mutable std::size_t last_met_ = 0;
+    };
+    Blocked blocked(int x0, int y0, int x1, int y1) const;
 
     // The texts added, in order.
     std::vector<Ink> texts;

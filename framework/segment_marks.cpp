@@ -108,23 +108,28 @@ void DRAW_TICK_MARKS() {
     } while (GX2 <= Q);
 }
 
-void DRAW_LENGTH_ARC() {
+namespace {
+
+// A length arc's ends and the span of its parameter (degrees), from the
+// inputs of DRAW_LENGTH_ARC; its half length in O and its direction in ZX4.
+struct LengthArcSpan {
+    float first_x, first_y, second_x, second_y, t1, t2;
+};
+
+LengthArcSpan length_arc_span() {
     if (Y > 0 && Y < 16) {
         Y = 16 * Y;  // small heights count in 16 px steps
     } else if (Y < 0) {
         Y = -Y;
     }
 
-    float first_x = D;
-    float first_y = AAA;
-    float second_x = ZY0;
-    float second_y = A21;
-    O = distance(second_x - first_x, second_y - first_y) / 2;
+    LengthArcSpan span{D, AAA, ZY0, A21, 0, 180};
+    O = distance(span.second_x - span.first_x, span.second_y - span.first_y) / 2;
     RAY_ANGLE();
     ZX4 = NAGASA1;
 
-    float t1 = 0;
-    float t2 = 180;
+    float& t1 = span.t1;
+    float& t2 = span.t2;
     if (partial_arcs()) {
         if (KAKUDAI > 0 && EX > 0) {
             t1 = 180;
@@ -146,19 +151,45 @@ void DRAW_LENGTH_ARC() {
         t1 = 180;
         t2 = 360;
     }
+    return span;
+}
 
-    // The label stands outside the arc's middle, turned as the arc is.
-    auto set_label_anchor = [&] {
-        turned_ellipse_point(O, ZX4, (t1 + t2) / 2);
-        D = LT1;
-        AAA = GY2;
-        ZY0 = first_x;
-        A21 = first_y;
-        ZY1 = second_x;
-        t0000 = second_y;
-        SIZE1 = 0;
-        GGX = KAKUDAI;
-    };
+// The label stands outside the arc's middle, turned as the arc is: the
+// inputs of LABEL_AT_ANGLE for it.
+void set_length_arc_label_anchor(const LengthArcSpan& span) {
+    turned_ellipse_point(O, ZX4, (span.t1 + span.t2) / 2);
+    D = LT1;
+    AAA = GY2;
+    ZY0 = span.first_x;
+    A21 = span.first_y;
+    ZY1 = span.second_x;
+    t0000 = span.second_y;
+    SIZE1 = 0;
+    GGX = KAKUDAI;
+}
+
+// One dot every TANI degrees from t1 (always that one). A step that no
+// longer moves the parameter (TANI of 0, or too small to count) ends the
+// dots instead of looping for ever.
+std::vector<DotPlace> length_arc_dot_places(const LengthArcSpan& span) {
+    std::vector<DotPlace> dots;
+    GX2 = span.t1;
+    for (;;) {
+        turned_ellipse_point(O, ZX4, GX2);
+        if (finite(LT1, GY2, 0, 0)) dots.push_back({LT1, GY2, true});
+        float next = GX2 + TANI;
+        if (!std::isfinite(next) || next == GX2) break;
+        GX2 = next;
+        if (TANI > 0 ? GX2 > span.t2 : GX2 < span.t2) break;
+    }
+    return dots;
+}
+
+}  // namespace
+
+void DRAW_LENGTH_ARC() {
+    const LengthArcSpan span = length_arc_span();
+
     // The arc breaks where a text stands, as a dimension line breaks for its
     // text: it leaves out a dot whose ink would come within 2 px of a glyph
     // of its own label (measured where it will be printed, before the dots,
@@ -166,30 +197,18 @@ void DRAW_LENGTH_ARC() {
     if (!YOKO.empty()) {
         const Text label = YOKO;
         const float label_dx = X13, label_dy = CCC3;
-        set_label_anchor();
+        set_length_arc_label_anchor(span);
         begin_text_preview();
         LABEL_AT_ANGLE();
         end_text_preview();
         YOKO = label;
         X13 = label_dx;
         CCC3 = label_dy;
-        D = first_x;
-        AAA = first_y;
+        D = span.first_x;
+        AAA = span.first_y;
     }
 
-    // One dot every TANI degrees from t1 (always that one). A step that no
-    // longer moves the parameter (TANI of 0, or too small to count) ends
-    // the dots instead of looping for ever.
-    std::vector<DotPlace> dots;
-    GX2 = t1;
-    for (;;) {
-        turned_ellipse_point(O, ZX4, GX2);
-        if (finite(LT1, GY2, 0, 0)) dots.push_back({LT1, GY2, true});
-        float next = GX2 + TANI;
-        if (!std::isfinite(next) || next == GX2) break;
-        GX2 = next;
-        if (TANI > 0 ? GX2 > t2 : GX2 < t2) break;
-    }
+    std::vector<DotPlace> dots = length_arc_dot_places(span);
     // The break never cuts the arc's ends, so that it reaches the points it
     // measures between, nor a run of dots that touch: such a run shows as a
     // solid coloured line (a side coloured by an arc of height 0), and a gap
@@ -207,10 +226,22 @@ void DRAW_LENGTH_ARC() {
     for (const DotPlace& dot : dots)
         if (dot.drawn) RT_CIRCLE(dot.x, dot.y, 0.5f, NO, 1, 0, 0, true);
 
-    set_label_anchor();
+    set_length_arc_label_anchor(span);
     LABEL_AT_ANGLE();
     YOKO.clear();
     if (partial_arcs()) EX = 0;
+}
+
+void length_arc_label() {
+    const LengthArcSpan span = length_arc_span();
+    set_length_arc_label_anchor(span);
+    LABEL_AT_ANGLE();
+    YOKO.clear();
+}
+
+std::vector<DotPlace> length_arc_dots() {
+    const LengthArcSpan span = length_arc_span();
+    return length_arc_dot_places(span);
 }
 
 void POINT_ON_SEGMENT_ARC() {

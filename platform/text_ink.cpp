@@ -12,6 +12,8 @@
 // room a learner sees.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -52,37 +54,44 @@ constexpr std::size_t most_standing = 4096;
 std::vector<Glyph> previewed;
 int preview_depth = 0;  // the measuring pass whose texts are previewed (0: none)
 
-// The pixels a painter sets inside the box (grown by a few pixels for the
-// pen's rounding), painted alone on a mask as the page paints them.
-std::shared_ptr<Mask> paint_mask(double x0, double y0, double x1, double y1, const GlyphPainter& paint) {
-    auto mask = std::make_shared<Mask>();
-    mask->x0 = static_cast<int>(std::floor(clamp_far(x0))) - 3;
-    mask->y0 = static_cast<int>(std::floor(clamp_far(y0))) - 3;
-    mask->width = static_cast<int>(std::ceil(clamp_far(x1))) + 4 - mask->x0;
-    mask->height = static_cast<int>(std::ceil(clamp_far(y1))) + 4 - mask->y0;
-    // Nothing the lessons draw comes near this size; a shape far larger is
-    // left out rather than asking for a mask of gigabytes.
-    if (mask->width <= 0 || mask->height <= 0 || static_cast<double>(mask->width) * mask->height > 16e6) {
-        mask->width = mask->height = 0;
-        return mask;
-    }
-    mask->on.assign(static_cast<std::size_t>(mask->width) * mask->height, 0);
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, mask->width, mask->height);
+// Paints `paint` alone on an image over the box (grown by a few pixels for
+// the pen's rounding) as the page paints it, and hands `read` the image's
+// rows: read(data, stride, x0, y0, width, height), x0 and y0 the logical
+// pixel of its first byte. Nothing is read of a box far too large (no
+// lesson draws one), rather than asking for an image of gigabytes.
+template <class Read>
+void paint_alone(double x0, double y0, double x1, double y1, const GlyphPainter& paint, Read read) {
+    const int left = static_cast<int>(std::floor(clamp_far(x0))) - 3;
+    const int top = static_cast<int>(std::floor(clamp_far(y0))) - 3;
+    const int width = static_cast<int>(std::ceil(clamp_far(x1))) + 4 - left;
+    const int height = static_cast<int>(std::ceil(clamp_far(y1))) + 4 - top;
+    if (width <= 0 || height <= 0 || static_cast<double>(width) * height > 16e6) return;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
     if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
         cairo_t* c = cairo_create(image);
         set_drawing_options(c);
-        cairo_translate(c, -mask->x0, -mask->y0);
+        cairo_translate(c, -left, -top);
         cairo_set_source_rgba(c, 0, 0, 0, 1);
         paint(c);
         cairo_destroy(c);
         cairo_surface_flush(image);
         const unsigned char* data = cairo_image_surface_get_data(image);
-        const int stride = cairo_image_surface_get_stride(image);
-        for (int y = 0; y < mask->height && data; ++y)
-            for (int x = 0; x < mask->width; ++x)
-                mask->on[static_cast<std::size_t>(y) * mask->width + x] = data[y * stride + x] != 0;
+        if (data) read(data, cairo_image_surface_get_stride(image), left, top, width, height);
     }
     cairo_surface_destroy(image);
+}
+
+// The pixels a painter sets inside the box, as a mask.
+std::shared_ptr<Mask> paint_mask(double x0, double y0, double x1, double y1, const GlyphPainter& paint) {
+    auto mask = std::make_shared<Mask>();
+    paint_alone(x0, y0, x1, y1, paint,
+                [&mask](const unsigned char* data, int stride, int left, int top, int width, int height) {
+                    mask->x0 = left, mask->y0 = top, mask->width = width, mask->height = height;
+                    mask->on.assign(static_cast<std::size_t>(width) * height, 0);
+                    for (int y = 0; y < height; ++y)
+                        for (int x = 0; x < width; ++x)
+                            mask->on[static_cast<std::size_t>(y) * width + x] = data[y * stride + x] != 0;
+                });
     return mask;
 }
 
@@ -245,8 +254,32 @@ std::vector<InkRuns> standing_text_ink(float left, float top, float right, float
 }
 
 InkRuns platform_detail::ink_of_shape(double x0, double y0, double x1, double y1, const std::function<void(cairo_t*)>& paint) {
+    // A stroke's box is mostly blank: its rows are read eight bytes at a time
+    // where they are.
     InkRuns runs;
-    add_runs(*paint_mask(x0, y0, x1, y1, paint), runs);
+    paint_alone(x0, y0, x1, y1, paint,
+                [&runs](const unsigned char* data, int stride, int left, int top, int width, int height) {
+                    for (int y = 0; y < height; ++y) {
+                        const unsigned char* row = data + static_cast<std::size_t>(y) * stride;
+                        for (int x = 0; x < width;) {
+                            if (x + 8 <= width) {
+                                std::uint64_t eight;
+                                std::memcpy(&eight, row + x, 8);
+                                if (eight == 0) {
+                                    x += 8;
+                                    continue;
+                                }
+                            }
+                            if (!row[x]) {
+                                ++x;
+                                continue;
+                            }
+                            const int from = x;
+                            while (x < width && row[x]) ++x;
+                            runs.push_back({top + y, left + from, left + x});
+                        }
+                    }
+                });
     return runs;
 }
 

@@ -4,13 +4,12 @@
 // 3 C, 4 P, 5 Q and what a page adds), in grid units until the page maps them.
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <map>
 #include <utility>
 #include <vector>
 
+#include "framework/label_placer.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
 #include "units/page_shapes/point_figures.h"
@@ -104,32 +103,106 @@ inline void angle_at(float v, float p, float r, float arcs, float size, float co
                   .label = Text()});
 }
 
-// ------------------------------------------------------------ labels clear of the figure
-// The drills draw their triangles at random, so a label that would stand on a
-// side or against another label is moved by what the figure's geometry asks,
-// not by a fixed offset. The ink of a label is taken as a box: of letters and
-// digits at the figure's size, its printed width less 1 px on the left and 2
-// on the right, from 3.5 px below its top to 42 px (a Q's tail); of the
-// full-width signs (○, △, the circled numbers), its whole printed width, from
-// 1 px above its top to 45 px.
-struct LabelInk {
-    Spot centre;
-    float half_width, half_height;
-};
+// ------------------------------------------------------------ labels placed as the figure is drawn
+// The drills draw their triangles at random, so where a label stands is left
+// to the framework's placer (framework/label_placer.h): a figure says what
+// each label names and where it would print it, and measures that from the
+// very routine that prints it.
 
-inline LabelInk label_ink(float left, float top, float width, bool full_width = false) {
-    if (full_width) return {{left + width / 2, top + 22}, width / 2, 23};
-    return {{left + width / 2 - 1, top + 22.75f}, width / 2 - 2, 19.25f};
+// The ink of the name the polygon prints at vertex v, between the rays
+// towards the next vertex p and the one after, r: `distance` px out along
+// the outer bisector, as the polygon's label printer puts it.
+inline labels::Ink vertex_name_ink(float v, float p, float r, float distance, const Text& name) {
+    return labels::label_routine_ink([&] {
+        D = GY5(v);
+        AAA = t0014(v);
+        ZY0 = GY5(p);
+        A21 = t0014(p);
+        ZY1 = GY5(r);
+        t0000 = t0014(r);
+        GGX = -1;
+        SIZE1 = distance;
+        YOKO = name;
+        X13 = 0;
+        CCC3 = 0;
+        LABEL_AT_ANGLE();
+    });
 }
 
-// Whether a label is a full-width sign: its bytes are a double-byte character.
-inline bool full_width(const Text& label) {
-    return !label.empty() && static_cast<unsigned char>(label[0]) >= 0x81;
+// The ink of the label a length arc over a-b, `height` px high on `side`,
+// prints outside the arc's middle (beside the part's middle for height 0).
+inline labels::Ink length_label_ink(float a, float b, float side, float height, const Text& label) {
+    return labels::label_routine_ink([&] {
+        D = GY5(a);
+        AAA = t0014(a);
+        ZY0 = GY5(b);
+        A21 = t0014(b);
+        KAKUDAI = side;
+        Y = height;
+        YOKO = label;
+        X13 = 0;
+        CCC3 = 0;
+        length_arc_label();
+    });
 }
 
-inline LabelInk moved(LabelInk ink, Spot move) {
-    ink.centre = {ink.centre.x + move.x, ink.centre.y + move.y};
-    return ink;
+// The ink of a point's name printed (dx, dy) px from point k (point_name).
+inline labels::Ink point_name_ink(float k, float dx, float dy, const Text& name) {
+    return labels::text_ink({GY5(k) + dx, t0014(k) + dy}, name);
+}
+
+// The places of the dots of the length arc over a-b, `height` px high on
+// `side`, one every `step` degrees.
+inline std::vector<Spot> length_arc_dot_spots(float a, float b, float side, float height, float step) {
+    std::vector<Spot> spots;
+    labels::keeping_label_globals([&] {
+        D = GY5(a);
+        AAA = t0014(a);
+        ZY0 = GY5(b);
+        A21 = t0014(b);
+        KAKUDAI = side;
+        Y = height;
+        TANI = step;
+        for (const DotPlace& dot : length_arc_dots()) spots.push_back({dot.x, dot.y});
+    });
+    return spots;
+}
+
+// A ground for a drill's labels: the sides between the given pairs of points
+// of the table (5 px wide, as the triangles draw them) and the names the
+// page already shows on the figure.
+inline labels::Ground figure_ground(std::initializer_list<std::pair<float, float>> sides) {
+    labels::Ground ground;
+    const float pen = RT_GET_LINE_WIDTH();
+    RT_SET_LINE_WIDTH(5);
+    for (const auto& [a, b] : sides) ground.add_line(table_point(a), table_point(b));
+    RT_SET_LINE_WIDTH(pen);
+    ground.add_page_texts(0, 90, 1440, 900);
+    return ground;
+}
+
+// Point k's name: nearer to it than to any of the others.
+inline labels::Belongs by_point(float k, std::initializer_list<float> others) {
+    std::vector<Spot> spots;
+    for (float o : others) spots.push_back(table_point(o));
+    return labels::names::point(table_point(k), spots);
+}
+
+// A length or a ratio of the part a-b, on `side` of it (0 either), read by
+// the part (and by its arc's dots) rather than by any of the other sides.
+inline labels::Belongs by_part(float a, float b, float side, const std::vector<Spot>& arc,
+                               std::initializer_list<std::pair<float, float>> sides) {
+    std::vector<labels::names::Part> others;
+    for (const auto& [p, r] : sides) others.push_back({table_point(p), table_point(r)});
+    return labels::names::part({table_point(a), table_point(b), arc}, others, labels::length_margin, side);
+}
+
+// The whole-pixel move that brings the ink `from` to where `to` stands (their
+// middles within half a pixel): a label printed by one routine wished where
+// another would print it.
+inline std::pair<int, int> move_between(const labels::Ink& from, const labels::Ink& to) {
+    const Spot f = from.middle(), t = to.middle();
+    return {static_cast<int>(std::lround(t.x - f.x)), static_cast<int>(std::lround(t.y - f.y))};
 }
 
 // The width the text engine prints a text in.
@@ -139,318 +212,31 @@ inline float printed_width(const Text& text) {
     return N;
 }
 
-// The unit normal of the segment from point a to point b on `side` (1 right
-// of a→b as seen on the screen, -1 left), as a length arc takes it.
+// The unit normal of the part from point a to point b on `side` (1 right of
+// a->b as seen on the screen, -1 left), as a length arc takes it.
 inline Spot side_normal(float a, float b, float side) {
     const float dx = GY5(b) - GY5(a), dy = t0014(b) - t0014(a);
     const float length = std::hypot(dx, dy);
     return {-side * dy / length, side * dx / length};
 }
 
-// The ink of the label a length arc of `height` px prints beside a-b on
-// `side`: its box stands on the normal through the arc's middle.
-inline LabelInk arc_label_ink(float a, float b, float side, float height, const Text& label) {
+// The place `along` of the way from a to b, `out` px off the part on `side`.
+inline Spot beside_part(float a, float b, float along, float side, float out) {
+    const Spot n = side_normal(a, b, side);
+    return {GY5(a) + along * (GY5(b) - GY5(a)) + out * n.x, t0014(a) + along * (t0014(b) - t0014(a)) + out * n.y};
+}
+
+// The move that centres the label a length arc prints beside a-b (height 0)
+// on `side` on the place `along` of the way from a to b, `out` px off the
+// part: its printed box (its width, the line 44 px high) stands centred there
+// instead of beside the part's middle, as the arc puts it.
+inline Spot centre_beside(float a, float b, float along, float side, float out, const Text& label) {
     const Spot n = side_normal(a, b, side);
     const float width = printed_width(label);
-    const float x = middle_x(a, b) + height * n.x, y = middle_y(a, b) + height * n.y;
-    return label_ink(x + (n.x - 1) / 2 * width, y + 22 * n.y - 22, width, full_width(label));
-}
-
-// The ink of the name the polygon prints at vertex v, between the rays
-// towards p and r: `distance` px out along the outer bisector.
-inline LabelInk vertex_name_ink(float v, float p, float r, float distance, const Text& name) {
-    const float ux = GY5(p) - GY5(v), uy = t0014(p) - t0014(v);
-    const float wx = GY5(r) - GY5(v), wy = t0014(r) - t0014(v);
-    const float lu = std::hypot(ux, uy), lw = std::hypot(wx, wy);
-    float ox = -(ux / lu + wx / lw), oy = -(uy / lu + wy / lw);
-    const float lo = std::hypot(ox, oy);
-    ox /= lo;
-    oy /= lo;
-    const float width = printed_width(name);
-    return label_ink(GY5(v) + distance * ox + (ox - 1) / 2 * width,
-                     t0014(v) + distance * oy - 22 * (1 - oy), width);
-}
-
-// The move along the normal of the line through points a and b that takes
-// the ink 3 px clear of the 5 px stroke on it, out on the side where the
-// ink's middle stands; none where it stands clear already.
-inline Spot move_clear_of_line(const LabelInk& ink, float a, float b) {
-    Spot n = side_normal(a, b, 1);
-    float from_line = (ink.centre.x - GY5(a)) * n.x + (ink.centre.y - t0014(a)) * n.y;
-    if (from_line < 0) {
-        n = {-n.x, -n.y};
-        from_line = -from_line;
-    }
-    const float reach = ink.half_width * std::fabs(n.x) + ink.half_height * std::fabs(n.y);
-    const float short_by = 2.5f + 3 + 1.5f + reach - from_line;
-    if (short_by <= 0) return {0, 0};
-    return {short_by * n.x, short_by * n.y};
-}
-
-// Whether two inks stand side by side on one line: they share at least half
-// the rows of the smaller one, and then read as one word unless a
-// character's room stands between them.
-inline bool side_by_side(const LabelInk& a, const LabelInk& b) {
-    const float shared = std::min(a.centre.y + a.half_height, b.centre.y + b.half_height) -
-                         std::max(a.centre.y - a.half_height, b.centre.y - b.half_height);
-    return shared >= std::min(a.half_height, b.half_height);
-}
-
-// Whether the ink stands clear of the other ink: 10 px apart, or a
-// character's room (24 px) where the two stand side by side on one line;
-// one pixel more in the box model for the rounding of the glyphs.
-inline bool clear_of(const LabelInk& ink, const LabelInk& other) {
-    const float across = std::fabs(ink.centre.x - other.centre.x) - ink.half_width - other.half_width;
-    const float down = std::fabs(ink.centre.y - other.centre.y) - ink.half_height - other.half_height;
-    return down >= 11 || across >= (side_by_side(ink, other) ? 25 : 11);
-}
-
-// The move along the unit `direction` that takes the ink clear of all the
-// other inks, in whole pixels; none where it stands clear already.
-inline Spot move_clear_of_inks(const LabelInk& ink, const std::vector<LabelInk>& others, Spot direction) {
-    for (int step = 0; step <= 120; ++step) {
-        const Spot move = {step * direction.x, step * direction.y};
-        const LabelInk at = moved(ink, move);
-        if (std::all_of(others.begin(), others.end(), [&at](const LabelInk& o) { return clear_of(at, o); }))
-            return move;
-    }
-    return {0, 0};
-}
-
-// The distance from a place to the segment between points a and b.
-inline float distance_to_segment(Spot s, float a, float b) {
-    const float dx = GY5(b) - GY5(a), dy = t0014(b) - t0014(a);
-    const float along = std::clamp(((s.x - GY5(a)) * dx + (s.y - t0014(a)) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
-    return std::hypot(s.x - GY5(a) - along * dx, s.y - t0014(a) - along * dy);
-}
-
-// Whether the ink stands 3 px clear of the 5 px stroke between points a and
-// b (`rounding` px more for the rounding of the glyphs): the ink's box holds
-// no point of the stroke nearer than that.
-inline bool clear_of_stroke(const LabelInk& ink, float a, float b, float rounding = 1.5f) {
-    const float reach = 2.5f + 3 + rounding;
-    // The box's edges, then the stroke walked in steps of a pixel.
-    const float x0 = ink.centre.x - ink.half_width - reach, x1 = ink.centre.x + ink.half_width + reach;
-    const float y0 = ink.centre.y - ink.half_height - reach, y1 = ink.centre.y + ink.half_height + reach;
-    const float dx = GY5(b) - GY5(a), dy = t0014(b) - t0014(a);
-    const int n = static_cast<int>(std::hypot(dx, dy)) + 1;
-    for (int k = 0; k <= n; ++k) {
-        const float x = GY5(a) + dx * k / n, y = t0014(a) + dy * k / n;
-        if (x > x0 && x < x1 && y > y0 && y < y1) return false;
-    }
-    return true;
-}
-
-// A side of the figure: the segment between two points of the table.
-struct Stroke {
-    float a, b;
-};
-
-// Whether the stroke lies on the line through points a and b (a whole side
-// that a part of it lies on).
-inline bool on_line(const Stroke& s, float a, float b) {
-    const Spot n = side_normal(a, b, 1);
-    auto off = [&](float k) { return std::fabs((GY5(k) - GY5(a)) * n.x + (t0014(k) - t0014(a)) * n.y); };
-    return off(s.a) < 1 && off(s.b) < 1;
-}
-
-// The dots of the length arc over a-b on `side`, `height` px high, one every
-// `step` degrees, where the arc draws them (its dots left out for a text
-// aside).
-inline std::vector<Spot> arc_dots(float a, float b, float side, float height, float step) {
-    const float dx = GY5(b) - GY5(a), dy = t0014(b) - t0014(a);
-    const float half = std::hypot(dx, dy) / 2;
-    const Spot n = side_normal(a, b, side);
-    std::vector<Spot> dots;
-    for (float t = side > 0 ? 180.0f : 0.0f, end = t + 180; t <= end; t += step) {
-        const float r = t * 3.14159f / 180;
-        const float along = half * (1 + std::cos(r)), out = height * std::fabs(std::sin(r));
-        dots.push_back({GY5(a) + along * dx / (2 * half) + out * n.x, t0014(a) + along * dy / (2 * half) + out * n.y});
-    }
-    return dots;
-}
-
-// Whether the ink keeps 2 px from a dot of 3 px radius (a dot drawn at a
-// line width of 5), `rounding` px more for the rounding of the glyphs.
-inline bool clear_of_dot(const LabelInk& ink, Spot dot, float rounding = 1) {
-    const float across = std::max(0.0f, std::fabs(dot.x - ink.centre.x) - ink.half_width);
-    const float down = std::max(0.0f, std::fabs(dot.y - ink.centre.y) - ink.half_height);
-    return std::hypot(across, down) >= 3 + 2 + rounding;
-}
-
-// What a label must stand clear of: the figure's strokes, the dots of its
-// arcs and the labels printed before it.
-struct Around {
-    std::vector<Stroke> strokes;
-    std::vector<Spot> dots;
-    std::vector<LabelInk> labels;
-};
-
-// Where a ratio number (or a sign) stands beside the part a-b on its `side`
-// (as a length arc takes it): clear of the part's own stroke, then slid along
-// the part from its middle, 2 px at a time to either side in turn, until its
-// ink stands clear of everything `around` it and nearer to its own part than
-// to any other stroke, so that it reads as that part's number. Where no place
-// within the middle 60 % of the part serves, it stays at the middle.
-inline Spot move_beside_part(float a, float b, float side, const Text& number, const Around& around) {
-    const LabelInk at_middle = arc_label_ink(a, b, side, 0, number);
-    const Spot off_side = move_clear_of_line(at_middle, a, b);
-    const float dx = GY5(b) - GY5(a), dy = t0014(b) - t0014(a);
-    const float length = std::hypot(dx, dy);
-    for (int k = 0; 2 * k <= length * 0.3f; ++k) {
-        for (const float shift : {2.0f * k, -2.0f * k}) {
-            const Spot move = {off_side.x + shift * dx / length, off_side.y + shift * dy / length};
-            const LabelInk ink = moved(at_middle, move);
-            const float own = distance_to_segment(ink.centre, a, b);
-            auto stroke_clear = [&](const Stroke& s) {
-                return on_line(s, a, b) ||
-                       (clear_of_stroke(ink, s.a, s.b) && distance_to_segment(ink.centre, s.a, s.b) > own);
-            };
-            auto dot_clear = [&ink](Spot d) { return clear_of_dot(ink, d); };
-            auto label_clear = [&ink](const LabelInk& o) { return clear_of(ink, o); };
-            if (std::all_of(around.strokes.begin(), around.strokes.end(), stroke_clear) &&
-                std::all_of(around.dots.begin(), around.dots.end(), dot_clear) &&
-                std::all_of(around.labels.begin(), around.labels.end(), label_clear))
-                return move;
-        }
-    }
-    return off_side;
-}
-
-// The dots of that arc which it keeps wherever a text stands: its two ends,
-// and every dot that touches the dot before or after it, measured as the
-// arc measures them, in the line width in force (the width the arc will be
-// drawn in).
-inline std::vector<Spot> arc_kept_dots(float a, float b, float side, float height, float step) {
-    const std::vector<Spot> dots = arc_dots(a, b, side, height, step);
-    auto touching = [&dots](std::size_t i, std::size_t j) {
-        return dots_touch(dots[i].x, dots[i].y, dots[j].x, dots[j].y);
-    };
-    std::vector<Spot> kept;
-    for (std::size_t i = 0; i < dots.size(); ++i)
-        if (i == 0 || i + 1 == dots.size() || touching(i, i - 1) || touching(i, i + 1)) kept.push_back(dots[i]);
-    return kept;
-}
-
-// Whether the ink stands clear of everything around it: 3 px from the
-// strokes, 2 px from the dots, 10 px from the labels (24 beside one on its
-// line), each with half a pixel more for the rounding of the glyphs.
-inline bool clear_of_around(const LabelInk& ink, const Around& around) {
-    return std::all_of(around.labels.begin(), around.labels.end(),
-                       [&ink](const LabelInk& o) { return clear_of(ink, o); }) &&
-           std::all_of(around.dots.begin(), around.dots.end(),
-                       [&ink](Spot d) { return clear_of_dot(ink, d, 0.5f); }) &&
-           std::all_of(around.strokes.begin(), around.strokes.end(),
-                       [&ink](const Stroke& s) { return clear_of_stroke(ink, s.a, s.b, 0.5f); });
-}
-
-// The distance from a place to the nearest edge of the ink's box.
-inline float box_distance(const LabelInk& ink, Spot s) {
-    return std::hypot(std::max(0.0f, std::fabs(s.x - ink.centre.x) - ink.half_width),
-                      std::max(0.0f, std::fabs(s.y - ink.centre.y) - ink.half_height));
-}
-
-// Whether a point's name still stands by point k: its ink within 36 px of
-// the point (the box of the ink reaches a little beyond the ink), and its
-// middle nearer to it, by 3 px, than to any of the other named points.
-inline bool by_point(const LabelInk& ink, float k, std::initializer_list<float> others) {
-    if (box_distance(ink, table_point(k)) > 36) return false;
-    const float own = std::hypot(ink.centre.x - GY5(k), ink.centre.y - t0014(k));
-    return std::all_of(others.begin(), others.end(), [&](float o) {
-        return std::hypot(ink.centre.x - GY5(o), ink.centre.y - t0014(o)) > own + 3;
-    });
-}
-
-// Whether a length or a ratio still reads as the part a-b's: its middle
-// nearer, by 3 px, to the part (or to a dot of its arc, `arc`) than to any
-// side of `sides` that does not lie on the line through a and b.
-inline bool by_part(const LabelInk& ink, float a, float b, const std::vector<Spot>& arc,
-                    const std::vector<Stroke>& sides) {
-    float own = distance_to_segment(ink.centre, a, b);
-    for (Spot d : arc) own = std::min(own, std::hypot(ink.centre.x - d.x, ink.centre.y - d.y));
-    return std::all_of(sides.begin(), sides.end(), [&](const Stroke& s) {
-        return on_line(s, a, b) || distance_to_segment(ink.centre, s.a, s.b) > own + 3;
-    });
-}
-
-// Every move of whole pixels at most `reach` long, shortest first; of moves
-// as short, the first going round from the right, downwards.
-inline const std::vector<std::pair<int, int>>& moves_by_length(int reach) {
-    static std::map<int, std::vector<std::pair<int, int>>> made;
-    std::vector<std::pair<int, int>>& moves = made[reach];
-    if (!moves.empty()) return moves;
-    for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx)
-            if (dx * dx + dy * dy <= reach * reach) moves.push_back({dx, dy});
-    auto turn = [](const std::pair<int, int>& m) {
-        const double t = std::atan2(m.second, m.first);
-        return t < 0 ? t + 2 * 3.141592653589793 : t;
-    };
-    std::stable_sort(moves.begin(), moves.end(), [&turn](const auto& p, const auto& q) {
-        const int lp = p.first * p.first + p.second * p.second, lq = q.first * q.first + q.second * q.second;
-        return lp != lq ? lp < lq : turn(p) < turn(q);
-    });
-    return moves;
-}
-
-// Whether the ink's middle stands on `side` of the line through points a
-// and b (1 right of a→b as seen on the screen, -1 left), as a length arc's
-// label stands.
-inline bool on_side(const LabelInk& ink, float a, float b, float side) {
-    const Spot n = side_normal(a, b, side);
-    return (ink.centre.x - GY5(a)) * n.x + (ink.centre.y - t0014(a)) * n.y > 0;
-}
-
-// The shortest move (as `moves_by_length` orders them) that takes the ink
-// clear of everything around it to a place where `stays` holds (the label
-// still stands by what it names). None where no such place lies within reach.
-template <typename Stays>
-inline Spot shortest_clear_move(const LabelInk& ink, const Around& around, Stays stays, int reach = 60) {
-    for (const auto& [dx, dy] : moves_by_length(reach)) {
-        const Spot move = {static_cast<float>(dx), static_cast<float>(dy)};
-        const LabelInk at = moved(ink, move);
-        if (stays(at) && clear_of_around(at, around)) return move;
-    }
-    return {0, 0};
-}
-
-// The shortest move that takes the name of point k, printed where `at`
-// stands, clear of everything around it while it still stands by its point
-// among the `others`; the name then counts among the labels around.
-inline Spot move_name_clear(Around& around, float k, const LabelInk& at, std::initializer_list<float> others) {
-    const Spot move = shortest_clear_move(at, around, [&](const LabelInk& ink) { return by_point(ink, k, others); });
-    around.labels.push_back(moved(at, move));
-    return move;
-}
-
-// The same for the label of the length arc over a-b on `side`, `height` px
-// high with a dot every `step` degrees: it stays on that side of the part and
-// reads as the part's rather than as one of the `sides`.
-inline Spot move_length_clear(Around& around, float a, float b, float side, float height, float step,
-                              const Text& label, const std::vector<Stroke>& sides) {
-    const LabelInk at = arc_label_ink(a, b, side, height, label);
-    const std::vector<Spot> arc = height > 0 ? arc_dots(a, b, side, height, step) : std::vector<Spot>{};
-    const Spot move = shortest_clear_move(
-        at, around, [&](const LabelInk& ink) { return on_side(ink, a, b, side) && by_part(ink, a, b, arc, sides); });
-    around.labels.push_back(moved(at, move));
-    return move;
-}
-
-// The move that takes the label a length arc of `height` px prints beside
-// a-b on `side` to where the ink `to` stands.
-inline Spot move_to(float a, float b, float side, float height, const Text& label, const LabelInk& to) {
-    const LabelInk from = arc_label_ink(a, b, side, height, label);
-    return {to.centre.x - from.centre.x, to.centre.y - from.centre.y};
-}
-
-// The ink of a label centred `out` px off the segment a-b on `side` (as a
-// length arc takes it), beside the point `along` of the way from a to b.
-inline LabelInk ink_beside(float a, float b, float along, float side, float out, const Text& label) {
-    const Spot n = side_normal(a, b, side);
-    const LabelInk ink = arc_label_ink(a, b, side, 0, label);
-    const Spot at = {GY5(a) + along * (GY5(b) - GY5(a)) + out * n.x,
-                     t0014(a) + along * (t0014(b) - t0014(a)) + out * n.y};
-    return moved(ink, {at.x - ink.centre.x, at.y - ink.centre.y});
+    const float left = middle_x(a, b) + (n.x - 1) / 2 * width, top = middle_y(a, b) + 22 * n.y - 22;
+    const Spot from = {left + width / 2, top + 22};
+    const Spot to = beside_part(a, b, along, side, out);
+    return {to.x - from.x, to.y - from.y};
 }
 
 // One chevron from the middle of each of PQ and BC: the parallel sides.

@@ -53,37 +53,44 @@ void intro_example() {
     map_grid_points(1, 5);
 
     triangle(1, 2, 3, 10, "A");
-    // The names and the lengths stand clear of the sides, of the dots that
-    // AB's and AC's arcs keep (their ends, and every run of dots that touch)
-    // and of each other, each moved as little as that takes from the place
-    // the figure gives it, in every triangle the page draws: P and Q 30 px
-    // outside APQ, AP's and AQ's lengths beside their dotted sides, AB's and
-    // AC's outside their arcs.
+    // P and Q 30 px outside APQ, AP's and AQ's lengths beside their sides,
+    // AB's and AC's outside their arcs: each moved as little as it must to
+    // stand clear of the sides, of the dots that AB's and AC's arcs keep
+    // (their ends, and every run of dots that touch) and of the texts, by
+    // what it names, in every triangle the page draws.
     const float arc_height = 60;
-    const std::vector<Stroke> sides = {{1, 2}, {2, 3}, {3, 1}, {4, 5}};
-    Around around = {sides, arc_kept_dots(1, 2, 1, arc_height, 2),
-                     {vertex_name_ink(1, 2, 3, 10, "A"), vertex_name_ink(2, 3, 1, 10, "B"),
-                      vertex_name_ink(3, 1, 2, 10, "C")}};
-    for (Spot dot : arc_kept_dots(3, 1, 1, arc_height, 2)) around.dots.push_back(dot);
-    const Spot p = move_name_clear(around, 4, vertex_name_ink(4, 5, 1, 30, "P"), {1, 2, 3, 5});
-    const Spot q = move_name_clear(around, 5, vertex_name_ink(5, 1, 4, 30, "Q"), {1, 2, 3, 4});
-    named_triangle(1, 4, 5, 30, "P", "Q", {.second = p, .third = q});
-    const Spot ap = move_length_clear(around, 1, 4, 1, 0, 2, ZX(4), sides);
-    const Spot ab = move_length_clear(around, 1, 2, 1, arc_height, 2, ZX(5), sides);
-    const Spot aq = move_length_clear(around, 5, 1, 1, 0, 2, ZX(7), sides);
-    const Spot ac = move_length_clear(around, 3, 1, 1, arc_height, 2, ZX(8), sides);
-    length_arc(1, 4, ZX(4),
-               {.side = 1, .dot_step = 2, .height = 0, .dot_colour = 3, .label_colour = 3,
-                .label_dx = ap.x, .label_dy = ap.y});
-    length_arc(1, 2, ZX(5),
-               {.side = 1, .dot_step = 2, .height = arc_height, .dot_colour = 7, .label_colour = 7,
-                .label_dx = ab.x, .label_dy = ab.y});
-    length_arc(5, 1, ZX(7),
-               {.side = 1, .dot_step = 2, .height = 0, .dot_colour = 3, .label_colour = 3,
-                .label_dx = aq.x, .label_dy = aq.y});
-    length_arc(3, 1, ZX(8),
-               {.side = 1, .dot_step = 2, .height = arc_height, .dot_colour = 7, .label_colour = 7,
-                .label_dx = ac.x, .label_dy = ac.y});
+    struct Length {
+        float a, b, height, colour;
+        Text label;
+    };
+    const Length lengths[4] = {{1, 4, 0, 3, ZX(4)}, {1, 2, arc_height, 7, ZX(5)}, {5, 1, 0, 3, ZX(7)},
+                               {3, 1, arc_height, 7, ZX(8)}};
+    std::vector<Spot> dots[4];
+    labels::Ground::DottedArc arcs[4];
+    labels::Ground ground = figure_ground({{1, 2}, {2, 3}, {3, 1}, {4, 5}});
+    for (int k = 0; k < 4; ++k) {
+        dots[k] = length_arc_dot_spots(lengths[k].a, lengths[k].b, 1, lengths[k].height, 2);
+        arcs[k] = labels::Ground::dotted_arc(dots[k]);
+        ground.add_dotted_arc(arcs[k], false);
+    }
+    const labels::Placed p =
+        labels::place(ground, {vertex_name_ink(4, 5, 1, 30, "P"), by_point(4, {1, 2, 3, 5})});
+    const labels::Placed q =
+        labels::place(ground, {vertex_name_ink(5, 1, 4, 30, "Q"), by_point(5, {1, 2, 3, 4})});
+    named_triangle(1, 4, 5, 30, "P", "Q",
+                   {.second = {static_cast<float>(p.dx), static_cast<float>(p.dy)},
+                    .third = {static_cast<float>(q.dx), static_cast<float>(q.dy)}});
+    for (int k = 0; k < 4; ++k) {
+        const Length& l = lengths[k];
+        const labels::Placed move = labels::place(
+            ground, {length_label_ink(l.a, l.b, 1, l.height, l.label),
+                     by_part(l.a, l.b, 1, l.height > 0 ? dots[k] : std::vector<Spot>{}, {{1, 2}, {2, 3}, {3, 1}, {4, 5}})});
+        length_arc(l.a, l.b, l.label,
+                   {.side = 1, .dot_step = 2, .height = l.height, .dot_colour = l.colour, .label_colour = l.colour,
+                    .label_dx = static_cast<float>(move.dx), .label_dy = static_cast<float>(move.dy)});
+        // A later label stands clear of every dot this arc drew.
+        ground.add_dotted_arc(arcs[k]);
+    }
     next_step();
 
     text_at(40, 130, 5, "答 "_sj + ZX(12));
@@ -135,37 +142,42 @@ void drill_1_example() {
     // The arcs are drawn 4 px wide: their dots are measured at that width.
     RT_SET_LINE_WIDTH(4);
     // The parts of AB arched on its left, those of AC on its right: all
-    // outside, all meeting at P and at Q. The names P and Q and the four
-    // lengths stand clear of the sides, of the dots the arcs keep (their
-    // ends, and every run of dots that touch) and of each other, each moved
-    // as little as that takes from the place the figure gives it, in every
-    // triangle the page draws: P 30 px left of P and 45 up, Q 20 px right of
-    // Q and 44 up, the lengths outside their arcs.
+    // outside, all meeting at P and at Q. The names P and Q (30 px left of P
+    // and 45 up, 20 px right of Q and 44 up) and the four lengths (outside
+    // their arcs) move as little as they must to stand clear of the sides,
+    // of the dots the arcs keep (their ends, and every run of dots that
+    // touch) and of the texts, by what they name, in every triangle the page
+    // draws.
     const float arc_height = 40;
-    const std::vector<Stroke> sides = {{1, 2}, {2, 3}, {3, 1}, {4, 5}};
     struct Part {
         float a, b, side;
     };
     const Part parts[4] = {{1, 4, 1}, {4, 2, 1}, {1, 5, -1}, {5, 3, -1}};
-    Around around = {sides, {},
-                     {vertex_name_ink(1, 2, 3, 30, "A"), vertex_name_ink(2, 3, 1, 30, "B"),
-                      vertex_name_ink(3, 1, 2, 30, "C")}};
-    for (const Part& part : parts)
-        for (Spot dot : arc_kept_dots(part.a, part.b, part.side, arc_height, 3)) around.dots.push_back(dot);
-    const Spot p = move_name_clear(around, 4, label_ink(GY5(4) - 30, t0014(4) - 45, printed_width("P")), {1, 2, 3, 5});
-    const Spot q = move_name_clear(around, 5, label_ink(GY5(5) + 20, t0014(5) - 44, printed_width("Q")), {1, 2, 3, 4});
-    point_name(4, -30 + p.x, -45 + p.y, 0, "P");
-    point_name(5, 20 + q.x, -44 + q.y, 0, "Q");
+    labels::Ground ground = figure_ground({{1, 2}, {2, 3}, {3, 1}, {4, 5}});
+    std::vector<Spot> dots[4];
+    labels::Ground::DottedArc arcs[4];
+    for (int k = 0; k < 4; ++k) {
+        dots[k] = length_arc_dot_spots(parts[k].a, parts[k].b, parts[k].side, arc_height, 3);
+        arcs[k] = labels::Ground::dotted_arc(dots[k]);
+        ground.add_dotted_arc(arcs[k], false);
+    }
+    const labels::Placed p = labels::place(ground, {point_name_ink(4, -30, -45, "P"), by_point(4, {1, 2, 3, 5})});
+    const labels::Placed q = labels::place(ground, {point_name_ink(5, 20, -44, "Q"), by_point(5, {1, 2, 3, 4})});
+    point_name(4, static_cast<float>(-30 + p.dx), static_cast<float>(-45 + p.dy), 0, "P");
+    point_name(5, static_cast<float>(20 + q.dx), static_cast<float>(-44 + q.dy), 0, "Q");
     const Text lengths[4] = {ZX(4) + "cm", ZX(6) + "cm", ZX(7) + "cm", ZX(9) + "cm"};
     const float colours[4] = {3, 7, 3, 7};
     for (int k = 0; k < 4; ++k) {
         const Part& part = parts[k];
-        const Spot move = move_length_clear(around, part.a, part.b, part.side, arc_height, 3, lengths[k], sides);
+        const labels::Placed move =
+            labels::place(ground, {length_label_ink(part.a, part.b, part.side, arc_height, lengths[k]),
+                                   by_part(part.a, part.b, part.side, dots[k], {{1, 2}, {2, 3}, {3, 1}, {4, 5}})});
         length_arc(part.a, part.b, lengths[k],
                    {.side = part.side, .dot_step = 3, .height = arc_height, .dot_colour = colours[k],
-                    .label_colour = colours[k], .label_dx = move.x, .label_dy = move.y});
+                    .label_colour = colours[k], .label_dx = static_cast<float>(move.dx),
+                    .label_dy = static_cast<float>(move.dy)});
         // A later label stands clear of every dot this arc drew.
-        for (Spot dot : arc_dots(part.a, part.b, part.side, arc_height, 3)) around.dots.push_back(dot);
+        ground.add_dotted_arc(arcs[k]);
     }
     RT_SET_LINE_WIDTH(2);
     next_step();
@@ -245,38 +257,48 @@ void drill_2_example() {
     triangle(4, 5, 6, 10, "D", {.second = {1, -1}});  // E 1 px right and up, clear of the side CA
 
     // The six parts, A F B D C E round the triangle. Each part's ratio number
-    // stands beside it outside the triangle, under its arc, clear of the
-    // side and of the arcs' dots; its length stands outside the arc, moved
-    // further out along the side's normal where the drawn triangle brings it
-    // near a name, a ratio number or a length printed before it. The arcs
-    // are 60 px high: under a lower arc a number beside a side that slants
-    // by 40 to 50 degrees would stand against the arc's dots.
+    // stands beside it outside the triangle, under its arc; its length
+    // outside the arc. Each moves as little as it must to stand clear of the
+    // sides, of the arcs' dots and of the texts, by its own part, in every
+    // triangle the page draws. The arcs are 60 px high: under a lower arc a
+    // number beside a side that slants by 40 to 50 degrees would stand
+    // against the arc's dots.
     const int ends[7] = {1, 6, 2, 4, 3, 5, 1};
     const float arc_height = 60;
-    const std::vector<LabelInk> names = {
-        vertex_name_ink(1, 2, 3, 10, "A"), vertex_name_ink(2, 3, 1, 10, "B"),
-        vertex_name_ink(3, 1, 2, 10, "C"), vertex_name_ink(4, 5, 6, 10, "D"),
-        moved(vertex_name_ink(5, 6, 4, 10, "E"), {1, -1}), vertex_name_ink(6, 4, 5, 10, "F")};
-    Around around = {{{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}}, {}, names};
-    for (int k = 1; k <= 6; ++k)
-        for (Spot dot : arc_dots(ends[k - 1], ends[k], 1, arc_height, 8)) around.dots.push_back(dot);
-    Spot number_moves[7], length_moves[7];
-    for (int k = 1; k <= 6; ++k) {
-        const float a = static_cast<float>(ends[k - 1]), b = static_cast<float>(ends[k]);
-        number_moves[k] = move_beside_part(a, b, 1, TITLE(20 + k), around);
-        around.labels.push_back(moved(arc_label_ink(a, b, 1, 0, TITLE(20 + k)), number_moves[k]));
-    }
-    for (int k = 1; k <= 6; ++k) {
-        const float a = static_cast<float>(ends[k - 1]), b = static_cast<float>(ends[k]);
-        const LabelInk length = arc_label_ink(a, b, 1, arc_height, ZX(k) + "cm");
-        length_moves[k] = move_clear_of_inks(length, around.labels, side_normal(a, b, 1));
-        around.labels.push_back(moved(length, length_moves[k]));
-    }
+    const std::initializer_list<std::pair<float, float>> sides = {{1, 2}, {2, 3}, {3, 1}, {4, 5}, {5, 6}, {6, 4}};
     RT_SET_LINE_WIDTH(5);
+    std::vector<Spot> dots[7];
+    labels::Ground::DottedArc arcs[7];
+    for (int k = 1; k <= 6; ++k) {
+        dots[k] = length_arc_dot_spots(ends[k - 1], ends[k], 1, arc_height, 8);
+        arcs[k] = labels::Ground::dotted_arc(dots[k]);
+    }
+    // The numbers come when every arc stands: they keep clear of all its dots.
+    labels::Ground ground = figure_ground(sides);
+    for (int k = 1; k <= 6; ++k) ground.add_dotted_arc(arcs[k]);
+    labels::Placed numbers[7], lengths[7];
+    for (int k = 1; k <= 6; ++k) {
+        const float a = static_cast<float>(ends[k - 1]), b = static_cast<float>(ends[k]);
+        numbers[k] = labels::place(ground, {length_label_ink(a, b, 1, 0, TITLE(20 + k)), by_part(a, b, 1, {}, sides)});
+    }
+    // Each length comes with its arc: it keeps clear of the dots of the arcs
+    // drawn before it and of the dots that its own arc and the later ones
+    // keep where a text stands, and of the numbers to come.
+    labels::Ground length_ground = figure_ground(sides);
+    for (int k = 1; k <= 6; ++k) {
+        length_ground.add_dotted_arc(arcs[k], false);
+        length_ground.add_text(numbers[k].ink);
+    }
+    for (int k = 1; k <= 6; ++k) {
+        const float a = static_cast<float>(ends[k - 1]), b = static_cast<float>(ends[k]);
+        lengths[k] = labels::place(length_ground, {length_label_ink(a, b, 1, arc_height, ZX(k) + "cm"),
+                                                   by_part(a, b, 1, dots[k], sides)});
+        length_ground.add_dotted_arc(arcs[k]);
+    }
     for (int k = 1; k <= 6; ++k)
         length_arc(ends[k - 1], ends[k], ZX(k) + "cm",
                    {.side = 1, .dot_step = 8, .height = arc_height, .dot_colour = 3, .label_colour = 3,
-                    .label_dx = length_moves[k].x, .label_dy = length_moves[k].y});
+                    .label_dx = static_cast<float>(lengths[k].dx), .label_dy = static_cast<float>(lengths[k].dy)});
     next_step();
 
     text_at(40, 150, 0, "AF:FB="_sj + ZX(1) + ":" + ZX(2) + "=" + TITLE(7));
@@ -288,7 +310,8 @@ void drill_2_example() {
     for (int k = 1; k <= 6; ++k)
         length_arc(ends[k - 1], ends[k], TITLE(20 + k),
                    {.side = 1, .dot_step = 8, .height = 0, .dot_colour = 0, .label_colour = 7,
-                    .label_dx = number_moves[k].x, .label_dy = number_moves[k].y});
+                    .label_dx = static_cast<float>(numbers[k].dx),
+                    .label_dy = static_cast<float>(numbers[k].dy)});
     next_step();
 
     text_at(40, 330, 3, TITLE(12));

@@ -67,16 +67,18 @@ void CONVERSE_PROOF_1() {
 
     // The given ratio: AP (○) of AB (△) and AQ (○) of AC (△), every arc
     // outside the triangle. The ○ of AP and of AQ stand inside it beside
-    // their parts: outside, between the arcs of AP and AB (20 px apart), a ○
-    // would stand on AB's dots.
-    const LabelInk q_name = moved(vertex_name_ink(5, 1, 4, 30, "Q"), {2, -2});
-    Around around = {{{1, 2}, {2, 3}, {3, 1}, {4, 5}}, {}, {vertex_name_ink(4, 5, 1, 30, "P"), q_name}};
-    const LabelInk ap_sign = moved(arc_label_ink(1, 4, -1, 0, "○"_sj),
-                                   move_beside_part(1, 4, -1, "○"_sj, around));
-    around.labels.push_back(ap_sign);
-    const LabelInk aq_sign = moved(arc_label_ink(1, 5, 1, 0, "○"_sj),
-                                   move_beside_part(1, 5, 1, "○"_sj, around));
-    const Spot ap = move_to(1, 4, 1, 20, "○"_sj, ap_sign), aq = move_to(1, 5, -1, 20, "○"_sj, aq_sign);
+    // their parts, moved as little as they must to stand clear of the sides
+    // and the names: outside, between the arcs of AP and AB (20 px apart), a
+    // ○ would stand on AB's dots. Each is printed by its part's arc.
+    labels::Ground ground = figure_ground({{1, 2}, {2, 3}, {3, 1}, {4, 5}});
+    auto inside_beside = [&ground](float a, float b, float inside) {
+        const labels::Ink printed = length_label_ink(a, b, -inside, 20, "○"_sj);
+        const auto [dx, dy] = move_between(printed, length_label_ink(a, b, inside, 0, "○"_sj));
+        const labels::Placed placed = labels::place(
+            ground, {labels::shifted(printed, dx, dy), by_part(a, b, inside, {}, {{1, 2}, {2, 3}, {3, 1}, {4, 5}})});
+        return Spot{static_cast<float>(dx + placed.dx), static_cast<float>(dy + placed.dy)};
+    };
+    const Spot ap = inside_beside(1, 4, -1), aq = inside_beside(1, 5, 1);
     RT_SET_LINE_WIDTH(5);
     length_arc(1, 2, "△"_sj,
                {.side = 1, .dot_step = 3, .height = 40, .dot_colour = 3, .label_colour = 3});
@@ -180,8 +182,8 @@ void CONVERSE_PROOF_2() {
     label_at(1040, 150, 5, "PB=RC"_sj);
     // RC's △ beside it a quarter of the way up from C: at its middle RC has
     // its chevrons.
-    const LabelInk rc_sign = ink_beside(6, 3, 0.75f, -1, 27, "△"_sj);
-    label_at(rc_sign.centre.x - rc_sign.half_width, rc_sign.centre.y - 22, 7, "△"_sj);
+    const Spot rc_sign = beside_part(6, 3, 0.75f, -1, 27);
+    label_at(rc_sign.x - printed_width("△"_sj) / 2, rc_sign.y - 22, 7, "△"_sj);
     next_step();
     label_at(968, 90, 0, "△APQ∽△CRQ"_sj);
     next_step();

@@ -144,7 +144,7 @@ void CONVERSE_THEOREM() {
                {.side = 1, .dot_step = 6, .height = 20, .dot_colour = 3, .label_colour = 3});
     // PB's ● beside it a quarter of the way up from B: at its middle AB takes
     // its chevrons and, later, the ticks of PB = CR.
-    const Spot pb = move_to(2, 4, -1, 0, "●"_sj, ink_beside(2, 4, 0.25f, -1, 24, "●"_sj));
+    const Spot pb = centre_beside(2, 4, 0.25f, -1, 24, "●"_sj);
     length_arc(2, 4, "●"_sj,
                {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3,
                 .label_dx = pb.x, .label_dy = pb.y});
@@ -177,7 +177,7 @@ void CONVERSE_THEOREM() {
     text_new_line(50, 7, "AP:CR=QA:QC"_sj);
     // RC's ● beside it a quarter of the way up from C, as PB's: at its middle
     // RC has its chevrons and takes the ticks of PB = CR next.
-    const Spot rc = move_to(6, 3, -1, 0, "●"_sj, ink_beside(6, 3, 0.75f, -1, 24, "●"_sj));
+    const Spot rc = centre_beside(6, 3, 0.75f, -1, 24, "●"_sj);
     length_arc(6, 3, "●"_sj,
                {.side = -1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3,
                 .label_dx = rc.x, .label_dy = rc.y});
