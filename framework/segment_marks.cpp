@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "angle_marks.h"
+#include "kept_values.h"
 #include "startup.h"
 
 namespace lesson {
@@ -58,15 +59,16 @@ void turned_ellipse_point(float h, float phi0, float t) {
     GY2 = AAA - CCC0 * std::sin(HENK3);
 }
 
-}  // namespace
-
-void DRAW_PARALLEL_MARK() {
+// The chevrons of DRAW_PARALLEL_MARK, stroke by stroke in the order they
+// are drawn.
+std::vector<MarkStroke> chevron_strokes() {
+    std::vector<MarkStroke> strokes;
     bool has_direction = measure_marked_segment();
     if (Q <= 0 || Q > 6) Q = 1;
     float parts = ENZAN + B;
     // A segment without length, or a ratio without parts, gives no point to
     // start from: the mark is left out and the page goes on.
-    if (!has_direction || parts == 0) return;
+    if (!has_direction || parts == 0) return strokes;
     float ratio = ENZAN / parts;
     AY1 = PI + ratio * CCC0;
     BY1 = BX + ratio * HENK3;
@@ -78,10 +80,17 @@ void DRAW_PARALLEL_MARK() {
         float back_x = tip_x - SIZE1 * CY;
         float back_y = tip_y - SIZE1 * AAAX;
         // n = (-u_y, u_x): for a segment running right it points down.
-        stroke(back_x - wing * AAAX, back_y + wing * CY, tip_x, tip_y);
-        stroke(back_x + wing * AAAX, back_y - wing * CY, tip_x, tip_y);
+        strokes.push_back({back_x - wing * AAAX, back_y + wing * CY, tip_x, tip_y});
+        strokes.push_back({back_x + wing * AAAX, back_y - wing * CY, tip_x, tip_y});
         GX2 = GX2 + 1;
     } while (GX2 <= Q);
+    return strokes;
+}
+
+}  // namespace
+
+void DRAW_PARALLEL_MARK() {
+    for (const MarkStroke& s : chevron_strokes()) stroke(s.x1, s.y1, s.x2, s.y2);
 }
 
 void DRAW_TICK_MARKS() {
@@ -108,23 +117,29 @@ void DRAW_TICK_MARKS() {
     } while (GX2 <= Q);
 }
 
-void DRAW_LENGTH_ARC() {
+namespace {
+
+// The arc of DRAW_LENGTH_ARC from its inputs: its ends, and the parameters
+// (degrees) it runs between; its half length goes to O, its direction to ZX4.
+struct ArcSpan {
+    float first_x, first_y, second_x, second_y;
+    float t1, t2;
+};
+
+ArcSpan begin_length_arc() {
     if (Y > 0 && Y < 16) {
         Y = 16 * Y;  // small heights count in 16 px steps
     } else if (Y < 0) {
         Y = -Y;
     }
 
-    float first_x = D;
-    float first_y = AAA;
-    float second_x = ZY0;
-    float second_y = A21;
-    O = distance(second_x - first_x, second_y - first_y) / 2;
+    ArcSpan span{D, AAA, ZY0, A21, 0, 180};
+    O = distance(span.second_x - span.first_x, span.second_y - span.first_y) / 2;
     RAY_ANGLE();
     ZX4 = NAGASA1;
 
-    float t1 = 0;
-    float t2 = 180;
+    float& t1 = span.t1;
+    float& t2 = span.t2;
     if (partial_arcs()) {
         if (KAKUDAI > 0 && EX > 0) {
             t1 = 180;
@@ -146,19 +161,44 @@ void DRAW_LENGTH_ARC() {
         t1 = 180;
         t2 = 360;
     }
+    return span;
+}
 
-    // The label stands outside the arc's middle, turned as the arc is.
-    auto set_label_anchor = [&] {
-        turned_ellipse_point(O, ZX4, (t1 + t2) / 2);
-        D = LT1;
-        AAA = GY2;
-        ZY0 = first_x;
-        A21 = first_y;
-        ZY1 = second_x;
-        t0000 = second_y;
-        SIZE1 = 0;
-        GGX = KAKUDAI;
-    };
+// The label stands outside the arc's middle, turned as the arc is: the
+// angle LABEL_AT_ANGLE reads, at the arc's middle.
+void set_label_anchor(const ArcSpan& span) {
+    turned_ellipse_point(O, ZX4, (span.t1 + span.t2) / 2);
+    D = LT1;
+    AAA = GY2;
+    ZY0 = span.first_x;
+    A21 = span.first_y;
+    ZY1 = span.second_x;
+    t0000 = span.second_y;
+    SIZE1 = 0;
+    GGX = KAKUDAI;
+}
+
+// One dot every TANI degrees from t1 (always that one). A step that no
+// longer moves the parameter (TANI of 0, or too small to count) ends the
+// dots instead of looping for ever. (D, AAA) must be the first end.
+std::vector<DotPlace> arc_dots(const ArcSpan& span) {
+    std::vector<DotPlace> dots;
+    GX2 = span.t1;
+    for (;;) {
+        turned_ellipse_point(O, ZX4, GX2);
+        if (finite(LT1, GY2, 0, 0)) dots.push_back({LT1, GY2, true});
+        float next = GX2 + TANI;
+        if (!std::isfinite(next) || next == GX2) break;
+        GX2 = next;
+        if (TANI > 0 ? GX2 > span.t2 : GX2 < span.t2) break;
+    }
+    return dots;
+}
+
+}  // namespace
+
+void DRAW_LENGTH_ARC() {
+    const ArcSpan span = begin_length_arc();
     // The arc breaks where a text stands, as a dimension line breaks for its
     // text: it leaves out a dot whose ink would come within 2 px of a glyph
     // of its own label (measured where it will be printed, before the dots,
@@ -166,30 +206,18 @@ void DRAW_LENGTH_ARC() {
     if (!YOKO.empty()) {
         const Text label = YOKO;
         const float label_dx = X13, label_dy = CCC3;
-        set_label_anchor();
+        set_label_anchor(span);
         begin_text_preview();
         LABEL_AT_ANGLE();
         end_text_preview();
         YOKO = label;
         X13 = label_dx;
         CCC3 = label_dy;
-        D = first_x;
-        AAA = first_y;
+        D = span.first_x;
+        AAA = span.first_y;
     }
 
-    // One dot every TANI degrees from t1 (always that one). A step that no
-    // longer moves the parameter (TANI of 0, or too small to count) ends
-    // the dots instead of looping for ever.
-    std::vector<DotPlace> dots;
-    GX2 = t1;
-    for (;;) {
-        turned_ellipse_point(O, ZX4, GX2);
-        if (finite(LT1, GY2, 0, 0)) dots.push_back({LT1, GY2, true});
-        float next = GX2 + TANI;
-        if (!std::isfinite(next) || next == GX2) break;
-        GX2 = next;
-        if (TANI > 0 ? GX2 > t2 : GX2 < t2) break;
-    }
+    std::vector<DotPlace> dots = arc_dots(span);
     // The break never cuts the arc's ends, so that it reaches the points it
     // measures between, nor a run of dots that touch: such a run shows as a
     // solid coloured line (a side coloured by an arc of height 0), and a gap
@@ -207,10 +235,32 @@ void DRAW_LENGTH_ARC() {
     for (const DotPlace& dot : dots)
         if (dot.drawn) RT_CIRCLE(dot.x, dot.y, 0.5f, NO, 1, 0, 0, true);
 
-    set_label_anchor();
+    set_label_anchor(span);
     LABEL_AT_ANGLE();
     YOKO.clear();
     if (partial_arcs()) EX = 0;
+}
+
+std::vector<MarkStroke> parallel_mark_strokes() {
+    const Kept kept(CCC0, HENK3, SO, CY, AAAX, Q, AY1, BY1, GX2);
+    return chevron_strokes();
+}
+
+LengthArcPlaces length_arc_places() {
+    // What the arc's steps and the label's pen set as they work.
+    const Kept arc(Y, O, ZX4, D, AAA, ZY0, A21, ZY1, t0000, TAKASA, NAGASA1, t0004, GX2, CCC0, HENK3, LT1, GY2,
+                   SIZE1, GGX);
+    const Kept label(A, N, AA1, KKAI, XTAKE, DS4, SOSU, SOSU1, HENK, XX1, YY1, AIDA1, ZX2, KAKKO1, AAAX, DSM1, DSM2);
+    LengthArcPlaces places;
+    const ArcSpan span = begin_length_arc();
+    for (const DotPlace& dot : arc_dots(span)) places.dots.push_back({dot.x, dot.y});
+    if (!YOKO.empty()) {
+        set_label_anchor(span);
+        label_at_angle_pen();
+        places.label_x = DSM1;
+        places.label_y = DSM2;
+    }
+    return places;
 }
 
 void POINT_ON_SEGMENT_ARC() {
