@@ -2,6 +2,7 @@
 #include "label_placer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -173,6 +174,73 @@ bool Ground::any(int layer, int x0, int y0, int x1, int y1) const {
         }
     }
     return false;
+}
+
+std::vector<bool> Ground::moves_too_near_marks(const Ink& ink, int reach) const {
+    // Bits of a stretch of a row, bit k for pixel `from` + k.
+    constexpr int words = 8;
+    using Bits = std::array<unsigned long long, words>;
+    const int side = 2 * reach + 1;
+    if (ink.empty() || reach < 0 || side + (ink.x1 - ink.x0 + 1) > words * word_bits) return {};
+    auto stretch = [this](int layer, int y, int from, int count) {
+        Bits bits{};
+        if (y < 0 || y >= page_height) return bits;
+        const unsigned long long* row = bits_[layer].data() + static_cast<std::size_t>(y) * width_words_;
+        auto word_at = [&](int w) { return w >= 0 && w < width_words_ ? row[w] : 0ull; };
+        // 64 pixels from x (any x; off the page, none).
+        auto from_x = [&](int x) {
+            const int w = x >= 0 ? x / word_bits : -((-x + word_bits - 1) / word_bits);
+            const int r = x - w * word_bits;
+            return r == 0 ? word_at(w) : (word_at(w) >> r) | (word_at(w + 1) << (word_bits - r));
+        };
+        for (int i = 0; i * word_bits < count; ++i) {
+            bits[i] = from_x(from + i * word_bits);
+            const int left = count - i * word_bits;
+            if (left < word_bits) bits[i] &= (1ull << left) - 1;
+        }
+        return bits;
+    };
+    auto shifted_down = [](const Bits& b, int by, int used) {  // bit k takes bit k + by
+        Bits out{};
+        const int w = by / word_bits, r = by % word_bits;
+        for (int i = 0; i + w < used; ++i) {
+            out[i] = b[i + w] >> r;
+            if (r && i + w + 1 < used) out[i] |= b[i + w + 1] << (word_bits - r);
+        }
+        return out;
+    };
+    const int used = (side + (ink.x1 - ink.x0 + 1) + word_bits - 1) / word_bits;  // words of a stretch in use
+    std::vector<bool> blocked(static_cast<std::size_t>(side) * side, false);
+    for (int layer : {2, 3}) {
+        for (int dy = -reach; dy <= reach; ++dy) {
+            if (!any(layer, ink.x0 - reach, ink.y0 + dy, ink.x1 + reach, ink.y1 + dy)) continue;
+            Bits row_blocked{};
+            bool any_blocked = false;
+            for (const InkRun& r : ink.runs) {
+                // Bit k of the stretch is pixel x0 - reach + k; the move dx
+                // meets a pixel where bits dx + reach .. dx + reach + width - 1 hold one.
+                const int width = r.x1 - r.x0;
+                if (width <= 0) continue;
+                Bits window = stretch(layer, r.y + dy, r.x0 - reach, side + width - 1);
+                bool empty = true;
+                for (int i = 0; i < used; ++i) empty = empty && window[i] == 0;
+                if (empty) continue;
+                for (int span = 1; span < width;) {  // OR over `span` bits, doubling
+                    const int step = std::min(span, width - span);
+                    const Bits more = shifted_down(window, step, used);
+                    for (int i = 0; i < used; ++i) window[i] |= more[i];
+                    span += step;
+                }
+                for (int i = 0; i < used; ++i) row_blocked[i] |= window[i];
+                any_blocked = true;
+            }
+            if (!any_blocked) continue;
+            for (int k = 0; k < side; ++k)
+                if (row_blocked[k / word_bits] >> (k % word_bits) & 1)
+                    blocked[static_cast<std::size_t>(dy + reach) * side + k] = true;
+        }
+    }
+    return blocked;
 }
 
 void Ground::add_stroke(const InkRuns& runs) { set(0, runs); }
@@ -416,8 +484,19 @@ Placed place(Ground& ground, const Wish& wish) {
     bool found_clear = best.belongs && best.room.clear();
     // The nearest clear place that belongs: the room first, which answers
     // at once for most places, then what the label names.
-    if (!found_clear)
+    if (!found_clear) {
+        // The moves too near the marks, first for the short moves alone
+        // (most labels find a place near their wish), then for all.
+        int table_reach = std::min(wish.reach, 24);
+        std::vector<bool> near_marks = ground.moves_too_near_marks(wish.ink, table_reach);
         for (const auto& [dx, dy] : moves_within(wish.reach)) {
+            if (dx * dx + dy * dy > table_reach * table_reach) {
+                table_reach = wish.reach;
+                near_marks = ground.moves_too_near_marks(wish.ink, table_reach);
+            }
+            const int side = 2 * table_reach + 1;
+            if (!near_marks.empty() && near_marks[static_cast<std::size_t>(dy + table_reach) * side + dx + table_reach])
+                continue;
             const Ink at = shifted(wish.ink, dx, dy);
             const Ground::Room room = ground.room(at, 0);
             if (!room.clear() || (wish.belongs && !wish.belongs(at))) continue;
@@ -425,6 +504,7 @@ Placed place(Ground& ground, const Wish& wish) {
             found_clear = true;
             break;
         }
+    }
     if (!found_clear) {
         int least = best.belongs ? shortfall(best.room) : 1 << 30;
         for (const auto& [dx, dy] : moves_within(wish.reach)) {

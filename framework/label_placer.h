@@ -144,6 +144,12 @@ public:
     // it ("a" beside the prime of "a'" below it reads "a'").
     bool beside_on_every_row = false;
 
+    // Moves of the ink by whole px within `reach`, (dx, dy) at
+    // (dy + reach) * (2 * reach + 1) + dx + reach: true where the moved ink
+    // falls short of its room from the strokes or the dots. Worked out for
+    // all moves at once, row by row; empty where the reach is too long.
+    std::vector<bool> moves_too_near_marks(const Ink& ink, int reach) const;
+
 private:
     bool any(int layer, int x0, int y0, int x1, int y1) const;
     void set(int layer, const InkRuns& runs);
