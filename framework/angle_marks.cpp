@@ -70,6 +70,18 @@ void DRAW_ANGLE_ARC() {
 }
 
 void LABEL_AT_ANGLE() {
+    label_at_angle_pen();
+    KKAI = YOKO;
+    PUT_TEXT();
+
+    GGX = 0;
+    YOKO.clear();
+    X13 = 0;
+    CCC3 = 0;
+    SIZE1 = 0;
+}
+
+void label_at_angle_pen() {
     // Measuring runs the text printer, which would clear a pending tall
     // bracket; the label is to be printed with it still pending.
     float tall_brackets = AA1;
@@ -86,14 +98,6 @@ void LABEL_AT_ANGLE() {
     // point in the direction of the bisector.
     DSM1 = D + SIZE1 * std::cos(k) + (std::cos(k) - 1) / 2 * N + X13;
     DSM2 = AAA - SIZE1 * std::sin(k) - AAAX * (std::sin(k) + 1) + CCC3;
-    KKAI = YOKO;
-    PUT_TEXT();
-
-    GGX = 0;
-    YOKO.clear();
-    X13 = 0;
-    CCC3 = 0;
-    SIZE1 = 0;
 }
 
 void DRAW_RIGHT_ANGLE_MARK() {

@@ -22,6 +22,9 @@ void RAY_ANGLES();
 void DRAW_ANGLE_ARC();
 // YOKO printed beside (D, AAA), SIZE1 out along the bisector.
 void LABEL_AT_ANGLE();
+// The pen (DSM1, DSM2) where LABEL_AT_ANGLE prints YOKO, as it sets it
+// before printing; nothing printed.
+void label_at_angle_pen();
 // The two outer sides of the small square of a right angle.
 void DRAW_RIGHT_ANGLE_MARK();
 // The angle's size in degrees: t0004, and HH2 to one decimal place.

@@ -109,6 +109,23 @@ bool side_by_side(const Ink& a, const Ink& b) {
     return shared > 0 && 2 * shared >= std::min(a.y1 - a.y0, b.y1 - b.y0) + 1;
 }
 
+int blank_across_shared_rows(const Ink& a, const Ink& b, int enough) {
+    if (a.empty() || b.empty() || a.y1 < b.y0 || b.y1 < a.y0) return enough;
+    if (b.x0 - a.x1 - 1 >= enough || a.x0 - b.x1 - 1 >= enough) return enough;
+    int least = enough;
+    std::size_t from = 0;
+    for (const InkRun& p : a.runs) {
+        while (from < b.runs.size() && b.runs[from].y < p.y) ++from;
+        for (std::size_t j = from; j < b.runs.size() && b.runs[j].y == p.y; ++j) {
+            const InkRun& q = b.runs[j];
+            const int across = std::max(q.x0 - p.x1, p.x0 - q.x1);  // blank px between the runs
+            least = std::min(least, std::max(across, -1));
+            if (least < 0) return -1;
+        }
+    }
+    return least;
+}
+
 float ink_distance(const Ink& ink, Spot p) {
     float least = 1e9f;
     for (const InkRun& r : ink.runs) {
@@ -148,6 +165,18 @@ void Ground::set(int layer, const InkRuns& runs) {
         const int x0 = std::max(r.x0, 0), x1 = std::min(r.x1, page_width);
         unsigned long long* row = bits.data() + static_cast<std::size_t>(r.y) * width_words_;
         for (int x = x0; x < x1; ++x) row[x / word_bits] |= 1ull << (x % word_bits);
+    }
+    set_grown(layer + 2, runs, layer == 0 ? room_from_stroke : room_from_dot);
+}
+
+void Ground::set_grown(int layer, const InkRuns& runs, int by) {
+    std::vector<unsigned long long>& bits = bits_[layer];
+    for (const InkRun& r : runs) {
+        const int x0 = std::max(r.x0 - by, 0), x1 = std::min(r.x1 + by, page_width);
+        for (int y = std::max(r.y - by, 0); y <= std::min(r.y + by, page_height - 1); ++y) {
+            unsigned long long* row = bits.data() + static_cast<std::size_t>(y) * width_words_;
+            for (int x = x0; x < x1; ++x) row[x / word_bits] |= 1ull << (x % word_bits);
+        }
     }
 }
 
@@ -211,6 +240,27 @@ void Ground::add_dotted_arc(const std::vector<Spot>& dots, bool all_drawn) {
     add_dotted_arc(dotted_arc(dots), all_drawn);
 }
 
+void Ground::add_dotted_arc_breaking(const std::vector<Spot>& dots) {
+    const std::size_t n = dots.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        auto touches = [&](std::size_t j) { return dots_touch(dots[i].x, dots[i].y, dots[j].x, dots[j].y); };
+        const bool touching = (i > 0 && touches(i - 1)) || (i + 1 < n && touches(i + 1));
+        const Ink dot = ink_from(dot_ink(dots[i].x, dots[i].y));
+        if (touching) {
+            add_stroke(dot.runs);
+            continue;
+        }
+        bool clear = true;
+        if (i > 0 && i + 1 < n)
+            for (const Ink& text : texts)
+                if (blank_between(dot, text, room_from_dot) < room_from_dot) {
+                    clear = false;
+                    break;
+                }
+        if (clear) add_dot(dot.runs);
+    }
+}
+
 void Ground::add_face(const std::vector<Spot>& corners) {
     if (corners.size() >= 3) faces_.push_back(corners);
 }
@@ -234,6 +284,16 @@ Ground::Room Ground::room(const Ink& ink, int enough) const {
     // Blank px to a layer, up to `asked`: the widest grown runs that meet none of its pixels.
     auto blank_to = [&](int layer, int asked) {
         if (!any(layer, ink.x0 - asked, ink.y0 - asked, ink.x1 + asked, ink.y1 + asked)) return asked;
+        // No pixel of the ink on the layer grown by the room: the room is kept.
+        bool near = false;
+        for (const InkRun& r : ink.runs)
+            if (any(layer + 2, r.x0, r.y, r.x1 - 1, r.y)) {
+                near = true;
+                break;
+            }
+        if (!near) return asked;
+        // Short by one at least: where no more is asked, that answers.
+        if (enough < 1) return asked - 1;
         for (int g = asked; g >= 0; --g) {
             bool met = false;
             for (const InkRun& r : ink.runs)
@@ -252,8 +312,13 @@ Ground::Room Ground::room(const Ink& ink, int enough) const {
     room.short_by = std::max(room.short_by, room_from_dot - room.from_dots);
     if (room.short_by > enough) return room;
     for (const Ink& text : texts) {
-        const int asked = side_by_side(ink, text) ? room_beside_text : room_from_text;
-        const int blank = blank_between(ink, text, asked);
+        int asked = side_by_side(ink, text) ? room_beside_text : room_from_text;
+        int blank = blank_between(ink, text, asked);
+        if (beside_on_every_row && asked < room_beside_text) {
+            const int across = blank_across_shared_rows(ink, text, room_beside_text);
+            if (across < room_beside_text && across - room_beside_text < blank - asked)
+                asked = room_beside_text, blank = across;
+        }
         if (blank >= asked) continue;
         room.from_texts = std::min(room.from_texts, blank);
         room.short_by = std::max(room.short_by, asked - blank);
@@ -416,6 +481,23 @@ Belongs part(const Part& own, std::vector<Part> others, float margin, float side
     };
 }
 
+Belongs part_among_arcs(const Part& own, std::vector<Part> others, float margin) {
+    auto same_ends = [](Spot a, Spot b, Spot c, Spot d) {
+        return (distance(a, c) < 0.5f && distance(b, d) < 0.5f) || (distance(a, d) < 0.5f && distance(b, c) < 0.5f);
+    };
+    std::erase_if(others, [&](const Part& o) {
+        if (!o.arc.empty()) return same_ends(o.a, o.b, own.a, own.b);
+        return line_distance(o.a, own.a, own.b) <= 3 && line_distance(o.b, own.a, own.b) <= 3;
+    });
+    return [own, others = std::move(others), margin](const Ink& ink) {
+        const Spot m = ink.middle();
+        const float d = part_distance(m, own);
+        for (const Part& o : others)
+            if (part_distance(m, o) < d + margin) return false;
+        return true;
+    };
+}
+
 Belongs angle(Spot v, Spot p, Spot r, float reach) {
     return [v, p, r, reach](const Ink& ink) {
         const Spot m = ink.middle();
@@ -509,20 +591,13 @@ Placed place(Ground& ground, const Wish& wish) {
     if (!found) {
         // None keeps every room: of the belonging places, the least short.
         int least = best.belongs ? shortfall(best.room) : 1 << 30;
-        bool found_clear = false;
         for (const auto& [dx, dy] : moves_within(wish.reach)) {
             const Ink at = shifted(wish.ink, dx, dy);
             if (wish.belongs && !wish.belongs(at)) continue;
             const Ground::Room room = ground.room(at, least);
             const int s = shortfall(room);
-            if (room.clear()) {
-                best = {dx, dy, room, true, at};
-                found_clear = true;
-                break;
-            }
             if (s < least) least = s, best = {dx, dy, room, true, at};
         }
-        (void)found_clear;
     }
     ground.add_text(best.ink);
     return best;

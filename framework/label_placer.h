@@ -92,6 +92,9 @@ void keeping_label_globals(const std::function<void()>& work);
 int blank_between(const Ink& a, const Ink& b, int enough);
 // Whether two inks stand side by side on one line.
 bool side_by_side(const Ink& a, const Ink& b);
+// Blank px across between two inks on the pixel rows they share, counted up
+// to `enough` (`enough` where they share no row).
+int blank_across_shared_rows(const Ink& a, const Ink& b, int enough);
 // The least distance from the point to a pixel centre of the ink.
 float ink_distance(const Ink& ink, Spot p);
 
@@ -121,6 +124,11 @@ public:
     };
     static DottedArc dotted_arc(const std::vector<Spot>& dots);
     void add_dotted_arc(const DottedArc& arc, bool all_drawn = true);
+    // A dotted arc drawn now, after the texts on the ground: it breaks where
+    // they stand, as a length arc breaks for the labels printed before it
+    // and for its own: its ends and its touching runs (as strokes) wherever
+    // they fall, its other dots where they keep room_from_dot from every text.
+    void add_dotted_arc_breaking(const std::vector<Spot>& dots);
     // A filled face a label may not stand inside (it would hide the label, or
     // the label the face).
     void add_face(const std::vector<Spot>& corners);
@@ -165,12 +173,21 @@ public:
 
     // The texts added, in order.
     std::vector<Ink> texts;
+    // Where true, a text keeps room_beside_text across from another on every
+    // pixel row the two share, whatever the rest of their inks: a prime or
+    // an index standing at the height of another label's letter reads with
+    // it ("a" beside the prime of "a'" below it reads "a'").
+    bool beside_on_every_row = false;
+
 
 private:
     bool any(int layer, int x0, int y0, int x1, int y1) const;
     void set(int layer, const InkRuns& runs);
+    void set_grown(int layer, const InkRuns& runs, int by);
     int width_words_;
-    std::vector<unsigned long long> bits_[2];  // strokes, dots: a bit a pixel, rows of words
+    // Strokes, dots: a bit a pixel, rows of words; then the same grown by the
+    // room asked from them, so that most places are found clear at once.
+    std::vector<unsigned long long> bits_[4];
     int left_ = 0, top_ = 0, right_ = 1439, bottom_ = 899;
     std::vector<std::vector<Spot>> faces_;
 };
@@ -192,6 +209,12 @@ struct Part {
     std::vector<Spot> arc{};
 };
 Belongs part(const Part& own, std::vector<Part> others, float margin = length_margin, float side = 0);
+// The same for a part among arcs that share its line (a segment cut in two,
+// each piece with its own arc, or the name of a line that carries arcs):
+// another part with an arc is another part unless it has the same two ends
+// (an arc lying on this one); only a part with no arc lying on the line
+// through a and b is the same line.
+Belongs part_among_arcs(const Part& own, std::vector<Part> others, float margin = length_margin);
 // An angle's value at vertex v between the rays towards p and r: its
 // middle inside the opening, its ink within `reach` of v.
 Belongs angle(Spot v, Spot p, Spot r, float reach = angle_reach);

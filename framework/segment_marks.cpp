@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "angle_marks.h"
+#include "kept_values.h"
 #include "startup.h"
 
 namespace lesson {
@@ -58,15 +59,16 @@ void turned_ellipse_point(float h, float phi0, float t) {
     GY2 = AAA - CCC0 * std::sin(HENK3);
 }
 
-}  // namespace
-
-void DRAW_PARALLEL_MARK() {
+// The chevrons of DRAW_PARALLEL_MARK, stroke by stroke in the order they
+// are drawn.
+std::vector<MarkStroke> chevron_strokes() {
+    std::vector<MarkStroke> strokes;
     bool has_direction = measure_marked_segment();
     if (Q <= 0 || Q > 6) Q = 1;
     float parts = ENZAN + B;
     // A segment without length, or a ratio without parts, gives no point to
     // start from: the mark is left out and the page goes on.
-    if (!has_direction || parts == 0) return;
+    if (!has_direction || parts == 0) return strokes;
     float ratio = ENZAN / parts;
     AY1 = PI + ratio * CCC0;
     BY1 = BX + ratio * HENK3;
@@ -78,10 +80,17 @@ void DRAW_PARALLEL_MARK() {
         float back_x = tip_x - SIZE1 * CY;
         float back_y = tip_y - SIZE1 * AAAX;
         // n = (-u_y, u_x): for a segment running right it points down.
-        stroke(back_x - wing * AAAX, back_y + wing * CY, tip_x, tip_y);
-        stroke(back_x + wing * AAAX, back_y - wing * CY, tip_x, tip_y);
+        strokes.push_back({back_x - wing * AAAX, back_y + wing * CY, tip_x, tip_y});
+        strokes.push_back({back_x + wing * AAAX, back_y - wing * CY, tip_x, tip_y});
         GX2 = GX2 + 1;
     } while (GX2 <= Q);
+    return strokes;
+}
+
+}  // namespace
+
+void DRAW_PARALLEL_MARK() {
+    for (const MarkStroke& s : chevron_strokes()) stroke(s.x1, s.y1, s.x2, s.y2);
 }
 
 void DRAW_TICK_MARKS() {
@@ -242,6 +251,28 @@ void length_arc_label() {
 std::vector<DotPlace> length_arc_dots() {
     const LengthArcSpan span = length_arc_span();
     return length_arc_dot_places(span);
+}
+
+std::vector<MarkStroke> parallel_mark_strokes() {
+    const Kept kept(CCC0, HENK3, SO, CY, AAAX, Q, AY1, BY1, GX2);
+    return chevron_strokes();
+}
+
+LengthArcPlaces length_arc_places() {
+    // What the arc's steps and the label's pen set as they work.
+    const Kept arc(Y, O, ZX4, D, AAA, ZY0, A21, ZY1, t0000, TAKASA, NAGASA1, t0004, GX2, CCC0, HENK3, LT1, GY2,
+                   SIZE1, GGX);
+    const Kept label(A, N, AA1, KKAI, XTAKE, DS4, SOSU, SOSU1, HENK, XX1, YY1, AIDA1, ZX2, KAKKO1, AAAX, DSM1, DSM2);
+    LengthArcPlaces places;
+    const LengthArcSpan span = length_arc_span();
+    for (const DotPlace& dot : length_arc_dot_places(span)) places.dots.push_back({dot.x, dot.y});
+    if (!YOKO.empty()) {
+        set_length_arc_label_anchor(span);
+        label_at_angle_pen();
+        places.label_x = DSM1;
+        places.label_y = DSM2;
+    }
+    return places;
 }
 
 void POINT_ON_SEGMENT_ARC() {

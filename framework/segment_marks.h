@@ -5,6 +5,7 @@
 // changes the width.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "globals.h"
@@ -34,5 +35,22 @@ void POINT_ON_SEGMENT_ARC();
 // (D, AAA) when IROIRO = -1; TXM = 2 draws a second pass with the ends
 // exchanged.
 void DRAW_ARROW_LINE();
+
+// Where two of these marks will stand before they are drawn, for a figure
+// that keeps its labels clear of them: worked out by the routines' own
+// steps from the same inputs, drawing nothing and leaving every variable as
+// it was.
+struct MarkStroke {
+    float x1, y1, x2, y2;
+};
+// The strokes DRAW_PARALLEL_MARK would draw.
+std::vector<MarkStroke> parallel_mark_strokes();
+// The dots DRAW_LENGTH_ARC would set (every one, before its break for the
+// texts standing there) and where its label YOKO would be printed.
+struct LengthArcPlaces {
+    std::vector<std::pair<float, float>> dots;
+    float label_x = 0, label_y = 0;  // the pen, as LABEL_AT_ANGLE leaves it for PUT_TEXT
+};
+LengthArcPlaces length_arc_places();
 
 }  // namespace lesson

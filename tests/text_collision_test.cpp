@@ -241,6 +241,93 @@ INSTANTIATE_TEST_SUITE_P(Table, MovedLabels, ::testing::ValuesIn(moved_labels())
                          [](const ::testing::TestParamInfo<MovedLabel>& info) { return info.param.name; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MovedLabels);
 
+// Peltrix's line m slid left across l: m's arc of a' (A to D) crosses l's
+// arc of a (A to B) near A. "a" and m's "a'" stand apart (a character's room
+// side by side on one line, so that they never read "aa'"), and each stands
+// by its own arc: its middle nearer to its own segment or arc than to the
+// other's by 10 px.
+class SlidLineM : public ::testing::TestWithParam<int> {};
+
+// The points of a length arc over a-b, 20 px high on the left of the way
+// from a to b as seen on the screen, with its segment: what a length names.
+std::vector<label_places::Spot> segment_and_arc(label_places::Spot a, label_places::Spot b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    const double nx = dy / length, ny = -dx / length;
+    std::vector<label_places::Spot> points;
+    for (int k = 0; k <= 180; ++k) {
+        const double t = k * 3.141592653589793 / 180, along = (1 - std::cos(t)) / 2;
+        points.push_back({a.x + along * dx, a.y + along * dy});  // the segment
+        points.push_back({a.x + along * dx + 20 * std::sin(t) * nx, a.y + along * dy + 20 * std::sin(t) * ny});
+    }
+    return points;
+}
+
+double nearest(const std::vector<label_places::Spot>& points, double x, double y) {
+    double least = 1e9;
+    for (const label_places::Spot& p : points) least = std::min(least, std::hypot(p.x - x, p.y - y));
+    return least;
+}
+
+TEST_P(SlidLineM, AAndMsAPrimeStandApartEachByItsOwnArc) {
+    const int cells = GetParam();  // left
+    std::string keys = "2{enter}4{enter}" + steps(3);
+    for (int k = 0; k < cells; ++k) keys += "{left}";
+    TextWatch watch("peltrix", [] { return std::string("2-4"); }, [&keys] { return keys; });
+    ASSERT_EQ(replay(watch, "peltrix", keys, {}), 0);
+    const int w = watch.surface_width();
+    // A, B on l; A moved with m and D on m.
+    const label_places::Spot a{849.125, 171.706}, b{820.375, 399.902};
+    const label_places::Spot a_on_m{849.125 - 23.0 * cells, 171.706}, d{1004.375 - 23.0 * cells, 399.902};
+    const std::vector<label_places::Spot> own_a = segment_and_arc(a, b), own_a_prime = segment_and_arc(a_on_m, d);
+    auto ink_of = [w](const std::vector<std::size_t>& pixels) {
+        label_rules::Ink ink;
+        for (std::size_t at : pixels) ink.add(at, w);
+        return ink;
+    };
+    const auto a_inks = watch.printed_inks("a"), a_prime_inks = watch.printed_inks("a'");
+    ASSERT_FALSE(a_inks.empty());
+    ASSERT_GE(a_prime_inks.size(), 2u);
+    const label_rules::Ink label_a = ink_of(a_inks.front());
+    // m's "a'": of the two that show (m's and l''s), the one nearer m's arc.
+    label_rules::Ink label_a_prime = ink_of(a_prime_inks[0]);
+    const label_rules::Ink other = ink_of(a_prime_inks[1]);
+    if (nearest(own_a_prime, other.centre_x(), other.centre_y()) <
+        nearest(own_a_prime, label_a_prime.centre_x(), label_a_prime.centre_y()))
+        label_a_prime = other;
+    std::size_t at_a = 0, at_b = 0;
+    const int gap = label_rules::ink_gap(label_a, label_a_prime, w, 100, at_a, at_b);
+    // Side by side where the two inks share half the rows of the smaller, or
+    // where a piece of one stands level with the other within a character's
+    // room across (the prime of "a'" at the height of "a" reads with it).
+    int across = 1 << 20;
+    for (std::size_t p : label_a.at)
+        for (std::size_t q : label_a_prime.at)
+            if (p / w == q / w)
+                across = std::min(across, std::abs(static_cast<int>(p % w) - static_cast<int>(q % w)) - 1);
+    const bool beside = label_rules::side_by_side(label_a, label_a_prime) || across < label_rules::beside_gap;
+    std::printf("m %d cells left: \"a\" ink (%d, %d)-(%d, %d), m's \"a'\" ink (%d, %d)-(%d, %d), %d blank px%s\n",
+                cells, label_a.x0, label_a.y0, label_a.x1, label_a.y1, label_a_prime.x0, label_a_prime.y0,
+                label_a_prime.x1, label_a_prime.y1, gap, beside ? " side by side" : "");
+    EXPECT_GE(beside ? std::min(gap, across) : gap, beside ? label_rules::beside_gap : label_rules::text_gap)
+        << "\"a\" and m's \"a'\" at (" << at_a % w << ", " << at_a / w << ") and (" << at_b % w << ", " << at_b / w
+        << ")";
+    struct Reading {
+        const char* label;
+        const label_rules::Ink& ink;
+        const std::vector<label_places::Spot>& own;
+        const std::vector<label_places::Spot>& other;
+    };
+    for (const Reading& r : {Reading{"a", label_a, own_a, own_a_prime}, Reading{"a'", label_a_prime, own_a_prime, own_a}}) {
+        const double to_own = nearest(r.own, r.ink.centre_x(), r.ink.centre_y());
+        const double to_other = nearest(r.other, r.ink.centre_x(), r.ink.centre_y());
+        EXPECT_GE(to_other, to_own + 10) << "\"" << r.label << "\" stands " << to_own << " px from its own segment or arc and "
+                                        << to_other << " px from the other's";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CellsLeft, SlidLineM, ::testing::Values(4, 5),
+                         [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
+
 std::vector<std::string> program_ids() {
     std::vector<std::string> ids;
     for (const ProgramSettings& settings : all_programs()) ids.push_back(settings.id);

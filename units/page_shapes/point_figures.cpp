@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/kept_values.h"
 #include "page_shapes.h"
 
 namespace lesson {
@@ -160,6 +161,48 @@ void parallel_marks(Spot a, Spot b, const ParallelMarkLook& look) {
 
 void parallel_marks(float a, float b, const ParallelMarkLook& look) {
     parallel_marks(table_point(a), table_point(b), look);
+}
+
+// ------------------------------------------------------------ where marks will stand
+
+std::vector<std::array<Spot, 2>> parallel_mark_spots(Spot a, Spot b, const ParallelMarkLook& look) {
+    const Kept inputs(PI, BX, HENK1, CX, Q, ENZAN, B, SIZE1, NO);
+    set_marked_segment(a, b);
+    apply(Q, look.count);
+    apply(ENZAN, look.from_a);
+    apply(B, look.to_b);
+    apply(SIZE1, look.size);
+    std::vector<std::array<Spot, 2>> strokes;
+    for (const MarkStroke& s : parallel_mark_strokes()) strokes.push_back({Spot{s.x1, s.y1}, Spot{s.x2, s.y2}});
+    return strokes;
+}
+
+std::vector<std::array<Spot, 2>> parallel_mark_spots(float a, float b, const ParallelMarkLook& look) {
+    return parallel_mark_spots(table_point(a), table_point(b), look);
+}
+
+LengthArcSpots length_arc_spots(Spot a, Spot b, const Text& label, const LengthArcLook& look) {
+    const Kept inputs(D, AAA, ZY0, A21, YOKO, KAKUDAI, Y, EX, TANI, X13, CCC3);
+    D = a.x;
+    AAA = a.y;
+    ZY0 = b.x;
+    A21 = b.y;
+    YOKO = label;
+    apply(KAKUDAI, look.side);
+    apply(Y, look.height);
+    apply(EX, look.part);
+    apply(TANI, look.dot_step);
+    apply(X13, look.label_dx);
+    apply(CCC3, look.label_dy);
+    const LengthArcPlaces places = length_arc_places();
+    LengthArcSpots spots;
+    for (const auto& [x, y] : places.dots) spots.dots.push_back({x, y});
+    spots.label = {places.label_x, places.label_y};
+    return spots;
+}
+
+LengthArcSpots length_arc_spots(float a, float b, const Text& label, const LengthArcLook& look) {
+    return length_arc_spots(table_point(a), table_point(b), label, look);
 }
 
 // ------------------------------------------------------------ marks at an angle

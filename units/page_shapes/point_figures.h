@@ -18,8 +18,10 @@
 // the tick marks widen their spacing by one step a tick).
 #pragma once
 
+#include <array>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "framework/framework.h"
 
@@ -96,6 +98,24 @@ struct ParallelMarkLook {
 // Chevrons on a→b pointing towards b (DRAW_PARALLEL_MARK).
 void parallel_marks(float a, float b, const ParallelMarkLook& look = {});
 void parallel_marks(Spot a, Spot b, const ParallelMarkLook& look = {});
+
+// ------------------------------------------------------------ where marks will stand
+// For a figure that places its labels clear of marks it has yet to draw:
+// where those marks will stand, worked out by the marks' own steps from the
+// same points and look. Nothing is drawn, and every setting in force is
+// left as it was, so a field left out reads the value in force now.
+// The chevrons' strokes, each from its first end to its second.
+std::vector<std::array<Spot, 2>> parallel_mark_spots(Spot a, Spot b, const ParallelMarkLook& look = {});
+std::vector<std::array<Spot, 2>> parallel_mark_spots(float a, float b, const ParallelMarkLook& look = {});
+// A length arc's dots (every one, as if no text stood there to break it)
+// and where its label is printed (the pen for PUT_TEXT, the look's move
+// included).
+struct LengthArcSpots {
+    std::vector<Spot> dots;
+    Spot label{};
+};
+LengthArcSpots length_arc_spots(Spot a, Spot b, const Text& label, const LengthArcLook& look = {});
+LengthArcSpots length_arc_spots(float a, float b, const Text& label, const LengthArcLook& look = {});
 
 // ------------------------------------------------------------ marks at an angle
 struct AngleLook {

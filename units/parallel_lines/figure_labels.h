@@ -1,8 +1,9 @@
 // Where the labels of the figure with the line m stand (parallel_figure.h):
 // the names of l, l' and m and the six length labels a, b, a', b'. While the
 // learner slides m, m, its arcs and their labels cross l, l' and their labels
-// and arcs; each label then keeps its place where that place is clear, and
-// otherwise takes the nearest clear place that still stands by what it names.
+// and arcs; the framework's placer (framework/label_placer.h) then moves a
+// label off the figure's place for it only as far as the label rules ask,
+// keeping it by what it names.
 #pragma once
 
 #include <array>
@@ -26,6 +27,9 @@ struct SegmentArc {
 // on l'.
 const std::array<SegmentArc, 6>& segment_arcs();
 
+// The chevrons on m and on l': two on each, the first from the middle.
+inline const ParallelMarkLook m_chevrons{.count = 2, .from_a = 1, .to_b = 1, .size = 20, .colour = 7};
+
 struct FigureLabelPlaces {
     // The names, as label_at prints them.
     Spot l, l_prime, m;
@@ -36,7 +40,7 @@ struct FigureLabelPlaces {
 
 // The places for the figure as the point table holds it now (m at points
 // 21-25), worked out once for each place of m. The line width in force must
-// be the figure's (5), in which the arcs' dots are measured.
+// be the figure's (5), with which its strokes and dots are measured.
 const FigureLabelPlaces& figure_label_places();
 
 }  // namespace lesson::parallel_lines

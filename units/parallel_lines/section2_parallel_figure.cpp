@@ -86,9 +86,8 @@ void DRAW_LINE_M() {
     // near it, and clear of both names wherever m is.
     const Spot name = figure_label_places().m;
     label_at(name.x, name.y, 0, "m"_sj);
-    // The division point is the one the parallels' chevrons left (1:1).
-    parallel_marks(21, 25, {.count = 2, .size = 20, .colour = 7});
-    parallel_marks(16, 19);
+    parallel_marks(21, 25, m_chevrons);
+    parallel_marks(16, 19, m_chevrons);
 }
 
 void LABEL_SEGMENTS_AB() {

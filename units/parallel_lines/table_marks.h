@@ -32,10 +32,15 @@ inline void parallel_from(float k, float length, float colour) {
 // One chevron pointing right on the first 40 px of the parallel that starts
 // at point k, from the middle of that piece: how every parallel of the
 // lesson is marked.
+inline const ParallelMarkLook left_end_chevron{.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 7};
 inline void chevron_at_left_end(float k) {
     const Spot left = table_point(k);
-    parallel_marks(left, {left.x + 40, left.y},
-                   {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 7});
+    parallel_marks(left, {left.x + 40, left.y}, left_end_chevron);
+}
+// Where that chevron's strokes will stand.
+inline std::vector<std::array<Spot, 2>> chevron_at_left_end_spots(float k) {
+    const Spot left = table_point(k);
+    return parallel_mark_spots(left, {left.x + 40, left.y}, left_end_chevron);
 }
 
 // One dotted length arc of a figure, 20 px high: its ends, its label, the
