@@ -79,11 +79,19 @@ struct Pending {
     std::vector<std::uint32_t> before;
 };
 
-std::uint32_t device_pixel(int x, int y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(platform_detail::surface_pixels() +
-                                                             y * platform_detail::surface_stride());
-    return row[x] & 0xFFFFFF;
-}
+// The surface's device pixels, flushed once for all the pixels of a box
+// (flushing for every pixel would cost more than the whole walk).
+class DevicePixels {
+public:
+    DevicePixels() : data_(platform_detail::surface_pixels()), stride_(platform_detail::surface_stride()) {}
+    std::uint32_t operator()(int x, int y) const {
+        return reinterpret_cast<const std::uint32_t*>(data_ + static_cast<std::size_t>(y) * stride_)[x] & 0xFFFFFF;
+    }
+
+private:
+    const unsigned char* data_;
+    int stride_;
+};
 
 // A pair of colours below its aim, where it was first seen.
 struct PoorPair {
@@ -157,6 +165,7 @@ public:
         const std::uint32_t ink_rgb = palette_rgb[t.colour];
         const std::uint32_t fill_rgb = t.fill >= 0 ? palette_rgb[t.fill] : ink_rgb;
         std::vector<char> ink(t.before.size(), 0);
+        const DevicePixels device_pixel;
         bool outline = false;
         int ax = t.x1, ay = t.y1, bx = t.x0 - 1, by = t.y0 - 1;  // the box around the ink
         for (int y = t.y0; y < t.y1; ++y)
@@ -257,6 +266,7 @@ private:
         t.y1 = clamp_y(bottom);
         if (t.x1 <= t.x0 || t.y1 <= t.y0 || t.colour < 0 || t.colour > 15) return false;
         t.before.reserve(static_cast<std::size_t>(t.x1 - t.x0) * (t.y1 - t.y0));
+        const DevicePixels device_pixel;
         for (int py = t.y0; py < t.y1; ++py)
             for (int px = t.x0; px < t.x1; ++px) t.before.push_back(device_pixel(px, py));
         return true;
