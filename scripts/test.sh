@@ -15,6 +15,7 @@ phase_start=$SECONDS
 # phase NAME: the time since the last phase ended goes to NAME.
 phase() {
   phases+=("$(printf '%-22s %4d s' "$1" $((SECONDS - phase_start)))")
+  echo "== ${phases[-1]}"
   phase_start=$SECONDS
 }
 report() {
