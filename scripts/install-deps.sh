@@ -22,12 +22,12 @@ run_packages=(
 # Making the package: dpkg-shlibdeps names the libraries the programs link,
 # and CPack asks `file` which installed files are programs.
 package_packages=(dpkg-dev file)
-# Testing: GoogleTest and Google Benchmark; a virtual X server, its keyboard
-# and an X client for the real-window tests; checking the package's menu
-# entries and icon; two input methods with Mozc on a session bus for the
-# typing test.
+# Testing: GoogleTest and Google Benchmark; ccache, so that the test run's
+# builds compile what they share once; a virtual X server, its keyboard and
+# an X client for the real-window tests; checking the package's menu entries
+# and icon; two input methods with Mozc on a session bus for the typing test.
 test_packages=(
-  libgtest-dev googletest libbenchmark-dev
+  libgtest-dev googletest libbenchmark-dev ccache
   xvfb xauth libx11-dev xdotool
   desktop-file-utils libxml2-utils
   ibus ibus-mozc fcitx5 fcitx5-mozc dbus-daemon dbus-bin

@@ -2,33 +2,78 @@
 # Installs what is missing (everything: building, packaging and the test
 # tools), builds, and runs every test: first the normal build (build/), the
 # programs built alone as scripts/run.sh builds them (build-programs/) and the
-# Debian package made from build/, then the whole suite again on a build with
+# Debian package made from build/, then the suite again on a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), which adds
-# the random key storms through every program.
+# the random key storms through every program. At the end it prints how long
+# each phase took.
+#
+# The sanitizer pass runs every test of the sanitizer build but one table:
+# every program's walk through every page (the text watch, the contrast, the
+# small discs), the key storms, the platform's and the framework's own
+# tests, each unit's pages and drills, the quadrilateral's bands and the
+# table of places where a label stood on another text (with the drills'
+# examples the walk does not meet). It leaves out `Table/MovedLabels`
+# (tests/label_places/): its replays go through the same pages, and there it
+# only measures again, pixel for pixel, the places of labels that the normal
+# build has measured on the same keys; under the sanitizers it would add a
+# seventh to the pass. The normal build runs every one of its cases.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
+
+phases=()
+phase_start=$SECONDS
+# phase NAME: the time since the last phase ended goes to NAME.
+phase() {
+  phases+=("$(printf '%-22s %4d s' "$1" $((SECONDS - phase_start)))")
+  echo "== ${phases[-1]}"
+  phase_start=$SECONDS
+}
+report() {
+  echo "time by phase:"
+  printf '  %s\n' "${phases[@]}"
+  printf '  %-22s %4d s\n' total "$SECONDS"
+}
+trap report EXIT
+
 bash scripts/install-deps.sh test
+phase set-up
+
+# The normal build and the programs built alone compile the same sources with
+# the same options: ccache (installed with the tests) compiles each once and
+# gives the second build the objects of the first. Its cache stays in the
+# clone (build-cache/), and paths are hashed relative to the clone, so that
+# build/ and build-programs/ find each other's objects.
+if command -v ccache >/dev/null; then
+  export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  export CCACHE_DIR=$PWD/build-cache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+fi
 
 # BUILD_TESTING is named, not left to the cache: scripts/package.sh may have
 # configured build/ first, without the tests.
 bash scripts/build.sh build -DBUILD_TESTING=ON
+phase "normal build"
 ctest --test-dir build --output-on-failure -j"$jobs"
+phase "normal tests"
 
 # The programs and the headless runner without the tests, with GoogleTest and
 # Google Benchmark hidden from CMake: where the programs' build comes to need
 # a test package, which scripts/run.sh does not install, it fails here.
 bash scripts/build.sh build-programs -DBUILD_TESTING=OFF \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+phase "programs-only build"
 
 # The Debian package, made from the build above, unpacked and checked.
 bash scripts/package.sh build
 bash tests/installed_package.sh build/package/*.deb build/bin/lesson-headless
+phase "package"
 
 bash scripts/build.sh build-asan -DLESSON_SANITIZE=ON -DBUILD_TESTING=ON
+phase "sanitizer build"
 # A sanitizer report fails the run; the suppressions name process-lifetime
 # caches of system libraries, which are not leaks.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizer_suppressions.txt:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir build-asan --output-on-failure -j"$jobs"
+ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^Table/MovedLabels\.'
+phase "sanitizer tests"

@@ -14,6 +14,7 @@ test_only=(
   "*gtest*|GoogleTest"
   "googletest|GoogleTest's sources"
   "*benchmark*|Google Benchmark"
+  "ccache|a compiler cache for the test run's builds"
   "xvfb|a virtual X server"
   "xauth|the virtual X server's keys"
   "xdotool|keys typed on an X server"

@@ -79,11 +79,20 @@ struct Pending {
     std::vector<std::uint32_t> before;
 };
 
-std::uint32_t device_pixel(int x, int y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(platform_detail::surface_pixels() +
-                                                             y * platform_detail::surface_stride());
-    return row[x] & 0xFFFFFF;
-}
+// The surface's device pixels, flushed once for all the pixels of a box
+// (flushing for every pixel would cost more than the whole walk).
+class DevicePixels {
+public:
+    DevicePixels() : data_(platform_detail::surface_pixels()), stride_(platform_detail::surface_stride()) {}
+    const std::uint32_t* row(int y) const {
+        return reinterpret_cast<const std::uint32_t*>(data_ + static_cast<std::size_t>(y) * stride_);
+    }
+    std::uint32_t operator()(int x, int y) const { return row(y)[x] & 0xFFFFFF; }
+
+private:
+    const unsigned char* data_;
+    int stride_;
+};
 
 // A pair of colours below its aim, where it was first seen.
 struct PoorPair {
@@ -157,6 +166,7 @@ public:
         const std::uint32_t ink_rgb = palette_rgb[t.colour];
         const std::uint32_t fill_rgb = t.fill >= 0 ? palette_rgb[t.fill] : ink_rgb;
         std::vector<char> ink(t.before.size(), 0);
+        const DevicePixels device_pixel;
         bool outline = false;
         int ax = t.x1, ay = t.y1, bx = t.x0 - 1, by = t.y0 - 1;  // the box around the ink
         for (int y = t.y0; y < t.y1; ++y)
@@ -256,9 +266,14 @@ private:
         t.y0 = clamp_y(top);
         t.y1 = clamp_y(bottom);
         if (t.x1 <= t.x0 || t.y1 <= t.y0 || t.colour < 0 || t.colour > 15) return false;
-        t.before.reserve(static_cast<std::size_t>(t.x1 - t.x0) * (t.y1 - t.y0));
-        for (int py = t.y0; py < t.y1; ++py)
-            for (int px = t.x0; px < t.x1; ++px) t.before.push_back(device_pixel(px, py));
+        const std::size_t w = static_cast<std::size_t>(t.x1 - t.x0);
+        t.before.resize(w * (t.y1 - t.y0));
+        const DevicePixels device_pixel;
+        std::uint32_t* out = t.before.data();
+        for (int py = t.y0; py < t.y1; ++py, out += w) {
+            const std::uint32_t* row = device_pixel.row(py) + t.x0;
+            for (std::size_t i = 0; i < w; ++i) out[i] = row[i] & 0xFFFFFF;
+        }
         return true;
     }
 
@@ -340,26 +355,37 @@ private:
     std::vector<std::uint8_t> ground_;
 };
 
-TEST(PaletteContrast, EveryTextAndStrokeOnEveryPageStandsOutFromItsGround) {
-    for (const ProgramSettings& settings : all_programs()) {
-        PageWalk walk(settings.id);
-        ContrastWatch watch(settings.id, walk);
-        const int status = walk.run([&](const TraceEvent& e) { watch.on_event(e); }, [&] { watch.finish(); });
-        watch.finish();
-        EXPECT_EQ(status, 0) << settings.id;
-        EXPECT_TRUE(walk.ended_at_exit()) << settings.id << ": the walk did not reach the menu's exit";
-        for (const std::string& problem : walk.problems()) ADD_FAILURE() << settings.id << ": " << problem;
-        EXPECT_GT(walk.pages(), 10) << settings.id;
-        for (const PoorPair& p : watch.poor) {
-            std::ostringstream message;
-            message << p.program << " page " << p.page << " (keys '" << p.keys << "'): "
-                    << (p.kind == Kind::text ? "text \"" + p.what + "\"" : p.what) << " in colour " << p.colour
-                    << " on colour " << p.ground << ", " << p.ratio << ":1 (aim " << p.aim << ":1)";
-            ADD_FAILURE() << message.str();
-        }
-        std::printf("%s: %d pages, %d texts, %d strokes\n", settings.id, walk.pages(), watch.texts, watch.strokes);
+// One test a program, so that the programs' walks run side by side.
+class PaletteContrast : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(PaletteContrast, EveryTextAndStrokeOnEveryPageStandsOutFromItsGround) {
+    const std::string id = GetParam();
+    PageWalk walk(id);
+    ContrastWatch watch(id, walk);
+    const int status = walk.run([&](const TraceEvent& e) { watch.on_event(e); }, [&] { watch.finish(); });
+    watch.finish();
+    EXPECT_EQ(status, 0) << id;
+    EXPECT_TRUE(walk.ended_at_exit()) << id << ": the walk did not reach the menu's exit";
+    for (const std::string& problem : walk.problems()) ADD_FAILURE() << id << ": " << problem;
+    EXPECT_GT(walk.pages(), 10) << id;
+    for (const PoorPair& p : watch.poor) {
+        std::ostringstream message;
+        message << p.program << " page " << p.page << " (keys '" << p.keys << "'): "
+                << (p.kind == Kind::text ? "text \"" + p.what + "\"" : p.what) << " in colour " << p.colour
+                << " on colour " << p.ground << ", " << p.ratio << ":1 (aim " << p.aim << ":1)";
+        ADD_FAILURE() << message.str();
     }
+    std::printf("%s: %d pages, %d texts, %d strokes\n", id.c_str(), walk.pages(), watch.texts, watch.strokes);
 }
+
+std::vector<std::string> program_ids() {
+    std::vector<std::string> ids;
+    for (const ProgramSettings& settings : all_programs()) ids.push_back(settings.id);
+    return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProgram, PaletteContrast, ::testing::ValuesIn(program_ids()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
 }  // namespace lesson

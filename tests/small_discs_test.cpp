@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -96,14 +97,35 @@ TEST(SmallDiscs, SetExactlyThePixelsCairoFills) {
     cairo_surface_destroy(surface);
 }
 
-// A fingerprint of the whole surface.
+// A fingerprint of the whole surface: every byte of every row, taken eight
+// at a time. Each word goes through a step that maps different states to
+// different states (an exclusive or, a multiplication by an odd number, a
+// shift folded back in), so two pictures that differ in one word always
+// differ in their fingerprints. Four words are taken side by side, each into
+// its own state, so that the processor works on them at once.
 std::uint64_t surface_fingerprint() {
     const unsigned char* pixels = platform_detail::surface_pixels();
     const int stride = platform_detail::surface_stride(), height = platform_detail::surface_height();
-    const int row_bytes = platform_detail::surface_width() * 4;
-    std::uint64_t hash = 1469598103934665603ull;
-    for (int y = 0; y < height; ++y)
-        for (int i = 0; i < row_bytes; ++i) hash = (hash ^ pixels[static_cast<std::size_t>(y) * stride + i]) * 1099511628211ull;
+    const std::size_t row_bytes = static_cast<std::size_t>(platform_detail::surface_width()) * 4;
+    constexpr std::uint64_t odd = 0x9E3779B97F4A7C15ull;
+    auto step = [](std::uint64_t h, std::uint64_t word) {
+        h = (h ^ word) * odd;
+        return h ^ (h >> 29);
+    };
+    std::uint64_t lane[4] = {1469598103934665603ull, 1, 2, 3};
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = pixels + static_cast<std::size_t>(y) * stride;
+        std::size_t i = 0;
+        for (; i + 32 <= row_bytes; i += 32)
+            for (int k = 0; k < 4; ++k) {
+                std::uint64_t word;
+                std::memcpy(&word, row + i + 8 * k, 8);
+                lane[k] = step(lane[k], word);
+            }
+        for (; i < row_bytes; ++i) lane[0] = step(lane[0], row[i]);
+    }
+    std::uint64_t hash = 0;
+    for (std::uint64_t h : lane) hash = step(hash, h);
     return hash;
 }
 

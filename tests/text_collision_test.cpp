@@ -10,10 +10,11 @@
 // what it names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "framework/startup.h"
 #include "headless_run.h"
@@ -50,7 +51,8 @@ TEST_P(TextCollision, NoTextCoversAnotherAndNoEraseLeavesAPiece) {
     if (!watch.findings.empty() || !watch.label_findings.empty()) {
         // The walk's keys, one a line, to replay a page that draws random
         // numbers as the walk saw it.
-        const std::string path = std::filesystem::absolute("text_collision_" + id + "_walk_keys.txt").string();
+        // Written beside the test in the build folder, never into the sources.
+        const std::string path = std::string(LESSON_TEST_OUTPUT_DIR) + "/text_collision_" + id + "_walk_keys.txt";
         std::ofstream file(path);
         for (int key : walk.walk_keys()) file << testing::notation_of_keys({key}) << "\n";
         ADD_FAILURE() << "the walk's keys are in " << path << "; its first N keys replay a step: lesson-headless "
@@ -60,21 +62,29 @@ TEST_P(TextCollision, NoTextCoversAnotherAndNoEraseLeavesAPiece) {
 }
 
 // Runs a program from its start through `keys`, one key at each wait, so
-// that the watch looks at every step on the way.
-int replay(TextWatch& watch, const std::string& program_id, const std::string& keys, const std::vector<float>& random) {
+// that the watch looks at every step on the way. `typed` counts the keys
+// typed so far; `at_wait`, where given, runs at every wait once the watch has
+// looked, before the next key.
+int replay(TextWatch& watch, const std::string& program_id, const std::vector<int>& keys,
+           const std::vector<float>& random, std::size_t& typed, const std::function<void()>& at_wait = {}) {
     program = find_program(program_id);
     if (!program) return -1;
-    const std::vector<int> typed = testing::keys_of_notation(keys);
-    std::size_t next = 0;
+    typed = 0;
     HeadlessOptions options;
     options.random_values = random;
     options.trace_sink = [&](const std::string& line) { watch.on_event(testing::event_of_line(line)); };
     options.more_keys = [&]() -> std::vector<int> {
         watch.on_wait();
-        if (next == typed.size()) return {};
-        return {typed[next++]};
+        if (at_wait) at_wait();
+        if (typed == keys.size()) return {};
+        return {keys[typed++]};
     };
     return run_headless(PROGRAM_START, options);
+}
+
+int replay(TextWatch& watch, const std::string& program_id, const std::string& keys, const std::vector<float>& random) {
+    std::size_t typed = 0;
+    return replay(watch, program_id, testing::keys_of_notation(keys), random, typed);
 }
 
 // Two labels read apart when this many blank pixels at least stand between
@@ -207,12 +217,75 @@ std::vector<MovedLabel> moved_labels() {
     return all;
 }
 
-class MovedLabels : public ::testing::TestWithParam<MovedLabel> {};
+// One replay of a page for the cases of the table that stand on it: the
+// cases of one page with the same random numbers whose keys lead on from one
+// another (a case's keys the start of another's) share the replay of the one
+// that goes furthest, and each is checked at the wait where its own keys end,
+// as its own replay would end there. A page with twenty moved labels is
+// walked once, not twenty times; each replay still starts in a process of
+// its own, as ctest runs each test.
+struct MovedLabelsReplay {
+    std::string name;  // the page, then the case that goes furthest: "tamerlo_4_6_<case>"
+    std::string program, page;
+    std::vector<int> keys;  // those of the case that goes furthest
+    std::vector<float> random;
+    std::vector<MovedLabel> cases;  // in the order of the table
+};
 
-TEST_P(MovedLabels, ReadOnTheirOwn) {
-    const MovedLabel& c = GetParam();
-    TextWatch watch(c.program, [&c] { return c.page; }, [&c] { return c.keys; });
-    ASSERT_EQ(replay(watch, c.program, c.keys, c.random), 0);
+void PrintTo(const MovedLabelsReplay& r, std::ostream* out) { *out << r.name; }
+
+std::vector<MovedLabelsReplay> moved_labels_replays() {
+    struct Keyed {
+        MovedLabel c;
+        std::vector<int> keys;
+    };
+    std::vector<Keyed> all;
+    for (MovedLabel& c : moved_labels()) {
+        std::vector<int> keys = testing::keys_of_notation(c.keys);
+        all.push_back({std::move(c), std::move(keys)});
+    }
+    // The cases that go furthest first, so that each shorter one finds the
+    // replay it stands on.
+    std::vector<std::size_t> order(all.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return all[a].keys.size() > all[b].keys.size(); });
+    std::vector<MovedLabelsReplay> replays;
+    std::vector<std::vector<std::size_t>> members;
+    for (std::size_t i : order) {
+        const Keyed& k = all[i];
+        std::size_t r = 0;
+        for (; r < replays.size(); ++r) {
+            const MovedLabelsReplay& on = replays[r];
+            if (on.program == k.c.program && on.page == k.c.page && on.random == k.c.random &&
+                std::equal(k.keys.begin(), k.keys.end(), on.keys.begin()))
+                break;
+        }
+        if (r == replays.size()) {
+            std::string page = k.c.page;
+            std::replace(page.begin(), page.end(), '-', '_');
+            replays.push_back({k.c.program + "_" + page + "_" + k.c.name, k.c.program, k.c.page, k.keys, k.c.random, {}});
+            members.emplace_back();
+        }
+        members[r].push_back(i);
+    }
+    for (std::size_t r = 0; r < replays.size(); ++r) {
+        std::sort(members[r].begin(), members[r].end());
+        for (std::size_t i : members[r]) replays[r].cases.push_back(all[i].c);
+    }
+    // In the order of the table.
+    std::vector<std::size_t> by_first(replays.size());
+    for (std::size_t r = 0; r < by_first.size(); ++r) by_first[r] = r;
+    std::sort(by_first.begin(), by_first.end(),
+              [&](std::size_t a, std::size_t b) { return members[a].front() < members[b].front(); });
+    std::vector<MovedLabelsReplay> in_order;
+    for (std::size_t r : by_first) in_order.push_back(std::move(replays[r]));
+    replays = std::move(in_order);
+    return replays;
+}
+
+// Case `c` of the table as the watch sees the page where its keys end.
+void check_moved_label(const TextWatch& watch, const MovedLabel& c) {
     const auto inks = watch.printed_inks(c.label);
     ASSERT_FALSE(inks.empty()) << "\"" << c.label << "\" is not on the page";
     const std::string named = "the label \"" + c.label + "\"";
@@ -237,8 +310,43 @@ TEST_P(MovedLabels, ReadOnTheirOwn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MovedLabels, ::testing::ValuesIn(moved_labels()),
-                         [](const ::testing::TestParamInfo<MovedLabel>& info) { return info.param.name; });
+class MovedLabels : public ::testing::TestWithParam<MovedLabelsReplay> {};
+
+TEST_P(MovedLabels, ReadOnTheirOwn) {
+    const MovedLabelsReplay& r = GetParam();
+    std::size_t typed = 0;
+    TextWatch watch(r.program, [&r] { return r.page; },
+                    [&] { return testing::notation_of_keys(std::vector<int>(r.keys.begin(), r.keys.begin() + typed)); });
+    std::vector<bool> checked(r.cases.size(), false);
+    auto check = [&](std::size_t i) {
+        const MovedLabel& c = r.cases[i];
+        SCOPED_TRACE("case " + c.name + ": the label \"" + c.label + "\" on " + c.program + " page " + c.page +
+                     " (keys '" + c.keys + "')");
+        check_moved_label(watch, c);
+        checked[i] = true;
+    };
+    const int status = replay(watch, r.program, r.keys, r.random, typed, [&] {
+        for (std::size_t i = 0; i < r.cases.size(); ++i)
+            if (!checked[i] && testing::keys_of_notation(r.cases[i].keys).size() == typed) check(i);
+    });
+    // A run that ended before some case's keys did (at the menu's exit, at
+    // the error trap) ends theirs at the same place.
+    for (std::size_t i = 0; i < r.cases.size(); ++i) {
+        if (checked[i]) continue;
+        if (status != 0) {
+            ADD_FAILURE() << "case " << r.cases[i].name << ": the label \"" << r.cases[i].label << "\" on "
+                          << r.program << " page " << r.page << ": the replay ended with status " << status;
+            continue;
+        }
+        check(i);
+    }
+    EXPECT_EQ(status, 0) << r.program << " page " << r.page;
+    std::printf("%s page %s: %zu cases of the table on one replay of %zu keys\n", r.program.c_str(), r.page.c_str(),
+                r.cases.size(), r.keys.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MovedLabels, ::testing::ValuesIn(moved_labels_replays()),
+                         [](const ::testing::TestParamInfo<MovedLabelsReplay>& info) { return info.param.name; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MovedLabels);
 
 // Peltrix's line m slid left across l: m's arc of a' (A to D) crosses l's
