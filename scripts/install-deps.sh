@@ -25,12 +25,15 @@ package_packages=(dpkg-dev file)
 # Testing: GoogleTest and Google Benchmark; ccache, so that the test run's
 # builds compile what they share once; a virtual X server, its keyboard and
 # an X client for the real-window tests; checking the package's menu entries
-# and icon; two input methods with Mozc on a session bus for the typing test.
+# and icon; two input methods with Mozc on a session bus for the typing test;
+# another Japanese gothic and another serif face, put in place of the
+# lessons' own to check the labels placed while a figure is drawn.
 test_packages=(
   libgtest-dev googletest libbenchmark-dev ccache
   xvfb xauth libx11-dev xdotool
   desktop-file-utils libxml2-utils
   ibus ibus-mozc fcitx5 fcitx5-mozc dbus-daemon dbus-bin
+  fonts-vlgothic fonts-dejavu-core
 )
 
 usage() {

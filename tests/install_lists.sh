@@ -25,6 +25,8 @@ test_only=(
   "dbus-*|a session bus for the input methods"
   "desktop-file-utils|the check of the package's menu entries"
   "libxml2-utils|the check of the package's icon"
+  "fonts-vlgothic|a second Japanese gothic face, put in place of the lessons' own in the other-fonts tests"
+  "fonts-dejavu-core|a second serif face, for the same tests"
 )
 
 failures=0

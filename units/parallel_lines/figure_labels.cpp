@@ -143,13 +143,22 @@ FigureLabelPlaces work_out() {
     auto moved = [](Spot at, Spot by) { return Spot{at.x + by.x, at.y + by.y}; };
 
     FigureLabelPlaces places{};
-    // "l" 7 px up, clear of the end of l.
+    // The three lines' names, placed together: where m's top comes near
+    // the top of l or l', two names crowd each other and move apart as a
+    // pair. "l" 7 px up, clear of the end of l.
     const Spot l_at = {GY5(15) - 15, t0014(15) - 51};
-    places.l = moved(l_at, place("l"_sj, l_at, l, name_margin));
     const Spot l_prime_at = {GY5(16) - 30, t0014(16) - 44};
-    places.l_prime = moved(l_prime_at, place("l'"_sj, l_prime_at, l_prime, name_margin));
     const Spot m_at = wanted_m_name();
-    places.m = moved(m_at, place("m"_sj, m_at, m, name_margin));
+    auto name_wish = [&](const Text& text, Spot at, const Part& own) {
+        return labels::Wish{labels::text_ink(at, text), labels::names::part_among_arcs(own, parts, name_margin),
+                            reach};
+    };
+    const std::vector<labels::Placed> names = labels::place_all(
+        ground, {name_wish("l"_sj, l_at, l), name_wish("l'"_sj, l_prime_at, l_prime), name_wish("m"_sj, m_at, m)});
+    auto move_of = [](const labels::Placed& p) { return Spot{static_cast<float>(p.dx), static_cast<float>(p.dy)}; };
+    places.l = moved(l_at, move_of(names[0]));
+    places.l_prime = moved(l_prime_at, move_of(names[1]));
+    places.m = moved(m_at, move_of(names[2]));
 
     for (std::size_t i = 0; i < arcs.size(); ++i) {
         const Arc& arc = arcs[i];
