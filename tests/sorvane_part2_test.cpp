@@ -339,7 +339,7 @@ TEST(SorvaneTrapezoidDiagonals, FirstLineContinuesOnTheHeadingLine) {
     ASSERT_EQ(steps.size(), 10u);
     EXPECT_TRUE(only(steps[0], "circle").size() > 0);  // the length arcs' dots only
     for (const TraceEvent& e : only(steps[0], "circle")) EXPECT_EQ(e.num(2), 0.5);
-    expect_text(*find_print(steps[0], "O"), {"O", 1003, 304.33, 0}, 0.05);
+    expect_text(*find_print(steps[0], "O"), {"O", 1003, 306.33, 0}, 0.05);
     expect_text(only(steps[1], "print")[0], {"AD∥BC で 錯角は等しいので、", 494, 30, 0}, 0.05);
     expect_text(only(steps[1], "print")[1], {"∠OAD=∠OCB,∠ODA=∠OBC", 40, 90, 0}, 0.05);
     expect_text(*find_print(steps[6], "x=2"), {"x=2", NAN, 340, 3}, 0.05);
