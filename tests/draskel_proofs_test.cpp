@@ -492,7 +492,7 @@ const FigureCase figures[] = {
       {"10x=49", 40, 552, 0}}},
     {"Practice3", 4, 3, "#######",
      // H below the foot, clear of the dots of the 9 cm arc that ends there.
-     {{"H", 1006, 288, 0}, {"△ABH∽△CAH だから", 67, 80, 0}, {"6:x=9:6", 67, 230, 0}}},
+     {{"H", 1007, 288, 0}, {"△ABH∽△CAH だから", 67, 80, 0}, {"6:x=9:6", 67, 230, 0}}},
 };
 
 // Cases print as their name, not as bytes, in the test output.

@@ -258,7 +258,7 @@ TEST(ThreeSides, CompassArcsRaysAndTheErasedLeftOfTheFrame) {
     const TraceEvent* e = find_print(page, "E");
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->num(0), 968);
-    EXPECT_EQ(e->num(1), 418);  // 8 px below E, clear of the dots where the arc of 2a leaves it
+    EXPECT_EQ(e->num(1), 419);  // 9 px below E, clear of the touching dots where the arc of 2a leaves it
     int e_labels = 0, f_labels = 0, d_labels = 0, a_labels = 0;
     for (const TraceEvent& p : only(page, "print")) {
         e_labels += p.last() == "E";
@@ -484,8 +484,8 @@ TEST(Q3Answer, DrawnFiguresAreSimilarInFact) {
     const TraceEvent* t = find_print(page, "T");
     ASSERT_NE(s, nullptr);
     ASSERT_NE(t, nullptr);
-    // S stands 42 px left of its point, clear of the dots where the arc of SQ leaves it
-    double sx = s->num(0) + 42, sy = s->num(1) + 30, tx = t->num(0) - 15, ty = t->num(1) + 25;
+    // S stands 43 px left of its point, clear of the touching dots where the arc of SQ leaves it
+    double sx = s->num(0) + 43, sy = s->num(1) + 30, tx = t->num(0) - 15, ty = t->num(1) + 25;
     EXPECT_NEAR(sx, 756.9, 0.1);
     EXPECT_NEAR(sy, 329.7, 0.1);
     EXPECT_NEAR(tx - sx, 251.9, 0.1);

@@ -12,9 +12,11 @@
 //   rows of the smaller one: "8.9cm" and "C" 10 px apart read "8.9cmC");
 // - it keeps 3 blank px from every solid stroke: sides, segments, polylines,
 //   circles, angle arcs, and the outline of a filled face, measured on both
-//   sides of its pen;
-// - no dot (a point's dot, a dot of a dotted arc or of a hidden edge) comes
-//   within 2 px of its ink.
+//   sides of its pen; and from a run of touching dots of a dotted arc (no
+//   blank pixel between a dot and the one before or after it), which reads
+//   as a line: the watch hands those dots over as strokes;
+// - no other dot (a point's dot, a separate dot of a dotted arc or of a
+//   hidden edge) comes within 2 px of its ink.
 //
 // A table of moved labels also says what each names (label_places.h); the
 // rule for that, `names_failure`, measures the label's ink against it.
@@ -32,8 +34,8 @@ namespace lesson::label_rules {
 
 inline constexpr int text_gap = 10;        // blank px between a label and another text
 inline constexpr int beside_gap = 24;      // ... and a text beside it on one line: a half-width character's advance
-inline constexpr int stroke_gap = 3;       // ... and a solid stroke
-inline constexpr int dot_gap = 2;          // ... and a dot
+inline constexpr int stroke_gap = 3;       // ... and a solid stroke, or a run of touching dots
+inline constexpr int dot_gap = 2;          // ... and a separate dot
 inline constexpr int label_characters = 8; // the longest label, in characters
 inline constexpr int figure_reach = 40;    // px: a label stands this close to a stroke or a dot at most
 

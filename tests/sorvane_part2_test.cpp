@@ -3,6 +3,7 @@
 // learner goes through them: one key per step, then the section's bar again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -338,7 +339,7 @@ TEST(SorvaneTrapezoidDiagonals, FirstLineContinuesOnTheHeadingLine) {
     ASSERT_EQ(steps.size(), 10u);
     EXPECT_TRUE(only(steps[0], "circle").size() > 0);  // the length arcs' dots only
     for (const TraceEvent& e : only(steps[0], "circle")) EXPECT_EQ(e.num(2), 0.5);
-    expect_text(*find_print(steps[0], "O"), {"O", 1003, 304.33, 0}, 0.05);
+    expect_text(*find_print(steps[0], "O"), {"O", 1003, 306.33, 0}, 0.05);
     expect_text(only(steps[1], "print")[0], {"AD∥BC で 錯角は等しいので、", 494, 30, 0}, 0.05);
     expect_text(only(steps[1], "print")[1], {"∠OAD=∠OCB,∠ODA=∠OBC", 40, 90, 0}, 0.05);
     expect_text(*find_print(steps[6], "x=2"), {"x=2", NAN, 340, 3}, 0.05);
@@ -451,6 +452,50 @@ TEST(SorvaneParallelogram, ThreeScreensOnOneFigure) {
     ASSERT_EQ(thick.size(), 2u);
     EXPECT_EQ(thick[1].num(3), 8);
     EXPECT_EQ(only(steps[1], "line").back().num(5), 5);
+}
+
+// Screen 7(2): EG's grey "②" on the side of EC towards B, away from ED's
+// teal "②"; GC's "6cm" by its own arc, with EC's arc 100 px out beyond it.
+TEST(SorvaneParallelogram, SecondScreenLabelsStandByWhatTheyName) {
+    HeadlessRun run = run_program("sorvane", page_keys(4, 7, 22));
+    auto steps = steps_of(page_events(run, mastery_bar));
+    ASSERT_EQ(steps.size(), 23u);
+    // The dots of the length arcs a step draws, in order.
+    auto arcs = [](const std::vector<TraceEvent>& step) {
+        std::vector<std::vector<std::pair<double, double>>> all;
+        for (const TraceEvent& e : only(step, "dots")) {
+            all.emplace_back();
+            for (std::size_t i = 1; i + 2 < e.fields.size(); i += 3) all.back().push_back({e.num(i), e.num(i + 1)});
+        }
+        return all;
+    };
+    auto nearest = [](const std::vector<std::pair<double, double>>& dots, double x, double y) {
+        double best = 1e9;
+        for (auto [dx, dy] : dots) best = std::min(best, std::hypot(dx - x, dy - y));
+        return best;
+    };
+    // E (960, 210), C (1140, 450), B (780, 450): the side of EC a place is on.
+    auto side_of_ec = [](double x, double y) { return (1140 - 960) * (y - 210) - (450 - 210) * (x - 960); };
+    const double b_side = side_of_ec(780, 450);
+
+    expect_text(*find_print(steps[8], "②"), {"②", 1063, 218, 3}, 0.05);  // ED's, on the figure
+    expect_text(*find_print(steps[8], "6cm"), {"6cm", 1003.1, 381.2, 3}, 0.05);
+    std::vector<TraceEvent> ratios = only(steps[9], "print");
+    ASSERT_GE(ratios.size(), 4u);
+    expect_text(ratios[2], {"②", 959.4, 254.2, 7}, 0.05);
+    expect_text(ratios[3], {"③", 1092.6, 341.8, 7}, 0.05);
+    EXPECT_GT(side_of_ec(ratios[2].num(0), ratios[2].num(1)) * b_side, 0) << "EG's ② stands beyond EC";
+    EXPECT_GE(std::hypot(ratios[2].num(0) - 1063, ratios[2].num(1) - 218), 100);
+
+    // GC's arc is drawn with the figure, EC's a step after the ratios.
+    const auto gc = arcs(steps[8]), ec = arcs(steps[10]);
+    ASSERT_FALSE(gc.empty());
+    ASSERT_EQ(ec.size(), 1u);
+    // The middle of "6cm" (printed at (1003.1, 381.2), its ink 76 x 43 px).
+    const double six_x = 1003.1 + 38, six_y = 381.2 + 21;
+    const double own = nearest(gc.back(), six_x, six_y), ecs = nearest(ec[0], six_x, six_y);
+    EXPECT_LT(own + 10, ecs) << "6cm: " << own << " px from its own arc, " << ecs << " from EC's";
+    expect_text(*find_print(steps[10], "10cm"), {"10cm", 824.8, 267.2, 7}, 0.05);
 }
 
 TEST(SorvaneTrapezoidArea, TheTextColumnIsErasedForPartsThreeAndFour) {

@@ -15,7 +15,8 @@
 // the points it measures between; it may leave out a dot only where the dot
 // would come within 2 px of a text's ink, and never one that touches the dot
 // before or after it: a run of touching dots shows as a solid line, and a
-// gap in it as a mark.
+// gap in it as a mark. For the same reason a label keeps a stroke's room
+// from such a dot, not a dot's.
 //
 // An erase (a filled box, or anything drawn in the colour of its ground) that
 // takes a part of a text, or the larger part of a mark, and leaves the rest
@@ -96,6 +97,7 @@ struct Item {
     bool reported = false;
     bool stroke = false;             // a solid stroke of the figure: a side, a segment, a circle, an arc
     bool dot = false;                // a dot: a point's, or one of a dotted arc or a hidden edge
+    bool touching = false;           // a dot of a dotted arc touching the one before or after it
     bool paper = false;              // a line of squared paper
     std::vector<label_rules::Segment> segments;  // a line's or an outline's straight pieces, in px
     std::vector<std::size_t> edge;   // a filled face's outline: the pixels of its pen, both sides
@@ -175,19 +177,27 @@ public:
             run.pen = e.num(0);
             for (std::size_t i = 1; i + 2 < e.fields.size(); i += 3)
                 run.places.push_back({e.num(i), e.num(i + 1), e.num(i + 2) != 0});
+            run.items.assign(run.places.size(), -1);
             dot_runs_.push_back(std::move(run));
             group_open_ = false;
+            // The dots it drew follow, one circle each, in the order of its places.
+            run_drawing_ = true;
+            next_place_ = 0;
         } else if (e.kind == "line" || e.kind == "poly" || e.kind == "circle" || e.kind == "box" ||
                    e.kind == "fill") {
+            const int arc_place = e.kind == "circle" ? next_arc_dot(e) : (run_drawing_ = false, -1);
             start_mark(e);
+            pending_.arc_place = arc_place;
         } else {
             group_open_ = false;
+            run_drawing_ = false;
         }
     }
 
     // The program waits for a key: what stands now is what the learner sees.
     void on_wait() {
         finish();
+        run_drawing_ = false;
         for (int id : erased_items_) {
             Item& item = items_[static_cast<std::size_t>(id)];
             // A piece is left of a text that an erase took a part of, and of a
@@ -254,6 +264,7 @@ private:
         int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         int inner_x0 = 0, inner_y0 = 0, inner_x1 = 0, inner_y1 = 0;  // a filled box's inside
         bool painted = false;  // the box was painted under the call
+        int arc_place = -1;    // a dot of the dotted arc drawn last: its place on the arc
     };
 
     std::string place() const {
@@ -518,6 +529,7 @@ private:
             if (item.group < 0 && item.kind == "circle" && dot_) {
                 item.dot = true;
                 item.drawn = ink;  // also where a label drawn later covers it
+                if (p.arc_place >= 0) follow_arc_dot(p.id, p.arc_place);
             }
             if (item.group < 0 && figure_stroke(item)) {
                 item.stroke = true;
@@ -660,10 +672,12 @@ private:
                 is_fresh = &scene.texts[at->second].fresh;
             } else {
                 label_rules::ShownMark mark;
-                mark.kind = item.dot     ? label_rules::ShownMark::Kind::dot
-                            : item.paper ? label_rules::ShownMark::Kind::paper
-                                         : label_rules::ShownMark::Kind::stroke;
+                // A run of touching dots reads as a line: its dots ask a stroke's room.
+                mark.kind = item.dot && !item.touching ? label_rules::ShownMark::Kind::dot
+                            : item.paper               ? label_rules::ShownMark::Kind::paper
+                                                       : label_rules::ShownMark::Kind::stroke;
                 mark.description = describe(id);
+                if (item.touching) mark.description += " (a dot of a run of touching dots)";
                 for (std::size_t at : item.drawn) mark.drawn.add(at, width_);
                 scene.marks.push_back(std::move(mark));
                 ink = &scene.marks.back().ink;
@@ -729,7 +743,43 @@ private:
     struct DotRun {
         double pen = 1;
         std::vector<DotPlace> places;
+        std::vector<int> items;  // the dot drawn at each place, -1 none
     };
+
+    // A circle drawn right after a dotted arc's `dots` event is the arc's
+    // next drawn dot when it stands at that place: its place, or -1.
+    int next_arc_dot(const TraceEvent& e) {
+        if (!run_drawing_) return -1;
+        const std::vector<DotPlace>& places = dot_runs_.back().places;
+        while (next_place_ < places.size() && !places[next_place_].drawn) ++next_place_;
+        if (next_place_ == places.size() || places[next_place_].x != e.num(0) || places[next_place_].y != e.num(1)) {
+            run_drawing_ = false;
+            return -1;
+        }
+        return static_cast<int>(next_place_++);
+    }
+
+    // A dot of a dotted arc has left its ink: where no blank pixel stands
+    // between it and the arc's dot before it, both belong to a run of
+    // touching dots, which shows as a solid line.
+    void follow_arc_dot(int id, int place) {
+        DotRun& run = dot_runs_.back();
+        const Item& item = items_[static_cast<std::size_t>(id)];
+        if (!item.dot) return;
+        run.items[static_cast<std::size_t>(place)] = id;
+        const int before = place > 0 ? run.items[static_cast<std::size_t>(place) - 1] : -1;
+        if (before < 0) return;
+        Item& other = items_[static_cast<std::size_t>(before)];
+        for (std::size_t p : item.drawn)
+            for (std::size_t q : other.drawn) {
+                const int dx = static_cast<int>(p % width_) - static_cast<int>(q % width_);
+                const int dy = static_cast<int>(p / width_) - static_cast<int>(q / width_);
+                if (std::abs(dx) <= 1 && std::abs(dy) <= 1) {
+                    items_[static_cast<std::size_t>(id)].touching = other.touching = true;
+                    return;
+                }
+            }
+    }
 
     // Whether the ink of a text that shows stands within `reach` blank px of
     // where a dot of `radius` at (x, y) would have its ink.
@@ -821,6 +871,8 @@ private:
     std::vector<std::size_t> ink_;       // the pixels the call drew
     std::set<int> erased_items_;
     std::vector<DotRun> dot_runs_;  // dotted arcs drawn since the last wait
+    bool run_drawing_ = false;      // the last dotted arc's dots are being drawn
+    std::size_t next_place_ = 0;    // ... and its place that the next drawn dot takes
     std::set<std::string> reported_;
     std::string page_ = "menu";
     int step_ = 1;

@@ -122,6 +122,9 @@ std::vector<MovedLabel> moved_labels_measuring_similar() {
          arc(area_check, "A", "H", {908, 218})},
         {"area_check_k_2kcm_clear_of_side_de", "mondrec", "1-5", "1{enter}5{enter}" + steps(3), "2kcm",
          arc(area_check, "D", "K", {1050, 410})},
+        // B clear of the touching dots where the arcs 3a and 3b meet at it.
+        {"rectangle_b_clear_of_the_arcs_3a_and_3b", "mondrec", "2-1", "2{enter}1{enter}", "B",
+         point(rectangles, "B")},
         {"rectangle_b_prime_clear_of_the_arcs_4a_and_4b", "mondrec", "2-1", "2{enter}1{enter}" + steps(1), "B'",
          point(rectangles, "B'")},
         {"pentagon_side_marks_2_clear_of_their_sides", "mondrec", "2-2", "2{enter}2{enter}" + steps(6), "②",
@@ -211,6 +214,9 @@ std::vector<MovedLabel> moved_labels_measuring_similar() {
          point(spheres, "O")},
         {"spheres_radius_m_clear_of_its_dots", "mondrec", "3-5", "3{enter}5{enter}", "m",
          side(spheres["O"], {680, 360})},
+        // n 1 px up, clear of its radius, a run of touching dots.
+        {"spheres_radius_n_clear_of_its_dots", "mondrec", "3-5", "3{enter}5{enter}", "n",
+         side(spheres["O'"], {880, 280})},
         {"cone_height_3_clear_of_the_dotted_height", "mondrec", "4-3", "4{enter}3{enter}", "③",
          side(cones, "F apex", "F centre")},
         {"cone_height_4_clear_of_the_dotted_height", "mondrec", "4-3", "4{enter}3{enter}", "④",

@@ -67,6 +67,14 @@ Figure crossed(float drop) {
 }
 
 // Exercise 2 of page 131: AC and BD cross at O.
+// The practice answer's triangles ABC and DEF, in ratio 3:5.
+const Figure practice{{{"A", {874.269f, 86.1494f}},
+                       {"B", {720, 270}},
+                       {"C", {900, 270}},
+                       {"D", {1097.12f, 243.582f}},
+                       {"E", {840, 550}},
+                       {"F", {1140, 550}}}};
+
 const Figure q2_answer{{{"A", {870, 100}},
                         {"B", {720, 400}},
                         {"C", {1220, 400}},
@@ -160,6 +168,12 @@ std::vector<MovedLabel> moved_labels_similarity_conditions() {
          angle(q3_angles, "B", "C", "A")},
         {"q3_t_clear_of_side_pr", "draskel", "2-4", "2{enter}4{enter}" + steps(6), "T", point(q3_ratios, "T")},
         {"q3_s_clear_of_the_dots_of_sq", "draskel", "2-4", "2{enter}4{enter}" + steps(5), "S", point(q3_ratios, "S")},
+        // R clear of the touching dots with which the 12cm arc of RP leaves it.
+        {"q3_r_clear_of_the_touching_dots_of_rp", "draskel", "2-4", "2{enter}4{enter}" + steps(7), "R",
+         point(q3_ratios, "R")},
+        // F clear of the touching dots where the arc of DF ends at it.
+        {"practice_f_clear_of_the_touching_dots_of_df", "draskel", "2-5", "2{enter}5{enter}" + steps(5), "F",
+         point(practice, "F")},
         {"folded_paper_d_clear_of_its_sector", "draskel", "3-1", turned_sheet + steps(5), "D",
          point(folded_paper, "D")},
         {"folded_paper_o_clear_of_its_sector", "draskel", "3-1", turned_sheet + steps(5), "O",
@@ -184,6 +198,9 @@ std::vector<MovedLabel> moved_labels_similarity_conditions() {
         {"q2_answer_6cm_clear_of_side_cd", "draskel", "3-5", "3{enter}5{enter}" + steps(3), "6cm",
          arc(q2_answer, "O", "C", {1116.3f, 284.8f})},
         {"q2_answer_8cm_clear_of_side_ab", "draskel", "3-5", "3{enter}5{enter}", "8cm",
+         arc(q2_answer, "B", "O", {841.3f, 284})},
+        // BO's 8cm clear of the run of touching dots with which ① marks AO.
+        {"q2_answer_8cm_clear_of_the_touching_dots_of_1", "draskel", "3-5", "3{enter}5{enter}" + steps(3), "8cm",
          arc(q2_answer, "B", "O", {841.3f, 284})},
         {"q2_answer_o_clear_of_3cm_and_the_dots", "draskel", "3-5", "3{enter}5{enter}" + steps(5), "O",
          point(q2_answer, "O")},

@@ -193,9 +193,9 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
          point(parallelogram, "G")},
         {"parallelogram_1_clear_of_ad", "sorvane", "4-7", "4{enter}7{enter}" + steps(11), "①",
          side(parallelogram, "A", "E")},
-        // EG's ② beyond EC, clear of AD and of EC's thick outline, down along
-        // EG towards G: below ED's own ②, not beside it on its line.
-        {"parallelogram_2_of_eg_below_the_2_of_ed", "sorvane", "4-7", "4{enter}7{enter}" + steps(15), "②",
+        // EG's ② on the side of EC towards B, as on the third screen, so that
+        // it stands apart from ED's own ② beyond EC.
+        {"parallelogram_2_of_eg_on_the_near_side_of_ec", "sorvane", "4-7", "4{enter}7{enter}" + steps(15), "②",
          side(parallelogram, "E", "G")},
         {"parallelogram_3_clear_of_bc", "sorvane", "4-7", "4{enter}7{enter}" + steps(6), "③",
          side(parallelogram, "B", "C")},
@@ -204,15 +204,15 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
         // GC's ③ beyond GC, off its arc and a character's room from its "6cm".
         {"parallelogram_3_beyond_gc_clear_of_6cm", "sorvane", "4-7", "4{enter}7{enter}" + steps(9), "③",
          side(parallelogram, "G", "C")},
-        // GC's "6cm" stays 40 px left of its arc's middle, outside EC's arc too.
-        {"parallelogram_6cm_of_gc_outside_both_arcs", "sorvane", "4-7", "4{enter}7{enter}" + steps(15), "6cm",
-         arc(parallelogram, "G", "C", 1, 20), {},
-         "EC's arc, 40 px out, runs some 17 px beyond GC's, 20 px out, and leaves about 12 px between their dots "
-         "for the label's 36 px of ink; beyond GC the triangle GCD leaves about 60 px below \"G\" for its 76 px. "
-         "Outside both arcs its ink keeps 22 blank px from its own arc's dots and 10 from EC's, and its centre "
-         "stands 47.5 px from BC against 67 from its own arc"},
-        {"parallelogram_10cm_clear_of_6cm_and_bd", "sorvane", "4-7", "4{enter}7{enter}" + steps(10), "10cm",
-         arc(parallelogram, "E", "C", 1, 40)},
+        // GC's "6cm" beside its own arc's middle, with EC's arc further out
+        // beyond it.
+        {"parallelogram_6cm_of_gc_by_its_own_arc", "sorvane", "4-7", "4{enter}7{enter}" + steps(15), "6cm",
+         arc(parallelogram, "G", "C", 1, 20)},
+        // EC's "10cm" outside its arc's half towards E, clear of AB's marks.
+        {"parallelogram_10cm_outside_its_arc", "sorvane", "4-7", "4{enter}7{enter}" + steps(10), "10cm",
+         arc(parallelogram, "E", "C", 1, 110)},
+        {"parallelogram_10cm_outside_its_arc_to_the_end", "sorvane", "4-7", "4{enter}7{enter}" + steps(15), "10cm",
+         arc(parallelogram, "E", "C", 1, 110)},
         // The trapezoid of problem 8.
         {"trapezoid_area_r_clear_of_dc", "sorvane", "4-8", "4{enter}8{enter}", "R", point(trapezoid_area, "R")},
         {"trapezoid_area_2_clear_of_the_diagonals", "sorvane", "4-8", "4{enter}8{enter}" + steps(4), "②",

@@ -93,13 +93,14 @@ void POLYGON_AREA_RECTANGLES() {
     map_grid_points({1, 2, 3, 4, 11, 12, 13, 14});
     marked_length(1, 2, 10, "3a");
     marked_length(2, 3, 7, "3b");
-    polygon_from_points(1, 4, {5, 0, 0, 10, "A"});
+    // B 1 px left and 1 down, clear of the touching dots where the arcs 3a and 3b meet at B.
+    polygon_with_moved_labels(1, 4, {5, 0, 0, 10, "A"}, {{2, -1, 1}});
     X(1) = "A'";
     X(2) = "B'";
     X(3) = "C'";
     X(4) = "D'";
-    // B' 5 px left, clear of the ends of the arcs 4a and 4b that meet at B'.
-    polygon_with_moved_labels(11, 4, {5, 0, 0, 10, "1"}, {{2, -5, 0}});
+    // B' 6 px left, clear of the touching dots where the arcs 4a and 4b meet at B'.
+    polygon_with_moved_labels(11, 4, {5, 0, 0, 10, "1"}, {{2, -6, 0}});
 
     text_at(40, 30, 0, "Q1　長方形ABCD∽長方形A'B'C'D',相似比が 3:4"_sj);
     text_at(40, 100, 0, "(1)A'B',B'C'の長さは？"_sj);

@@ -154,9 +154,14 @@ void SOLID_RATIO_Q2() {
                 .height = 0,
                 .dot_colour = 3,
                 .label_colour = 3,
-                .label_dy = -1});  // 1 px up, clear of the radius's dots
+                .label_dy = -2});  // 2 px up, clear of the radius's touching dots
     length_arc(11, 12, "n"_sj,
-               {.side = 1, .dot_step = 1, .height = 0, .dot_colour = 3, .label_colour = 3});
+               {.side = 1,
+                .dot_step = 1,
+                .height = 0,
+                .dot_colour = 3,
+                .label_colour = 3,
+                .label_dy = -1});  // 1 px up, clear of the radius's touching dots
     // Each equator: the near half densely dotted, the far half sparsely,
     // with the sphere's name by the far half.
     length_arc(2, 3, Text(), {.side = 1, .dot_step = 2, .height = -20, .dot_colour = 0});
@@ -166,8 +171,8 @@ void SOLID_RATIO_Q2() {
                 .height = -20,
                 .dot_colour = 0,
                 .label_colour = 5,
-                .label_dx = 16,   // 1 px right, clear of the radius's last dot
-                .label_dy = 38});  // 2 px up, clear of the near half's dots
+                .label_dx = 17,   // 2 px right, clear of the radius's last dots
+                .label_dy = 37});  // 3 px up, clear of the near half's touching dots
     length_arc(12, 13, Text(), {.side = 1, .dot_step = 1, .height = 40, .dot_colour = 0});
     length_arc(12, 13, "O'"_sj,
                {.side = -1,

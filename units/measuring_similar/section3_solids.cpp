@@ -266,6 +266,7 @@ void SOLID_RATIO_EXPLORE() {
                 .height = 1,
                 .dot_colour = 3,
                 .label_colour = 3,
+                .label_dx = 2,    // 2 px right, clear of the touching dots at its arc's end
                 .label_dy = -7});  // 7 px up, clear of the name F'
     length_arc(15, 16, "4㎝"_sj,
                {.side = -1, .dot_step = 9, .height = 1, .dot_colour = 3, .label_colour = 3});

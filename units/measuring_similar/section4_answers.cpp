@@ -77,14 +77,14 @@ void SOLID_MEASURE_Q4_ANSWER() {
                 .height = 0,
                 .dot_colour = 3,
                 .label_colour = 3,
-                .label_dx = -4});  // 4 px left, clear of the dotted height
+                .label_dx = -5});  // 5 px left, clear of the dotted height, a run of touching dots
     length_arc(14, 13, "④"_sj,
                {.side = 1,
                 .dot_step = 1,
                 .height = 0,
                 .dot_colour = 3,
                 .label_colour = 3,
-                .label_dx = -5});  // 5 px left, clear of the dotted height
+                .label_dx = -6});  // 6 px left, clear of the dotted height, a run of touching dots
     segment(4, 1, 0);
     segment(4, 2, 0);
     segment(14, 11, 0);

@@ -101,8 +101,8 @@ void MEASURE_PRACTICE_ANSWER_2() {
     RT_CIRCLE(GY5(5), t0014(5), 6, 3, 1, 0, 0, true);
     RT_CIRCLE(GY5(2), t0014(2), 6, 3, 1, 0, 0, true);
     label_at(GY5(5) + 12, t0014(5) - 25, 0, "M"_sj);
-    // B under the end of the arc that comes to B from the right, clear of its dots.
-    label_at(GY5(2) + 19, t0014(2) - 3, 0, "B"_sj);
+    // B under the end of the arc that comes to B from the right, clear of its touching dots.
+    label_at(GY5(2) + 20, t0014(2) - 2, 0, "B"_sj);
     label_at(GY5(0) - 14, t0014(0) - 50, 0, "O"_sj);
     label_at(GY5(1) - 30, t0014(1) - 25, 0, "A"_sj);
     next_step();

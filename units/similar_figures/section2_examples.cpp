@@ -54,15 +54,15 @@ void one_side_length() {
     next_step();
 
     text_at(112, 150, 3, "DF=xcmとすると"_sj);
-    // x's length 3 px right and 2 px down, clear of the dots that run into D
-    // when the apex is at its flattest.
+    // x's length 4 px right and 3 px down, clear of the touching dots that
+    // run into D when the apex is at its flattest.
     length_arc(6, 4, "xcm"_sj,
                {.side = 1,
                 .dot_step = 7,
                 .height = 2,
                 .dot_colour = 7,
-                .label_dx = 3,
-                .label_dy = 2});  // labelled in the colour of the line above
+                .label_dx = 4,
+                .label_dy = 3});  // labelled in the colour of the line above
     text_at(112, 210, 0, ZX(1) + ":" + ZX(2) + "=" + ZX(3) + ":x");
     next_step();
     text_at(112, 290, 0, ZX(1) + "x=" + ZX(2) + "*" + ZX(3));
@@ -147,13 +147,14 @@ void DRAW_EXAMPLE_QUADS() {
     // EF's length 5 px right: a character's room from the lesson line that
     // the answer of exercise 5 prints beside it.
     quad_arc(11, 12, 5, "6cm"_sj, 5);
-    // B 4 px left and 1 px down, F 3 px left, clear of the dots that run
-    // into them from AB's and EF's arcs; C and G 2 px right and 1 px down,
-    // clear of CD and GH and of the dots of BC's and FG's arcs; D 11 px right
-    // and 17 px up, H 14 px right and 11 px up, above the dots with which the
-    // arcs of CD and GH end at them and clear of the slanted edges.
-    polygon_with_moved_labels(1, 4, {5, 0, 0, 4, "A"}, {{2, -4, 1}, {3, 2, 1}, {4, 11, -17}});
-    polygon_with_moved_labels(11, 4, {5, 0, 0, 4, "E"}, {{2, -3, 0}, {3, 2, 1}, {4, 14, -11}});
+    // B 5 px left and 2 px down, F 4 px left, clear of the touching dots that
+    // run into them from AB's and EF's arcs; C and G 3 px right and 2 px
+    // down, clear of CD and GH and of the touching dots of BC's and FG's arcs;
+    // D 12 px right and 18 px up, H 15 px right and 12 px up, above the
+    // touching dots with which the arcs of CD and GH end at them and clear of
+    // the slanted edges.
+    polygon_with_moved_labels(1, 4, {5, 0, 0, 4, "A"}, {{2, -5, 2}, {3, 3, 2}, {4, 12, -18}});
+    polygon_with_moved_labels(11, 4, {5, 0, 0, 4, "E"}, {{2, -4, 0}, {3, 3, 2}, {4, 15, -12}});
 }
 
 void SIMILAR_QUADS_EXAMPLE_1() {

@@ -57,8 +57,8 @@ void SIMILARITY_RATIO_INTRO() {
     ratio_arc(1, 2, 7, "6cm"_sj);
     ratio_arc(2, 3, 7, "8cm"_sj);
     ratio_arc(3, 1, 10, "4cm"_sj);
-    ratio_triangle(1, "A"_sj, {{3, 1, 0}});  // C 1 px right, clear of CA
-    ratio_triangle(4, "D"_sj, {{3, 3, 0}});  // F 3 px right, clear of the dots of FD's arc
+    ratio_triangle(1, "A"_sj, {{3, 2, 1}});  // C 2 px right and 1 down, clear of CA and of the touching dots that end BC's arc
+    ratio_triangle(4, "D"_sj, {{3, 4, 1}});  // F 4 px right and 1 down, clear of the touching dots of FD's and EF's arcs
     RT_SET_LINE_WIDTH(4);
     YMOTO = 0;
     ratio_arc(4, 5, 5, "9cm"_sj);
@@ -99,8 +99,8 @@ void SIMILARITY_RATIO_Q3_Q4() {
 
     // AB's length takes the heading's colour 3, still in force.
     ratio_arc(1, 2, 7, "8cm"_sj);
-    // A 1 px up, clear of the dots of AB's arc; C 1 px right, clear of CA.
-    ratio_triangle(1, "A"_sj, {{1, 0, -1}, {3, 1, 0}});
+    // A 2 px up, clear of the touching dots of AB's arc; C 1 px right, clear of CA.
+    ratio_triangle(1, "A"_sj, {{1, 0, -2}, {3, 1, 0}});
     name_second_triangle("F", "E", "D");
     ratio_triangle(4, "1", {{3, 3, 0}});  // D 3 px right, clear of the sides that meet at it
     YMOTO = 0;

@@ -46,17 +46,17 @@ void PRACTICE_ANSWER() {
     point_at_angle(5, 8, 4.8f, 35, -80);  // E
     point_at_angle(6, 5, 3, 35, 15);    // H
 
-    // A 1 px up and B 1 px left, clear of the dots with which AB's arc leaves
-    // A and reaches B; C 1 px and D 4 px right, clear of CD.
-    polygon_with_moved_labels(1, 4, {5, 0, 0, 4, "A"}, {{1, 0, -1}, {2, -1, 0}, {3, 1, 0}, {4, 4, 0}});
+    // A 1 px left and 2 px up, B 2 px left, clear of the touching dots with
+    // which AB's arc leaves A and reaches B; C 1 px and D 4 px right, clear of CD.
+    polygon_with_moved_labels(1, 4, {5, 0, 0, 4, "A"}, {{1, -1, -2}, {2, -2, 0}, {3, 1, 0}, {4, 4, 0}});
     // The name of H is left empty in the table and printed by the page itself.
     X(1) = "E";
     X(2) = "";
     X(3) = "G";
     X(4) = "F";
-    // E 6 px left and 2 px down, clear of the dots with which the arc over
-    // EF of answer (4) ends at it.
-    polygon_with_moved_labels(5, 4, {5, 0, 0, 4, "1"}, {{1, -6, 2}});
+    // E 7 px left and 3 px down, clear of the touching dots with which the
+    // arc over EF of answer (4) ends at it.
+    polygon_with_moved_labels(5, 4, {5, 0, 0, 4, "1"}, {{1, -7, 3}});
     label_at(GY5(6) + 20, t0014(6) - 25, 0, "H");
 
     practice_arc(1, 2, 5, 20, "8cm"_sj);

@@ -120,10 +120,10 @@ void a2bc2_length_arcs() {
 // E and F printed 16 px left of their vertices and just below them, then
 // EF = 2a laid down.
 void lay_down_ef(float dot_step, float height) {
-    // 8 px down, clear of EF, the strokes from E and the close dots where the arc of 2a leaves E
-    label_at(GY5(pE) - 16, t0014(pE) + 8, 3, "E"_sj);
-    // 10 px down, clear of EF, the strokes from F and the close dots where the arc of 2a reaches F
-    label_at(GY5(pF) - 16, t0014(pF) + 10, 3, "F"_sj);
+    // 9 px down, clear of EF, the strokes from E and the touching dots where the arc of 2a leaves E
+    label_at(GY5(pE) - 16, t0014(pE) + 9, 3, "E"_sj);
+    // 11 px down, clear of EF, the strokes from F and the touching dots where the arc of 2a reaches F
+    label_at(GY5(pF) - 16, t0014(pF) + 11, 3, "F"_sj);
     RT_SET_LINE_WIDTH(5);
     segment(pE, pF, 3);
     RT_SET_LINE_WIDTH(4);

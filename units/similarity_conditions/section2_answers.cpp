@@ -26,7 +26,9 @@ void set_point_towards(int k, int from, float length, float angle) {
 float radians(float degrees) { return degrees * TAKASA / 180; }
 
 // The answer triangles: black edges 5 px wide, labels 10 px out.
-void answer_triangle(int first, const Text& labels) { polygon_from_points(first, 3, {5, 0, 0, 10, labels}); }
+void answer_triangle(int first, const Text& labels, const std::vector<VertexLabelMove>& moves = {}) {
+    polygon_with_moved_labels(first, 3, {5, 0, 0, 10, labels}, moves);
+}
 
 // The triangle cut off by the segment 4-5 filled in magenta, and the whole
 // triangle 1-2-3 outlined thickly in colour 7 over it.
@@ -120,8 +122,8 @@ void USING_Q3_ANSWER() {
     RAY_ANGLE();
     set_point_towards(5, 3, 280, NAGASA1);  // T: seven cells from R on RP
 
-    answer_triangle(1, "P"_sj);
-    label_at(GY5(4) - 42, t0014(4) - 30, 0, "S"_sj);  // 2 px left, clear of the close dots where SQ's arc leaves S
+    answer_triangle(1, "P"_sj, {{3, 1, 0}});  // R 1 px right, clear of the touching dots where RP's 12cm arc leaves R
+    label_at(GY5(4) - 43, t0014(4) - 30, 0, "S"_sj);  // 3 px left, clear of the touching dots where SQ's arc leaves S
     label_at(GY5(5) + 15, t0014(5) - 25, 0, "T"_sj);  // clear of the side PR
     segment(4, 5, 0);
     length_arc(1, 4, "6cm"_sj,
@@ -166,7 +168,7 @@ void USING_PRACTICE_ANSWER() {
     set_point_towards(4, 5, 400, radians(50));  // D: DE = 10 cells at 50°
 
     answer_triangle(1, "A"_sj);
-    answer_triangle(4, "D"_sj);
+    answer_triangle(4, "D"_sj, {{3, 1, 0}});  // F 1 px right, clear of the touching dots where the arc of DF ends
     length_arc(1, 2, "6cm"_sj,
                {.side = 1, .dot_step = 8, .height = 20, .dot_colour = 3, .label_colour = 3});
     length_arc(2, 3, "4.5cm"_sj, {.dot_step = 9});

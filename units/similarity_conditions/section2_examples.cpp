@@ -134,7 +134,7 @@ void USING_EXAMPLE_2() {
     example_triangle(1, "A"_sj);
     label_at(GY5(4) - 40, t0014(4) - 20, 3, "D"_sj);
     // 3 px right and 5 px up, clear of the side AC and of the close dots where AE's arc leaves E
-    label_at(GY5(5) + 3, t0014(5) - 45, 3, "E"_sj);
+    label_at(GY5(5) + 4, t0014(5) - 45, 3, "E"_sj);  // 1 px right, clear of the touching dots where AE's arc ends
     RT_SET_LINE_WIDTH(4);
     segment(4, 5, 3);
     length_arc(1, 2, "6"_sj,

@@ -113,7 +113,7 @@ void PROOF_Q2_ANSWER() {
                 .dot_colour = 3,
                 .label_colour = 3,
                 .label_dx = 28,
-                .label_dy = -14});  // clear of the side AB
+                .label_dy = -15});  // clear of the side AB and of the touching dots of the ratio ① on it
     marked_length(0, 4, 3, 1, 10, 20, "4cm"_sj);
     next_step();
 
@@ -123,7 +123,7 @@ void PROOF_Q2_ANSWER() {
 
     // The sides in ratio, traced dot by dot along the segments.
     // Each ratio a few px further into its face, clear of the outline.
-    marked_length(1, 0, 7, -1, 1, 0, "①"_sj, 8, -5);
+    marked_length(1, 0, 7, -1, 1, 0, "①"_sj, 9, -5);  // 1 px further right, clear of its touching dots
     marked_length(0, 3, 7, 1, 1, 0, "②"_sj, -4, 6);
     next_step();
     marked_length(2, 0, 5, 1, 1, 0, "②"_sj, 6, 6);

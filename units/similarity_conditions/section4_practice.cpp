@@ -265,7 +265,7 @@ void TRIANGLE_PRACTICE_3() {
     map_grid_points(1, 4);
     polygon_from_points(1, 3, {5, 0, 0, 10, "A"_sj});
     right_angle(1, 2, 3);
-    letter_at(4, -2, 12, 0, "H"_sj);  // below the foot, clear of the dots of the 9 cm arc that ends there
+    letter_at(4, -1, 12, 0, "H"_sj);  // below the foot, clear of the touching dots of the 9 cm arc that ends there
     segment(1, 4, 0);
     right_angle(4, 3, 1);
     // "6cm" 20 px down, away from the side AB above it, so that it reads by its own arc of AH
@@ -278,8 +278,8 @@ void TRIANGLE_PRACTICE_3() {
     text_at(67, 130, 0, "AH:CH=BH:AH"_sj);
     next_step();
     text_at(67, 180, 0, "CH=xcmとすると、"_sj);
-    // x cm 12 px right, a character's room from the H beside it.
-    marked_length(4, 3, 5, 5, 1, 10, 20, "xcm"_sj, 12, 0);
+    // x cm 13 px right, a character's room from the H beside it.
+    marked_length(4, 3, 5, 5, 1, 10, 20, "xcm"_sj, 13, 0);
     next_step();
     text_at(67, 230, 0, "6:x=9:6"_sj);
     next_step();

@@ -109,9 +109,9 @@ void APPLY_POND_DISTANCE() {
     closed_path({11, 12, 13}, 9, 9);
     closed_path({14, 15, 16}, 9, 9);
     point_dot(1, 6, 0);
-    label_at(GY5(1) - 21, t0014(1) + 10, 3, "A"_sj);  // 7 px left, 2 down, clear of the dots on CA and of its arc
+    label_at(GY5(1) - 22, t0014(1) + 11, 3, "A"_sj);  // 8 px left, 3 down, 3 px clear of CA's run of touching dots and of its arc
     point_dot(2, 6, 0);
-    label_at(GY5(2) - 5, t0014(2) + 16, 3, "B"_sj);  // 9 px right, 8 down, clear of the dots on BC and of its arc
+    label_at(GY5(2) - 4, t0014(2) + 17, 3, "B"_sj);  // 10 px right, 9 down, 3 px clear of CB's run of touching dots and of its arc
     length_arc(1, 2, ""_sj,
                {.side = 1, .dot_step = 5, .height = 0, .dot_colour = 0, .label_colour = 3});
 
@@ -163,9 +163,9 @@ void APPLY_POND_SCALE_DRAWING() {
 
     open_path({1, 3, 2, 1}, 0);
     point_dot(1, 6, 0);
-    label_at(GY5(1) - 14, t0014(1) - 51, 0, "A'"_sj);  // 1 px up, clear of the arc of A'B'
+    label_at(GY5(1) - 14, t0014(1) - 52, 0, "A'"_sj);  // 2 px up, clear of the touching dots at the end of the arc of A'B'
     point_dot(2, 6, 0);
-    label_at(GY5(2) - 14, t0014(2) - 51, 0, "B'"_sj);  // 1 px up, clear of the arc of A'B'
+    label_at(GY5(2) - 14, t0014(2) - 52, 0, "B'"_sj);  // 2 px up, clear of the touching dots at the end of the arc of A'B'
     point_dot(3, 6, 0);
     label_at(GY5(3) - 14, t0014(3) + 8, 0, "C'"_sj);
     length_arc(3, 1, "5cm"_sj,

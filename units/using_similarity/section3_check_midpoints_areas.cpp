@@ -51,8 +51,8 @@ void CHECK_FIND_PARALLEL() {
     X(1) = "F"_sj;
     X(2) = "D"_sj;
     X(3) = "E"_sj;
-    // E 6 px right and 7 up, clear of the side CA and of the ends of the arcs of CE and EA.
-    polygon_with_moved_labels(4, 3, triangle_look_names(), {{3, 6, -7}});
+    // E 7 px right and 8 up, clear of the side CA and of the touching dots at the ends of the arcs of CE and EA.
+    polygon_with_moved_labels(4, 3, triangle_look_names(), {{3, 7, -8}});
     RT_SET_LINE_WIDTH(5);
     length_arc(1, 4, "6"_sj, outside(5));
     length_arc(4, 2, "5"_sj, outside(7));

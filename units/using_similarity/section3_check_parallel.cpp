@@ -32,7 +32,7 @@ void triangle_cut_by_parallel() {
     polygon_from_points(1, 3, {5, 0, 0, 10, "A"_sj});
     segment(4, 5);
     label_at(GY5(4) - 40, t0014(4) - 30, 0, "P"_sj);
-    label_at(GY5(5) + 14, t0014(5) - 20, 0, "Q"_sj);  // 4 px right, clear of the end of the arc of CQ
+    label_at(GY5(5) + 15, t0014(5) - 20, 0, "Q"_sj);  // 5 px right, clear of the touching dots at the end of the arc of CQ
     length_arc(1, 4, "6cm"_sj,
                {.side = 1, .dot_step = 3, .height = 20, .dot_colour = 3, .label_colour = 3});
     length_arc(5, 1, "4cm"_sj,
@@ -106,7 +106,8 @@ void lines_across_parallels() {
                 .height = 20,
                 .dot_colour = 3,
                 .label_colour = 3,
-                .label_dx = 2});  // 2 px right, clear of its arc's dots
+                .label_dx = 3,    // 3 px right and 1 down, clear of its arc's dots
+                .label_dy = 1});  // and of the run of touching dots at its end
     length_arc(3, 4, "27"_sj,
                {.side = -1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});
     length_arc(9, 10, "36"_sj,

@@ -153,7 +153,7 @@ void CHECK_PROOF_EDC() {
 
     label_at(GY5(1) - 14, t0014(1) - 50, 0, "A"_sj);
     label_at(GY5(2) - 14, t0014(2) + 8, 0, "B"_sj);
-    label_at(GY5(3) - 12, t0014(3) - 64, 0, "C"_sj);  // 2 px right and 4 up, clear of the end of the arc of CD
+    label_at(GY5(3) - 11, t0014(3) - 65, 0, "C"_sj);  // 3 px right and 5 up, clear of the touching dots at the end of the arc of CD
     label_at(GY5(4) + 4, t0014(4) - 50, 0, "D"_sj);
     label_at(GY5(5) + 4, t0014(5) + 10, 0, "E"_sj);
     segment(1, 5);

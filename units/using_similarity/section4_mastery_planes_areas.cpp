@@ -108,13 +108,13 @@ void problem7_screen(const Text& number) {
     heading_and_number(mastery_heading(), number, 160);
 }
 
-// The ratio 2:3 of EG and GC, dots in `dot_colour`.
-// Both numbers 6 px left and 5 down, clear of the segment EC they stand on.
-// With `beyond_ec` both stand on the far side of EC, clear of its thick
-// outline, and leave the near side to the lengths of GC and EC with their
-// arcs: "②" 26 px right and 20 down, along EG towards G, so that it hugs EG
-// and stands below, not beside, the "②" of ED; "③" 10 px right and 1 up.
-void eg_gc_ratio(float dot_colour, bool beyond_ec = false) {
+// The ratio 2:3 of EG and GC, dots in `dot_colour`, both numbers 6 px left
+// and 5 down, clear of the segment EC they stand on. EG's "②" always stands
+// on the side of EC towards B, below the "②" of ED and not beside it on its
+// line. With `gc_beyond_ec` GC's "③" stands on EC's far side, 10 px right
+// and 1 up, clear of EC's thick outline, leaving the near side of GC to its
+// length and arc.
+void eg_gc_ratio(float dot_colour, bool gc_beyond_ec = false) {
     LengthArcLook look{.side = 1,
                        .dot_step = 30,
                        .height = 0,
@@ -122,13 +122,9 @@ void eg_gc_ratio(float dot_colour, bool beyond_ec = false) {
                        .label_colour = 7,
                        .label_dx = -6,
                        .label_dy = 5};
-    if (beyond_ec) {
-        look.side = -1;
-        look.label_dx = 26;
-        look.label_dy = 20;
-    }
     length_arc(5, 7, "②"_sj, look);
-    if (beyond_ec) {
+    if (gc_beyond_ec) {
+        look.side = -1;
         look.label_dx = 10;
         look.label_dy = -1;
     }
@@ -447,7 +443,7 @@ void MASTERY_PARALLELOGRAM() {
                 .height = 20,
                 .dot_colour = 0,
                 .label_colour = 3,
-                .label_dx = -40});
+                .label_dx = 6});  // beside its arc's middle, EC's arc further out beyond it
     next_step();
 
     text_new_line(55, 0, "EG:GC=2:3 だから EG=xcm とすると"_sj);
@@ -461,13 +457,15 @@ void MASTERY_PARALLELOGRAM() {
     length_arc(5, 3, "10cm"_sj,
                {.side = 1,
                 .dot_step = 6,
-                .height = 40,
+                // 110 px out, beyond GC's "6cm" and EG's "②", so that GC's
+                // length stands by its own arc only.
+                .height = 110,
                 .dot_colour = 7,
                 .label_colour = 7,
-                // Up beside the arc's half towards E, clear of the "6cm" of GC,
-                // of BD and of the "①" of AE.
-                .label_dx = -52,
-                .label_dy = -75});
+                // Up beside the arc's half towards E, above AB's marks and
+                // below the "①" of AE.
+                .label_dx = -40,
+                .label_dy = -120});
     next_step();
 
     text_new_line(55, 0, "△EFAと△ECDで、"_sj);

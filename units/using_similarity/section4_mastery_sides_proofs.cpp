@@ -254,8 +254,8 @@ void MASTERY_TRAPEZOID_DIAGONALS() {
     polygon_from_points(1, 4, {5, 0, 0, 20, "A"_sj});
     segment(2, 4);
     segment(1, 3);
-    // 3 px left and 11 down, clear of the arcs of OC and BO that end at O.
-    label_at(GY5(0) - 17, t0014(0) + 21, 0, "O"_sj);
+    // 3 px left and 13 down, clear of the touching dots where the arcs of OC and BO end at O.
+    label_at(GY5(0) - 17, t0014(0) + 23, 0, "O"_sj);
     parallel_marks(1, 4, {.count = 1, .from_a = 1, .to_b = 1, .size = 25, .colour = 3});
     parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = 25, .colour = 3});
     RT_SET_LINE_WIDTH(4);
@@ -371,8 +371,8 @@ void MASTERY_SEGMENT_EF() {
     X(1) = "A"_sj;
     X(2) = "B"_sj;
     X(3) = "D"_sj;
-    // D 4 px right and 3 down, clear of the end of the arc of CD.
-    polygon_with_moved_labels(1, 3, triangle_names(), {{3, 4, 3}});
+    // D 5 px right and 4 down, clear of the touching dots at the end of the arc of CD.
+    polygon_with_moved_labels(1, 3, triangle_names(), {{3, 5, 4}});
     // Triangle CBD adds CB and DC; only C gets a label.
     vertex_from_point(1, 4);
     X(1) = "C"_sj;
