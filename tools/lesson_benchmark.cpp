@@ -23,7 +23,11 @@
 // its first wait) and the peak resident memory of one run that visits every
 // page of the program, headless and in the window.
 //
-//   lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH] [--no-window]
+// Where the arrow keys move a figure (Tamerlo's vertex A, Peltrix's line m),
+// it times each move headless, on walks that meet figures not yet drawn in
+// the run and figures drawn before.
+//
+//   lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH] [--no-window] [--moves-only]
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -198,6 +202,118 @@ SpawnResult spawn_runner(const std::string& runner, const std::vector<std::strin
     }
     posix_spawn_file_actions_destroy(&actions);
     return result;
+}
+
+// ------------------------------------------------------------------ figures the learner moves
+
+// A figure the arrow keys move, and the walk that times it: the keys that
+// open the page (up to the wait where the first arrow moves it) and the
+// arrows, typed one after another in one run.
+struct MovedFigure {
+    const char* program;
+    const char* name;
+    std::string to_page;
+    std::vector<int> walk;
+};
+
+std::vector<int> arrows(int key, int n) { return std::vector<int>(static_cast<std::size_t>(n), key); }
+
+// Tamerlo 4-1: A to the top left corner of its range, over every place of
+// it row by row (30 x 25 cells), then the same way back. Peltrix 2-4: m
+// right to its end, then left to its other end.
+std::vector<MovedFigure> moved_figures() {
+    using namespace lesson::key_codes;
+    std::vector<int> over_a = arrows(up, 10);  // from (972, 264) to the top row (y = 64) ...
+    append(over_a, arrows(left, 19));          // ... and its left end (x = 592)
+    for (int row = 0; row <= 24; ++row) {
+        append(over_a, arrows(row % 2 == 0 ? right : left, 29));
+        if (row < 24) append(over_a, arrows(down, 1));
+    }
+    for (std::size_t i = over_a.size(); i-- > 29;) {
+        const int k = over_a[i];
+        over_a.push_back(k == right ? left : k == left ? right : k == up ? down : up);
+    }
+    std::vector<int> m_walk = arrows(right, 8);
+    append(m_walk, arrows(left, 23));
+    return {
+        {"tamerlo", "4-1 A", "4\r1\rx", over_a},
+        {"peltrix", "2-4 m", "2\r4\rxxx", m_walk},
+    };
+}
+
+struct MoveTiming {
+    double mean_ms = 0, slowest_ms = 0;
+    int moves = 0;
+};
+
+// Times each arrow of the walk, headless, in one fresh copy of this process
+// per repeat (so the figures the walk meets are new to the run as on the
+// learner's first visit of the page, until it comes back to them): the
+// processor time from the arrow typed to the next wait, the fastest of the
+// repeats for each move. Two timings: the moves to a place the walk has not
+// been to yet, and the moves back to one it has.
+std::vector<MoveTiming> time_moves(const lesson::ProgramSettings* program, const MovedFigure& figure, int repeat) {
+    const std::vector<int>& walk = figure.walk;
+    std::vector<double> best(walk.size(), -1);
+    for (int r = 0; r < repeat; ++r) {
+        int channel[2];
+        if (pipe(channel) != 0) return {};
+        pid_t pid = fork();
+        if (pid == 0) {
+            close(channel[0]);
+            alarm(run_time_limit_s * 5);
+            lesson::program = program;
+            lesson::HeadlessOptions options;
+            for (char c : figure.to_page) options.keys.push_back(c == '\r' ? lesson::key_codes::enter : c);
+            // Asked for a key at each wait: the time since the last arrow is that arrow's move.
+            std::vector<double> at;
+            std::size_t next = 0;
+            options.more_keys = [&]() -> std::vector<int> {
+                at.push_back(cpu_ms());
+                if (next == walk.size()) return {};
+                return {walk[next++]};
+            };
+            lesson::run_headless(lesson::PROGRAM_START, options);
+            std::vector<double> moves;
+            for (std::size_t i = 1; i < at.size(); ++i) moves.push_back(at[i] - at[i - 1]);
+            moves.resize(walk.size(), -1);
+            const std::size_t bytes = moves.size() * sizeof(double);
+            _exit(write(channel[1], moves.data(), bytes) == static_cast<ssize_t>(bytes) ? 0 : 1);
+        }
+        close(channel[1]);
+        std::vector<double> moves(walk.size());
+        const std::size_t bytes = moves.size() * sizeof(double);
+        std::size_t got = 0;
+        while (pid > 0 && got < bytes) {
+            ssize_t n = read(channel[0], reinterpret_cast<char*>(moves.data()) + got, bytes - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        close(channel[0]);
+        if (pid > 0) waitpid(pid, nullptr, 0);
+        if (got < bytes) return {};
+        for (std::size_t i = 0; i < moves.size(); ++i) {
+            if (moves[i] < 0) return {};
+            if (best[i] < 0 || moves[i] < best[i]) best[i] = moves[i];
+        }
+    }
+    std::vector<MoveTiming> timings(2);  // to new places, back to places seen
+    std::vector<std::pair<int, int>> seen = {{0, 0}};
+    std::pair<int, int> at{0, 0};
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        using namespace lesson::key_codes;
+        at.first += walk[i] == right ? 1 : walk[i] == left ? -1 : 0;
+        at.second += walk[i] == down ? 1 : walk[i] == up ? -1 : 0;
+        const bool again = std::find(seen.begin(), seen.end(), at) != seen.end();
+        if (!again) seen.push_back(at);
+        MoveTiming& t = timings[again ? 1 : 0];
+        ++t.moves;
+        t.mean_ms += best[i];
+        t.slowest_ms = std::max(t.slowest_ms, best[i]);
+    }
+    for (MoveTiming& t : timings)
+        if (t.moves) t.mean_ms /= t.moves;
+    return timings;
 }
 
 // ------------------------------------------------------------------ the window
@@ -483,16 +599,47 @@ void time_in_window(const std::string& tool, const std::string& id, const Page& 
     t.window_mean_ms = ends.size() > 1 ? total / static_cast<double>(ends.size() - 1) : 0;
 }
 
+// Prints the times of the moves of the figures of the programs `ids`.
+void report_moves(const std::vector<std::string>& ids, int repeat) {
+    bool header = false;
+    for (const MovedFigure& figure : moved_figures()) {
+        if (std::find(ids.begin(), ids.end(), figure.program) == ids.end()) continue;
+        if (!header) {
+            std::printf("\nProcessor time per move of a figure the arrow keys move (ms, headless; the fastest of %d "
+                        "runs per move):\n",
+                        repeat);
+            std::printf("  %-8s %-6s %-28s %5s %8s %8s\n", "program", "moved", "to", "moves", "mean", "slowest");
+            header = true;
+        }
+        const lesson::ProgramSettings* program = lesson::find_program(figure.program);
+        lesson::program = program;
+        lesson::run_headless(lesson::PROGRAM_START, lesson::HeadlessOptions{});
+        const std::vector<MoveTiming> timed = time_moves(program, figure, repeat);
+        if (timed.empty()) {
+            std::printf("  %-8s %-6s not timed: a run did not end normally\n", figure.program, figure.name);
+            continue;
+        }
+        const char* const to[] = {"a place not yet visited", "a place seen before"};
+        for (std::size_t k = 0; k < timed.size(); ++k)
+            if (timed[k].moves)
+                std::printf("  %-8s %-6s %-28s %5d %8.3f %8.3f\n", figure.program, figure.name, to[k], timed[k].moves,
+                            timed[k].mean_ms, timed[k].slowest_ms);
+        std::fflush(stdout);
+    }
+}
+
 int usage() {
     std::fputs(
-        "usage: lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH] [--no-window]\n"
+        "usage: lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH] [--no-window] [--moves-only]\n"
         "\n"
         "Times every page of the programs (all seven by default) step by step,\n"
         "headless and in the window, the start-up to the first menu frame, and the\n"
         "peak resident memory of a run that visits every page. --repeat: runs per\n"
         "measurement, the fastest counts (default 3). --runner: the headless runner\n"
         "(default: next to this tool). The window runs on $DISPLAY, or on a virtual\n"
-        "X server (Xvfb) of its own when none is given; --no-window leaves it out.\n",
+        "X server (Xvfb) of its own when none is given; --no-window leaves it out.\n"
+        "It also times each move of the figures the arrow keys move (Tamerlo 4-1's\n"
+        "A, Peltrix 2-4's m), headless; --moves-only times those moves alone.\n",
         stderr);
     return 2;
 }
@@ -503,7 +650,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> ids;
     int repeat = 3;
     std::string runner_given;
-    bool with_window = true;
+    bool with_window = true, moves_only = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--repeat" && i + 1 < argc) {
@@ -511,6 +658,9 @@ int main(int argc, char** argv) {
         } else if (a == "--runner" && i + 1 < argc) {
             runner_given = argv[++i];
         } else if (a == "--no-window") {
+            with_window = false;
+        } else if (a == "--moves-only") {
+            moves_only = true;
             with_window = false;
         } else if (a.rfind("--", 0) == 0) {
             return usage();
@@ -529,6 +679,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lesson-benchmark: no headless runner at %s (--runner PATH)\n",
                      runner.c_str());
         return 2;
+    }
+    if (moves_only) {
+        report_moves(ids, repeat);
+        return 0;
     }
     char work_template[] = "/tmp/lesson-benchmark-XXXXXX";
     if (!mkdtemp(work_template)) return 1;
@@ -687,6 +841,8 @@ int main(int argc, char** argv) {
             }
         }
     }
+
+    report_moves(ids, repeat);
 
     // ---- summary against the aims.
     const PageTiming* slowest_page = nullptr;
