@@ -331,11 +331,13 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
 // of the flat rows (A at (912, 504), (932, 484), (952, 484)) it leaves A's
 // name less room than asked, where the reflex sector drawn before did not;
 // in rows 364 to 464 two places (A at (1112, 424), (1132, 384)) that were
-// short of room are clear now.
+// short of room are clear now. BC's arc shows as a line where its dots
+// touch, near B and C, and names keep a line's 3 px from there: in rows 264
+// to 344 that leaves one more place short by at most 2 px.
 INSTANTIATE_TEST_SUITE_P(EveryPlaceOfA, QuadSimulationNames,
                          ::testing::Values(Band{"rows_64_to_144", 64, 144, 0, 0, 0, 0, 0, 0, 0},
                                            Band{"rows_164_to_244", 164, 244, 0, 0, 0, 0, 0, 0, 0},
-                                           Band{"rows_264_to_344", 264, 344, 5, 2, 0, 0, 0, 0, 0},
+                                           Band{"rows_264_to_344", 264, 344, 6, 2, 0, 0, 0, 0, 0},
                                            Band{"rows_364_to_464", 364, 464, 23, 3, 10, 2.5, 0, 0, 0},
                                            Band{"flat_rows_484_to_544", 484, 544, 66, 3, 13, 2.5, 0, 1, 53}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });

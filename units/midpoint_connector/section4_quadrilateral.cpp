@@ -764,16 +764,26 @@ void gather_surroundings(bool o_shown, bool right_angles, Box bc_length, float a
     angle_mark_at(5, spq.from, spq.to);
     // BC's dotted arc, `arc_height` px out on the right of B->C as seen on
     // the screen, one dot every 5 degrees (pen 4): a name on it would break it.
+    // Dots that touch the dot before or after them (near the arc's ends) show
+    // as a line, and a name keeps a line's room from them.
     {
         const float ux = (GY5(3) - GY5(2)) / 2, uy = (t0014(3) - t0014(2)) / 2;
         const float half = std::hypot(ux, uy);
         const float nx = half > 0 ? -uy / half : 0, ny = half > 0 ? ux / half : 0;
+        std::vector<Spot> at;
         for (int i = 0; i <= 36; ++i) {
             const float a = pi + pi * static_cast<float>(i) / 36;
-            const float x = GY5(2) + ux * (1 + std::cos(a)) - arc_height * std::sin(a) * nx;
-            const float y = t0014(2) + uy * (1 + std::cos(a)) - arc_height * std::sin(a) * ny;
-            around.dots.push_back({{x, y}, {x, y}, 2.5f, true});
+            at.push_back({GY5(2) + ux * (1 + std::cos(a)) - arc_height * std::sin(a) * nx,
+                          t0014(2) + uy * (1 + std::cos(a)) - arc_height * std::sin(a) * ny});
         }
+        const float pen = RT_GET_LINE_WIDTH();
+        RT_SET_LINE_WIDTH(4);
+        auto touch = [&at](std::size_t i, std::size_t j) { return dots_touch(at[i].x, at[i].y, at[j].x, at[j].y); };
+        for (std::size_t i = 0; i < at.size(); ++i) {
+            const bool in_run = (i > 0 && touch(i, i - 1)) || (i + 1 < at.size() && touch(i, i + 1));
+            around.dots.push_back({at[i], at[i], 2.5f, !in_run});
+        }
+        RT_SET_LINE_WIDTH(pen);
     }
     for (const Stroke& s : around.strokes) around.near.push_back(s.near());
     Box dots{1e9f, 1e9f, -1e9f, -1e9f};
