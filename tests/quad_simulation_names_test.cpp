@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
@@ -81,11 +82,9 @@ std::optional<Short> short_of(const std::string& finding) {
     return Short{std::stoi(m[1]), std::stoi(m[3]), m[2]};
 }
 
-// Rows of A's range walked cell by cell, and what they record where no place
-// by a point keeps a name as clear as the rules ask.
-struct Band {
-    std::string name;
-    int top, bottom;       // A.y of the first and the last row
+// What a band of rows records where no place by a point keeps a name as
+// clear as the rules ask.
+struct Bounds {
     int short_places;      // places of A where a name keeps less room than asked
     int shortfall;         // ... the most px it falls short by, at any of them
     int grazed_places;     // places of A where a side or a diagonal covers a pixel or more of a name
@@ -94,6 +93,23 @@ struct Band {
     int far_names;         // names further than 40 px from their point (ink to point), at all places
     double farthest;       // ... the farthest of them, px
 };
+
+// Rows of A's range walked cell by cell, and what they record: with the
+// lessons' own fonts, and with another Japanese gothic and another serif
+// face put in their place through fontconfig (tests/other_fonts/), which
+// the names' places follow as they follow the ink the font paints.
+struct Band {
+    std::string name;
+    int top, bottom;  // A.y of the first and the last row
+    Bounds own_fonts, other_fonts;
+};
+
+// Whether this run draws with the other fonts (the other-fonts tests set
+// FONTCONFIG_FILE to their configuration).
+bool other_fonts_in_place() {
+    const char* config = std::getenv("FONTCONFIG_FILE");
+    return config && std::string(config).find("other_fonts") != std::string::npos;
+}
 
 // A side's or a diagonal's pen covers at most this many px of a name's ink,
 // across the line: its middle line stays outside the ink.
@@ -305,13 +321,14 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
                 band.name.c_str(), seen.size(), short_places.size(), shortfall, grazed_places.size(), deepest,
                 hidden, far_places.size(), out_of_reach.size(), farthest);
     for (const auto& [x, y, name] : out_of_reach) std::printf("  far: A at (%d, %d), \"%s\"\n", x, y, name.c_str());
-    EXPECT_LE(static_cast<int>(short_places.size()), band.short_places);
-    EXPECT_LE(shortfall, band.shortfall) << record.str();
-    EXPECT_LE(static_cast<int>(grazed_places.size()), band.grazed_places);
-    EXPECT_LE(deepest, band.deepest_graze);
-    EXPECT_LE(hidden, band.hidden_names);
-    EXPECT_LE(static_cast<int>(out_of_reach.size()), band.far_names);
-    EXPECT_LE(farthest, band.farthest);
+    const Bounds& bounds = other_fonts_in_place() ? band.other_fonts : band.own_fonts;
+    EXPECT_LE(static_cast<int>(short_places.size()), bounds.short_places);
+    EXPECT_LE(shortfall, bounds.shortfall) << record.str();
+    EXPECT_LE(static_cast<int>(grazed_places.size()), bounds.grazed_places);
+    EXPECT_LE(deepest, bounds.deepest_graze);
+    EXPECT_LE(hidden, bounds.hidden_names);
+    EXPECT_LE(static_cast<int>(out_of_reach.size()), bounds.far_names);
+    EXPECT_LE(farthest, bounds.farthest);
 }
 
 // Up to row 244 every name keeps the rules' room by its point. Below, A
@@ -334,12 +351,18 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
 // short of room are clear now. BC's arc shows as a line where its dots
 // touch, near B and C, and names keep a line's 3 px from there: in rows 264
 // to 344 that leaves one more place short by at most 2 px.
-INSTANTIATE_TEST_SUITE_P(EveryPlaceOfA, QuadSimulationNames,
-                         ::testing::Values(Band{"rows_64_to_144", 64, 144, 0, 0, 0, 0, 0, 0, 0},
-                                           Band{"rows_164_to_244", 164, 244, 0, 0, 0, 0, 0, 0, 0},
-                                           Band{"rows_264_to_344", 264, 344, 6, 2, 0, 0, 0, 0, 0},
-                                           Band{"rows_364_to_464", 364, 464, 23, 3, 10, 2.5, 0, 0, 0},
-                                           Band{"flat_rows_484_to_544", 484, 544, 66, 3, 13, 2.5, 0, 1, 53}),
+// The names' outlines are measured from the ink the font paints: in the flat
+// rows two more places fall short, one of them by 4 px (A at (752, 524),
+// on BC's middle, where P stands 6 px from A's name), and a line grazes a
+// name at one more. With the other fonts the names keep their points as
+// well, a few more places short or grazed where lines crowd them.
+INSTANTIATE_TEST_SUITE_P(
+    EveryPlaceOfA, QuadSimulationNames,
+    ::testing::Values(Band{"rows_64_to_144", 64, 144, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
+                      Band{"rows_164_to_244", 164, 244, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
+                      Band{"rows_264_to_344", 264, 344, {6, 2, 0, 0, 0, 0, 0}, {6, 3, 1, 1.5, 0, 0, 0}},
+                      Band{"rows_364_to_464", 364, 464, {23, 3, 10, 2.5, 0, 0, 0}, {26, 3, 12, 2.5, 0, 0, 0}},
+                      Band{"flat_rows_484_to_544", 484, 544, {68, 4, 14, 2.5, 0, 1, 53}, {71, 3, 20, 2.5, 0, 1, 53}}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });
 
 }  // namespace

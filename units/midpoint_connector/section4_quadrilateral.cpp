@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -208,35 +209,20 @@ bool inside_polygon(Spot p, const std::vector<Spot>& corners) {
     return inside;
 }
 
-// How the ink of a name sits in its cell, in the font and size the labels
-// print in, printed at a whole pixel: the box of its ink (px right of and
-// below where it is printed), the blank corners outside its round or
-// slanting strokes (px along the top or bottom edge, then down or up the
-// side; top left, top right, bottom right, bottom left), and how much
-// farther than that outline its ink may stand from a point 30 to 40 px away.
+// How the ink of a name sits in its cell, measured from the font as label_at
+// prints it at a whole pixel: the box of its ink (px right of and below
+// where it is printed), the blank corners outside its round or slanting
+// strokes (px along the top or bottom edge, then down or up the side; top
+// left, top right, bottom right, bottom left), and how much farther than
+// that outline its ink may stand from a point 30 to 40 px away.
 struct NameInk {
-    char letter;
-    float left, top, right, bottom;
-    float corners[4][2];
-    float farther;
-};
-constexpr NameInk name_inks[] = {
-    {'A', 1, 4, 25, 40, {{8, 33}, {8, 33}, {0, 0}, {0, 0}}, 1.5f},
-    {'B', 3, 4, 24, 40, {{0, 0}, {6, 6}, {6, 6}, {0, 0}}, 1.7f},
-    {'C', 2, 3, 24, 40, {{7, 7}, {7, 7}, {6, 6}, {7, 7}}, 2.1f},
-    {'D', 1, 4, 24, 40, {{0, 0}, {7, 7}, {7, 7}, {0, 0}}, 3.0f},
-    {'O', 2, 3, 24, 41, {{7, 7}, {7, 7}, {7, 7}, {7, 7}}, 2.1f},
-    {'P', 3, 4, 24, 40, {{0, 0}, {5, 5}, {15, 21}, {0, 0}}, 2.5f},
-    {'Q', 2, 3, 24, 43, {{7, 7}, {7, 7}, {4, 8}, {9, 9}}, 2.5f},
-    {'R', 3, 4, 25, 40, {{0, 0}, {7, 7}, {0, 0}, {0, 0}}, 3.4f},
-    {'S', 2, 3, 24, 41, {{6, 6}, {6, 6}, {6, 6}, {6, 6}}, 2.3f},
+    float left = 0, top = 0, right = 0, bottom = 0;
+    float corners[4][2] = {};
+    float farther = 0;
 };
 
-const NameInk& ink_of(const Text& name) {
-    for (const NameInk& ink : name_inks)
-        if (name.size() == 1 && name[0] == ink.letter) return ink;
-    return name_inks[0];
-}
+// The name's ink, measured once for each name in the font in force.
+const NameInk& ink_of(const Text& name);
 
 // A name's ink printed at (x, y): the outline of its cell's ink, corners cut.
 struct Outline {
@@ -290,6 +276,82 @@ struct Outline {
         return least;
     }
 };
+
+namespace {
+// The blank corner of a name's ink: a cut along the edge (at most
+// `most_along`) and down the side (at most `most_down`) that leaves every
+// pixel of the ink outside it.
+// `outside(x, y, a, b)` says whether the pixel at (x, y) stands outside the
+// cut of a px along and b down.
+template <typename Outside>
+void blank_corner(const labels::Ink& ink, int most_along, int most_down, Outside outside, float (&corner)[2]) {
+    auto clear = [&](int a, int b) {
+        for (const InkRun& r : ink.runs)
+            for (int x = r.x0; x < r.x1; ++x)
+                if (!outside(x, r.y, a, b)) return false;
+        return true;
+    };
+    // A round corner is cut square across (as long along as down); a long
+    // slanting stroke (the sides of an A) along its slant, where that cuts
+    // off more than twice as much.
+    int even = 0;
+    while (even + 1 <= std::min(most_along, most_down) && clear(even + 1, even + 1)) ++even;
+    int best_a = even, best_b = even;
+    for (int a = 1; a <= most_along; ++a)
+        for (int b = 1; b <= most_down; ++b)
+            if (a * b > std::max(best_a * best_b, 2 * even * even) && clear(a, b)) best_a = a, best_b = b;
+    corner[0] = static_cast<float>(best_a);
+    corner[1] = static_cast<float>(best_b);
+}
+}  // namespace
+
+const NameInk& ink_of(const Text& name) {
+    static std::map<std::tuple<Text, Text, float, bool, bool>, NameInk> measured;
+    const auto key = std::make_tuple(name, RT_GET_FONT_NAME(), RT_GET_FONT_SIZE(), RT_GET_FONT_BOLD(),
+                                     RT_GET_FONT_ITALIC());
+    auto found = measured.find(key);
+    if (found != measured.end()) return found->second;
+    // Printed at a whole pixel, its ink moves with it pixel for pixel.
+    const labels::Ink ink = labels::text_ink({0, 0}, name);
+    NameInk shape;
+    if (!ink.empty()) {
+        const int left = ink.x0, top = ink.y0, right = ink.x1 + 1, bottom = ink.y1 + 1;
+        shape.left = static_cast<float>(left), shape.top = static_cast<float>(top);
+        shape.right = static_cast<float>(right), shape.bottom = static_cast<float>(bottom);
+        const int width = right - left, height = bottom - top;
+        // The top corners first, each at most half the width along; the
+        // bottom ones down to where the top one on their side ends.
+        auto& c = shape.corners;
+        blank_corner(ink, width / 2, height,
+                     [&](int x, int y, int a, int b) { return (x - left) * b + (y - top) * a >= a * b; }, c[0]);
+        blank_corner(ink, width / 2, height,
+                     [&](int x, int y, int a, int b) { return (right - x - 1) * b + (y - top) * a >= a * b; },
+                     c[1]);
+        blank_corner(ink, width / 2, height - static_cast<int>(c[1][1]),
+                     [&](int x, int y, int a, int b) {
+                         return (right - x - 1) * b + (bottom - y - 1) * a >= a * b;
+                     },
+                     c[2]);
+        blank_corner(ink, width / 2, height - static_cast<int>(c[0][1]),
+                     [&](int x, int y, int a, int b) { return (x - left) * b + (bottom - y - 1) * a >= a * b; },
+                     c[3]);
+        // How much farther the ink's pixels stand than the outline, from
+        // points 30 to 40 px out all round.
+        const Outline outline(shape, 0, 0);
+        const Spot middle = outline.middle();
+        for (int turn = 0; turn < 360; turn += 3) {
+            const float cx = std::cos(static_cast<float>(turn) * pi / 180), cy = std::sin(static_cast<float>(turn) * pi / 180);
+            for (float r = 0; r < 120; r += 0.5f) {
+                const Spot p{middle.x + r * cx, middle.y + r * cy};
+                const float out = outline.distance_to(p);
+                if (out < 30) continue;
+                if (out > 40) break;
+                shape.farther = std::max(shape.farther, labels::ink_distance(ink, p) - out);
+            }
+        }
+    }
+    return measured.emplace(key, shape).first->second;
+}
 
 // A stroke of the figure: its middle line and half its pen; a dot is a
 // stroke without length.
@@ -866,7 +928,7 @@ std::map<std::array<float, 10>, PlacedNames> placed_for_figure;
 
 // The ink of BC's length printed outside the middle of its arc (`height` px
 // out on the right of B->C) and `dx` px to the right, as the length arc
-// prints it: from after its leading blank to its end, 2 to 41 px below its top.
+// prints it: the box of its ink, measured from the font.
 Box length_ink(const Text& length, float dx, float height) {
     const float ux = (GY5(3) - GY5(2)) / 2, uy = (t0014(3) - t0014(2)) / 2;
     const float half = std::hypot(ux, uy);
@@ -874,11 +936,11 @@ Box length_ink(const Text& length, float dx, float height) {
     const float ax = GY5(2) + ux + height * nx, ay = t0014(2) + uy + height * ny;
     A = length;
     MEASURE_TEXT();
-    const float width = N;
-    A = " "_sj;
-    MEASURE_TEXT();
-    const float x = ax + (nx - 1) / 2 * width + dx, y = ay - 22 * (1 - ny);
-    return {x + N, y + 2, x + width, y + 41};
+    const float x = ax + (nx - 1) / 2 * N + dx, y = ay - 22 * (1 - ny);
+    const labels::Ink ink = labels::text_ink({x, y}, length);
+    if (ink.empty()) return {x, y, x, y};
+    return {static_cast<float>(ink.x0), static_cast<float>(ink.y0), static_cast<float>(ink.x1 + 1),
+            static_cast<float>(ink.y1 + 1)};
 }
 
 }  // namespace
