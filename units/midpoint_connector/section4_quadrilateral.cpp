@@ -937,10 +937,21 @@ Box length_ink(const Text& length, float dx, float height) {
     A = length;
     MEASURE_TEXT();
     const float x = ax + (nx - 1) / 2 * N + dx, y = ay - 22 * (1 - ny);
-    const labels::Ink ink = labels::text_ink({x, y}, length);
-    if (ink.empty()) return {x, y, x, y};
-    return {static_cast<float>(ink.x0), static_cast<float>(ink.y0), static_cast<float>(ink.x1 + 1),
-            static_cast<float>(ink.y1 + 1)};
+    // Printed a whole pixel further, the ink moves with it pixel for pixel:
+    // each length is measured once for each part of a pixel it starts at.
+    static std::map<std::tuple<Text, float, float, Text, float>, Box> measured;
+    const float whole_x = std::floor(x), whole_y = std::floor(y);
+    const auto key = std::make_tuple(length, x - whole_x, y - whole_y, RT_GET_FONT_NAME(), RT_GET_FONT_SIZE());
+    auto found = measured.find(key);
+    if (found == measured.end()) {
+        const labels::Ink ink = labels::text_ink({x - whole_x, y - whole_y}, length);
+        const Box box = ink.empty() ? Box{0, 0, 0, 0}
+                                    : Box{static_cast<float>(ink.x0), static_cast<float>(ink.y0),
+                                          static_cast<float>(ink.x1 + 1), static_cast<float>(ink.y1 + 1)};
+        found = measured.emplace(key, box).first;
+    }
+    const Box& b = found->second;
+    return {b.left + whole_x, b.top + whole_y, b.right + whole_x, b.bottom + whole_y};
 }
 
 }  // namespace
