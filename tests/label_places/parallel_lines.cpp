@@ -141,6 +141,8 @@ const Figure exercise_5{{{"3", {814.3, 238}}, {"4", {783.25, 445}}, {"16", {889.
 const Figure bisector{{{"A", {1021, 290.84}}, {"B", {790, 505}}, {"C", {1140, 505}}, {"D", {986.88, 505}},
                        {"E", {1200.67, 124.27}}}};
 const Figure bisector_exercise_1{{{"A", {1115, 32.2}}, {"B", {800, 310}}, {"C", {1150, 310}}, {"D", {1010, 310}}}};
+// The exercise's figure (2): the corner of its frame, where its number stands.
+const Figure bisector_exercise_2{{{"frame corner", {560, 225}}}};
 
 }  // namespace
 
@@ -445,6 +447,10 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
          angle(bisector, "A", "D", "C")},
         {"bisector_exercise_xcm_clear_of_16cm", "peltrix", "3-2", "3{enter}2{enter}", "xcm",
          arc(bisector_exercise_1, "B", "D", 1, 20)},
+        // The exercise's figure number (2) 1 px left of its frame's corner,
+        // clear of the touching dots of AB's arc, which breaks around it.
+        {"bisector_exercise_2_number_clear_of_the_ab_arc", "peltrix", "3-2", "3{enter}2{enter}", "(2)",
+         point(bisector_exercise_2, "frame corner")},
     };
     return table;
 }

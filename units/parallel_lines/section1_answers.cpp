@@ -156,8 +156,8 @@ void TRIANGLE_RATIO_Q2() {
     set_along(4, 2, T(6), JYOU_COS, TANI_SIN);
     set_along(5, 3, T(9), AINP_COS, XW_SIN);
     map_grid_points(1, 5);
-    // P 2 px left and 4 up, Q 6 px right and 4 up, clear of the ends of the
-    // arcs that meet at them.
+    // P 2 px left and 5 up, Q 7 px right and 5 up, clear of the touching
+    // dots at the ends of the arcs that meet at them.
     answer_figure_on_sides(
         {
             {4, 2, 1, 6, -15, 3, 3, "4"},
@@ -167,7 +167,7 @@ void TRIANGLE_RATIO_Q2() {
             {5, 3, -1, 7, -20, 3, 5, "x"},
             {4, 5, 1, 4, -20, 3, 3, "7"},
         },
-        {.p = {-2, -4}, .q = {6, -4}});
+        {.p = {-2, -5}, .q = {7, -5}});
     next_step();
 
     answer_highlight(4, 5);

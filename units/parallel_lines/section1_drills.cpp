@@ -95,17 +95,17 @@ const NamePens intro_names[] = {
     // 2:1: P 5 px left and 6 up, clear of the flat side AB; Q 26 px left
     // and 28 up, in the corner of PQ and AC, where no arc runs.
     {{-35, -28}, {-26, -50}},
-    // 1:2: P as with 2:1; Q 3 px left and 25 down, under its point, between
-    // AC and AC's high arc.
-    {{-35, -28}, {-3, 3}},
+    // 1:2: P as with 2:1; Q 2 px left and 25 down, under its point, between
+    // AC and AC's high arc, clear of the touching dots of AQ's arc.
+    {{-35, -28}, {-2, 3}},
 };
 // On the second drill the arcs of AP and PB meet at P, those of AQ and QC
 // at Q, and they run solid all along (see below): P stands further left, Q
 // further right, clear of both arcs at its point.
 const NamePens sim_2_names[] = {
-    {{-35, -22}, {15, -34}},  // 1:1: P 5 px left; Q 15 px right and 12 up
-    {{-43, -38}, {12, -10}},  // 2:1: P 13 px left and 16 up; Q 12 px right and 12 down
-    {{-41, -32}, {14, -7}},   // 1:2: P 11 px left and 10 up; Q 14 px right and 15 down
+    {{-36, -22}, {16, -35}},  // 1:1: P 6 px left; Q 16 px right and 13 up
+    {{-44, -39}, {13, -9}},   // 2:1: P 14 px left and 17 up; Q 13 px right and 13 down
+    {{-42, -32}, {15, -6}},   // 1:2: P 12 px left and 10 up; Q 15 px right and 16 down
 };
 
 // A label moved off the middle of its arc, right and down: the arc by its
@@ -132,13 +132,13 @@ const ArcLabelShift intro_shifts[] = {
 };
 // On the second drill every arc is 20 px high with a dot every 3 degrees:
 // its dots touch and it shows solid, so it leaves no gap for its label. Each
-// label stands a few px further out, clear of its arc; over the slanting
-// side AB of 2:1 and 1:2, 12 px higher.
+// label stands a few px further out, clear of its arc by a stroke's room;
+// over the slanting side AB of 2:1 and 1:2, 13 px higher.
 const ArcLabelShift sim_2_shifts[] = {
-    {one_to_one, A_, P_, {-3, 0}},    {one_to_one, P_, B_, {-4, 0}},
-    {one_to_one, Q_, A_, {4, -8}},    {one_to_one, C_, Q_, {9, -5}},
-    {two_to_one, P_, B_, {-2, -12}},  {two_to_one, C_, Q_, {2, 1}},
-    {one_to_two, A_, P_, {-3, -12}},  {one_to_two, Q_, A_, {6, -6}},
+    {one_to_one, A_, P_, {-4, -1}},   {one_to_one, P_, B_, {-5, 0}},
+    {one_to_one, Q_, A_, {5, -9}},    {one_to_one, C_, Q_, {10, -5}},
+    {two_to_one, P_, B_, {-3, -13}},  {two_to_one, C_, Q_, {3, 2}},
+    {one_to_two, A_, P_, {-4, -13}},  {one_to_two, Q_, A_, {7, -5}},
 };
 
 void one_ratio_example() {

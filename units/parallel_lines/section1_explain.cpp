@@ -48,12 +48,13 @@ void DRAW_PQ_BEYOND_A() {
     SO = 4;
     closed_path({2, 3, 5, 4}, 0);
     // The braces of AB and AC, drawn last on the explanation, set out from
-    // A, B and C: A stands 17 px left and 11 up, over the brace of AB and
-    // clear of the side AB; B 8 px left and 4 down, C 5 px right and 1 down,
-    // clear of the ends of the braces that meet at them.
-    letter_at(1, -52, -27, 0, "A");
-    letter_at(2, -38, -21, 0, "B");
-    letter_at(3, 9, -24, 0, "C");
+    // A, B and C: A stands 18 px left and 12 up, over the brace of AB and
+    // clear of the side AB and of the touching dots where that brace sets
+    // out; B 9 px left and 4 down, C 6 px right and 1 down, clear of the
+    // touching dots at the ends of the braces that meet at them.
+    letter_at(1, -53, -28, 0, "A");
+    letter_at(2, -39, -21, 0, "B");
+    letter_at(3, 10, -24, 0, "C");
     letter_at(4, 10, -25, 0, "P");
     letter_at(5, -30, -25, 0, "Q");
 }
@@ -136,9 +137,10 @@ void TRIANGLE_RATIO_EXPLAIN() {
     text_at(B1, 610, 5, "AP:AB=AQ:AC=PQ:BC"_sj);
     next_step();
     // BC's "△" 19 px up, clear of the number field the bar shows under the
-    // page; with P and Q beyond A the "○" of AP 4 px right, of AQ 4 px left
-    // and 1 down and of PQ 6 px up, clear of the sides they stand beside.
-    MARK_SIDE_PARTS({.ap = {4, 0}, .aq = {-4, 1}, .pq = {0, -6}, .bc = {0, -19}});
+    // page; with P and Q beyond A the "○" of AP 5 px right, of AQ 5 px left
+    // and 1 down, clear of the sides they stand beside and of the touching
+    // dots of AB's and AC's braces, and of PQ 6 px up, clear of PQ.
+    MARK_SIDE_PARTS({.ap = {5, 0}, .aq = {-5, 1}, .pq = {0, -6}, .bc = {0, -19}});
     next_step();
 }
 
@@ -159,12 +161,12 @@ void DRAW_PQ_BEYOND_A_MARKED() {
     N4 = 5;
     SO = 4;
     closed_path({ENZAN, B, N4, SO}, 0);
-    // A 21 px left and 10 up, clear of the side PB and over the brace of AB
-    // that sets out from A; C 4 px right and down, clear of the ends of the
-    // braces of AC and BC.
-    letter_at(1, -56, -26, 0, "A");
+    // A 22 px left and 11 up, clear of the side PB and over the brace of AB,
+    // clear of the touching dots where it sets out from A; C 5 px right and
+    // down, clear of the touching dots at the ends of the braces of AC and BC.
+    letter_at(1, -57, -27, 0, "A");
     letter_at(2, -30, 10, 0, "B");
-    letter_at(3, -10, 14, 0, "C");
+    letter_at(3, -9, 15, 0, "C");
     letter_at(4, 10, -50, 0, "P");
     letter_at(5, -30, -50, 0, "Q");
     mark_pq_and_bc(3);
@@ -236,12 +238,13 @@ void TRIANGLE_RATIO_THEOREM() {
     next_step();
     angle_arc(1, 4, 5, 3, 3, 50, 2, 1);
     next_step();
-    // With P and Q beyond A the "○" of AP 4 px right and 2 down, of AQ 3 px
-    // left and 1 down, clear of the sides they stand beside; PQ's stands
-    // 55 px right and 8 up, between PQ's chevron and the name P, a
-    // character's room from the names P and Q; BC's "△" 3 px down, clear of
-    // its brace.
-    MARK_SIDE_PARTS({.ap = {4, 2}, .aq = {-3, 1}, .pq = {55, -8}, .bc = {0, 3}});
+    // With P and Q beyond A the "○" of AP 5 px right and 2 down, of AQ 4 px
+    // left and 1 down, clear of the sides they stand beside and of the
+    // touching dots of AB's and AC's braces; PQ's stands 55 px right and 8
+    // up, between PQ's chevron and the name P, a character's room from the
+    // names P and Q; BC's "△" 4 px down, clear of the touching dots of its
+    // brace.
+    MARK_SIDE_PARTS({.ap = {5, 2}, .aq = {-4, 1}, .pq = {55, -8}, .bc = {0, 4}});
     next_step();
 
     erase_box(680, 50, 1100 - 680, 632 - 50);

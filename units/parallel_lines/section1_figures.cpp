@@ -80,7 +80,7 @@ void DRAW_TRIANGLE_PQ() {
     SOSU = 5;
     segment(XT, SOSU, 0);
     letter_at(4, -40, -25, 0, "P");
-    letter_at(5, 10, -41, 0, "Q");  // 1 px up, clear of the end of AQ's brace
+    letter_at(5, 10, -42, 0, "Q");  // 2 px up, clear of the touching dots at the end of AQ's brace
 }
 
 void MARK_SIDE_PARTS(const SidePartShifts& shifts) {

@@ -103,7 +103,7 @@ void PARALLEL_LINES_Q5() {
         {2, 3, "x"_sj, -1, 8, 3, 5},
         {15, 16, "y"_sj, -1, 4, 3, 5},
         {14, 15, "z"_sj, -1, 9, 3, 5},
-        {3, 4, "24"_sj, -1, 3, 3, 3, 4, 0},  // 4 px right, clear of its arc
+        {3, 4, "24"_sj, -1, 3, 3, 3, 5, 0},  // 5 px right, clear of the touching dots of its arc
         {8, 9, "18"_sj, 1, 10, 3, 3},
         {9, 10, "27"_sj, -1, 5, 3, 3},
         {10, 11, "9"_sj, 1, 10, 3, 3},

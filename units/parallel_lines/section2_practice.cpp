@@ -143,7 +143,7 @@ void drill_2_example() {
     // the upper half of its own arc, above the crossing, on the outer side of
     // its own line (m to n on the first line right of it, on the second left).
     draw_length_arcs({
-        {1, 2, ZX(1), -1, 10, 3, 3, 9, -10},  // 9 px right, clear of its arc, and 10 up, nearer its own line than m
+        {1, 2, ZX(1), -1, 10, 3, 3, 10, -10},  // 10 px right, clear of the touching dots of its arc, and 10 up, nearer its own line than m
         {2, 3, ZX(2), -1, 5, 3, 3, 28, -46},
         {4, 5, ZX(3), 1, 10, 3, 3, 0, -9},  // 9 px up, clear of m
         {5, 6, "x"_sj, 1, 5, 3, 3, -48, -58},

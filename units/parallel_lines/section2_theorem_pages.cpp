@@ -87,8 +87,8 @@ void PARALLEL_LINES_PROOF_1() {
     label_at(GY5(2) - 27, t0014(2) - 50, 3, "C"_sj);
     label_at(GY5(4) - 28, t0014(4) - 47, 3, "B"_sj);
     label_at(GY5(6) + 19, t0014(6) - 45, 3, "A'"_sj);  // 17 px right and 2 down, a character's room from the name l'
-    label_at(GY5(7) + 3, t0014(7) - 47, 3, "B'"_sj);  // 3 px right and up, clear of the arcs' ends at B'
-    label_at(GY5(8) + 4, t0014(8) - 48, 3, "C'"_sj);  // 4 px right and up, clear of the arc's end at C'
+    label_at(GY5(7) + 4, t0014(7) - 48, 3, "B'"_sj);  // 4 px right and 4 up, clear of the touching dots that end the arcs at B'
+    label_at(GY5(8) + 5, t0014(8) - 49, 3, "C'"_sj);  // 5 px right and 5 up, clear of the touching dots that end the arc at C'
     next_step();
     MARK_PARALLEL_LINES();
     next_step();
@@ -109,7 +109,7 @@ void PARALLEL_LINES_PROOF_1() {
     next_step();
     // m meets the parallels q and r of this figure at D and E.
     text_at(40, 220, 0, "q,rとの交点をD,Eとする"_sj);
-    label_at(GY5(5) + 5, t0014(5) - 47, 3, "D"_sj);  // 5 px right and 3 up, clear of q, m and the arcs' ends
+    label_at(GY5(5) + 6, t0014(5) - 48, 3, "D"_sj);  // 6 px right and 4 up, clear of q, m and the touching dots that end the arcs
     label_at(GY5(3) + 1, t0014(3) - 45, 3, "E"_sj);  // 1 px right and up, clear of r and m
     next_step();
     RT_SET_LINE_WIDTH(3);

@@ -76,13 +76,13 @@ void ANGLE_BISECTOR_THEOREM() {
     set_bisector_foot();
     set_grid_along(5, 2, ZY2 + ZX1, JYOU_COS, TANI_SIN);  // E: AE = AC beyond A
     map_grid_points(1, 5);
-    // A 12 px left and 9 up, clear of AE drawn through it later and of the
-    // end of AE's arc.
-    polygon_with_moved_labels(1, 3, {5, 0, 0, 10, "A"_sj}, {{1, -12, -9}});
+    // A 13 px left and 10 up, clear of AE drawn through it later and of the
+    // touching dots at the end of AE's arc.
+    polygon_with_moved_labels(1, 3, {5, 0, 0, 10, "A"_sj}, {{1, -13, -10}});
     next_step();
     RT_SET_LINE_WIDTH(5);
     segment(1, 4, 0);
-    label_at(GY5(4) - 13, t0014(4) + 11, 0, "D"_sj);  // 3 px right and 11 down, clear of BC, AD and the arcs' ends
+    label_at(GY5(4) - 12, t0014(4) + 12, 0, "D"_sj);  // 4 px right and 12 down, clear of BC, AD and the touching dots that end the arcs
     // The two dots at A stand side by side in their narrow angles: each a
     // little deeper and further out (∠BAD's 6 px left and 4 down, ∠DAC's
     // 4 px right and 8 down), a character's room apart.
@@ -92,8 +92,8 @@ void ANGLE_BISECTOR_THEOREM() {
     RT_SET_LINE_WIDTH(4);
     draw_length_arcs({{2, 1, "○"_sj, -1, 3, 5, 5}, {1, 3, "△"_sj, -1, 3, 5, 5}});
     next_step();
-    // BD's "●" 3 px down, clear of its arc.
-    draw_length_arcs({{2, 4, "●"_sj, 1, 3, 5, 5, 0, 3}, {4, 3, "▲"_sj, 1, 5, 5, 5}});
+    // BD's "●" 4 px down, clear of the touching dots of its arc.
+    draw_length_arcs({{2, 4, "●"_sj, 1, 3, 5, 5, 0, 4}, {4, 3, "▲"_sj, 1, 5, 5, 5}});
     next_step();
     RT_SET_LINE_WIDTH(5);
     segment(1, 5, 0);
@@ -103,7 +103,7 @@ void ANGLE_BISECTOR_THEOREM() {
     label_at(GY5(5) - 16, t0014(5) - 48, 0, "E"_sj);
     next_step();
     RT_SET_LINE_WIDTH(5);
-    draw_length_arcs({{1, 5, "△"_sj, -1, 3, 3, 3, -7, -4}});  // 7 px left and 4 up, clear of its arc
+    draw_length_arcs({{1, 5, "△"_sj, -1, 3, 3, 3, -8, -5}});  // 8 px left and 5 up, clear of the touching dots of its arc
     next_step();
     equal_angle_dot(5, 3, 2, 50);  // ∠AEC
     next_step();
@@ -152,9 +152,10 @@ void ANGLE_BISECTOR_Q6() {
     set_triangle_from_sides(0, 2);
     set_bisector_foot();
     map_grid_points(1, 4);
-    // The figure's number first, at the frame's corner: the arc of AB, which
-    // passes just below it, breaks around it.
-    label_at(t0001, A1, 7, "(2)"_sj);
+    // The figure's number first, at the frame's corner, 1 px left of it, clear
+    // of the touching dots of the arc of AB, which passes just below it and
+    // breaks around it.
+    label_at(t0001 - 1, A1, 7, "(2)"_sj);
     answer_figure(7, {
                          {1, 2, "12cm"_sj, 1, 5, 3, 3},
                          {2, 3, "14cm"_sj, 1, 4, 3, 3},

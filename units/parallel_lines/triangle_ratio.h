@@ -41,8 +41,9 @@ struct SidePartShifts {
 // The "○" of AP, AQ and PQ on the base figure, moved clear of the sides
 // AB, AC and PQ they stand beside (and of the thick outline a highlight
 // draws there): AP's 4 px left, AQ's 6 px right and 4 up, PQ's 4 px left,
-// further from PQ's chevron, and 4 down.
-inline const SidePartShifts base_figure_part_shifts{.ap = {-4, -1}, .aq = {6, -4}, .pq = {-4, 4}};
+// further from PQ's chevron, and 5 down, clear of the touching dots of its
+// brace.
+inline const SidePartShifts base_figure_part_shifts{.ap = {-4, -1}, .aq = {6, -4}, .pq = {-4, 5}};
 // Braces pairing AP, AQ, PQ with AB, AC, BC and a chevron on PQ.
 void MARK_SIDE_PARTS(const SidePartShifts& shifts = {});
 // Braces pairing AP with PB and AQ with QC.
