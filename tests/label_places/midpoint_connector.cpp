@@ -163,15 +163,18 @@ std::vector<MovedLabel> moved_labels_midpoint_connector() {
         {"q10_o_clear_of_the_rays_and_b", "tamerlo", "2-2", q10 + steps(45), "O", point(doubled, "O")},
         {"sector_a_prime_clear_of_the_small_circle", "tamerlo", "2-3", q11 + steps(6), "A'", point(sectors, "A'")},
         {"sector_b_prime_above_ob_clear_of_3cm", "tamerlo", "2-3", q11 + steps(6), "B'", point(sectors, "B'")},
-        // The ends of the arcs of practice (1): A, B and F clear of the arcs
-        // that end at them, E and 6 of the two that meet at E.
+        // The ends of the arcs of practice (1): A, B and F clear of the
+        // touching dots with which the arcs end at them, E and 6 of the two
+        // that meet at E, C of the touching dots with which y's arc leaves it.
         {"practice_1_a_clear_of_the_end_of_its_arc", "tamerlo", "2-4", practice_1, "A", point(opposite, "A")},
         {"practice_1_b_clear_of_the_end_of_its_arc", "tamerlo", "2-4", practice_1, "B", point(opposite, "B")},
+        {"practice_1_c_clear_of_the_start_of_ys_arc", "tamerlo", "2-4", practice_1, "C", point(opposite, "C")},
         {"practice_1_e_clear_of_the_arcs_meeting_at_e", "tamerlo", "2-4", practice_1, "E", point(opposite, "E")},
         {"practice_1_f_clear_of_the_end_of_its_arc", "tamerlo", "2-4", practice_1, "F", point(opposite, "F")},
         {"practice_1_6_clear_of_the_arcs_meeting_at_e", "tamerlo", "2-4", practice_1, "6",
          arc(crossing, opposite["E"], arc_middle(crossing, opposite["E"], 1, 20))},
-        // 3: the midpoint connector theorem.
+        // 3: the midpoint connector theorem. D and the 5cm of BD, DC and FE
+        // keep a stroke's room from their arcs' touching dots.
         {"midpoint_intro_d_clear_of_the_dots_and_5cm", "tamerlo", "3-1", "3{enter}1{enter}", "D", point(intro, "D")},
         {"midpoint_intro_e_clear_of_the_dots", "tamerlo", "3-1", "3{enter}1{enter}", "E", point(intro, "E")},
         {"midpoint_intro_bd_5cm_clear_of_its_arc", "tamerlo", "3-1", "3{enter}1{enter}", "5cm",
@@ -199,10 +202,12 @@ std::vector<MovedLabel> moved_labels_midpoint_connector() {
         // broke it and read as the O of the figure.
         {"quad_simulate_q_inside_pqrs_off_bcs_arc", "tamerlo", "4-1", "4{enter}1{enter}", "Q", point(start, "Q")},
         {"quad_simulate_o_clear_of_the_sector", "tamerlo", "4-1", "4{enter}1{enter}", "O", point(start, "O")},
+        // C 2 px right and 1 down, clear of the touching dots where BC's arc ends at it.
         {"quad_simulate_c_clear_of_the_end_of_bcs_arc", "tamerlo", "4-1", "4{enter}1{enter}", "C",
          point(start, "C")},
         {"quad_proof_1_s_clear_of_sp", "tamerlo", "4-2", "4{enter}2{enter}", "S", point(proof, "S")},
         {"quad_proof_2_s_clear_of_sp", "tamerlo", "4-3", "4{enter}3{enter}", "S", point(proof, "S")},
+        // 8.8cm 27 px left and 29 down, clear of BC and of its arc's touching dots.
         {"pqrs_rhombus_bc_length_clear_of_bc_and_its_dots", "tamerlo", "4-4", "4{enter}4{enter}", " 8.8cm",
          arc(pqrs_rhombus, "B", "C", {690.5, 387.1})},
         {"pqrs_rhombus_q_off_bcs_arc_reads_not_o", "tamerlo", "4-4", "4{enter}4{enter}", "Q",
@@ -221,9 +226,14 @@ std::vector<MovedLabel> moved_labels_midpoint_connector() {
         {"pqrs_square_bc_length_under_q_a_character_clear_of_c", "tamerlo", "4-6", "4{enter}6{enter}", " 8.9cm",
          arc(pqrs_square, "B", "C", {738.6, 442.8})},
         {"pqrs_square_q_outside_bcs_arc", "tamerlo", "4-6", "4{enter}6{enter}", "Q", point(pqrs_square, "Q")},
+        // C 7 px right and 5 down, clear of the touching dots where BC's arc
+        // ends at it (lower, it would stand beside 8.9cm on one line).
         {"pqrs_square_c_under_the_end_of_bcs_arc", "tamerlo", "4-6", "4{enter}6{enter}", "C",
          point(pqrs_square, "C")},
         {"pqrs_square_o_clear_of_bd_and_qr", "tamerlo", "4-6", "4{enter}6{enter}", "O", point(pqrs_square, "O")},
+        // C clear of the touching dots where BC's arc ends at it.
+        {"abcd_parallelogram_c_clear_of_the_end_of_bcs_arc", "tamerlo", "4-7", "4{enter}7{enter}", "C",
+         point(abcd_parallelogram, "C")},
         {"abcd_parallelogram_q_inside_pqrs_off_bcs_arc", "tamerlo", "4-7", "4{enter}7{enter}", "Q",
          point(abcd_parallelogram, "Q")},
         {"abcd_parallelogram_r_clear_of_cd", "tamerlo", "4-7", "4{enter}7{enter}", "R",
@@ -244,6 +254,9 @@ std::vector<MovedLabel> moved_labels_midpoint_connector() {
          point(abcd_square, "Q")},
         // 5: the practice answers.
         {"trapezoid_a_clear_of_the_end_of_ads_arc", "tamerlo", "5-1", "5{enter}1{enter}", "A", point(trapezoid, "A")},
+        // AD's 4cm 1 px up, clear of its arc's touching dots.
+        {"trapezoid_ad_4cm_clear_of_its_arc", "tamerlo", "5-1", "5{enter}1{enter}", "4cm",
+         arc(trapezoid, "A", "D", -1, 30)},
         {"trapezoid_e_clear_of_ab", "tamerlo", "5-1", "5{enter}1{enter}", "E", point(trapezoid, "E")},
         {"trapezoid_g_clear_of_ef", "tamerlo", "5-1", "5{enter}1{enter}" + steps(1), "G", point(trapezoid, "G")},
         {"midpoint_rhombus_c_clear_of_ac", "tamerlo", "5-2", "5{enter}2{enter}", "C", point(equal_sides, "C")},

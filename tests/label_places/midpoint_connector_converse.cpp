@@ -282,13 +282,15 @@ std::vector<MovedLabel> moved_labels_midpoint_connector_converse() {
          side(beyond_a_figure, "P", "B")},
         {"converse_theorem_rc_dot_clear_of_ticks_and_chevrons", "tamerlo", "1-4", theorem + steps(21), "●",
          side(beyond_a_figure, "R", "C")},
+        // A 13 px left and 3 down, clear of AB, AC and the touching dots
+        // where the arcs of AP and QA end at A.
         {"converse_theorem_a_between_ab_and_ac_clear_of_the_arcs_ending_at_a", "tamerlo", "1-4", theorem + steps(21),
          "A", point(beyond_a_figure, "A")},
         {"converse_theorem_p_clear_of_pr", "tamerlo", "1-4", theorem + steps(21), "P", point(beyond_a_figure, "P")},
         {"converse_theorem_q_clear_of_pr", "tamerlo", "1-4", theorem + steps(21), "Q", point(beyond_a_figure, "Q")},
         {"converse_theorem_r_clear_of_pr", "tamerlo", "1-4", theorem + steps(21), "R", point(beyond_a_figure, "R")},
-        // The answer to question 8: D and E clear of the dots where the arcs
-        // of their two parts meet; the circled ratio numbers inside the
+        // The answer to question 8: D and E clear of the touching dots where
+        // the arcs of their two parts meet; the circled ratio numbers inside the
         // triangle, FB's above BD's rather than beside it on one line; the
         // lengths of CE and EA clear of the dots that would read as a
         // decimal point before them.
@@ -340,7 +342,8 @@ std::vector<MovedLabel> moved_labels_midpoint_connector_converse() {
         const std::vector<float> random = {choice(e.parallel, 3), choice(e.f - 4, 5)};
         // FD∥AC with f = 8 (AF 10.5 cm, FB 7 cm): the ratio numbers 3 and 2
         // once stood beside these lengths on one line, the arcs of AF and FB
-        // ran through the name F, and D and E stood against the arcs' dots.
+        // ran through the name F, and D and E stood against the arcs' dots
+        // (E, 2 px up, clear of the touching dots where CE's and EA's meet).
         if (e.parallel == 2 && e.f == 8)
             for (const ExampleLabel& l : labels)
                 table.push_back({l.name, "tamerlo", "1-6", drill_2 + steps(2), l.label, l.names, random});

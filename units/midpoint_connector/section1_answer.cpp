@@ -46,10 +46,10 @@ void CONVERSE_Q8() {
     X(1) = "F";
     X(2) = "D";
     X(3) = "E";
-    // D 2 px down, clear of the dots where the arcs of BD and DC meet below
-    // it; E 7 px right and 7 up, clear of the side AC and of the dots where
-    // the arcs of CE and EA meet beside it.
-    triangle(4, 5, 6, 10, "1", {.second = {0, 2}, .third = {7, -7}});
+    // D 3 px down, clear of the touching dots where the arcs of BD and DC
+    // meet below it; E 8 px right and 8 up, clear of the side AC and of the
+    // touching dots where the arcs of CE and EA meet beside it.
+    triangle(4, 5, 6, 10, "1", {.second = {0, 3}, .third = {8, -8}});
     RT_SET_LINE_WIDTH(5);
     length_arc(1, 4, "4.5",
                {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3});

@@ -254,7 +254,9 @@ void drill_2_example() {
     // The names first, so that the arcs drawn next break for them where they
     // end at a vertex.
     triangle(1, 2, 3, 10, "A");
-    triangle(4, 5, 6, 10, "D", {.second = {1, -1}});  // E 1 px right and up, clear of the side CA
+    // E 1 px right and 2 up, clear of the side CA and of the touching dots
+    // where the arcs of CE and EA meet below it.
+    triangle(4, 5, 6, 10, "D", {.second = {1, -2}});
 
     // The six parts, A F B D C E round the triangle. Each part's ratio number
     // stands beside it outside the triangle, under its arc; its length

@@ -50,9 +50,9 @@ void figure_beyond_a() {
 }
 
 // A stands above the angle it shares with APQ, so it is lettered by hand.
-// 12 px further left, clear of the sides AB and AC that cross there, and 2
-// px down, clear of the dots where the arcs of AP and QA end at A.
-void letter_a() { point_name(1, -42, -14, 0, "A"); }
+// 13 px further left, clear of the sides AB and AC that cross there, and 3
+// px down, clear of the touching dots where the arcs of AP and QA end at A.
+void letter_a() { point_name(1, -43, -13, 0, "A"); }
 
 // "① " or "② ", its ratio and "　ならば ", then "PQ∥BC" on the next line.
 void statement(float gap, const Text& number, const Text& ratio) {

@@ -25,24 +25,26 @@ void CONVERSE_PRACTICE_1() {
     open_path({2, 7, 1, 2}, 0);
     open_path({7, 3, 4, 7}, 0);
     segment(5, 6, 0);
-    // A 2 px further right, and B 4 px further left and 1 px up, clear of the
-    // ends of the arcs that run from them to the crossing; E 6 px further
-    // left and 7 px up, clear of the arcs of its two parts that meet at it; F
-    // 1 px further right, clear of the end of the arc from the crossing.
-    point_name(1, 6, -25, 0, "A"_sj);
-    point_name(2, -34, -26, 0, "B"_sj);
-    point_name(3, -30, -25, 0, "C"_sj);
+    // A 3 px further right and 1 down, and B 5 px further left and 2 px up,
+    // clear of the touching dots with which the arcs from them to the
+    // crossing end; C 1 px further left, clear of the touching dots with
+    // which the arc of y leaves it; E 7 px further left and 8 px up, clear of
+    // the arcs of its two parts that meet at it; F 2 px further right, clear
+    // of the touching dots at the end of the arc from the crossing.
+    point_name(1, 7, -24, 0, "A"_sj);
+    point_name(2, -35, -27, 0, "B"_sj);
+    point_name(3, -31, -25, 0, "C"_sj);
     point_name(4, 4, -25, 0, "D"_sj);
-    point_name(5, -46, -32, 0, "E"_sj);
-    point_name(6, 11, -25, 0, "F"_sj);
+    point_name(5, -47, -33, 0, "E"_sj);
+    point_name(6, 12, -25, 0, "F"_sj);
     length_arc(2, 7, "x"_sj,
                {.side = 1, .dot_step = 6, .height = 20, .dot_colour = 3, .label_colour = 5});
     length_arc(3, 4, "y"_sj,
                {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 5});
-    // 6 2 px left and up, clear of the dots where its arc meets EF's at E.
+    // 6 3 px left and up, clear of the touching dots where its arc meets EF's at E.
     length_arc(7, 5, "6"_sj,
-               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3, .label_dx = -2,
-                .label_dy = -2});
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 3, .label_colour = 3, .label_dx = -3,
+                .label_dy = -3});
     length_arc(5, 3, "9"_sj,
                {.side = 1, .dot_step = 4, .height = 20, .dot_colour = 3, .label_colour = 3});
     length_arc(5, 6, "5"_sj,

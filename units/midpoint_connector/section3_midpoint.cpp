@@ -50,11 +50,11 @@ void MARK_MIDPOINT_HALVES() {
     parallel_marks(4, 5, {.count = 3, .from_a = 2, .to_b = 3, .size = 16, .colour = 5});  // FD
     parallel_marks(1, 3, {.count = 3, .from_a = 1, .to_b = 2, .size = 16, .colour = 5});  // AC
     next_step();
-    // "5cm" 4 px right, clear of AB, and 1 px up, clear of its arc's dots,
+    // "5cm" 5 px right, clear of AB, and 2 px up, clear of its arc's dots,
     // which run together under it.
     length_arc(4, 6, "5cm"_sj,
-               {.side = -1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 5, .label_dx = 4,
-                .label_dy = -1});
+               {.side = -1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 5, .label_dx = 5,
+                .label_dy = -2});
     next_step();
     // "8cm" down and left, clear of CA.
     length_arc(5, 6, "8cm"_sj,
@@ -91,12 +91,12 @@ void MIDPOINT_INTRO() {
                {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0});
     length_arc(4, 2, "8cm"_sj,
                {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0});
-    // BD's and DC's lengths 1 px down, clear of their arcs' dots, which run
+    // BD's and DC's lengths 2 px down, clear of their arcs' dots, which run
     // together above them.
     length_arc(2, 5, "5cm"_sj,
-               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0, .label_dy = 1});
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0, .label_dy = 2});
     length_arc(5, 3, "5cm"_sj,
-               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0, .label_dy = 1});
+               {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0, .label_dy = 2});
     length_arc(3, 6, "7cm"_sj,
                {.side = 1, .dot_step = 5, .height = 20, .dot_colour = 0, .label_colour = 0});
     length_arc(6, 1, "7cm"_sj,
@@ -105,7 +105,7 @@ void MIDPOINT_INTRO() {
     X(2) = "D"_sj;
     X(3) = "E"_sj;
     triangle(4, 3, "1"_sj, 10,
-             {{2, 4, 4},    // D right, clear of the dots where the arcs on BC meet and of "5cm"
+             {{2, 5, 4},    // D right, clear of the touching dots where the arcs on BC meet and of "5cm"
               {3, 6, 0}});  // E right, clear of the dots where the arcs on CA meet
     text_at(36, 30, 0, "辺BC,CA,ABの中点をD,E,Fとする。"_sj);
     text_at(36, 90, 3, "どんなことがいえそうですか。"_sj);

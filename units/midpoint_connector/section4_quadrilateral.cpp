@@ -1140,10 +1140,10 @@ void MOVE_VERTEX_A(const QuadLabelShifts& shifts) {
 void QUAD_SIMULATE() {
     erase_page();
     SET_QUAD_FIGURE();
-    // C 1 px right, clear of the dots where BC's arc ends at C; Q inside
-    // PQRS at its corner, off BC's arc below BC; O 2 px down, clear of the
-    // sector at O.
-    const QuadLabelShifts shifts{.c = {1, 0}, .q = {32, -62}, .o = {0, 2}};
+    // C 2 px right and 1 down, clear of the touching dots where BC's arc
+    // ends at C; Q inside PQRS at its corner, off BC's arc below BC; O 2 px
+    // down, clear of the sector at O.
+    const QuadLabelShifts shifts{.c = {2, 1}, .q = {32, -62}, .o = {0, 2}};
     DRAW_QUAD_MIDPOINTS(shifts);
     B1 = 40;
     text_at(40, 80, 7, "四角形ABCDの4辺AB,BC,CD,DAの中点をそれぞれ、P,Q,R,S、"_sj);

@@ -141,7 +141,7 @@ void QUAD_PQRS_RHOMBUS() {
     set_point_towards(3, 1, 320, -4 * TAKASA / 7);
     set_point_towards(4, 2, 320, TAKASA / 10);
     show_special_case("１　四角形PQRS がひし形になるとき"_sj, "  四角形の対角線の長さが等しい。"_sj,
-                      {.bc_length = {-26, 29},  // below the arc's middle, clear of BC and its dots
+                      {.bc_length = {-27, 29},  // below the arc's middle, clear of BC and its touching dots
                        .q = {51, -56},          // inside PQRS at its corner, off BC's arc
                        .r = {1, 1},             // clear of CD
                        .s = {0, -1},            // clear of DA
@@ -171,7 +171,7 @@ void QUAD_PQRS_SQUARE() {
     set_point_towards(4, 2, 320, 2 * TAKASA);
     show_special_case("3　四角形PQRS が正方形になるとき"_sj, "  四角形の対角線が等しく、直交する。"_sj,
                       {.bc_length = {-31, 53},  // under the label Q, clear of it and of C
-                       .c = {0, 5},             // clear of the dots where BC's arc ends at C
+                       .c = {7, 5},             // clear of the touching dots where BC's arc ends at C
                        .q = {-7, 37},           // just outside the arc's middle, off it
                        .o = {-30, -47}});       // clear of BD, QR and the right angle at O
 }
@@ -184,7 +184,8 @@ void QUAD_ABCD_PARALLELOGRAM() {
     set_point(3, GY5(1) + 160, t0014(2));
     set_point(4, GY5(3) + 160, t0014(1));
     show_special_case("1　四角形が平行四辺形のとき"_sj, "  四角形PQRSは平行四辺形になる。"_sj,
-                      {.q = {27, -59},  // inside PQRS at its corner, off BC's arc
+                      {.c = {1, 1},     // clear of the touching dots where BC's arc ends at C
+                       .q = {27, -59},  // inside PQRS at its corner, off BC's arc
                        .r = {1, 0},      // clear of CD
                        .s = {0, -3}});   // clear of DA
 }

@@ -70,8 +70,8 @@ void MIDPOINT_PRACTICE_1() {
     set_midpoint(7, 3, 4);                     // F
     map_grid_points(1, 7);
 
-    // A 3 px left and 4 px up, clear of the dots where AD's arc leaves it.
-    polygon_with_moved_labels(1, 4, {5, 0, 0, 10, "A"_sj}, {{1, -3, -4}});
+    // A 4 px left and 5 px up, clear of the touching dots where AD's arc leaves it.
+    polygon_with_moved_labels(1, 4, {5, 0, 0, 10, "A"_sj}, {{1, -4, -5}});
     RT_SET_LINE_WIDTH(5);
     segment(5, 7, 0);
     point_name(5, -35, -24, 0, "E"_sj);  // up and left, clear of AB
@@ -83,8 +83,9 @@ void MIDPOINT_PRACTICE_1() {
     tick_marks(
         5, 2,
         {.count = 1, .shift = 0, .half_length = 16, .colour = 3});  // EB, one spacing farther out
+    // "4cm" 1 px up, clear of its arc's touching dots under it.
     length_arc(1, 4, "4cm"_sj,
-               {.side = -1, .dot_step = 5, .height = 30, .dot_colour = 3, .label_colour = 3});
+               {.side = -1, .dot_step = 5, .height = 30, .dot_colour = 3, .label_colour = 3, .label_dy = -1});
     length_arc(2, 3, "10cm"_sj,
                {.side = 1, .dot_step = 5, .height = 30, .dot_colour = 3, .label_colour = 3});
     next_step();
