@@ -248,11 +248,6 @@ void length_arc_label() {
     YOKO.clear();
 }
 
-std::vector<DotPlace> length_arc_dots() {
-    const LengthArcSpan span = length_arc_span();
-    return length_arc_dot_places(span);
-}
-
 std::vector<MarkStroke> parallel_mark_strokes() {
     const Kept kept(CCC0, HENK3, SO, CY, AAAX, Q, AY1, BY1, GX2);
     return chevron_strokes();

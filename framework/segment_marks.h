@@ -24,11 +24,8 @@ void DRAW_TICK_MARKS();
 void DRAW_LENGTH_ARC();
 // Of the same arc, with the same inputs: the label alone, printed where
 // DRAW_LENGTH_ARC prints it (for a figure that measures its label's ink
-// before it draws the arc) ...
+// before it draws the arc).
 void length_arc_label();
-// ... and the places of its dots, every dot before the arc breaks for a
-// text (nothing is drawn).
-std::vector<DotPlace> length_arc_dots();
 // The point of that ellipse at parameter KAKUDO degrees, into (LT1, GY2).
 void POINT_ON_SEGMENT_ARC();
 // A segment from (D, AAA) to (LT1, GY2) with a head at (LT1, GY2), or at

@@ -154,18 +154,7 @@ inline labels::Ink point_name_ink(float k, float dx, float dy, const Text& name)
 // The places of the dots of the length arc over a-b, `height` px high on
 // `side`, one every `step` degrees.
 inline std::vector<Spot> length_arc_dot_spots(float a, float b, float side, float height, float step) {
-    std::vector<Spot> spots;
-    labels::keeping_label_globals([&] {
-        D = GY5(a);
-        AAA = t0014(a);
-        ZY0 = GY5(b);
-        A21 = t0014(b);
-        KAKUDAI = side;
-        Y = height;
-        TANI = step;
-        for (const DotPlace& dot : length_arc_dots()) spots.push_back({dot.x, dot.y});
-    });
-    return spots;
+    return length_arc_spots(a, b, Text(), {.side = side, .dot_step = step, .height = height}).dots;
 }
 
 // A ground for a drill's labels: the sides between the given pairs of points
