@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing (everything: building, packaging and the test
-# tools), builds, and runs every test: first the normal build (build/), the
-# programs built alone as scripts/run.sh builds them (build-programs/) and the
-# Debian package made from build/, then the suite again on a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/), which adds
-# the random key storms through every program. At the end it prints how long
+# tools), builds the normal build (build/) and a build with AddressSanitizer
+# and UndefinedBehaviorSanitizer (build-asan/) side by side, and runs every
+# test: first on the normal build, then the programs built alone as
+# scripts/run.sh builds them (build-programs/) and the Debian package made
+# from build/, then the suite again on the sanitizer build, which adds the
+# random key storms through every program. At the end it prints how long
 # each phase took.
 #
 # The sanitizer pass runs every test of the sanitizer build but one table:
@@ -49,17 +50,39 @@ if command -v ccache >/dev/null; then
   export CCACHE_DIR=$PWD/build-cache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 fi
 
+# Debug information as line tables only: what the sanitizers' stack traces
+# and a debugger's backtrace of a failing test need, at a third less compile
+# time than full debug information. The three builds share the setting (the
+# programs-only build must match the normal one for ccache to give it its
+# objects).
+line_tables=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+
+# The sanitizer build and the normal build compile side by side: neither
+# keeps every core busy on its own (large files and links at the end), and
+# together they take little longer than the longer one. The sanitizer
+# build's output goes to its log, shown where it fails.
+mkdir -p build-asan
+bash scripts/build.sh build-asan -DLESSON_SANITIZE=ON -DBUILD_TESTING=ON "${line_tables[@]}" \
+  > build-asan/build.log 2>&1 &
+asan_build=$!
+trap 'kill "$asan_build" 2>/dev/null || true; report' EXIT
+
 # BUILD_TESTING is named, not left to the cache: scripts/package.sh may have
 # configured build/ first, without the tests.
-bash scripts/build.sh build -DBUILD_TESTING=ON
-phase "normal build"
+bash scripts/build.sh build -DBUILD_TESTING=ON "${line_tables[@]}"
+if ! wait "$asan_build"; then
+  tail -n 100 build-asan/build.log
+  echo "the sanitizer build failed (build-asan/build.log)"
+  exit 1
+fi
+phase "builds"
 ctest --test-dir build --output-on-failure -j"$jobs"
 phase "normal tests"
 
 # The programs and the headless runner without the tests, with GoogleTest and
 # Google Benchmark hidden from CMake: where the programs' build comes to need
 # a test package, which scripts/run.sh does not install, it fails here.
-bash scripts/build.sh build-programs -DBUILD_TESTING=OFF \
+bash scripts/build.sh build-programs -DBUILD_TESTING=OFF "${line_tables[@]}" \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 phase "programs-only build"
 
@@ -68,8 +91,6 @@ bash scripts/package.sh build
 bash tests/installed_package.sh build/package/*.deb build/bin/lesson-headless
 phase "package"
 
-bash scripts/build.sh build-asan -DLESSON_SANITIZE=ON -DBUILD_TESTING=ON
-phase "sanitizer build"
 # A sanitizer report fails the run; the suppressions name process-lifetime
 # caches of system libraries, which are not leaks.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
