@@ -8,16 +8,20 @@
 # random key storms through every program. At the end it prints how long
 # each phase took.
 #
-# The sanitizer pass runs every test of the sanitizer build but one table:
+# The sanitizer pass runs every test of the sanitizer build but two tables:
 # every program's walk through every page (the text watch, the contrast, the
 # small discs), the key storms, the platform's and the framework's own
-# tests, each unit's pages and drills, the quadrilateral's bands and the
-# table of places where a label stood on another text (with the drills'
-# examples the walk does not meet). It leaves out `Table/MovedLabels`
+# tests, each unit's pages and drills, the quadrilateral at every place of A
+# and the table of places where a label stood on another text (with the
+# drills' examples the walk does not meet). It leaves out `Table/MovedLabels`
 # (tests/label_places/): its replays go through the same pages, and there it
 # only measures again, pixel for pixel, the places of labels that the normal
 # build has measured on the same keys; under the sanitizers it would add a
-# seventh to the pass. The normal build runs every one of its cases.
+# seventh to the pass. The normal build runs every one of its cases. It
+# leaves out the moving quadrilateral's five bands of places of A too: there
+# `TamerloSimulation` already draws the figure at every one of those places
+# (the same drawing, the same name placing); the bands add the text watch's
+# measuring of the names, which the normal build does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -96,5 +100,5 @@ phase "package"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizer_suppressions.txt:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^Table/MovedLabels\.'
+ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^(Table/MovedLabels|EveryPlaceOfA/QuadSimulationNames)\.'
 phase "sanitizer tests"
