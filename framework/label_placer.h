@@ -179,7 +179,6 @@ public:
     // it ("a" beside the prime of "a'" below it reads "a'").
     bool beside_on_every_row = false;
 
-
 private:
     bool any(int layer, int x0, int y0, int x1, int y1) const;
     void set(int layer, const InkRuns& runs);
@@ -228,10 +227,9 @@ Belongs region(std::vector<Spot> corners);
 struct Wish {
     Ink ink;
     Belongs belongs;
+    // The farthest it moves, px; a label that may not move at all (0) keeps
+    // its place however short of room it stands there.
     int reach = 60;
-    // Where a label is allowed to stand short of its room when nothing by
-    // what it names keeps it all, the least-short place is taken; a label
-    // that may not move at all (reach 0) keeps its place.
 };
 // Where a label went: the move from its wish, and how it keeps clear there.
 struct Placed {
