@@ -112,7 +112,10 @@ void double_arrow(float a, float b, float colour, float head_size) {
 
 // ------------------------------------------------------------ length arcs
 
-void length_arc(Spot a, Spot b, const Text& label, const LengthArcLook& look) {
+namespace {
+
+// The inputs of DRAW_LENGTH_ARC for the arc over a→b with its label and look.
+void set_length_arc(Spot a, Spot b, const Text& label, const LengthArcLook& look) {
     D = a.x;
     AAA = a.y;
     ZY0 = b.x;
@@ -126,6 +129,12 @@ void length_arc(Spot a, Spot b, const Text& label, const LengthArcLook& look) {
     apply(YMOTO, look.label_colour);
     apply(X13, look.label_dx);
     apply(CCC3, look.label_dy);
+}
+
+}  // namespace
+
+void length_arc(Spot a, Spot b, const Text& label, const LengthArcLook& look) {
+    set_length_arc(a, b, label, look);
     DRAW_LENGTH_ARC();
 }
 
@@ -182,18 +191,8 @@ std::vector<std::array<Spot, 2>> parallel_mark_spots(float a, float b, const Par
 }
 
 LengthArcSpots length_arc_spots(Spot a, Spot b, const Text& label, const LengthArcLook& look) {
-    const Kept inputs(D, AAA, ZY0, A21, YOKO, KAKUDAI, Y, EX, TANI, X13, CCC3);
-    D = a.x;
-    AAA = a.y;
-    ZY0 = b.x;
-    A21 = b.y;
-    YOKO = label;
-    apply(KAKUDAI, look.side);
-    apply(Y, look.height);
-    apply(EX, look.part);
-    apply(TANI, look.dot_step);
-    apply(X13, look.label_dx);
-    apply(CCC3, look.label_dy);
+    const Kept inputs(D, AAA, ZY0, A21, YOKO, KAKUDAI, Y, EX, TANI, NO, YMOTO, X13, CCC3);
+    set_length_arc(a, b, label, look);
     const LengthArcPlaces places = length_arc_places();
     LengthArcSpots spots;
     for (const auto& [x, y] : places.dots) spots.dots.push_back({x, y});
