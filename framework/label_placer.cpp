@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <utility>
 
 #include "text_engine.h"
@@ -166,18 +167,6 @@ void Ground::set(int layer, const InkRuns& runs) {
         unsigned long long* row = bits.data() + static_cast<std::size_t>(r.y) * width_words_;
         for (int x = x0; x < x1; ++x) row[x / word_bits] |= 1ull << (x % word_bits);
     }
-    set_grown(layer + 2, runs, layer == 0 ? room_from_stroke : room_from_dot);
-}
-
-void Ground::set_grown(int layer, const InkRuns& runs, int by) {
-    std::vector<unsigned long long>& bits = bits_[layer];
-    for (const InkRun& r : runs) {
-        const int x0 = std::max(r.x0 - by, 0), x1 = std::min(r.x1 + by, page_width);
-        for (int y = std::max(r.y - by, 0); y <= std::min(r.y + by, page_height - 1); ++y) {
-            unsigned long long* row = bits.data() + static_cast<std::size_t>(y) * width_words_;
-            for (int x = x0; x < x1; ++x) row[x / word_bits] |= 1ull << (x % word_bits);
-        }
-    }
 }
 
 bool Ground::any(int layer, int x0, int y0, int x1, int y1) const {
@@ -284,16 +273,6 @@ Ground::Room Ground::room(const Ink& ink, int enough) const {
     // Blank px to a layer, up to `asked`: the widest grown runs that meet none of its pixels.
     auto blank_to = [&](int layer, int asked) {
         if (!any(layer, ink.x0 - asked, ink.y0 - asked, ink.x1 + asked, ink.y1 + asked)) return asked;
-        // No pixel of the ink on the layer grown by the room: the room is kept.
-        bool near = false;
-        for (const InkRun& r : ink.runs)
-            if (any(layer + 2, r.x0, r.y, r.x1 - 1, r.y)) {
-                near = true;
-                break;
-            }
-        if (!near) return asked;
-        // Short by one at least: where no more is asked, that answers.
-        if (enough < 1) return asked - 1;
         for (int g = asked; g >= 0; --g) {
             bool met = false;
             for (const InkRun& r : ink.runs)
@@ -302,6 +281,8 @@ Ground::Room Ground::room(const Ink& ink, int enough) const {
                     break;
                 }
             if (!met) return g;
+            // Short by one at least: where no more is asked, that answers.
+            if (enough < 1) return asked - 1;
         }
         return -1;
     };
@@ -333,7 +314,7 @@ Ground::Room Ground::room(const Ink& ink, int enough) const {
 namespace {
 
 // 64 bits of a row of bits from bit `at` on (bits outside the row are 0).
-unsigned long long bits_at(const unsigned long long* row, int words, int at) {
+inline unsigned long long bits_at(const unsigned long long* row, int words, int at) {
     const int word = at >> 6, offset = at & 63;
     const unsigned long long low = word >= 0 && word < words ? row[word] >> offset : 0;
     const unsigned long long high =
@@ -397,31 +378,53 @@ Ground::Blocked Ground::blocked(int x0, int y0, int x1, int y1) const {
     return b;
 }
 
-bool Ground::Blocked::meets(const Ink& ink, int dx, int dy) const {
-    // The run that met a blocked pixel last is asked first: the next places
-    // asked of one label are mostly stopped by the same stroke.
-    const std::size_t n = ink.runs.size();
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::size_t i = (last_met_ + k) % n;
-        const InkRun& r = ink.runs[i];
-        const int y = r.y + dy - y0;
-        if (y < 0 || y >= height) continue;
-        const int from = std::max(r.x0 + dx - x0, 0), to = std::min(r.x1 + dx - x0, width);
-        if (from >= to) continue;
-        const unsigned long long* row = bits.data() + static_cast<std::size_t>(y) * words;
-        // The bits from..to-1, word by word.
-        const int first = from >> 6, last = (to - 1) >> 6;
-        for (int w = first; w <= last; ++w) {
-            unsigned long long m = row[w];
-            if (w == first) m &= ~0ull << (from & 63);
-            if (w == last && (to & 63) != 0) m &= (1ull << (to & 63)) - 1;
-            if (m) {
-                last_met_ = i;
-                return true;
+Ground::Moves Ground::blocked_moves(const Ink& ink, int reach) const {
+    Moves moves;
+    moves.reach = reach;
+    const int side = 2 * reach + 1;
+    moves.row_words = (side + word_bits - 1) / word_bits;
+    moves.bits.assign(static_cast<std::size_t>(moves.row_words) * side, 0);
+    if (ink.empty()) return moves;
+    const Blocked map = blocked(ink.x0 - reach, ink.y0 - reach, ink.x1 + reach, ink.y1 + reach);
+    // For each width of run the ink has: bit j of a row set where the map
+    // has a bit among j .. j + width - 1 (grown to the right by doubling),
+    // so that a run of that width starting at j meets the map there.
+    std::vector<int> widths;
+    for (const InkRun& r : ink.runs) widths.push_back(r.x1 - r.x0);
+    std::sort(widths.begin(), widths.end());
+    widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
+    const int words = map.words;
+    std::vector<unsigned long long> spread, step(static_cast<std::size_t>(words));
+    auto or_shifted = [&](int by) {  // each bit j of spread also takes bit j + by
+        for (int r = 0; r < map.height; ++r) {
+            unsigned long long* row = spread.data() + static_cast<std::size_t>(r) * words;
+            for (int k = 0; k < words; ++k) step[static_cast<std::size_t>(k)] = bits_at(row, words, 64 * k + by);
+            for (int k = 0; k < words; ++k) row[k] |= step[static_cast<std::size_t>(k)];
+        }
+    };
+    // The widths in turn, each grown from the one before.
+    spread = map.bits;
+    int covered = 1;
+    for (const int width : widths) {
+        if (width <= 0) continue;
+        while (covered < width) {
+            const int by = std::min(covered, width - covered);
+            or_shifted(by);
+            covered += by;
+        }
+        for (const InkRun& r : ink.runs) {
+            if (r.x1 - r.x0 != width) continue;
+            const int across = r.x0 - ink.x0, down = r.y - ink.y0;
+            // The run moved by (dx, dy) starts at map bit across + reach + dx
+            // on map row down + reach + dy.
+            for (int dy = 0; dy < side; ++dy) {
+                const unsigned long long* row = spread.data() + static_cast<std::size_t>(down + dy) * words;
+                unsigned long long* out = moves.bits.data() + static_cast<std::size_t>(dy) * moves.row_words;
+                for (int k = 0; k < moves.row_words; ++k) out[k] |= bits_at(row, words, across + 64 * k);
             }
         }
     }
-    return false;
+    return moves;
 }
 
 // ------------------------------------------------------------ what a label names
@@ -429,12 +432,6 @@ bool Ground::Blocked::meets(const Ink& ink, int dx, int dy) const {
 namespace {
 
 float distance(Spot a, Spot b) { return std::hypot(a.x - b.x, a.y - b.y); }
-
-float segment_distance(Spot p, Spot a, Spot b) {
-    const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-    const float t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0;
-    return distance(p, {a.x + t * dx, a.y + t * dy});
-}
 
 float line_distance(Spot p, Spot a, Spot b) {
     const float length = distance(a, b);
@@ -444,12 +441,67 @@ float line_distance(Spot p, Spot a, Spot b) {
 
 float cross(Spot o, Spot a, Spot b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
-float part_distance(Spot p, const names::Part& part) {
-    float d = segment_distance(p, part.a, part.b);
-    for (Spot dot : part.arc) d = std::min(d, distance(p, dot));
-    // Between the dots of the arc, the arc itself.
-    for (std::size_t i = 0; i + 1 < part.arc.size(); ++i) d = std::min(d, segment_distance(p, part.arc[i], part.arc[i + 1]));
+// A part as the pieces a label's middle is measured to: its segment and the
+// arc through its dots, in bundles of a few pieces each with the box around
+// them, so that pieces far from a place are passed over without measuring.
+struct Box {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    void take(Spot q) { x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y); }
+};
+struct Shape {
+    std::vector<std::pair<Spot, Spot>> pieces;
+    std::vector<std::pair<Box, std::size_t>> bundles;  // a box and its first piece; a bundle's pieces run to the next's
+    Box box;
+};
+
+constexpr std::size_t bundle_size = 8;
+
+Shape shape_of(const names::Part& part) {
+    Shape shape;
+    shape.pieces.push_back({part.a, part.b});
+    for (std::size_t i = 0; i + 1 < part.arc.size(); ++i) shape.pieces.push_back({part.arc[i], part.arc[i + 1]});
+    if (part.arc.size() == 1) shape.pieces.push_back({part.arc[0], part.arc[0]});
+    for (std::size_t i = 0; i < shape.pieces.size(); ++i) {
+        if (i % bundle_size == 0) shape.bundles.push_back({Box{}, i});
+        for (Spot q : {shape.pieces[i].first, shape.pieces[i].second}) shape.bundles.back().first.take(q), shape.box.take(q);
+    }
+    return shape;
+}
+
+float squared(float v) { return v * v; }
+
+float box_distance2(Spot p, const Box& box) {
+    return squared(std::max({box.x0 - p.x, 0.0f, p.x - box.x1})) + squared(std::max({box.y0 - p.y, 0.0f, p.y - box.y1}));
+}
+
+float segment_distance2(Spot p, Spot a, Spot b) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const float t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0;
+    return squared(p.x - a.x - t * dx) + squared(p.y - a.y - t * dy);
+}
+
+// The squared distance from p to the part; where it is sure to be more than
+// `beyond`, some squared distance more than that (enough to say it is further).
+float part_distance2(Spot p, const Shape& shape, float beyond = 1e30f) {
+    const float box = box_distance2(p, shape.box);
+    if (box > beyond) return box;
+    float d = 1e30f;
+    for (std::size_t k = 0; k < shape.bundles.size(); ++k) {
+        if (box_distance2(p, shape.bundles[k].first) >= d) continue;
+        const std::size_t end = k + 1 < shape.bundles.size() ? shape.bundles[k + 1].second : shape.pieces.size();
+        for (std::size_t i = shape.bundles[k].second; i < end; ++i)
+            d = std::min(d, segment_distance2(p, shape.pieces[i].first, shape.pieces[i].second));
+    }
     return d;
+}
+
+// Whether the middle m is nearer to `own` than to every one of `others` by `margin`.
+bool nearest_part(Spot m, const Shape& own, const std::vector<Shape>& others, float margin) {
+    const float d = std::sqrt(part_distance2(m, own));
+    const float needed2 = squared(d + margin);
+    for (const Shape& o : others)
+        if (part_distance2(m, o, needed2) < needed2) return false;
+    return true;
 }
 
 }  // namespace
@@ -471,13 +523,12 @@ Belongs part(const Part& own, std::vector<Part> others, float margin, float side
     std::erase_if(others, [&own](const Part& o) {
         return line_distance(o.a, own.a, own.b) <= 3 && line_distance(o.b, own.a, own.b) <= 3;
     });
-    return [own, others = std::move(others), margin, side](const Ink& ink) {
+    std::vector<Shape> other_shapes;
+    for (const Part& o : others) other_shapes.push_back(shape_of(o));
+    return [own, own_shape = shape_of(own), others = std::move(other_shapes), margin, side](const Ink& ink) {
         const Spot m = ink.middle();
         if (side != 0 && cross(own.a, own.b, m) * side <= 0) return false;
-        const float d = part_distance(m, own);
-        for (const Part& o : others)
-            if (part_distance(m, o) < d + margin) return false;
-        return true;
+        return nearest_part(m, own_shape, others, margin);
     };
 }
 
@@ -489,12 +540,10 @@ Belongs part_among_arcs(const Part& own, std::vector<Part> others, float margin)
         if (!o.arc.empty()) return same_ends(o.a, o.b, own.a, own.b);
         return line_distance(o.a, own.a, own.b) <= 3 && line_distance(o.b, own.a, own.b) <= 3;
     });
-    return [own, others = std::move(others), margin](const Ink& ink) {
-        const Spot m = ink.middle();
-        const float d = part_distance(m, own);
-        for (const Part& o : others)
-            if (part_distance(m, o) < d + margin) return false;
-        return true;
+    std::vector<Shape> other_shapes;
+    for (const Part& o : others) other_shapes.push_back(shape_of(o));
+    return [own_shape = shape_of(own), others = std::move(other_shapes), margin](const Ink& ink) {
+        return nearest_part(ink.middle(), own_shape, others, margin);
     };
 }
 
@@ -518,30 +567,45 @@ Belongs region(std::vector<Spot> corners) {
 namespace {
 
 // Every move of whole px at most `reach` long, shortest first; of moves as
-// long, the first going round from the right, downwards.
-const std::vector<std::pair<int, int>>& moves_within(int reach) {
-    static std::vector<std::vector<std::pair<int, int>>> made;
+// long, the first going round from the right, downwards. The moves within a
+// shorter reach are the first of those within a longer one, so one list,
+// made once for the longest reach asked, serves every reach.
+std::span<const std::pair<int, int>> moves_within(int reach) {
+    static std::vector<std::pair<int, int>> moves;
+    static std::vector<std::size_t> within;  // within[r]: how many moves are at most r long
     if (reach < 0) reach = 0;
-    if (static_cast<std::size_t>(reach) >= made.size()) made.resize(static_cast<std::size_t>(reach) + 1);
-    std::vector<std::pair<int, int>>& moves = made[static_cast<std::size_t>(reach)];
-    if (!moves.empty()) return moves;
-    // By length: the moves of each squared length gathered in turn ...
-    std::vector<std::vector<std::pair<int, int>>> by_length(static_cast<std::size_t>(reach * reach) + 1);
-    for (int dy = -reach; dy <= reach; ++dy)
-        for (int dx = -reach; dx <= reach; ++dx)
-            if (dx * dx + dy * dy <= reach * reach) by_length[static_cast<std::size_t>(dx * dx + dy * dy)].push_back({dx, dy});
-    // ... and of moves as long, by their turn from the right, downwards: the
-    // half turn each stands in, then which of two in one half comes first.
-    auto lower_half = [](const std::pair<int, int>& m) { return m.second < 0 || (m.second == 0 && m.first < 0); };
-    for (auto& ring : by_length) {
-        std::sort(ring.begin(), ring.end(), [&lower_half](const auto& p, const auto& q) {
-            const bool hp = lower_half(p), hq = lower_half(q);
-            if (hp != hq) return !hp;
-            return p.first * q.second - p.second * q.first > 0;
-        });
-        moves.insert(moves.end(), ring.begin(), ring.end());
+    if (static_cast<std::size_t>(reach) >= within.size()) {
+        const int longest = std::max(reach, 100);
+        // By length: the moves of each squared length gathered in turn ...
+        const std::size_t lengths = static_cast<std::size_t>(longest * longest) + 1;
+        std::vector<std::size_t> first(lengths + 1, 0);
+        for (int dy = -longest; dy <= longest; ++dy)
+            for (int dx = -longest; dx <= longest; ++dx)
+                if (dx * dx + dy * dy <= longest * longest) ++first[static_cast<std::size_t>(dx * dx + dy * dy) + 1];
+        for (std::size_t l = 1; l <= lengths; ++l) first[l] += first[l - 1];
+        moves.assign(first[lengths], {0, 0});
+        std::vector<std::size_t> next(first.begin(), first.end() - 1);
+        for (int dy = -longest; dy <= longest; ++dy)
+            for (int dx = -longest; dx <= longest; ++dx)
+                if (dx * dx + dy * dy <= longest * longest) moves[next[static_cast<std::size_t>(dx * dx + dy * dy)]++] = {dx, dy};
+        // ... and of moves as long, by their turn from the right, downwards:
+        // the half turn each stands in, then which of two in one half comes first.
+        auto lower_half = [](const std::pair<int, int>& m) { return m.second < 0 || (m.second == 0 && m.first < 0); };
+        for (std::size_t l = 0; l < lengths; ++l)
+            std::sort(moves.begin() + static_cast<std::ptrdiff_t>(first[l]), moves.begin() + static_cast<std::ptrdiff_t>(first[l + 1]),
+                      [&lower_half](const auto& p, const auto& q) {
+                          const bool hp = lower_half(p), hq = lower_half(q);
+                          if (hp != hq) return !hp;
+                          return p.first * q.second - p.second * q.first > 0;
+                      });
+        within.assign(static_cast<std::size_t>(longest) + 1, 0);
+        std::size_t k = 0;
+        for (int r = 0; r <= longest; ++r) {
+            while (k < moves.size() && moves[k].first * moves[k].first + moves[k].second * moves[k].second <= r * r) ++k;
+            within[static_cast<std::size_t>(r)] = k;
+        }
     }
-    return moves;
+    return {moves.data(), within[static_cast<std::size_t>(reach)]};
 }
 
 // How short a room falls, for ranking: apart before touching, then by the
@@ -564,21 +628,14 @@ Placed place(Ground& ground, const Wish& wish) {
         // of the strokes or the dots, which one map of the ground answers at
         // once; only the others are asked what they name and the texts.
         // Most labels find their place near the wish: the map is drawn over
-        // a small box first, and over the whole reach only when the moves go
-        // further (moves come shortest first, so none leaves the small box
-        // before that).
-        const int near = std::min(wish.reach, 16);
-        auto map_over = [&](int reach) {
-            return ground.blocked(wish.ink.x0 - reach, wish.ink.y0 - reach, wish.ink.x1 + reach, wish.ink.y1 + reach);
-        };
-        Ground::Blocked blocked = map_over(near);
-        bool whole_reach = near == wish.reach;
+        // a small box first, and over one three times as far each time the
+        // moves go further (moves come shortest first, so none leaves a box
+        // before the moves within it are done).
+        Ground::Moves blocked = ground.blocked_moves(wish.ink, std::min(wish.reach, 16));
         for (const auto& [dx, dy] : moves_within(wish.reach)) {
-            if (!whole_reach && dx * dx + dy * dy > near * near) {
-                blocked = map_over(wish.reach);
-                whole_reach = true;
-            }
-            if (blocked.meets(wish.ink, dx, dy)) continue;
+            if (dx * dx + dy * dy > blocked.reach * blocked.reach)
+                blocked = ground.blocked_moves(wish.ink, std::min(wish.reach, 3 * blocked.reach));
+            if (blocked.at(dx, dy)) continue;
             const Ink at = shifted(wish.ink, dx, dy);
             if (wish.belongs && !wish.belongs(at)) continue;
             const Ground::Room room = ground.room(at, 0);
@@ -616,9 +673,13 @@ std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes) {
             if (blank_between(a, b, asked) >= asked) continue;
             // Every belonging place of each, within reach, that keeps its
             // room from all but the other; the pair apart that is nearest.
-            Ground others = ground;
-            others.texts.erase(others.texts.begin() + static_cast<std::ptrdiff_t>(base + i));
-            others.texts.erase(others.texts.begin() + static_cast<std::ptrdiff_t>(base + j - 1));
+            // The two are taken off the ground meanwhile (not copied: the
+            // ground's maps are large), and put back after.
+            std::vector<Ink> all_texts = std::move(ground.texts);
+            ground.texts.clear();
+            for (std::size_t k = 0; k < all_texts.size(); ++k)
+                if (k != base + i && k != base + j) ground.texts.push_back(all_texts[k]);
+            const Ground& others = ground;
             auto candidates = [&others](const Wish& w) {
                 std::vector<Placed> all;
                 for (const auto& [dx, dy] : moves_within(w.reach)) {
@@ -642,6 +703,7 @@ std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes) {
                     if (blank_between(p.ink, q.ink, need) < need) continue;
                     best_cost = cost, bi = p, bj = q, found = true;
                 }
+            ground.texts = std::move(all_texts);
             if (!found) continue;
             placed[i] = bi, placed[j] = bj;
             ground.texts[base + i] = bi.ink;

@@ -157,19 +157,25 @@ public:
 
     // Where an ink's pixel would stand short of the room from strokes or
     // dots, over a box of the page: the strokes grown by room_from_stroke,
-    // the dots by room_from_dot, a bit a pixel. Asking it of many places of
-    // one label costs a few word tests a row of ink.
+    // the dots by room_from_dot, a bit a pixel (pixels outside the box are
+    // not blocked).
     struct Blocked {
         int x0 = 0, y0 = 0, width = 0, height = 0, words = 0;
         std::vector<unsigned long long> bits;
-        // Whether the ink moved by (dx, dy) has a pixel on a blocked one
-        // (pixels outside the box count as not blocked).
-        bool meets(const Ink& ink, int dx, int dy) const;
-
-    private:
-        mutable std::size_t last_met_ = 0;
     };
     Blocked blocked(int x0, int y0, int x1, int y1) const;
+    // Every move of the ink by whole px, up to `reach` each way, at which it
+    // would stand short of the room from strokes or dots: a bit a move, rows
+    // of 2 reach + 1 moves from dy = -reach down, found for all at once.
+    struct Moves {
+        int reach = 0, row_words = 0;
+        std::vector<unsigned long long> bits;
+        bool at(int dx, int dy) const {
+            const int j = dx + reach;
+            return (bits[static_cast<std::size_t>((dy + reach) * row_words + j / 64)] >> (j % 64)) & 1;
+        }
+    };
+    Moves blocked_moves(const Ink& ink, int reach) const;
 
     // The texts added, in order.
     std::vector<Ink> texts;
@@ -182,11 +188,9 @@ public:
 private:
     bool any(int layer, int x0, int y0, int x1, int y1) const;
     void set(int layer, const InkRuns& runs);
-    void set_grown(int layer, const InkRuns& runs, int by);
     int width_words_;
-    // Strokes, dots: a bit a pixel, rows of words; then the same grown by the
-    // room asked from them, so that most places are found clear at once.
-    std::vector<unsigned long long> bits_[4];
+    // Strokes, dots: a bit a pixel, rows of words.
+    std::vector<unsigned long long> bits_[2];
     int left_ = 0, top_ = 0, right_ = 1439, bottom_ = 899;
     std::vector<std::vector<Spot>> faces_;
 };

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "kept_page.h"
@@ -126,7 +127,7 @@ void sort_runs(InkRuns& runs) {
 // The pixels of a dot of the dotted arcs (a disc of radius 0.5 drawn with
 // the pen in force) at (x, y), as RT_CIRCLE sets them at one device pixel a
 // logical pixel.
-std::vector<PixelRun> dot_pixels(float x, float y) {
+std::vector<PixelRun> dot_pixels_measured(float x, float y) {
     const double radius = 0.5 + std::clamp<double>(draw.line_width, 1, 1000) / 2;
     const double cx = clamp_far(x) + 0.5, cy = clamp_far(y) + 0.5;
     std::vector<PixelRun> runs;
@@ -141,6 +142,28 @@ std::vector<PixelRun> dot_pixels(float x, float y) {
         if (x1 > x0) runs.push_back({py, x0, x1});
     }
     return runs;
+}
+
+// The same, remembered: a figure asks the pixels of one dot several times
+// (drawing it, whether it touches its neighbours, whether a label keeps clear
+// of it), and a moving figure's dots come back to the same places.
+const std::vector<PixelRun>& dot_pixels(float x, float y) {
+    struct Key {
+        float x, y;
+        double pen;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const {
+            auto bits = [](float v) { return std::hash<float>{}(v); };
+            return bits(k.x) * 1000003u ^ bits(k.y) * 7919u ^ std::hash<double>{}(k.pen);
+        }
+    };
+    static std::unordered_map<Key, std::vector<PixelRun>, Hash> known;
+    const Key key{x, y, draw.line_width};
+    if (auto found = known.find(key); found != known.end()) return found->second;
+    if (known.size() >= 1 << 14) known.clear();
+    return known.emplace(key, dot_pixels_measured(x, y)).first->second;
 }
 
 // Whether some pixel of `runs` and some pixel of the glyph stand within
@@ -214,7 +237,8 @@ bool dot_clear_of_text(float x, float y) {
 
 bool dots_touch(float x1, float y1, float x2, float y2) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
-    const std::vector<PixelRun> a = dot_pixels(x1, y1), b = dot_pixels(x2, y2);
+    const std::vector<PixelRun> a = dot_pixels(x1, y1);
+    const std::vector<PixelRun>& b = dot_pixels(x2, y2);
     // No blank pixel between them, across, down or slanting.
     for (const PixelRun& p : a)
         for (const PixelRun& q : b)
