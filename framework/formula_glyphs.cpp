@@ -1,5 +1,7 @@
 #include "formula_glyphs.h"
 
+#include <cctype>
+
 #include "startup.h"
 
 namespace lesson {
@@ -7,6 +9,7 @@ namespace lesson {
 namespace {
 
 bool plain_letters = false;
+bool small_type = false;
 
 const Text& gothic() { return "ゴシック"_sj; }
 
@@ -52,9 +55,33 @@ void italic_letter(float x, float y, const Text& c, float h, float v, float cent
     RT_SET_FONT_ITALIC(false);
 }
 
+// Whether the small type holds the character: the signs of a figure's value.
+bool in_small_type(const Text& c) {
+    return c == "°"_sj || c == "'" || c == "." || (c.size() == 1 && std::isdigit(static_cast<unsigned char>(c[0])));
+}
+
+// One character of a figure's value in the small type, at the pen `x`,
+// which it moves past the character. The lesson's own glyphs (bold gothic,
+// 48 px) at 32 px, as far apart as they are at full size: a digit's advance
+// 18 for 27, the degree sign's and the prime's 8 for 12, the decimal point's
+// 6 for 8, its dot on the digits' foot.
+void small_glyph(float& x, float y, const Text& c) {
+    if (c == ".") {
+        glyph(x - 2, y + 9, c, 2, 2, {.centre_x = x + 3, .centre_y = y + 25, .dot = 4});
+        x += 6;
+    } else if (c == "°"_sj || c == "'") {
+        glyph(x, y, c, 2, 2);
+        x += 8;
+    } else {
+        glyph(x, y, c, 2, 2);
+        x += 18;
+    }
+}
+
 }  // namespace
 
 void set_plain_letters(bool plain) { plain_letters = plain; }
+void set_small_type(bool small) { small_type = small; }
 
 void PUT_FORMULA_TEXT() {
     static const Text& degree = "°"_sj;
@@ -82,7 +109,9 @@ void PUT_FORMULA_TEXT() {
         const bool italic = !plain_letters && (c == "a" || c == "x" || c == "c");
         bool overline = true;
 
-        if (c == "^") {
+        if (small_type && !fraction && in_small_type(c)) {
+            small_glyph(x, y, c);
+        } else if (c == "^") {
             X1 = 1;
             overline = false;
         } else if (c == "\\") {

@@ -47,6 +47,12 @@ void put_name_text() {
     set_plain_letters(false);
 }
 
+void put_small_text() {
+    set_small_type(true);
+    PUT_TEXT();
+    set_small_type(false);
+}
+
 static bool holds(const Text& text, const Text& sign) { return RT_CHAR_FIND(text, sign) != 0; }
 
 void PUT_FRACTION() {

@@ -12,6 +12,9 @@ void PUT_TEXT();
 // advance of any other single-byte letter, and none turns into a formula
 // letter.
 void put_name_text();
+// PUT_TEXT for a figure's value in the small type (set_small_type): an
+// angle's degrees where the opening has no room for them at full size.
+void put_small_text();
 void PUT_FRACTION();
 void MEASURE_TEXT();
 

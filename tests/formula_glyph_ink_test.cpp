@@ -3,8 +3,9 @@
 // letter's height, and leave the next glyph (a prime, "=", "m") a mark of its
 // own; the signs that misread when stretched to their cells (a fraction's
 // prime, the decimal point, the multiplication sign) and the italic letters
-// in their advances read as meant; the window's finer surface shows the same
-// placement.
+// in their advances read as meant; an angle's value in the small type keeps
+// its shape at two thirds of the size; the window's finer surface shows the
+// same placement.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -389,6 +390,51 @@ TEST(FormulaGlyphInk, ScriptLSitsOnTheLine) {
         ASSERT_GT(ink.letter.pixels, 0) << c.name;
         EXPECT_GE(ink.letter.bottom - ink.digit.bottom, c.lowest) << c.name;
         EXPECT_LE(ink.letter.bottom - ink.digit.bottom, c.highest) << c.name;
+    }
+}
+
+// ------------------------------------------------------------------ the small type
+
+// An angle's value in the small type reads as the lesson's own value at two
+// thirds of its size, on both surfaces: as tall and as wide within 2 px, its
+// 6, 0 and ° still three marks, the degree sign at the digits' top and clear
+// of the 0 (a value that keeps its shape, not a squeezed one).
+TEST(FormulaGlyphInk, SmallTypeIsTheValueAtTwoThirds) {
+    for (int scale : {1, 2}) {
+        const std::string what = "at scale " + std::to_string(scale);
+        testing::CaseSettings settings;
+        settings.scale = scale;
+        HeadlessRun run = testing::run_case(
+            [&] {
+                print_at(100, 300, "60%");
+                YMOTO = 0;
+                DSM1 = 100;
+                DSM2 = 500;
+                KKAI = to_cp932("60%");
+                put_small_text();
+                wait_for_a_key();
+            },
+            settings);
+        const Ink full = testing::ink_in(0, 90, 280, 220, 370);
+        const Ink small = testing::ink_in(0, 90, 480, 220, 570);
+        ASSERT_GT(full.pixels, 0) << what;
+        ASSERT_GT(small.pixels, 0) << what;
+        EXPECT_NEAR(small.height(), full.height() * 2 / 3, 2) << what;
+        EXPECT_NEAR(small.width(), full.width() * 2 / 3, 2) << what;
+        EXPECT_EQ(testing::ink_marks(0, 90, 480, 220, 570), 3) << what;
+        // The 0 and the degree sign: the sign's own columns, right of the 0's.
+        std::vector<double> pens;  // of the full-size value's three glyphs, then the small one's
+        bool in_value = false;
+        for (const TraceEvent& e : run.events) {
+            if (e.kind == "print" || e.kind == "plain") in_value = e.last() == "60%";
+            if (in_value && e.kind == "text") pens.push_back(e.num(0));
+        }
+        ASSERT_EQ(pens.size(), 6u) << what;
+        const Ink zero = testing::ink_in(0, pens[4], 480, pens[5], 570);
+        const Ink degree = testing::ink_in(0, pens[5], 480, 220, 570);
+        EXPECT_GE(degree.left - zero.right, 1) << what << ": the degree sign against the 0";
+        EXPECT_NEAR(degree.top, small.top, 1.5) << what << ": the degree sign below the digits' top";
+        EXPECT_LT(degree.bottom, zero.top + zero.height() / 2) << what << ": the degree sign as low as the 0's middle";
     }
 }
 

@@ -436,6 +436,48 @@ TEST_P(SlidLineM, AAndMsAPrimeStandApartEachByItsOwnArc) {
 INSTANTIATE_TEST_SUITE_P(CellsLeft, SlidLineM, ::testing::Values(4, 5),
                          [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
+// Sorvane 3-2: ∠ADE and ∠ACB are both marked 60°. D's value stands in the
+// opening at D and reads as D's, not as the angle at A whose filled sector
+// stands at the other end of DA: its middle at least 20 px nearer D than A,
+// at every step while the page shows (the fill of ADE draws it again, the
+// sector at A comes later), and clear of everything by the label rules.
+TEST(AngleAtD, SixtyDegreesReadsAsDsAtEveryStep) {
+    const std::vector<int> keys = testing::keys_of_notation("3{enter}2{enter}" + steps(4));
+    const std::size_t page_opens = testing::keys_of_notation("3{enter}2{enter}").size();
+    std::size_t typed = 0;
+    TextWatch watch("sorvane", [] { return std::string("3-2"); },
+                    [&] { return testing::notation_of_keys(std::vector<int>(keys.begin(), keys.begin() + typed)); });
+    const label_places::Spot a{894.044, 259.098}, d{779.363, 339.399}, e{1005.33, 437.188};
+    int steps_seen = 0;
+    auto check = [&] {
+        if (typed < page_opens) return;
+        ++steps_seen;
+        SCOPED_TRACE("the step after " + std::to_string(typed - page_opens) + " keys on the page");
+        const int w = watch.surface_width();
+        // Of the two 60°, the one nearer D (the other stands by C).
+        label_rules::Ink value;
+        for (const auto& pixels : watch.printed_inks("60%")) {
+            label_rules::Ink one;
+            for (std::size_t at : pixels) one.add(at, w);
+            auto from_d = [&](const label_rules::Ink& ink) { return std::hypot(ink.centre_x() - d.x, ink.centre_y() - d.y); };
+            if (value.empty() || from_d(one) < from_d(value)) value = std::move(one);
+        }
+        ASSERT_FALSE(value.empty()) << "no 60° on the page";
+        const auto why = label_rules::names_failure(value, w, label_places::angle(d, e, a), watch.shown_segments());
+        EXPECT_FALSE(why) << "the 60° of ∠ADE: " << why.value_or("");
+        const double to_d = std::hypot(value.centre_x() - d.x, value.centre_y() - d.y);
+        const double to_a = std::hypot(value.centre_x() - a.x, value.centre_y() - a.y);
+        std::printf("step %zu: the 60° of ∠ADE, ink (%d, %d)-(%d, %d), its middle %.1f px from D and %.1f from A\n",
+                    typed - page_opens, value.x0, value.y0, value.x1, value.y1, to_d, to_a);
+        EXPECT_LE(to_d + 20, to_a) << "the 60° of ∠ADE stands " << to_d << " px from D and " << to_a << " from A";
+    };
+    ASSERT_EQ(replay(watch, "sorvane", keys, {}, typed, check), 0);
+    for (const Finding& f : watch.label_findings) ADD_FAILURE() << f.what;
+    // The figure, the fill of ADE, the sector at A, the two texts (the last
+    // at the section's bar, under which the page stays).
+    EXPECT_EQ(steps_seen, 5);
+}
+
 std::vector<std::string> program_ids() {
     std::vector<std::string> ids;
     for (const ProgramSettings& settings : all_programs()) ids.push_back(settings.id);

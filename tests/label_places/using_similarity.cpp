@@ -123,7 +123,7 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
         // Similar triangles AED and ABC.
         {"aed_d_clear_of_side_ab", "sorvane", "3-2", "3{enter}2{enter}" + steps(1), "D", point(aed, "D")},
         {"aed_e_clear_of_side_ac", "sorvane", "3-2", "3{enter}2{enter}" + steps(1), "E", point(aed, "E")},
-        // ADE's 60° against its own arc, as far from A as the opening leaves room.
+        // ADE's 60°, in the small type, against its own arc and well nearer D than A.
         {"aed_angle_d_against_its_arc", "sorvane", "3-2", "3{enter}2{enter}" + steps(2), "60%",
          angle(aed, "D", "E", "A")},
         {"aed_angles_clear_of_sides_and_the_mark_at_a", "sorvane", "3-2", "3{enter}2{enter}" + steps(2), "60%",

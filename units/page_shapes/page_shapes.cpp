@@ -97,6 +97,13 @@ void label_at(float x, float y, float colour, const Text& text) {
     PUT_TEXT();
 }
 
+void small_label_at(float x, float y, float colour, const Text& text) {
+    pen_at(x, y);
+    YMOTO = colour;
+    KKAI = text;
+    put_small_text();
+}
+
 // ------------------------------------------------------------ point table
 
 void squared_paper(float left, float top, float cell, float columns, float rows,

@@ -61,6 +61,9 @@ void text_at(float x, float y, float colour, const Text& text);           // at 
 // A text outside the flow (a grid's name, a figure label): printed at (x, y)
 // in the colour; B2 and YI1 keep the line the page is writing.
 void label_at(float x, float y, float colour, const Text& text);
+// The same in a type two thirds of the lesson's size (put_small_text): an
+// angle's value where its opening has no room for it at full size.
+void small_label_at(float x, float y, float colour, const Text& text);
 
 // ------------------------------------------------------------ point table
 // Draws squared paper through DRAW_SQUARE_GRID: top-left corner, cell side,

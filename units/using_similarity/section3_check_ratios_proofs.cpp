@@ -46,6 +46,27 @@ void CHECK_SIMILARITY_RATIO() {
     text_new_line(50, 5, "EF=15cm"_sj);
 }
 
+namespace {
+
+// ∠ADE's arc and its 60°. The opening at D is narrow: at the lesson's size
+// the value finds no place in it that keeps clear of DA, DE and the arc and
+// stands much nearer D than A, so it read as the angle at A, whose sector
+// fills the other end of DA. Two thirds the size, it stands against D's arc,
+// its middle 71 px from D and 94 from A, 4 px clear of the arc and of DE.
+void angle_mark_at_d() {
+    angle_sector(4, 5, 1,
+                 {.arcs = 1,
+                  .radius = 50,
+                  .border = 7,
+                  .fill = 3,
+                  .side = 1,
+                  .label_colour = 3,
+                  .label = ""_sj});
+    small_label_at(GY5(4) + 47, t0014(4) - 11, 3, "60%"_sj);
+}
+
+}  // namespace
+
 // ② D on AB and E on AC with ∠ADE = ∠ACB: △ADE is highlighted, the common
 // angle A marked, and the similarity stated with its condition.
 void CHECK_SIMILAR_AED() {
@@ -76,16 +97,7 @@ void CHECK_SIMILAR_AED() {
                   .label_dx = -4,  // 4 px left, 7 down, clear of the sides AC and DE and near C
                   .label_dy = 7,
                   .label = "60%"_sj});
-    angle_sector(4, 5, 1,
-                 {.arcs = 1,
-                  .radius = 50,
-                  .border = 7,
-                  .fill = 3,
-                  .side = 1,
-                  .label_colour = 3,
-                  .label_dx = -4,  // 4 px left, 7 down, against its arc and nearer D than A
-                  .label_dy = 7,
-                  .label = "60%"_sj});
+    angle_mark_at_d();
 
     next_step();
     closed_path({1, 4, 5}, 0, 13);
@@ -93,16 +105,7 @@ void CHECK_SIMILAR_AED() {
     open_path({1, 2, 3, 1}, 7);
     RT_SET_LINE_WIDTH(5);
     // The fill covered the mark at D: it is drawn again on top.
-    angle_sector(4, 5, 1,
-                 {.arcs = 1,
-                  .radius = 50,
-                  .border = 7,
-                  .fill = 3,
-                  .side = 1,
-                  .label_colour = 3,
-                  .label_dx = -4,  // 4 px left, 7 down, against its arc and nearer D than A
-                  .label_dy = 7,
-                  .label = "60%"_sj});
+    angle_mark_at_d();
     next_step();
     angle_sector(1, 2, 3,
                  {.arcs = 0,
