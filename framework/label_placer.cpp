@@ -2,6 +2,9 @@
 #include "label_placer.h"
 
 #include <algorithm>
+#include <tuple>
+#include <optional>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <span>
@@ -164,9 +167,34 @@ void Ground::set(int layer, const InkRuns& runs) {
     for (const InkRun& r : runs) {
         if (r.y < 0 || r.y >= page_height) continue;
         const int x0 = std::max(r.x0, 0), x1 = std::min(r.x1, page_width);
-        unsigned long long* row = bits.data() + static_cast<std::size_t>(r.y) * width_words_;
-        for (int x = x0; x < x1; ++x) row[x / word_bits] |= 1ull << (x % word_bits);
+        const std::size_t row = static_cast<std::size_t>(r.y) * width_words_;
+        for (int x = x0; x < x1;) {
+            const int bit = x % word_bits, n = std::min(word_bits - bit, x1 - x);
+            const unsigned long long mask = (n == word_bits ? ~0ull : ((1ull << n) - 1)) << bit;
+            const std::size_t at = row + static_cast<std::size_t>(x / word_bits);
+            if ((bits[at] | mask) != bits[at]) {
+                if (journaling_) journal_.push_back({static_cast<std::size_t>(layer), at, bits[at]});
+                bits[at] |= mask;
+            }
+            x += n;
+        }
     }
+}
+
+Ground::Mark Ground::mark() {
+    journaling_ = true;
+    return {texts.size(), faces_.size(), lines_.size(), journal_.size()};
+}
+
+void Ground::back_to(const Mark& m) {
+    while (journal_.size() > m.journal) {
+        const Change& c = journal_.back();
+        bits_[c.layer][c.at] = c.was;
+        journal_.pop_back();
+    }
+    texts.resize(std::min(texts.size(), m.texts));
+    faces_.resize(std::min(faces_.size(), m.faces));
+    lines_.resize(std::min(lines_.size(), m.lines));
 }
 
 bool Ground::any(int layer, int x0, int y0, int x1, int y1) const {
@@ -189,9 +217,15 @@ bool Ground::any(int layer, int x0, int y0, int x1, int y1) const {
     return false;
 }
 
-void Ground::add_stroke(const InkRuns& runs) { set(0, runs); }
-void Ground::add_dot(const InkRuns& runs) { set(1, runs); }
-void Ground::add_line(Spot a, Spot b) { add_stroke(line_ink(a.x, a.y, b.x, b.y)); }
+void Ground::add_stroke(const InkRuns& runs) {
+    set(static_cast<int>(Layer::strokes), runs);
+    set(static_cast<int>(Layer::marks), runs);
+}
+void Ground::add_dot(const InkRuns& runs) { set(static_cast<int>(Layer::dots), runs); }
+void Ground::add_line(Spot a, Spot b) {
+    set(static_cast<int>(Layer::strokes), line_ink(a.x, a.y, b.x, b.y));
+    lines_.push_back({a, b, std::clamp(RT_GET_LINE_WIDTH(), 1.0f, 1000.0f) / 2});
+}
 void Ground::add_arc(Spot centre, float radius, float start, float end) {
     add_stroke(arc_ink(centre.x, centre.y, radius, start, end));
 }
@@ -254,6 +288,25 @@ void Ground::add_face(const std::vector<Spot>& corners) {
     if (corners.size() >= 3) faces_.push_back(corners);
 }
 
+void Ground::add_sector(Spot centre, float radius, float start, float end) {
+    add_arc(centre, radius, start, end);
+    // As RT_CIRCLE turns the fractions into angles on the screen (y down).
+    const double turn = 2 * 3.141592653589793;
+    const double a0 = turn * std::fmod(static_cast<double>(start), 1.0);
+    double a1 = turn * std::fmod(static_cast<double>(end), 1.0);
+    while (a1 <= a0) a1 += turn;
+    auto on_arc = [&](double a) {
+        return Spot{centre.x + radius * static_cast<float>(std::cos(a)), centre.y + radius * static_cast<float>(std::sin(a))};
+    };
+    const Spot from = on_arc(a0), to = on_arc(a1);
+    add_stroke(line_ink(centre.x, centre.y, from.x, from.y));
+    add_stroke(line_ink(centre.x, centre.y, to.x, to.y));
+    std::vector<Spot> face{centre};
+    const int chords = 12;
+    for (int i = 0; i <= chords; ++i) face.push_back(on_arc(a0 + (a1 - a0) * i / chords));
+    add_face(face);
+}
+
 void Ground::add_text(const Ink& ink) {
     if (!ink.empty()) texts.push_back(ink);
 }
@@ -265,6 +318,77 @@ void Ground::add_page_texts(float left, float top, float right, float bottom) {
 void Ground::keep_inside(float left, float top, float right, float bottom) {
     left_ = static_cast<int>(std::ceil(left)), top_ = static_cast<int>(std::ceil(top));
     right_ = static_cast<int>(std::floor(right)), bottom_ = static_cast<int>(std::floor(bottom));
+}
+
+namespace {
+
+float segment_distance_to(Spot p, Spot a, Spot b) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const float t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// The least distance between the segment a-b and the box [x0, x1] x [y0, y1].
+float segment_to_box(Spot a, Spot b, float x0, float y0, float x1, float y1) {
+    // Where the segment runs through the box (clipped to it, as a line is).
+    float t0 = 0, t1 = 1;
+    const float d[2] = {b.x - a.x, b.y - a.y}, from[2] = {a.x, a.y}, low[2] = {x0, y0}, high[2] = {x1, y1};
+    bool through = true;
+    for (int k = 0; k < 2 && through; ++k) {
+        if (d[k] == 0) {
+            through = from[k] >= low[k] && from[k] <= high[k];
+            continue;
+        }
+        float ta = (low[k] - from[k]) / d[k], tb = (high[k] - from[k]) / d[k];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta), t1 = std::min(t1, tb);
+        through = t0 <= t1;
+    }
+    if (through) return 0;
+    auto to_box = [&](Spot p) {
+        return std::hypot(std::max({x0 - p.x, 0.0f, p.x - x1}), std::max({y0 - p.y, 0.0f, p.y - y1}));
+    };
+    return std::min({to_box(a), to_box(b), segment_distance_to({x0, y0}, a, b), segment_distance_to({x1, y0}, a, b),
+                     segment_distance_to({x0, y1}, a, b), segment_distance_to({x1, y1}, a, b)});
+}
+
+}  // namespace
+
+float Ground::line_depth(const Ink& ink) const {
+    float deepest = 0;
+    for (const Line& line : lines_) {
+        const float pad = line.half_pen + 1;
+        if (std::min(line.a.x, line.b.x) - pad > ink.x1 + 1 || std::max(line.a.x, line.b.x) + pad < ink.x0 ||
+            std::min(line.a.y, line.b.y) - pad > ink.y1 + 1 || std::max(line.a.y, line.b.y) + pad < ink.y0)
+            continue;
+        // The line's middle as the page draws it (through a pixel's centre,
+        // +0.5), to the nearest pixel of the ink (the square it covers): a
+        // pen's reach counted to the pixel's edge, so that a pixel it comes
+        // into anywhere counts.
+        const Spot a{line.a.x + 0.5f, line.a.y + 0.5f}, b{line.b.x + 0.5f, line.b.y + 0.5f};
+        const float dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+        const float ux = length > 0 ? dx / length : 1, uy = length > 0 ? dy / length : 0;
+        float nearest = 1e9f;
+        for (const InkRun& r : ink.runs) {
+            const float half_width = static_cast<float>(r.x1 - r.x0) / 2;
+            const float cx = static_cast<float>(r.x0) + half_width - a.x, cy = static_cast<float>(r.y) + 0.5f - a.y;
+            // Across the line from its middle, and along it, the run's box
+            // reaching this far either way.
+            const float along = ux * cx + uy * cy, across = std::fabs(ux * cy - uy * cx);
+            const float spread_along = std::fabs(ux) * half_width + std::fabs(uy) * 0.5f;
+            const float spread_across = std::fabs(uy) * half_width + std::fabs(ux) * 0.5f;
+            float apart;
+            if (along - spread_along >= 0 && along + spread_along <= length)
+                apart = std::max(0.0f, across - spread_across);  // beside the line, between its ends
+            else
+                apart = segment_to_box(a, b, static_cast<float>(r.x0), static_cast<float>(r.y),
+                                       static_cast<float>(r.x1), static_cast<float>(r.y + 1));
+            nearest = std::min(nearest, apart);
+            if (nearest == 0) break;
+        }
+        deepest = std::max(deepest, line.half_pen + 0.5f - nearest);
+    }
+    return deepest;
 }
 
 Ground::Room Ground::room(const Ink& ink, int enough) const {
@@ -286,10 +410,11 @@ Ground::Room Ground::room(const Ink& ink, int enough) const {
         }
         return -1;
     };
-    room.from_strokes = blank_to(0, room_from_stroke);
+    room.from_strokes = blank_to(static_cast<int>(Layer::strokes), room_from_stroke);
     room.short_by = room_from_stroke - room.from_strokes;
     if (room.short_by > enough) return room;
-    room.from_dots = blank_to(1, room_from_dot);
+    if (room.from_strokes < 0) room.from_marks = blank_to(static_cast<int>(Layer::marks), room_from_stroke);
+    room.from_dots = blank_to(static_cast<int>(Layer::dots), room_from_dot);
     room.short_by = std::max(room.short_by, room_from_dot - room.from_dots);
     if (room.short_by > enough) return room;
     for (const Ink& text : texts) {
@@ -308,6 +433,10 @@ Ground::Room Ground::room(const Ink& ink, int enough) const {
     const Spot m = ink.middle();
     for (const auto& face : faces_)
         if (inside_polygon(m, face)) room.in_face = true;
+    // How deep the lines reach, where only lines overlap the ink.
+    if (room.from_strokes < 0 && room.from_marks >= 0 && room.from_dots >= 0 && room.from_texts >= 1 &&
+        !room.in_face && !lines_.empty())
+        room.line_depth = line_depth(ink);
     return room;
 }
 
@@ -325,14 +454,20 @@ inline unsigned long long bits_at(const unsigned long long* row, int words, int 
 }  // namespace
 
 Ground::Blocked Ground::blocked(int x0, int y0, int x1, int y1) const {
+    Blocked b = grown_map(0, room_from_stroke, x0, y0, x1, y1);
+    const Blocked dots = grown_map(1, room_from_dot, x0, y0, x1, y1);
+    for (std::size_t k = 0; k < b.bits.size(); ++k) b.bits[k] |= dots.bits[k];
+    return b;
+}
+
+Ground::Blocked Ground::grown_map(int layer, int grow, int x0, int y0, int x1, int y1) const {
     Blocked b;
     b.x0 = x0, b.y0 = y0;
     b.width = std::max(0, x1 - x0 + 1), b.height = std::max(0, y1 - y0 + 1);
     b.words = (b.width + word_bits - 1) / word_bits;
     b.bits.assign(static_cast<std::size_t>(b.words) * b.height, 0);
     if (b.words == 0 || b.height == 0) return b;
-    for (int layer = 0; layer < 2; ++layer) {
-        const int grow = layer == 0 ? room_from_stroke : room_from_dot;
+    {
         // Each page row of the box, grown across: bit j of a grown row is set
         // where a pixel stands within `grow` of x0 + j. The row is read from
         // x0 - grow on, and grown one pixel each way `grow` times.
@@ -379,13 +514,25 @@ Ground::Blocked Ground::blocked(int x0, int y0, int x1, int y1) const {
 }
 
 Ground::Moves Ground::blocked_moves(const Ink& ink, int reach) const {
+    if (ink.empty()) return moves_meeting({}, ink, reach);
+    return moves_meeting(blocked(ink.x0 - reach, ink.y0 - reach, ink.x1 + reach, ink.y1 + reach), ink, reach);
+}
+
+Ground::Moves Ground::near_moves(const Ink& ink, int reach, Layer of, int within) const {
+    if (ink.empty()) return moves_meeting({}, ink, reach);
+    return moves_meeting(grown_map(static_cast<int>(of), within, ink.x0 - reach, ink.y0 - reach, ink.x1 + reach,
+                                   ink.y1 + reach),
+                         ink, reach);
+}
+
+Ground::Moves Ground::moves_meeting(const Blocked& map, const Ink& ink, int reach) {
     Moves moves;
     moves.reach = reach;
     const int side = 2 * reach + 1;
     moves.row_words = (side + word_bits - 1) / word_bits;
     moves.bits.assign(static_cast<std::size_t>(moves.row_words) * side, 0);
-    if (ink.empty()) return moves;
-    const Blocked map = blocked(ink.x0 - reach, ink.y0 - reach, ink.x1 + reach, ink.y1 + reach);
+    if (ink.empty() || std::all_of(map.bits.begin(), map.bits.end(), [](unsigned long long w) { return w == 0; }))
+        return moves;
     // For each width of run the ink has: bit j of a row set where the map
     // has a bit among j .. j + width - 1 (grown to the right by doubling),
     // so that a run of that width starting at j meets the map there.
@@ -615,9 +762,99 @@ int shortfall(const Ground::Room& room) {
     return (room.apart() ? 0 : 1000) + room.short_by + (room.in_face ? 100 : 0);
 }
 
+// Its ink touches no other ink and no stroke or dot overlaps it.
+bool keeps_apart(const Ground::Room& room) { return room.apart() && room.from_texts >= 1; }
+
+// Only a line overlaps it, its pen no deeper than `graze` into the ink.
+bool grazed(const Ground::Room& room, float graze) {
+    return room.from_strokes < 0 && room.from_marks >= 0 && room.from_dots >= 0 && room.from_texts >= 1 &&
+           !room.in_face && room.inside && room.line_depth <= graze;
+}
+
+// How a placed label stands, by its room.
+Placed::Way way_of(const Ground::Room& room, float graze) {
+    if (room.clear()) return Placed::Way::clear;
+    if (keeps_apart(room)) return Placed::Way::apart;
+    if (graze > 0 && grazed(room, graze)) return Placed::Way::grazed;
+    return Placed::Way::run_into;
+}
+
 }  // namespace
 
-Placed place(Ground& ground, const Wish& wish) {
+// Where a hemmed label's ink would come near the strokes, dots and marks,
+// for every move: the same however the other labels stand, so kept while
+// the ground's strokes and dots stay.
+struct Nearness {
+    std::vector<Ground::Moves> strokes, dots;  // [g]: the moves at which it stands less than g px blank
+    Ground::Moves marks;                       // ... at which a stroke not a line overlaps it
+    bool made = false;
+};
+
+namespace {
+
+// Where no belonging place keeps all its room: of the belonging places,
+// apart before grazed before the rest, then the least short (the least deep
+// for grazed ones), then the nearest; failing apart and grazed, the wish's
+// places further out.
+Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wish, Nearness& near) {
+    using Layer = Ground::Layer;
+    const int reach = wish.reach;
+    if (!near.made) {
+        for (int g = 0; g <= room_from_stroke; ++g) near.strokes.push_back(ground.near_moves(wish.ink, reach, Layer::strokes, g));
+        for (int g = 0; g <= room_from_dot; ++g) near.dots.push_back(ground.near_moves(wish.ink, reach, Layer::dots, g));
+        near.marks = ground.near_moves(wish.ink, reach, Layer::marks, 0);
+        near.made = true;
+    }
+    using Rank = std::tuple<int, float, int>;
+    auto rank_of = [&wish](const Ground::Room& room) -> Rank {
+        if (keeps_apart(room)) return {0, 0.0f, room.short_by};
+        if (wish.graze > 0 && grazed(room, wish.graze)) return {1, room.line_depth, room.short_by};
+        return {2, 0.0f, shortfall(room)};
+    };
+    // Blank px to the strokes and the dots at a move, up to the room asked
+    // (-1: overlapping one).
+    auto blank_at = [](const std::vector<Ground::Moves>& within, int dx, int dy) {
+        int blank = static_cast<int>(within.size()) - 1;
+        while (blank >= 0 && within[static_cast<std::size_t>(blank)].at(dx, dy)) --blank;
+        return blank;
+    };
+    std::optional<Placed> best;
+    Rank best_rank{3, 0.0f, 0};
+    for (const auto& [dx, dy] : moves_within(reach)) {
+        // What the strokes and dots say of the room there: a rank it cannot better.
+        const int blank_strokes = blank_at(near.strokes, dx, dy), blank_dots = blank_at(near.dots, dx, dy);
+        const int short_by = std::max(room_from_stroke - blank_strokes, room_from_dot - blank_dots);
+        Rank bound{2, 0.0f, 1000 + short_by};
+        if (blank_strokes >= 0 && blank_dots >= 0) bound = {0, 0.0f, short_by};
+        else if (wish.graze > 0 && blank_dots >= 0 && !near.marks.at(dx, dy)) bound = {1, 0.0f, short_by};
+        if (!(bound < best_rank)) continue;
+        const Ink at = shifted(wish.ink, dx, dy);
+        if (wish.belongs && !wish.belongs(at)) continue;
+        const Ground::Room room = ground.room(at);
+        const Rank rank = rank_of(room);
+        if (rank < best_rank) best_rank = rank, best = Placed{dx, dy, room, true, at};
+    }
+    if (best && std::get<0>(best_rank) < 2) return *best;
+    if (wish.further) {
+        std::optional<Placed> out;
+        float cost = 1e9f;
+        for (const auto& [dx, dy] : moves_within(reach)) {
+            const float length = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
+            if (length >= cost) break;
+            if (near.strokes[0].at(dx, dy) || near.dots[0].at(dx, dy)) continue;
+            const Ink at = shifted(wish.ink, dx, dy);
+            if (!wish.further(at)) continue;
+            const Ground::Room room = ground.room(at, static_cast<int>(cost - length));
+            if (!keeps_apart(room) || length + static_cast<float>(room.short_by) >= cost) continue;
+            cost = length + static_cast<float>(room.short_by);
+            out = Placed{dx, dy, room, true, at, Placed::Way::further};
+        }
+        if (out) return *out;
+    }
+    return best ? *best : at_wish;
+}
+
+Placed place_one(Ground& ground, const Wish& wish, Nearness* near) {
     Placed best;
     best.ink = wish.ink;
     best.belongs = !wish.belongs || wish.belongs(wish.ink);
@@ -645,7 +882,10 @@ Placed place(Ground& ground, const Wish& wish) {
             break;
         }
     }
-    if (!found) {
+    if (!found && (wish.graze > 0 || wish.further) && !wish.ink.empty()) {
+        Nearness own;
+        best = place_hemmed(ground, wish, best, near ? *near : own);
+    } else if (!found) {
         // None keeps every room: of the belonging places, the least short.
         int least = best.belongs ? shortfall(best.room) : 1 << 30;
         for (const auto& [dx, dy] : moves_within(wish.reach)) {
@@ -656,14 +896,16 @@ Placed place(Ground& ground, const Wish& wish) {
             if (s < least) least = s, best = {dx, dy, room, true, at};
         }
     }
+    if (best.way != Placed::Way::further) best.way = way_of(best.room, wish.graze);
     ground.add_text(best.ink);
     return best;
 }
 
-std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes) {
+std::vector<Placed> place_all_near(Ground& ground, const std::vector<Wish>& wishes,
+                                   const std::vector<Nearness*>& near) {
     const std::size_t base = ground.texts.size();
     std::vector<Placed> placed;
-    for (const Wish& w : wishes) placed.push_back(place(ground, w));
+    for (std::size_t k = 0; k < wishes.size(); ++k) placed.push_back(place_one(ground, wishes[k], near[k]));
     // Two labels short of the room between them: placed again together.
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
@@ -682,7 +924,9 @@ std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes) {
             const Ground& others = ground;
             auto candidates = [&others](const Wish& w) {
                 std::vector<Placed> all;
+                const Ground::Moves blocked = others.blocked_moves(w.ink, w.reach);
                 for (const auto& [dx, dy] : moves_within(w.reach)) {
+                    if (blocked.at(dx, dy)) continue;
                     const Ink at = shifted(w.ink, dx, dy);
                     if (w.belongs && !w.belongs(at)) continue;
                     const Ground::Room room = others.room(at, 0);
@@ -692,6 +936,7 @@ std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes) {
                 return all;
             };
             const std::vector<Placed> ci = candidates(wishes[i]), cj = candidates(wishes[j]);
+            ground.texts = std::move(all_texts);
             bool found = false;
             int best_cost = 1 << 30;
             Placed bi, bj;
@@ -703,13 +948,68 @@ std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes) {
                     if (blank_between(p.ink, q.ink, need) < need) continue;
                     best_cost = cost, bi = p, bj = q, found = true;
                 }
-            ground.texts = std::move(all_texts);
             if (!found) continue;
             placed[i] = bi, placed[j] = bj;
             ground.texts[base + i] = bi.ink;
             ground.texts[base + j] = bj.ink;
         }
     return placed;
+}
+
+// How a set of placed labels stands, for ranking: smaller is better.
+std::array<int, 6> standing(const std::vector<Placed>& placed) {
+    std::array<int, 6> s{};
+    for (const Placed& p : placed) {
+        s[0] += p.way == Placed::Way::run_into;
+        s[1] += p.way == Placed::Way::further;
+        s[2] += p.way == Placed::Way::grazed;
+        if (p.way != Placed::Way::clear) s[3] = std::max(s[3], p.room.short_by), ++s[4];
+        s[5] += std::abs(p.dx) + std::abs(p.dy);
+    }
+    return s;
+}
+
+}  // namespace
+
+Placed place(Ground& ground, const Wish& wish) { return place_one(ground, wish, nullptr); }
+
+std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes) {
+    return place_all_near(ground, wishes, std::vector<Nearness*>(wishes.size(), nullptr));
+}
+
+std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wish>& wishes) {
+    const std::size_t base = ground.texts.size();
+    std::vector<std::size_t> order(wishes.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    // The labels placed in `by`, answered in the wishes' order.
+    std::vector<Nearness> near(wishes.size());
+    auto placed_in = [&](const std::vector<std::size_t>& by) {
+        ground.texts.resize(base);
+        std::vector<Wish> in_turn;
+        std::vector<Nearness*> near_in_turn;
+        for (std::size_t i : by) in_turn.push_back(wishes[i]), near_in_turn.push_back(&near[i]);
+        const std::vector<Placed> got = place_all_near(ground, in_turn, near_in_turn);
+        std::vector<Placed> placed(wishes.size());
+        for (std::size_t k = 0; k < by.size(); ++k) placed[by[k]] = got[k];
+        return placed;
+    };
+    std::vector<Placed> best = placed_in(order);
+    std::array<int, 6> best_standing = standing(best);
+    for (int round = 0; round < 2 && best_standing[4] > 0; ++round) {
+        const std::vector<Placed> from = best;
+        for (std::size_t n = 0; n < wishes.size(); ++n) {
+            if (from[n].way == Placed::Way::clear) continue;
+            std::vector<std::size_t> first{n};
+            for (std::size_t m : order)
+                if (m != n) first.push_back(m);
+            std::vector<Placed> tried = placed_in(first);
+            const std::array<int, 6> s = standing(tried);
+            if (s < best_standing) best = std::move(tried), best_standing = s, order = first;
+        }
+    }
+    ground.texts.resize(base);
+    for (const Placed& p : best) ground.add_text(p.ink);
+    return best;
 }
 
 }  // namespace lesson::labels

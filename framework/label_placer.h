@@ -132,6 +132,11 @@ public:
     // A filled face a label may not stand inside (it would hide the label, or
     // the label the face).
     void add_face(const std::vector<Spot>& corners);
+    // A filled sector of the circle about `centre` (an angle's mark), as
+    // RT_CIRCLE fills one from `start` to `end` (fractions of a turn): its
+    // outline, the arc and the two radii, as strokes with the pen in force,
+    // and its face.
+    void add_sector(Spot centre, float radius, float start, float end);
     // A text, for the room texts keep from each other.
     void add_text(const Ink& ink);
     // The glyphs already on the page in the box, as texts.
@@ -145,6 +150,14 @@ public:
         int from_dots = room_from_dot;
         int from_texts = room_beside_text;  // to the nearest text (what each asks: see short_by)
         int short_by = 0;  // the most px by which it falls short of one rule (0: clear)
+        // Where a stroke overlaps the ink: blank px to the strokes that are
+        // not lines (add_line) but arcs, marks, runs of touching dots (-1:
+        // one overlaps it too); and, where only lines overlap it (no other
+        // stroke, dot, text or face), how deep the pen of a line reaches
+        // into the ink, px (half its pen and half a pixel less the distance
+        // from its middle to the nearest pixel of the ink, to its edge).
+        int from_marks = room_from_stroke;
+        float line_depth = 0;
         bool in_face = false;
         bool inside = true;  // within the box labels keep inside
         bool clear() const { return short_by == 0 && !in_face && inside; }
@@ -176,6 +189,20 @@ public:
         }
     };
     Moves blocked_moves(const Ink& ink, int reach) const;
+    // The same for one layer: the moves at which the ink would stand less
+    // than `within` px blank from a stroke, a dot, or a stroke that is not
+    // a line (within 0: overlapping one).
+    enum class Layer { strokes, dots, marks };
+    Moves near_moves(const Ink& ink, int reach, Layer of, int within) const;
+
+    // What is added from here on can be taken off again (back_to), without
+    // copying the ground: a figure tries several places of one of its parts
+    // on one ground.
+    struct Mark {
+        std::size_t texts, faces, lines, journal;
+    };
+    Mark mark();
+    void back_to(const Mark& m);
 
     // The texts added, in order.
     std::vector<Ink> texts;
@@ -188,9 +215,24 @@ public:
 private:
     bool any(int layer, int x0, int y0, int x1, int y1) const;
     void set(int layer, const InkRuns& runs);
+    Blocked grown_map(int layer, int grow, int x0, int y0, int x1, int y1) const;
+    static Moves moves_meeting(const Blocked& map, const Ink& ink, int reach);
+    float line_depth(const Ink& ink) const;
     int width_words_;
-    // Strokes, dots: a bit a pixel, rows of words.
-    std::vector<unsigned long long> bits_[2];
+    // Strokes, dots, and the strokes that are not lines: a bit a pixel, rows of words.
+    std::vector<unsigned long long> bits_[3];
+    struct Line {
+        Spot a, b;
+        float half_pen;
+    };
+    std::vector<Line> lines_;
+    // The words changed since the first mark, with what they were.
+    struct Change {
+        std::size_t layer, at;
+        unsigned long long was;
+    };
+    bool journaling_ = false;
+    std::vector<Change> journal_;
     int left_ = 0, top_ = 0, right_ = 1439, bottom_ = 899;
     std::vector<std::vector<Spot>> faces_;
 };
@@ -234,6 +276,19 @@ struct Wish {
     // The farthest it moves, px; a label that may not move at all (0) keeps
     // its place however short of room it stands there.
     int reach = 60;
+    // A label hemmed in, where no belonging place keeps all its room, may be
+    // given two ways out, tried in turn where no belonging place keeps apart
+    // (its ink touching no other ink, no stroke or dot overlapping it):
+    // - `graze`: a line of the figure (Ground::add_line) may overlap the edge
+    //   of its ink, its pen reaching at most this many px into it, while
+    //   the ink keeps apart from everything else; of such belonging places,
+    //   the one the lines reach least deep into (then the least short);
+    // - `further`: a looser test of belonging (a point's name further out
+    //   from its point), its places keeping apart; of those, the nearest to
+    //   the wish, each px it falls short of the room counting as a px further.
+    // Failing both, the least-short belonging place.
+    float graze = 0;
+    Belongs further{};
 };
 // Where a label went: the move from its wish, and how it keeps clear there.
 struct Placed {
@@ -241,6 +296,11 @@ struct Placed {
     Ground::Room room;
     bool belongs = true;
     Ink ink;  // where it stands
+    // How it stands there: with all its room; short of it but apart (its
+    // ink touching no other ink, no stroke or dot overlapping it); grazed by
+    // a line (Wish::graze); further out (Wish::further); or run into.
+    enum class Way { clear, apart, grazed, further, run_into };
+    Way way = Way::clear;
 };
 // The nearest place to the wish (moves of whole pixels, shortest first; of
 // moves as long, the first going round from the right, downwards) that
@@ -252,5 +312,12 @@ Placed place(Ground& ground, const Wish& wish);
 // the room between them, those two are placed again together, of their
 // belonging places the pair that keeps the most room.
 std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes);
+// Several labels as place_all places them; where some end short of their
+// room, placed again with each of those first in turn (a label hemmed in
+// takes its place before its neighbours take theirs), for two rounds,
+// keeping the order whose labels stand best: the fewest run into, then
+// further out, then grazed, then the least short of room at worst, then the
+// fewest short, then the least moved.
+std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wish>& wishes);
 
 }  // namespace lesson::labels
