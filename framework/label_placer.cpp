@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <span>
 #include <utility>
 
@@ -36,6 +37,15 @@ Ink shifted(const Ink& ink, int dx, int dy) {
     for (InkRun& r : moved.runs) r = {r.y + dy, r.x0 + dx, r.x1 + dx};
     moved.x0 += dx, moved.x1 += dx, moved.y0 += dy, moved.y1 += dy;
     return moved;
+}
+
+void shift_into(Ink& out, const Ink& ink, int dx, int dy) {
+    out.runs.resize(ink.runs.size());
+    for (std::size_t k = 0; k < ink.runs.size(); ++k) {
+        const InkRun& r = ink.runs[k];
+        out.runs[k] = {r.y + dy, r.x0 + dx, r.x1 + dx};
+    }
+    out.x0 = ink.x0 + dx, out.x1 = ink.x1 + dx, out.y0 = ink.y0 + dy, out.y1 = ink.y1 + dy;
 }
 
 Ink ink_of_print(Spot at, const std::function<void(Spot at)>& print) {
@@ -128,6 +138,16 @@ int blank_across_shared_rows(const Ink& a, const Ink& b, int enough) {
         }
     }
     return least;
+}
+
+bool ink_within(const Ink& ink, Spot p, float reach) {
+    const float reach2 = reach * reach;
+    for (const InkRun& r : ink.runs) {
+        const float cy = static_cast<float>(r.y) + 0.5f - p.y;
+        const float cx = std::clamp(p.x, static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.x1) - 0.5f) - p.x;
+        if (cx * cx + cy * cy <= reach2) return true;
+    }
+    return false;
 }
 
 float ink_distance(const Ink& ink, Spot p) {
@@ -224,7 +244,9 @@ void Ground::add_stroke(const InkRuns& runs) {
 void Ground::add_dot(const InkRuns& runs) { set(static_cast<int>(Layer::dots), runs); }
 void Ground::add_line(Spot a, Spot b) {
     set(static_cast<int>(Layer::strokes), line_ink(a.x, a.y, b.x, b.y));
-    lines_.push_back({a, b, std::clamp(RT_GET_LINE_WIDTH(), 1.0f, 1000.0f) / 2});
+    const float length = std::hypot(b.x - a.x, b.y - a.y);
+    lines_.push_back({a, b, std::clamp(RT_GET_LINE_WIDTH(), 1.0f, 1000.0f) / 2, length,
+                      length > 0 ? (b.x - a.x) / length : 1, length > 0 ? (b.y - a.y) / length : 0});
 }
 void Ground::add_arc(Spot centre, float radius, float start, float end) {
     add_stroke(arc_ink(centre.x, centre.y, radius, start, end));
@@ -356,6 +378,9 @@ float segment_to_box(Spot a, Spot b, float x0, float y0, float x1, float y1) {
 
 float Ground::line_depth(const Ink& ink) const {
     float deepest = 0;
+    // The ink's box: its middle and half its diagonal.
+    const float cx = (ink.x0 + ink.x1 + 1) / 2.0f, cy = (ink.y0 + ink.y1 + 1) / 2.0f;
+    const float half_diagonal = std::hypot(static_cast<float>(ink.x1 + 1 - ink.x0), static_cast<float>(ink.y1 + 1 - ink.y0)) / 2;
     for (const Line& line : lines_) {
         const float pad = line.half_pen + 1;
         if (std::min(line.a.x, line.b.x) - pad > ink.x1 + 1 || std::max(line.a.x, line.b.x) + pad < ink.x0 ||
@@ -366,8 +391,9 @@ float Ground::line_depth(const Ink& ink) const {
         // pen's reach counted to the pixel's edge, so that a pixel it comes
         // into anywhere counts.
         const Spot a{line.a.x + 0.5f, line.a.y + 0.5f}, b{line.b.x + 0.5f, line.b.y + 0.5f};
-        const float dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
-        const float ux = length > 0 ? dx / length : 1, uy = length > 0 ? dy / length : 0;
+        const float length = line.length, ux = line.ux, uy = line.uy;
+        // A line that passes the whole box further off than its pen reaches.
+        if (std::fabs(ux * (cy - a.y) - uy * (cx - a.x)) > half_diagonal + pad) continue;
         float nearest = 1e9f;
         for (const InkRun& r : ink.runs) {
             const float half_width = static_cast<float>(r.x1 - r.x0) / 2;
@@ -658,11 +684,16 @@ namespace names {
 Belongs point(Spot p, std::vector<Spot> others, float reach, float margin) {
     std::erase_if(others, [p](Spot o) { return distance(o, p) < 0.5f; });
     return [p, others = std::move(others), reach, margin](const Ink& ink) {
+        // Its box further off than the reach: no pixel within it.
+        const float bx = std::max({static_cast<float>(ink.x0) + 0.5f - p.x, 0.0f, p.x - static_cast<float>(ink.x1) - 0.5f});
+        const float by = std::max({static_cast<float>(ink.y0) + 0.5f - p.y, 0.0f, p.y - static_cast<float>(ink.y1) - 0.5f});
+        if (bx * bx + by * by > reach * reach) return false;
         const Spot m = ink.middle();
         const float own = distance(m, p);
+        const float beyond2 = (own + margin) * (own + margin);
         for (Spot o : others)
-            if (distance(m, o) <= own + margin) return false;
-        return ink_distance(ink, p) <= reach;
+            if ((m.x - o.x) * (m.x - o.x) + (m.y - o.y) * (m.y - o.y) <= beyond2) return false;
+        return ink_within(ink, p, reach);
     };
 }
 
@@ -699,7 +730,7 @@ Belongs angle(Spot v, Spot p, Spot r, float reach) {
         const Spot m = ink.middle();
         const float turn = cross(v, p, r);
         if (turn == 0 || cross(v, p, m) * turn <= 0 || cross(v, m, r) * turn <= 0) return false;
-        return ink_distance(ink, v) <= reach;
+        return ink_within(ink, v, reach);
     };
 }
 
@@ -762,6 +793,10 @@ int shortfall(const Ground::Room& room) {
     return (room.apart() ? 0 : 1000) + room.short_by + (room.in_face ? 100 : 0);
 }
 
+// The ink of the place being asked, its runs' room kept from one place to
+// the next.
+thread_local Ink scratch;
+
 // Its ink touches no other ink and no stroke or dot overlaps it.
 bool keeps_apart(const Ground::Room& room) { return room.apart() && room.from_texts >= 1; }
 
@@ -788,6 +823,10 @@ struct Nearness {
     std::vector<Ground::Moves> strokes, dots;  // [g]: the moves at which it stands less than g px blank
     Ground::Moves marks;                       // ... at which a stroke not a line overlaps it
     bool made = false;
+    // Where it went with the texts within its reach standing as they stood
+    // (each as its box, first run and number of runs): placed again in
+    // another order among the same neighbours, it goes to the same place.
+    std::map<std::vector<std::array<int, 8>>, Placed> placed_among;
 };
 
 namespace {
@@ -820,19 +859,36 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
     };
     std::optional<Placed> best;
     Rank best_rank{3, 0.0f, 0};
-    for (const auto& [dx, dy] : moves_within(reach)) {
-        // What the strokes and dots say of the room there: a rank it cannot better.
-        const int blank_strokes = blank_at(near.strokes, dx, dy), blank_dots = blank_at(near.dots, dx, dy);
-        const int short_by = std::max(room_from_stroke - blank_strokes, room_from_dot - blank_dots);
-        Rank bound{2, 0.0f, 1000 + short_by};
-        if (blank_strokes >= 0 && blank_dots >= 0) bound = {0, 0.0f, short_by};
-        else if (wish.graze > 0 && blank_dots >= 0 && !near.marks.at(dx, dy)) bound = {1, 0.0f, short_by};
-        if (!(bound < best_rank)) continue;
-        const Ink at = shifted(wish.ink, dx, dy);
-        if (wish.belongs && !wish.belongs(at)) continue;
-        const Ground::Room room = ground.room(at);
-        const Rank rank = rank_of(room);
-        if (rank < best_rank) best_rank = rank, best = Placed{dx, dy, room, true, at};
+    // Looked for in turn: places apart, then places a line grazes, then the
+    // rest; each pass asks only the places that could better what was found.
+    // Each pass asks the nearest few hundred places that could better the
+    // best found: a label hemmed in has thousands, and they differ little.
+    constexpr int most_asked = 300;
+    for (int pass = 0; pass < 3 && (!best || std::get<0>(best_rank) >= pass); ++pass) {
+        int asked = 0;
+        if (pass == 1 && wish.graze <= 0) continue;
+        for (const auto& [dx, dy] : moves_within(reach)) {
+            // What the strokes and dots say of the room there: a rank it cannot better.
+            const int blank_strokes = blank_at(near.strokes, dx, dy), blank_dots = blank_at(near.dots, dx, dy);
+            const int short_by = std::max(room_from_stroke - blank_strokes, room_from_dot - blank_dots);
+            Rank bound{2, 0.0f, 1000 + short_by};
+            if (blank_strokes >= 0 && blank_dots >= 0) bound = {0, 0.0f, short_by};
+            else if (wish.graze > 0 && blank_dots >= 0 && !near.marks.at(dx, dy)) bound = {1, 0.0f, short_by};
+            if (std::get<0>(bound) != pass || !(bound < best_rank)) continue;
+            Ink& at = scratch;
+            shift_into(at, wish.ink, dx, dy);
+            if (wish.belongs && !wish.belongs(at)) continue;
+            if (pass == 1) {
+                // A line reaching deeper than the best grazed place found, or
+                // deeper than a graze, cannot better it.
+                const float depth = ground.line_depth(at);
+                if (depth > wish.graze || (std::get<0>(best_rank) == 1 && depth > std::get<1>(best_rank))) continue;
+            }
+            if (++asked > most_asked) break;
+            const Ground::Room room = ground.room(at);
+            const Rank rank = rank_of(room);
+            if (rank < best_rank) best_rank = rank, best = Placed{dx, dy, room, true, at};
+        }
     }
     if (best && std::get<0>(best_rank) < 2) return *best;
     if (wish.further) {
@@ -842,7 +898,8 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
             const float length = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
             if (length >= cost) break;
             if (near.strokes[0].at(dx, dy) || near.dots[0].at(dx, dy)) continue;
-            const Ink at = shifted(wish.ink, dx, dy);
+            Ink& at = scratch;
+            shift_into(at, wish.ink, dx, dy);
             if (!wish.further(at)) continue;
             const Ground::Room room = ground.room(at, static_cast<int>(cost - length));
             if (!keeps_apart(room) || length + static_cast<float>(room.short_by) >= cost) continue;
@@ -873,7 +930,8 @@ Placed place_one(Ground& ground, const Wish& wish, Nearness* near) {
             if (dx * dx + dy * dy > blocked.reach * blocked.reach)
                 blocked = ground.blocked_moves(wish.ink, std::min(wish.reach, 3 * blocked.reach));
             if (blocked.at(dx, dy)) continue;
-            const Ink at = shifted(wish.ink, dx, dy);
+            Ink& at = scratch;
+            shift_into(at, wish.ink, dx, dy);
             if (wish.belongs && !wish.belongs(at)) continue;
             const Ground::Room room = ground.room(at, 0);
             if (!room.clear()) continue;
@@ -889,7 +947,8 @@ Placed place_one(Ground& ground, const Wish& wish, Nearness* near) {
         // None keeps every room: of the belonging places, the least short.
         int least = best.belongs ? shortfall(best.room) : 1 << 30;
         for (const auto& [dx, dy] : moves_within(wish.reach)) {
-            const Ink at = shifted(wish.ink, dx, dy);
+            Ink& at = scratch;
+            shift_into(at, wish.ink, dx, dy);
             if (wish.belongs && !wish.belongs(at)) continue;
             const Ground::Room room = ground.room(at, least);
             const int s = shortfall(room);
@@ -905,7 +964,30 @@ std::vector<Placed> place_all_near(Ground& ground, const std::vector<Wish>& wish
                                    const std::vector<Nearness*>& near) {
     const std::size_t base = ground.texts.size();
     std::vector<Placed> placed;
-    for (std::size_t k = 0; k < wishes.size(); ++k) placed.push_back(place_one(ground, wishes[k], near[k]));
+    for (std::size_t k = 0; k < wishes.size(); ++k) {
+        if (!near[k]) {
+            placed.push_back(place_one(ground, wishes[k], nullptr));
+            continue;
+        }
+        // The texts that could make a difference: those within its reach
+        // and the room texts keep.
+        const Ink& ink = wishes[k].ink;
+        const int around = wishes[k].reach + room_beside_text + 1;
+        std::vector<std::array<int, 8>> neighbours;
+        for (const Ink& t : ground.texts)
+            if (t.x1 >= ink.x0 - around && t.x0 <= ink.x1 + around && t.y1 >= ink.y0 - around && t.y0 <= ink.y1 + around)
+                neighbours.push_back({t.x0, t.y0, t.x1, t.y1, t.runs.empty() ? 0 : t.runs[0].y,
+                                      t.runs.empty() ? 0 : t.runs[0].x0, t.runs.empty() ? 0 : t.runs[0].x1,
+                                      static_cast<int>(t.runs.size())});
+        auto known = near[k]->placed_among.find(neighbours);
+        if (known != near[k]->placed_among.end()) {
+            placed.push_back(known->second);
+            ground.add_text(known->second.ink);
+            continue;
+        }
+        placed.push_back(place_one(ground, wishes[k], near[k]));
+        near[k]->placed_among.emplace(std::move(neighbours), placed.back());
+    }
     // Two labels short of the room between them: placed again together.
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
@@ -927,7 +1009,8 @@ std::vector<Placed> place_all_near(Ground& ground, const std::vector<Wish>& wish
                 const Ground::Moves blocked = others.blocked_moves(w.ink, w.reach);
                 for (const auto& [dx, dy] : moves_within(w.reach)) {
                     if (blocked.at(dx, dy)) continue;
-                    const Ink at = shifted(w.ink, dx, dy);
+                    Ink& at = scratch;
+                    shift_into(at, w.ink, dx, dy);
                     if (w.belongs && !w.belongs(at)) continue;
                     const Ground::Room room = others.room(at, 0);
                     if (room.clear()) all.push_back({dx, dy, room, true, at});
@@ -940,14 +1023,27 @@ std::vector<Placed> place_all_near(Ground& ground, const std::vector<Wish>& wish
             bool found = false;
             int best_cost = 1 << 30;
             Placed bi, bj;
-            for (const Placed& p : ci)
+            // Whether two places keep apart hangs only on how far the second
+            // moved from the first: asked once for each such difference.
+            std::map<std::pair<int, int>, bool> apart_by;
+            auto apart = [&](const Placed& p, const Placed& q) {
+                const std::pair<int, int> by{q.dx - p.dx, q.dy - p.dy};
+                auto known = apart_by.find(by);
+                if (known != apart_by.end()) return known->second;
+                const int need = side_by_side(p.ink, q.ink) ? room_beside_text : room_from_text;
+                return apart_by.emplace(by, blank_between(p.ink, q.ink, need) >= need).first->second;
+            };
+            // Each one's candidates come nearest first: past the best pair's
+            // cost, none further on can better it.
+            for (const Placed& p : ci) {
+                if (p.dx * p.dx + p.dy * p.dy >= best_cost) break;
                 for (const Placed& q : cj) {
                     const int cost = p.dx * p.dx + p.dy * p.dy + q.dx * q.dx + q.dy * q.dy;
-                    if (cost >= best_cost) continue;
-                    const int need = side_by_side(p.ink, q.ink) ? room_beside_text : room_from_text;
-                    if (blank_between(p.ink, q.ink, need) < need) continue;
+                    if (cost >= best_cost) break;
+                    if (!apart(p, q)) continue;
                     best_cost = cost, bi = p, bj = q, found = true;
                 }
+            }
             if (!found) continue;
             placed[i] = bi, placed[j] = bj;
             ground.texts[base + i] = bi.ink;

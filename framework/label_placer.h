@@ -64,7 +64,8 @@ struct Ink {
     InkRuns runs;
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // the box, first to last pixel (empty: x1 < x0)
     bool empty() const { return x1 < x0; }
-    Spot middle() const { return {(x0 + x1) / 2.0f, (y0 + y1) / 2.0f}; }
+    // The middle of its box, a pixel's centre at +0.5 (as ink_distance counts).
+    Spot middle() const { return {(x0 + x1 + 1) / 2.0f, (y0 + y1 + 1) / 2.0f}; }
 };
 Ink ink_from(InkRuns runs);
 // The same ink moved by whole pixels.
@@ -97,6 +98,8 @@ bool side_by_side(const Ink& a, const Ink& b);
 int blank_across_shared_rows(const Ink& a, const Ink& b, int enough);
 // The least distance from the point to a pixel centre of the ink.
 float ink_distance(const Ink& ink, Spot p);
+// Whether some pixel centre of the ink stands within `reach` of the point.
+bool ink_within(const Ink& ink, Spot p, float reach);
 
 // ------------------------------------------------------------ what labels keep clear of
 class Ground {
@@ -143,6 +146,11 @@ public:
     void add_page_texts(float left, float top, float right, float bottom);
     // Labels keep inside this box (the page by default).
     void keep_inside(float left, float top, float right, float bottom);
+
+    // How deep the pens of the lines (add_line) reach into the ink, px: half
+    // a line's pen and half a pixel less the distance from its middle to the
+    // nearest pixel of the ink (0 where none reaches it).
+    float line_depth(const Ink& ink) const;
 
     // How a label's ink keeps clear.
     struct Room {
@@ -217,13 +225,13 @@ private:
     void set(int layer, const InkRuns& runs);
     Blocked grown_map(int layer, int grow, int x0, int y0, int x1, int y1) const;
     static Moves moves_meeting(const Blocked& map, const Ink& ink, int reach);
-    float line_depth(const Ink& ink) const;
     int width_words_;
     // Strokes, dots, and the strokes that are not lines: a bit a pixel, rows of words.
     std::vector<unsigned long long> bits_[3];
     struct Line {
         Spot a, b;
         float half_pen;
+        float length, ux, uy;  // its length and the unit step from a towards b
     };
     std::vector<Line> lines_;
     // The words changed since the first mark, with what they were.

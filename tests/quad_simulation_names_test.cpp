@@ -331,38 +331,27 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
     EXPECT_LE(farthest, bounds.farthest);
 }
 
-// Up to row 244 every name keeps the rules' room by its point. Below, A
-// comes close to D, to C or to the diagonal BD, and some names keep less:
-// a line touches a name (0 blank px where the rules ask 3), and at ten
-// places, where A nears C or D, a side or a diagonal grazes one. With A one
-// cell from D (1172, 384) or on its column (1152, 384), D, S, A and O crowd
-// within 20 px and lines leave S no place of its own but on the sector at
-// O: the sectors are drawn before the names, so S shows on it. Within four
-// cells of BC the figure lies flat: BC's arc reaches further out and its
-// length stands further right where that gives names room under BC, the
-// lines grazing A or O at thirteen places; with A at (772, 484) every place
-// within 40 px of O has a line running through it, and O stands 52 px out
-// in the opening between the diagonals, nearer to it than to any other
-// point. Where A folds ABCD in, O's sector fills the smaller opening between
-// OA and OB, often the one under O that A's name shares: at three places
-// of the flat rows (A at (912, 504), (932, 484), (952, 484)) it leaves A's
-// name less room than asked, where the reflex sector drawn before did not;
-// in rows 364 to 464 two places (A at (1112, 424), (1132, 384)) that were
-// short of room are clear now. BC's arc shows as a line where its dots
-// touch, near B and C, and names keep a line's 3 px from there: in rows 264
-// to 344 that leaves one more place short by at most 2 px.
-// The names' outlines are measured from the ink the font paints: in the flat
-// rows two more places fall short, one of them by 4 px (A at (752, 524),
-// on BC's middle, where P stands 6 px from A's name), and a line grazes a
-// name at one more. With the other fonts the names keep their points as
-// well, a few more places short or grazed where lines crowd them.
+// Down to row 344 every name keeps the rules' room by its point (with the
+// other fonts, one place falls short by 3 px, a line grazing a name 1.4 px
+// deep). Below, A comes close to D, to C or to the diagonal BD, and some
+// names keep less: with A one cell from D (1172, 364) S stands 6 px from A's
+// name, D, S, A and O crowding within 20 px. Within four cells of BC the
+// figure lies flat: BC's arc reaches further out and its length stands
+// further right where that gives names room under BC, and a side or a
+// diagonal grazes a name at up to seventeen places; no name stands further
+// than 40 px from its point. The names are placed by the framework's placer
+// from the ink the font paints, a hemmed name placed before its neighbours
+// where that leaves fewer short of room: against the unit's own search
+// before it, a quarter fewer places fall short in every band, with either
+// set of fonts, at the cost of one place 4 px short instead of 3 and three
+// more grazed in the flat rows.
 INSTANTIATE_TEST_SUITE_P(
     EveryPlaceOfA, QuadSimulationNames,
     ::testing::Values(Band{"rows_64_to_144", 64, 144, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
                       Band{"rows_164_to_244", 164, 244, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
-                      Band{"rows_264_to_344", 264, 344, {6, 2, 0, 0, 0, 0, 0}, {6, 3, 1, 1.5, 0, 0, 0}},
-                      Band{"rows_364_to_464", 364, 464, {23, 3, 10, 2.5, 0, 0, 0}, {26, 3, 12, 2.5, 0, 0, 0}},
-                      Band{"flat_rows_484_to_544", 484, 544, {68, 4, 14, 2.5, 0, 1, 53}, {71, 3, 20, 2.5, 0, 1, 53}}),
+                      Band{"rows_264_to_344", 264, 344, {0, 0, 0, 0, 0, 0, 0}, {1, 3, 1, 1.5, 0, 0, 0}},
+                      Band{"rows_364_to_464", 364, 464, {19, 4, 8, 2.5, 0, 0, 0}, {20, 4, 9, 2.5, 0, 0, 0}},
+                      Band{"flat_rows_484_to_544", 484, 544, {51, 3, 17, 2.5, 0, 0, 0}, {61, 3, 19, 2.5, 0, 0, 0}}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });
 
 }  // namespace

@@ -102,856 +102,337 @@ void right_angle_square(float v, float p, float r) {
     right_angle_mark(v, p, r, {.size = 30, .colour = 5, .side = -1});
 }
 
+// The page, in px.
+constexpr float page_width = 1440, page_height = 900;
+
+// The measured values on the left of the figure, where they are printed.
+struct ShownValue {
+    Spot at;
+    Text text;
+};
+
+std::vector<ShownValue> measured_values(bool diagonals_cross) {
+    return {{{272, 200}, "PQ="_sj + value_text(t0016(5)) + "cm"_sj},
+            {{272, 250}, "QR="_sj + value_text(t0016(6)) + "cm"_sj},
+            {{272, 300}, "RS="_sj + value_text(t0016(7)) + "cm"_sj},
+            {{272, 350}, "SP="_sj + value_text(t0016(8)) + "cm"_sj},
+            {{272, 425}, "AC="_sj + value_text(t0016(9)) + "cm"_sj},
+            {{272, 475}, "BD="_sj + value_text(t0016(10)) + "cm"_sj},
+            // Without O the line keeps its name and shows no value.
+            {{272, 525}, diagonals_cross ? "∠AOB="_sj + value_text(BAIX(9)) + "°"_sj : "∠AOB="_sj},
+            {{272, 575}, "∠SPQ="_sj + value_text(BAIX(10)) + "°"_sj}};
+}
+
 // ------------------------------------------------------------ names that follow A
 // Once the learner moves A, the sides, the diagonals and PQRS turn with it,
 // and the places the polygons give their names would put some of them on a
 // line. Each name then stands by its point: its ink within 40 px of it and
 // its middle nearer to it than to any other named point, so that the class
 // sees at a glance which point it names; on this page that matters more
-// than a wide margin round it. By its point a name takes the nearest place
-// that keeps the room labels keep: 3 blank px from the figure's lines and
-// marks, 2 from the dots of BC's arc, 10 from any other text and 24 from a
-// text beside it on its line. Where A presses the figure flat or close to
-// another point, no place by the point may keep all of that: the name takes
-// the place by its point that comes closest, its ink touching no other text
-// and no stroke overlapping it. Where even that is not to be had by the
-// point (a point hemmed in by lines on every side), a side or a diagonal may
-// graze the name: the place by its point, in one of the openings the lines
-// leave there, whose edge the lines overlap least, never more than a pixel
-// or two and never with a line's middle inside the ink. Failing that, it
-// takes the nearest clear place in such an opening further out, up to 60 px,
-// that still stands nearer to its own point than to any other; failing that,
-// the place by its point that other ink runs into least. Points that meet (A
-// on D, O on a vertex) share their place, and their names stand round it
-// apart.
+// than a wide margin round it. The framework's placer (label_placer.h) moves
+// each name from where the polygon's label printer puts it to the nearest
+// place by its point that keeps the room labels keep from the figure's
+// lines, marks and dots and from the texts, measured on the names' ink as
+// the font paints it. Where A presses the figure flat or close to another
+// point, no place by the point may keep all of that: the name takes the
+// place by its point that comes closest, its ink touching no other text and
+// no stroke overlapping it; failing that, a side or a diagonal may graze the
+// edge of its ink (its pen at most 2.5 px into it, its middle outside);
+// failing that, the nearest such place further out, up to 60 px, still
+// nearer to its own point than to any other. Points that meet (A on D, O on
+// a vertex) share their place, and their names stand round it apart.
 
-constexpr float pi = 3.14159265f;
-// The page, in px.
-constexpr float page_width = 1440, page_height = 900;
-// A name's ink stands within this many px of its point ...
-constexpr float name_reach = 40;
-// ... or, hemmed in there, at most this far.
-constexpr float farthest_reach = 60;
-// A place whose ink may come this near to the reach counts as within it:
-// half a pixel to spare.
-constexpr float within_reach = name_reach - 0.5f;
-
-struct Box {
-    float left, top, right, bottom;
-};
-
-// Blank px between two boxes, across, down or slanting (negative: they overlap).
-float box_gap(const Box& a, const Box& b) {
-    return std::max(std::max(b.left - a.right, a.left - b.right), std::max(b.top - a.bottom, a.top - b.bottom));
-}
-
-// Two texts read as one word when they stand side by side on one line: their
-// inks share half the rows of the smaller one (a little less counts here, as
-// a box may hold a little more than the ink).
-bool side_by_side(const Box& a, const Box& b) {
-    const float shared = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-    return shared > 0 && 2 * (shared + 2) >= std::min(a.bottom - a.top, b.bottom - b.top);
-}
-
-// How far the segment p-q stands from the box across, down or slanting: the
-// least r at which the box grown by r on every side meets it.
-float box_to_segment(const Box& b, Spot p, Spot q) {
-    const float dx = q.x - p.x, dy = q.y - p.y;
-    // Along the segment t runs from 0 to 1; the grown box holds the points
-    // with t between lower bounds (at - slope * r) and upper ones (at + slope * r).
-    struct Bound {
-        float at, slope;
-    };
-    Bound lower[3] = {{0, 0}}, upper[3] = {{1, 0}};
-    int bounds = 1;
-    float r = 0;
-    auto axis = [&](float from, float step, float low, float high) {
-        if (step == 0) {
-            r = std::max({r, low - from, from - high});
-            return;
-        }
-        const float per_px = 1 / std::fabs(step);
-        lower[bounds] = {((step > 0 ? low : high) - from) / step, per_px};
-        upper[bounds] = {((step > 0 ? high : low) - from) / step, per_px};
-        ++bounds;
-    };
-    axis(p.x, dx, b.left, b.right);
-    axis(p.y, dy, b.top, b.bottom);
-    for (int i = 0; i < bounds; ++i)
-        for (int j = 0; j < bounds; ++j) {
-            const float slopes = lower[i].slope + upper[j].slope;
-            if (slopes > 0) r = std::max(r, (lower[i].at - upper[j].at) / slopes);
-            else if (lower[i].at > upper[j].at) r = 1e9f;
-        }
-    return r;
-}
-
-float cross(Spot o, Spot a, Spot b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-bool segments_cross(Spot a, Spot b, Spot c, Spot d) {
-    const float d1 = cross(c, d, a), d2 = cross(c, d, b), d3 = cross(a, b, c), d4 = cross(a, b, d);
-    return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)) && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0;
-}
-
-float point_to_segment(Spot p, Spot a, Spot b) {
-    const float dx = b.x - a.x, dy = b.y - a.y;
-    const float length2 = dx * dx + dy * dy;
-    const float t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0;
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-bool inside_polygon(Spot p, const std::vector<Spot>& corners) {
-    bool inside = false;
-    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-        const Spot a = corners[i], b = corners[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-    }
-    return inside;
-}
-
-// How the ink of a name sits in its cell, measured from the font as label_at
-// prints it at a whole pixel: the box of its ink (px right of and below
-// where it is printed), the blank corners outside its round or slanting
-// strokes (px along the top or bottom edge, then down or up the side; top
-// left, top right, bottom right, bottom left), and how much farther than
-// that outline its ink may stand from a point 30 to 40 px away.
-struct NameInk {
-    float left = 0, top = 0, right = 0, bottom = 0;
-    float corners[4][2] = {};
-    float farther = 0;
-};
-
-// The name's ink, measured once for each name in the font in force.
-const NameInk& ink_of(const Text& name);
-
-// A name's ink printed at (x, y): the outline of its cell's ink, corners cut.
-struct Outline {
-    Box box;
-    Spot corners[8];
-
-    Outline(const NameInk& ink, float x, float y) : box{x + ink.left, y + ink.top, x + ink.right, y + ink.bottom} {
-        const auto& c = ink.corners;
-        const Box& b = box;
-        const Spot all[8] = {{b.left + c[0][0], b.top},     {b.right - c[1][0], b.top},
-                             {b.right, b.top + c[1][1]},    {b.right, b.bottom - c[2][1]},
-                             {b.right - c[2][0], b.bottom}, {b.left + c[3][0], b.bottom},
-                             {b.left, b.bottom - c[3][1]},  {b.left, b.top + c[0][1]}};
-        std::copy(std::begin(all), std::end(all), corners);
-    }
-    Spot middle() const { return {(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
-    bool holds(Spot p) const {
-        for (int i = 0; i < 8; ++i)
-            if (cross(corners[i], corners[(i + 1) % 8], p) < 0) return false;
-        return true;
-    }
-    // How far the point stands from the outline (0 inside it).
-    float distance_to(Spot p) const {
-        if (holds(p)) return 0;
-        float least = 1e9f;
-        for (int i = 0; i < 8; ++i) least = std::min(least, point_to_segment(p, corners[i], corners[(i + 1) % 8]));
-        return least;
-    }
-    // How far a stroke of pen `half_width` * 2 along p-q stands from the
-    // outline across, down or slanting (negative where its pen overlaps it;
-    // where its middle line enters the outline, as deep as its whole pen and
-    // more). Along the stroke its pen reaches across and down the less the
-    // more it slants (half its width over |cos| + |sin| of its slant); at its
-    // ends by half its width.
-    float reach_to(Spot p, Spot q, float half_width) const {
-        const float through = -2 * half_width - 2;
-        if (holds(p) || holds(q)) return through;
-        const float dx = q.x - p.x, dy = q.y - p.y, length = std::hypot(dx, dy);
-        const float along = length > 0 ? half_width * length / (std::fabs(dx) + std::fabs(dy)) : half_width;
-        float least = 1e9f;
-        for (int i = 0; i < 8; ++i) {
-            const Spot a = corners[i], b = corners[(i + 1) % 8];
-            if (segments_cross(a, b, p, q)) return through;
-            // From the corner to the line through p and q, and to the segment.
-            const float to_segment = box_to_segment({a.x, a.y, a.x, a.y}, p, q);
-            const float to_line = length > 0 ? std::fabs(cross(p, q, a)) / (std::fabs(dx) + std::fabs(dy)) : to_segment;
-            least = std::min(least, to_segment - (to_segment <= to_line + 0.01f ? along : half_width));
-            least = std::min({least, box_to_segment({p.x, p.y, p.x, p.y}, a, b) - half_width,
-                              box_to_segment({q.x, q.y, q.x, q.y}, a, b) - half_width});
-        }
-        return least;
-    }
-};
-
-namespace {
-// The blank corner of a name's ink: a cut along the edge (at most
-// `most_along`) and down the side (at most `most_down`) that leaves every
-// pixel of the ink outside it.
-// `outside(x, y, a, b)` says whether the pixel at (x, y) stands outside the
-// cut of a px along and b down.
-template <typename Outside>
-void blank_corner(const labels::Ink& ink, int most_along, int most_down, Outside outside, float (&corner)[2]) {
-    auto clear = [&](int a, int b) {
-        for (const InkRun& r : ink.runs)
-            for (int x = r.x0; x < r.x1; ++x)
-                if (!outside(x, r.y, a, b)) return false;
-        return true;
-    };
-    // A round corner is cut square across (as long along as down); a long
-    // slanting stroke (the sides of an A) along its slant, where that cuts
-    // off more than twice as much.
-    int even = 0;
-    while (even + 1 <= std::min(most_along, most_down) && clear(even + 1, even + 1)) ++even;
-    int best_a = even, best_b = even;
-    for (int a = 1; a <= most_along; ++a)
-        for (int b = 1; b <= most_down; ++b)
-            if (a * b > std::max(best_a * best_b, 2 * even * even) && clear(a, b)) best_a = a, best_b = b;
-    corner[0] = static_cast<float>(best_a);
-    corner[1] = static_cast<float>(best_b);
-}
-}  // namespace
-
-const NameInk& ink_of(const Text& name) {
-    static std::map<std::tuple<Text, Text, float, bool, bool>, NameInk> measured;
-    const auto key = std::make_tuple(name, RT_GET_FONT_NAME(), RT_GET_FONT_SIZE(), RT_GET_FONT_BOLD(),
-                                     RT_GET_FONT_ITALIC());
-    auto found = measured.find(key);
-    if (found != measured.end()) return found->second;
-    // Printed at a whole pixel, its ink moves with it pixel for pixel.
-    const labels::Ink ink = labels::text_ink({0, 0}, name);
-    NameInk shape;
-    if (!ink.empty()) {
-        const int left = ink.x0, top = ink.y0, right = ink.x1 + 1, bottom = ink.y1 + 1;
-        shape.left = static_cast<float>(left), shape.top = static_cast<float>(top);
-        shape.right = static_cast<float>(right), shape.bottom = static_cast<float>(bottom);
-        const int width = right - left, height = bottom - top;
-        // The top corners first, each at most half the width along; the
-        // bottom ones down to where the top one on their side ends.
-        auto& c = shape.corners;
-        blank_corner(ink, width / 2, height,
-                     [&](int x, int y, int a, int b) { return (x - left) * b + (y - top) * a >= a * b; }, c[0]);
-        blank_corner(ink, width / 2, height,
-                     [&](int x, int y, int a, int b) { return (right - x - 1) * b + (y - top) * a >= a * b; },
-                     c[1]);
-        blank_corner(ink, width / 2, height - static_cast<int>(c[1][1]),
-                     [&](int x, int y, int a, int b) {
-                         return (right - x - 1) * b + (bottom - y - 1) * a >= a * b;
-                     },
-                     c[2]);
-        blank_corner(ink, width / 2, height - static_cast<int>(c[0][1]),
-                     [&](int x, int y, int a, int b) { return (x - left) * b + (bottom - y - 1) * a >= a * b; },
-                     c[3]);
-        // How much farther the ink's pixels stand than the outline, from
-        // points 30 to 40 px out all round.
-        const Outline outline(shape, 0, 0);
-        const Spot middle = outline.middle();
-        for (int turn = 0; turn < 360; turn += 3) {
-            const float cx = std::cos(static_cast<float>(turn) * pi / 180), cy = std::sin(static_cast<float>(turn) * pi / 180);
-            for (float r = 0; r < 120; r += 0.5f) {
-                const Spot p{middle.x + r * cx, middle.y + r * cy};
-                const float out = outline.distance_to(p);
-                if (out < 30) continue;
-                if (out > 40) break;
-                shape.farther = std::max(shape.farther, labels::ink_distance(ink, p) - out);
-            }
-        }
-    }
-    return measured.emplace(key, shape).first->second;
-}
-
-// A stroke of the figure: its middle line and half its pen; a dot is a
-// stroke without length.
-struct Stroke {
-    Spot from, to;
-    float half_width;
-    bool dot = false;
-    // A side or a diagonal, drawn before the names: a name printed over its
-    // edge keeps its ink whole. The angle marks are drawn after the names
-    // and would cover what they overlap.
-    bool under = false;
-    // Blank px a name keeps from it at least.
-    float asked() const { return dot ? 2 : 3; }
-    // Where a name's ink comes near enough for it to matter.
-    Box near() const {
-        const float pad = half_width + 1 + asked();
-        return {std::min(from.x, to.x) - pad, std::min(from.y, to.y) - pad, std::max(from.x, to.x) + pad,
-                std::max(from.y, to.y) + pad};
-    }
-};
-
-bool overlap(const Box& a, const Box& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
-// What the names keep clear of: the lines of the figure, the dots of BC's
-// arc, the filled sectors at O and P (drawn after the names, they would hide
-// a name inside them) and the texts.
-struct Surroundings {
-    std::vector<Stroke> strokes;  // the sides, the diagonals and the angle marks
-    std::vector<Box> near;        // where each stroke matters
-    std::vector<Stroke> dots;     // the dots of BC's arc
-    Box near_dots{};              // where they matter, all of them
-    std::vector<std::vector<Spot>> faces;
-    std::vector<Box> texts;       // the texts that stay put
-    Box bc_length{};              // the ink of BC's length
-    std::vector<int> named;       // the points that carry a name
-};
-Surroundings around;
-
-// A side or a diagonal whose pen overlaps the edge of a name's ink grazes
-// it while its pen reaches at most this many px into the ink's outline (the
-// outline stands up to a pixel outside the ink), its middle line outside;
-// deeper, it runs through the name.
-constexpr float graze_depth = 3;
-
-// How a place keeps clear: the least room beyond what each neighbour asks
-// (negative: closer than asked), and the fewest blank px to another text, to
-// a side or a diagonal and to a mark (an angle mark, a dot of BC's arc).
-// Inks stand on whole pixels, so the blank between them is whole: an
-// estimate that may fall short of it by less than a pixel counts as the
-// next whole number up. Room beyond what is asked makes no difference to the
-// choice, and is not looked for.
-struct Room {
-    enum class Of { text, line, mark };
-    float beyond = 0, from_texts = 1, from_lines = 0, from_marks = 0;
-    // How deep the pen of a side or a diagonal reaches into the outline, the
-    // deepest (a middle line inside the outline counts deeper than any pen).
-    float deepest = 0;
-    void add(float gap, float asked, Of of) {
-        const float whole = std::ceil(gap - 0.01f);
-        beyond = std::min(beyond, whole - asked);
-        float& blank = of == Of::text ? from_texts : of == Of::line ? from_lines : from_marks;
-        blank = std::min(blank, whole);
-    }
-    bool clear() const { return beyond >= 0; }
-    // Where it keeps less room than asked, its ink still touches no other
-    // text's ink, and no stroke of the figure overlaps it (a stroke may touch it).
-    bool apart() const { return from_texts >= 1 && from_lines >= 0 && from_marks >= 0; }
-    // Or, failing that, a side or a diagonal grazes the edge of its ink: its
-    // pen overlaps a pixel or two of it, its middle line stays outside.
-    bool grazed() const { return from_texts >= 1 && from_marks >= 0 && deepest <= graze_depth; }
-    // The room kept from both this and `other`'s neighbours.
-    Room with(const Room& other) const {
-        return {std::min(beyond, other.beyond), std::min(from_texts, other.from_texts),
-                std::min(from_lines, other.from_lines), std::min(from_marks, other.from_marks),
-                std::max(deepest, other.deepest)};
-    }
-};
-
-void add_text(Room& room, const Box& ink, const Box& text) {
-    room.add(box_gap(ink, text), side_by_side(ink, text) ? 24 : 10, Room::Of::text);
-}
-
-// The room a name's ink keeps from the figure and the texts other than
-// names. Blank px to a stroke: how far its middle line stands, less half its
-// pen and the pixel its soft edge may take.
-void add_stroke(Room& room, const Outline& ink, const Stroke& s) {
-    const float asked = s.asked();
-    // The outline stands at least as far off as its box.
-    const float off = box_to_segment(ink.box, s.from, s.to) - s.half_width - 1;
-    if (off - asked >= room.beyond && off >= (s.under ? room.from_lines : room.from_marks)) return;
-    const float gap = ink.reach_to(s.from, s.to, s.half_width) - 1;
-    room.add(gap, asked, s.under ? Room::Of::line : Room::Of::mark);
-    if (s.under && gap < 0) room.deepest = std::max(room.deepest, s.half_width - ink.reach_to(s.from, s.to, 0));
-}
-
-// The room a name's ink keeps from the figure's lines and angle marks and
-// from the texts that stay put.
-Room figure_room(const Outline& ink) {
-    Room room;
-    for (const Box& t : around.texts) add_text(room, ink.box, t);
-    for (std::size_t i = 0; i < around.strokes.size(); ++i)
-        if (overlap(ink.box, around.near[i])) add_stroke(room, ink, around.strokes[i]);
-    for (const auto& face : around.faces)
-        if (inside_polygon(ink.middle(), face)) room.add(-1, 0, Room::Of::mark);
-    return room;
-}
-
-// ... and from BC's arc and length, which may move.
-Room arc_room(const Outline& ink) {
-    Room room;
-    add_text(room, ink.box, around.bc_length);
-    if (overlap(ink.box, around.near_dots))
-        for (const Stroke& dot : around.dots) add_stroke(room, ink, dot);
-    return room;
-}
-
-// The direction of the ray from point k towards point j, in radians
-// counter-clockwise on the screen.
-float ray_radians(int k, int j) { return std::atan2(t0014(k) - t0014(j), GY5(j) - GY5(k)); }
-
-// One place for a name, printed at a whole pixel, with how far its ink
-// stands from the point at most and, once asked, how it keeps clear of the
-// figure and the texts other than names where they stand now.
-struct Place {
-    float x, y;
-    Outline ink;
-    float reach;
-    Spot point;
-    mutable std::optional<Room> by_figure, by_arc, kept;
-    const Room& room() const {
-        if (!by_figure) by_figure = figure_room(ink);
-        if (!by_arc) by_arc = arc_room(ink);
-        if (!kept) kept = by_figure->with(*by_arc);
-        return *kept;
-    }
-    // No side or diagonal runs between the point and the middle of the ink:
-    // the name stands in one of the openings the lines leave at its point.
-    bool faces() const {
-        const Spot m = ink.middle();
-        for (const Stroke& line : around.strokes)
-            if (line.under && segments_cross(point, m, line.from, line.to)) return false;
-        return true;
-    }
-};
-
-// A name with its places by its point, nearest first: around the point from
-// the middle of the widest opening between the segments that leave it
-// towards `towards`, as the label routine sets a label beside an angle,
-// turned a step at a time either way and set further out, a ring of places
-// at a time as they are asked for. A place belongs to the point where its
-// middle stands nearer to it than to any other named point (a point on the
-// same spot shares it).
-class Name {
-public:
-    Name(int point, const std::vector<int>& towards, const Text& text, float colour)
-        : point(point), text(text), colour(colour), shape_(ink_of(text)), at_{GY5(point), t0014(point)} {
-        std::vector<float> angles;
-        for (int j : towards)
-            if (GY5(j) != at_.x || t0014(j) != at_.y) angles.push_back(ray_radians(point, j));
-        std::sort(angles.begin(), angles.end());
-        float widest = -1;
-        for (std::size_t i = 0; i < angles.size(); ++i) {
-            float width = (i + 1 < angles.size() ? angles[i + 1] : angles[0] + 2 * pi) - angles[i];
-            if (width > widest) widest = width, middle_ = angles[i] + width / 2;
-        }
-        for (int step = 0; step < 48; ++step) {
-            const float direction = middle_ + (step % 2 == 0 ? 1 : -1) * ((step + 1) / 2) * pi / 24;
-            directions_[step] = {std::cos(direction), std::sin(direction)};
-        }
-        for (int j : around.named) {
-            const Spot other{GY5(j), t0014(j)};
-            if (j != point && (other.x - at_.x) * (other.x - at_.x) + (other.y - at_.y) * (other.y - at_.y) >= 0.25f)
-                others_.push_back(other);
-        }
-    }
-
-    // Place i, its ring `distance` px out from the point at most `farthest`;
-    // none past the last.
-    const Place* place(std::size_t i, float farthest) const {
-        while (i >= places_.size() && ring_ + 2 <= farthest) add_ring(ring_ += 2);
-        return i < places_.size() && rings_[i] <= farthest ? &places_[i] : nullptr;
-    }
-    const Place& chosen(int i) const { return places_[static_cast<std::size_t>(i)]; }
-    // The places keep their rooms for the surroundings they were found in:
-    // BC's arc and length moved, and with `figure` the angle marks too.
-    void surroundings_changed(bool figure) const {
-        for (const Place& p : places_) {
-            p.kept.reset();
-            p.by_arc.reset();
-            if (figure) p.by_figure.reset();
-        }
-    }
-
-    int point;
-    Text text;
+// A name that follows A: its point, the polygon's next two corners after
+// it (the label printer sets the name outside the angle at its point
+// between the rays towards them, 10 px out), its letter and its colour. O's
+// name stands where the figure's first drawing puts it, beside the angle
+// COB.
+struct FollowingName {
+    int point, next, after;
+    const char* text;
     float colour;
-
-private:
-    void add_ring(float distance) const {
-        const float width = shape_.left + shape_.right, height = shape_.top + shape_.bottom;
-        for (const Spot& direction : directions_) {
-            const float c = direction.x, s = direction.y;
-            // The ink's box `distance` px out from the point in that direction.
-            const float x = std::round(at_.x + distance * c + (c - 1) / 2 * width);
-            const float y = std::round(at_.y - distance * s - (s + 1) / 2 * height);
-            const Outline ink(shape_, x, y);
-            if (ink.box.left < 0 || ink.box.top < 0 || ink.box.right > page_width || ink.box.bottom > page_height)
-                continue;
-            const Spot m = ink.middle();
-            const float own = std::hypot(m.x - at_.x, m.y - at_.y) + 1;
-            bool belongs = true;
-            for (const Spot& other : others_)
-                belongs = belongs && (m.x - other.x) * (m.x - other.x) + (m.y - other.y) * (m.y - other.y) > own * own;
-            if (!belongs) continue;
-            places_.push_back({x, y, ink, ink.distance_to(at_) + shape_.farther, at_, {}, {}, {}});
-            rings_.push_back(distance);
-        }
-    }
-
-    const NameInk& shape_;
-    Spot at_;
-    std::vector<Spot> others_;  // the other named points, but those on the same spot
-    float middle_ = pi / 2;
-    Spot directions_[48];  // cos and sin of the directions, turned from the middle a step either way
-    mutable float ring_ = 0;
-    mutable std::vector<Place> places_;
-    mutable std::vector<float> rings_;
 };
+constexpr FollowingName following_names[] = {{1, 2, 3, "A", 0}, {2, 3, 4, "B", 0}, {3, 4, 1, "C", 0},
+                                              {4, 1, 2, "D", 0}, {5, 6, 7, "P", 3}, {6, 7, 8, "Q", 3},
+                                              {7, 8, 5, "R", 3}, {8, 5, 6, "S", 3}, {9, 3, 2, "O", 0}};
+// A name's ink within this many px of its point; hemmed in there, at most
+// this far out.
+constexpr float name_reach = labels::name_reach, farthest_reach = 60;
+// How deep a side's or a diagonal's pen may reach into a name it grazes, px.
+constexpr float graze_depth = 2.5f;
 
-// The names placed one after another in `order`: each takes its nearest
-// place within reach that keeps clear of everything, the names placed before
-// it too; where none does, the place within reach that comes closest while
-// keeping apart; where none does either, the place within reach where a
-// side or a diagonal grazes it least; where none does even that, the
-// nearest place further out that keeps apart, the less room it keeps the
-// farther it counts.
-struct Choice {
-    std::vector<int> place;  // for each name (-1: none)
-    int run_into = 0;        // names other ink runs into
-    int out_of_reach = 0;    // names further than 40 px from their point
-    int grazed = 0;          // names whose edge a line grazes
-    int short_of_room = 0;   // names that keep less room than asked
-    float worst = 0;         // the least room beyond what is asked
-    int rank = 0;            // the places' ranks, added up: nearer is better
-    bool better_than(const Choice& o) const {
-        if (run_into != o.run_into) return run_into < o.run_into;
-        if (out_of_reach != o.out_of_reach) return out_of_reach < o.out_of_reach;
-        if (grazed != o.grazed) return grazed < o.grazed;
-        if (worst != o.worst) return worst > o.worst;
-        if (short_of_room != o.short_of_room) return short_of_room < o.short_of_room;
-        return rank < o.rank;
-    }
-    void count(const Place& p, const Room& room, int at) {
-        rank += at;
-        if (p.reach > within_reach) ++out_of_reach;
-        if (!room.grazed()) ++run_into;
-        else if (!room.apart()) ++grazed;
-        if (!room.clear()) ++short_of_room, worst = std::min(worst, room.beyond);
-    }
-};
-
-Choice choose_places(const std::vector<Name>& names, const std::vector<int>& order) {
-    Choice choice;
-    choice.place.assign(names.size(), -1);
-    std::vector<Box> placed;
-    for (int n : order) {
-        const Name& name = names[static_cast<std::size_t>(n)];
-        auto room_at = [&](const Place& p) {
-            Room room = p.room();
-            for (const Box& other : placed) add_text(room, p.ink.box, other);
-            return room;
-        };
-        int clear = -1, closest = -1, grazing = -1, further = -1;
-        float closest_room = -1e9f, further_cost = 1e9f;
-        Room least_grazed;
-        for (std::size_t i = 0; const Place* p = name.place(i, name_reach); ++i) {
-            if (p->reach > within_reach || !p->room().apart()) continue;
-            const Room room = room_at(*p);
-            if (room.clear()) {
-                clear = static_cast<int>(i);
-                break;
-            }
-            if (room.apart() && room.beyond > closest_room) closest = static_cast<int>(i), closest_room = room.beyond;
-        }
-        // No place by the point keeps every stroke off its ink: the one a
-        // line overlaps least, and of those the one that keeps most room.
-        if (clear < 0 && closest < 0)
-            for (std::size_t i = 0; const Place* p = name.place(i, name_reach); ++i) {
-                if (p->reach > within_reach || !p->room().grazed() || !p->faces()) continue;
-                const Room room = room_at(*p);
-                if (!room.grazed()) continue;
-                if (grazing < 0 || room.deepest < least_grazed.deepest ||
-                    (room.deepest == least_grazed.deepest && room.beyond > least_grazed.beyond))
-                    grazing = static_cast<int>(i), least_grazed = room;
-            }
-        if (clear < 0 && closest < 0 && grazing < 0)
-            for (std::size_t i = 0; const Place* p = name.place(i, farthest_reach); ++i) {
-                if (p->reach <= within_reach || !p->room().apart() || !p->faces()) continue;
-                const Room room = room_at(*p);
-                const float cost = p->reach - std::min(room.beyond, 0.0f);
-                if (room.apart() && cost < further_cost) further = static_cast<int>(i), further_cost = cost;
-            }
-        // Hemmed in on every side: the place by the point that other ink
-        // runs into least.
-        int least_into = -1;
-        float deepest = -1e9f;
-        if (clear < 0 && closest < 0 && grazing < 0 && further < 0)
-            for (std::size_t i = 0; const Place* p = name.place(i, name_reach); ++i) {
-                if (p->reach > within_reach) continue;
-                const Room room = room_at(*p);
-                const float into = std::min({room.from_lines, room.from_marks, room.from_texts - 1});
-                if (into > deepest) least_into = static_cast<int>(i), deepest = into;
-            }
-        const int chosen = clear >= 0     ? clear
-                           : closest >= 0 ? closest
-                           : grazing >= 0 ? grazing
-                           : further >= 0 ? further
-                                          : least_into;
-        choice.place[static_cast<std::size_t>(n)] = chosen;
-        if (chosen < 0) {
-            ++choice.run_into;
-            continue;
-        }
-        const Place& p = name.chosen(chosen);
-        choice.count(p, room_at(p), chosen);
-        placed.push_back(p.ink.box);
-    }
-    return choice;
+// Where the polygon's label printer would print the name (its pen), to
+// the whole pixel: printed there, a name's ink is the same pixels wherever
+// it stands, moved with it.
+Spot name_pen(const FollowingName& name) {
+    Spot pen{};
+    labels::keeping_label_globals([&] {
+        set_angle_points(name.point, name.next, name.after);
+        GGX = -1;
+        SIZE1 = 10;
+        YOKO = Text(name.text);
+        X13 = 0;
+        CCC3 = 0;
+        label_at_angle_pen();
+        pen = {std::round(DSM1), std::round(DSM2)};
+    });
+    return pen;
 }
 
-// How a whole choice keeps clear: each name against the figure and against
-// all the other names.
-Choice judged(const std::vector<Name>& names, std::vector<int> place) {
-    Choice choice;
-    choice.place = std::move(place);
-    for (std::size_t n = 0; n < names.size(); ++n) {
-        const int at = choice.place[n];
-        if (at < 0) {
-            ++choice.run_into;
-            continue;
-        }
-        const Place& p = names[n].chosen(at);
-        Room room = p.room();
-        for (std::size_t m = 0; m < names.size(); ++m)
-            if (m != n && choice.place[m] >= 0) add_text(room, p.ink.box, names[m].chosen(choice.place[m]).ink.box);
-        choice.count(p, room, at);
-    }
-    return choice;
+// Prints the name at its pen moved (dx, dy) px.
+void print_name(const FollowingName& name, Spot pen, int dx, int dy) {
+    label_at(pen.x + static_cast<float>(dx), pen.y + static_cast<float>(dy), name.colour, Text(name.text));
 }
 
-// Two names that stand too close to each other for the rules, placed again
-// together: of all their places by their points, the two that keep the most
-// room from each other and from everything else.
-Choice part_pairs(const std::vector<Name>& names, Choice best) {
-    for (std::size_t n = 0; n < names.size(); ++n)
-        for (std::size_t m = n + 1; m < names.size(); ++m) {
-            const int at_n = best.place[n], at_m = best.place[m];
-            if (at_n < 0 || at_m < 0) continue;
-            const Place &pn = names[n].chosen(at_n), &pm = names[m].chosen(at_m);
-            if (pn.reach > within_reach || pm.reach > within_reach) continue;
-            Room between;
-            add_text(between, pn.ink.box, pm.ink.box);
-            if (between.clear()) continue;
-            // Each one's places with the room they keep from all but the two.
-            auto rooms = [&](std::size_t k) {
-                std::vector<std::pair<int, Room>> kept;
-                for (std::size_t i = 0; const Place* p = names[k].place(i, name_reach); ++i) {
-                    if (p->reach > within_reach || !p->room().apart()) continue;
-                    Room room = p->room();
-                    for (std::size_t o = 0; o < names.size(); ++o)
-                        if (o != n && o != m && best.place[o] >= 0)
-                            add_text(room, p->ink.box, names[o].chosen(best.place[o]).ink.box);
-                    if (room.apart()) kept.push_back({static_cast<int>(i), room});
-                }
-                return kept;
-            };
-            const auto for_n = rooms(n), for_m = rooms(m);
-            const Choice now = judged(names, best.place);
-            float most = -1e9f;
-            int rank = 0;
-            std::vector<int> place = best.place;
-            for (const auto& [i, room_n] : for_n) {
-                if (room_n.beyond < most) continue;
-                for (const auto& [j, room_m] : for_m) {
-                    Room a = room_n, b = room_m;
-                    const Box &box_n = names[n].chosen(i).ink.box, &box_m = names[m].chosen(j).ink.box;
-                    add_text(a, box_n, box_m);
-                    add_text(b, box_m, box_n);
-                    if (!a.apart() || !b.apart()) continue;
-                    const float least = std::min(a.beyond, b.beyond);
-                    if (least > most || (least == most && i + j < rank))
-                        most = least, rank = i + j, place[n] = i, place[m] = j;
-                }
-            }
-            const Choice tried = judged(names, place);
-            if (tried.better_than(now)) best = tried;
-        }
-    return best;
-}
-
-// The names in their places: first in the order they are listed; where
-// some stand too close or too far, again with each of those placed first,
-// keeping the better outcome; then any two still too close to each other
-// placed again together.
-Choice choose_places(const std::vector<Name>& names) {
-    std::vector<int> order(names.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-    Choice best = judged(names, choose_places(names, order).place);
-    for (int round = 0; round < 2 && (best.short_of_room > 0 || best.out_of_reach > 0 || best.run_into > 0); ++round) {
-        const Choice from = best;
-        for (std::size_t n = 0; n < names.size(); ++n) {
-            const int at = from.place[n];
-            if (at >= 0 && names[n].chosen(at).room().clear() && names[n].chosen(at).reach <= within_reach)
-                continue;
-            std::vector<int> first{static_cast<int>(n)};
-            for (int m : order)
-                if (m != static_cast<int>(n)) first.push_back(m);
-            const Choice tried = judged(names, choose_places(names, first).place);
-            if (tried.better_than(best)) best = tried, order = first;
-        }
-    }
-    return best.short_of_room > 0 ? part_pairs(names, best) : best;
+// A name's ink printed at the pen: measured from the font once for each
+// name and font, and moved with the pen.
+labels::Ink name_ink(const FollowingName& name, Spot pen) {
+    static std::map<std::tuple<std::string, Text, float>, labels::Ink> measured;
+    const auto key = std::make_tuple(std::string(name.text), RT_GET_FONT_NAME(), RT_GET_FONT_SIZE());
+    auto found = measured.find(key);
+    if (found == measured.end()) found = measured.emplace(key, labels::text_ink({0, 0}, Text(name.text))).first;
+    return labels::shifted(found->second, static_cast<int>(pen.x), static_cast<int>(pen.y));
 }
 
 // The figure's lines and marks, and the texts around it, as the names that
-// follow A keep clear of them.
-void gather_surroundings(bool o_shown, bool right_angles, Box bc_length, float arc_height,
-                         float sector_radius) {
-    around = {};
-    around.named = {1, 2, 3, 4, 5, 6, 7, 8};
-    if (o_shown) around.named.push_back(9);
-    auto line = [](int p, int r, float width) {
-        around.strokes.push_back({{GY5(p), t0014(p)}, {GY5(r), t0014(r)}, width / 2, false, true});
-    };
+// follow A keep clear of them: ABCD and PQRS (pen 5), the diagonals (pen 4),
+// the marks of the angles AOB and SPQ (filled sectors of `sector_radius`,
+// pen 4, or squares of side 30, pen 6), the heading and the measured values
+// on the left (printed after the names, measured where they will stand).
+// BC's arc and length, which may move, are added for each of their places.
+labels::Ground figure_ground(bool o_shown, bool right_angles, float sector_radius,
+                             const std::vector<ShownValue>& values) {
+    labels::Ground ground;
+    ground.keep_inside(0, 0, page_width - 1, figure_area_bottom - 1);
+    const float pen = RT_GET_LINE_WIDTH();
+    RT_SET_LINE_WIDTH(5);
     for (int k = 1; k <= 4; ++k) {
-        line(k, k % 4 + 1, 5);      // ABCD
-        line(k + 4, k % 4 + 5, 5);  // PQRS
+        ground.add_line(table_point(k), table_point(k % 4 + 1));
+        ground.add_line(table_point(k + 4), table_point(k % 4 + 5));
     }
-    line(1, 3, 4);
-    line(2, 4, 4);
-    // The marks of the angles AOB and SPQ, from the ray towards `from`
-    // counter-clockwise to the ray towards `to`: a square of side 30 (pen 6)
-    // where the angle shows 90, else a filled sector of `sector_radius` (pen 4).
-    auto angle_mark_at = [right_angles, sector_radius](int v, int from, int to) {
-        const float start = ray_radians(v, from);
-        float turn = ray_radians(v, to) - start;
-        while (turn < 0) turn += 2 * pi;
-        const float vx = GY5(v), vy = t0014(v);
-        const float x0 = vx + 30 * std::cos(start), y0 = vy - 30 * std::sin(start);
-        const float x1 = vx + 30 * std::cos(start + turn), y1 = vy - 30 * std::sin(start + turn);
+    RT_SET_LINE_WIDTH(4);
+    ground.add_line(table_point(1), table_point(3));
+    ground.add_line(table_point(2), table_point(4));
+    // The marks as angle_marks draws them, from the ray towards `from` to
+    // the ray towards `to` as the sector's routine turns.
+    auto angle_mark_at = [&](int v, const Opening& opening) {
         if (right_angles) {
-            const float cx = x0 + (x1 - vx), cy = y0 + (y1 - vy);
-            around.strokes.push_back({{x0, y0}, {cx, cy}, 3});
-            around.strokes.push_back({{x1, y1}, {cx, cy}, 3});
+            const Spot c = table_point(v), p = table_point(opening.from), r = table_point(opening.to);
+            auto towards = [&c](Spot q) {
+                const float length = std::hypot(q.x - c.x, q.y - c.y);
+                return Spot{30 * (q.x - c.x) / length, 30 * (q.y - c.y) / length};
+            };
+            const Spot u = towards(p), w = towards(r);
+            RT_SET_LINE_WIDTH(6);
+            ground.add_stroke(line_ink(c.x + u.x, c.y + u.y, c.x + u.x + w.x, c.y + u.y + w.y));
+            ground.add_stroke(line_ink(c.x + w.x, c.y + w.y, c.x + u.x + w.x, c.y + u.y + w.y));
+            RT_SET_LINE_WIDTH(4);
             return;
         }
-        std::vector<Spot> face{{vx, vy}};
-        const int chords = 12;
-        for (int i = 0; i <= chords; ++i) {
-            const float a = start + turn * i / chords;
-            face.push_back({vx + sector_radius * std::cos(a), vy - sector_radius * std::sin(a)});
-        }
-        for (std::size_t i = 0; i + 1 < face.size(); ++i)
-            around.strokes.push_back({face[i], face[i + 1], 2});
-        around.strokes.push_back({face.back(), {vx, vy}, 2});
-        around.faces.push_back(std::move(face));
+        float start = 0, end = 0;
+        labels::keeping_label_globals([&] {
+            set_angle_points(v, opening.to, opening.from);
+            GGX = -1;
+            RAY_ANGLES();
+            start = AIDA1;
+            end = XX1;
+        });
+        ground.add_sector(table_point(v), sector_radius, start, end);
     };
-    const Opening aob = opening_at(9, 1, 2), spq = opening_at(5, 6, 8);
-    if (o_shown) angle_mark_at(9, aob.from, aob.to);
-    angle_mark_at(5, spq.from, spq.to);
-    // BC's dotted arc, `arc_height` px out on the right of B->C as seen on
-    // the screen, one dot every 5 degrees (pen 4): a name on it would break it.
-    // Dots that touch the dot before or after them (near the arc's ends) show
-    // as a line, and a name keeps a line's room from them.
-    {
-        const float ux = (GY5(3) - GY5(2)) / 2, uy = (t0014(3) - t0014(2)) / 2;
-        const float half = std::hypot(ux, uy);
-        const float nx = half > 0 ? -uy / half : 0, ny = half > 0 ? ux / half : 0;
-        std::vector<Spot> at;
-        for (int i = 0; i <= 36; ++i) {
-            const float a = pi + pi * static_cast<float>(i) / 36;
-            at.push_back({GY5(2) + ux * (1 + std::cos(a)) - arc_height * std::sin(a) * nx,
-                          t0014(2) + uy * (1 + std::cos(a)) - arc_height * std::sin(a) * ny});
-        }
-        const float pen = RT_GET_LINE_WIDTH();
-        RT_SET_LINE_WIDTH(4);
-        auto touch = [&at](std::size_t i, std::size_t j) { return dots_touch(at[i].x, at[i].y, at[j].x, at[j].y); };
-        for (std::size_t i = 0; i < at.size(); ++i) {
-            const bool in_run = (i > 0 && touch(i, i - 1)) || (i + 1 < at.size() && touch(i, i + 1));
-            around.dots.push_back({at[i], at[i], 2.5f, !in_run});
-        }
-        RT_SET_LINE_WIDTH(pen);
-    }
-    for (const Stroke& s : around.strokes) around.near.push_back(s.near());
-    Box dots{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const Stroke& s : around.dots) {
-        const Box near = s.near();
-        dots = {std::min(dots.left, near.left), std::min(dots.top, near.top), std::max(dots.right, near.right),
-                std::max(dots.bottom, near.bottom)};
-    }
-    around.near_dots = dots;
-    around.bc_length = bc_length;
-    // The heading (the two lesson lines under it went with the first
-    // redraw), the measured values on the left and the message band.
-    A = "四角形PQRSはどんな図形？"_sj;
-    MEASURE_TEXT();
-    around.texts.push_back({40, 30, 40 + N, 71});
-    around.texts.push_back({272, 200, 560, 620});
-    around.texts.push_back({16, 657, 496, 693});
+    if (o_shown) angle_mark_at(9, opening_at(9, 1, 2));
+    angle_mark_at(5, opening_at(5, 6, 8));
+    RT_SET_LINE_WIDTH(pen);
+    ground.add_page_texts(0, 0, page_width, page_height);
+    // The values' column ends before the figure's area: a name comes near it
+    // only from a point within its reach of the area's left edge.
+    bool near_values = false;
+    for (int k = 1; k <= (o_shown ? 9 : 8); ++k) near_values = near_values || GY5(k) < figure_area_left + 150;
+    if (near_values)
+        for (const ShownValue& value : values) ground.add_text(labels::text_ink(value.at, value.text));
+    return ground;
 }
 
-// The names that follow A, and where they go.
-struct NamePlan {
-    std::vector<Name> names;
-    Choice choice;
+// BC's length arc, `height` px out on the right of B->C as seen on the
+// screen, one dot every 5 degrees (pen 4), and its length outside the
+// arc's middle, moved (dx, dy) px: its dots and the ink of its length.
+// B and C stay put while A moves, so each of the few places of the arc and
+// its length is measured once.
+struct BcArc {
+    labels::Ground::DottedArc dots;
+    labels::Ink label;
 };
 
-std::vector<Name> names_to_place(bool o_shown) {
-    struct Named {
-        int point;
-        std::vector<int> towards;
-        const char* text;
-        float colour;
-    };
-    const Named named[] = {{1, {2, 4, 3, 5, 8}, "A", 0}, {2, {1, 3, 4, 5, 6}, "B", 0},
-                           {3, {2, 4, 1, 6, 7}, "C", 0}, {4, {3, 1, 2, 7, 8}, "D", 0},
-                           {5, {1, 2, 6, 8}, "P", 3},    {6, {2, 3, 5, 7}, "Q", 3},
-                           {7, {3, 4, 6, 8}, "R", 3},    {8, {4, 1, 7, 5}, "S", 3},
-                           {9, {1, 2, 3, 4}, "O", 0}};
-    std::vector<Name> names;
-    for (const Named& n : named) {
+const BcArc& bc_arc(const Text& length, float dx, float dy, float height) {
+    static std::map<std::array<float, 9>, BcArc> measured;
+    const std::array<float, 9> key{GY5(2), t0014(2), GY5(3), t0014(3), dx, dy, height, RT_GET_FONT_SIZE(),
+                                   static_cast<float>(std::hash<Text>{}(length + RT_GET_FONT_NAME()))};
+    auto found = measured.find(key);
+    if (found != measured.end()) return found->second;
+    // As DRAW_QUAD_MIDPOINTS draws them.
+    LengthArcLook look{.side = 1, .dot_step = 5, .height = height, .dot_colour = 0, .label_colour = 0,
+                       .label_dx = dx};
+    if (dy != 0) look.label_dy = dy;
+    const LengthArcSpots spots = length_arc_spots(2, 3, length, look);
+    BcArc arc;
+    arc.label = labels::text_ink(spots.label, length);
+    const float pen = RT_GET_LINE_WIDTH();
+    RT_SET_LINE_WIDTH(4);
+    arc.dots = labels::Ground::dotted_arc(spots.dots);
+    RT_SET_LINE_WIDTH(pen);
+    return measured.emplace(key, std::move(arc)).first->second;
+}
+
+void add_bc_arc(labels::Ground& ground, const BcArc& arc) {
+    ground.add_dotted_arc(arc.dots);
+    ground.add_text(arc.label);
+}
+
+// The names to place, each where the polygon's label printer would put it,
+// by its point among the other named points (O only where it is shown).
+struct NamesToPlace {
+    std::vector<const FollowingName*> names;
+    std::vector<Spot> pens;
+    std::vector<labels::Wish> wishes;
+};
+
+NamesToPlace names_to_place(bool o_shown) {
+    NamesToPlace plan;
+    std::vector<Spot> named;
+    for (const FollowingName& n : following_names)
+        if (n.point != 9 || o_shown) named.push_back(table_point(n.point));
+    for (const FollowingName& n : following_names) {
         // O where the lines of the diagonals cross outside the figure's area has no name.
         if (n.point == 9 && !o_shown) continue;
-        names.emplace_back(n.point, n.towards, Text(n.text), n.colour);
+        const Spot at = table_point(n.point);
+        std::vector<Spot> others;
+        for (Spot o : named)
+            if (o.x != at.x || o.y != at.y) others.push_back(o);
+        const Spot pen = name_pen(n);
+        labels::Wish wish;
+        wish.ink = name_ink(n, pen);
+        wish.belongs = labels::names::point(at, others, name_reach, 1);
+        wish.further = labels::names::point(at, others, farthest_reach, 1);
+        wish.graze = graze_depth;
+        wish.reach = 80;  // far enough for a place 60 px out
+        plan.names.push_back(&n);
+        plan.pens.push_back(pen);
+        plan.wishes.push_back(std::move(wish));
     }
-    return names;
+    return plan;
 }
+
+// How the names of one try stand, the fewer names run into, further out or
+// grazed the better, then the less short of room, then the less moved.
+struct Outcome {
+    std::vector<labels::Placed> placed;
+    int run_into = 0, further = 0, grazed = 0, short_of_room = 0, worst = 0, moved = 0;
+    explicit Outcome(std::vector<labels::Placed> all) : placed(std::move(all)) {
+        using Way = labels::Placed::Way;
+        for (const labels::Placed& p : placed) {
+            run_into += p.way == Way::run_into;
+            further += p.way == Way::further;
+            grazed += p.way == Way::grazed;
+            if (p.way != Way::clear) ++short_of_room, worst = std::max(worst, p.room.short_by);
+            moved += std::abs(p.dx) + std::abs(p.dy);
+        }
+    }
+    bool perfect() const { return short_of_room == 0; }
+    bool better_than(const Outcome& o) const {
+        return std::tie(run_into, further, grazed, worst, short_of_room, moved) <
+               std::tie(o.run_into, o.further, o.grazed, o.worst, o.short_of_room, o.moved);
+    }
+};
 
 // Where the names of one figure were printed, with BC's length and arc and
 // the sectors as they made room for them.
 struct PlacedNames {
     struct Printed {
-        float x, y, colour;
-        Text text;
+        const FollowingName* name;
+        Spot pen;
+        int dx, dy;
     };
     std::vector<Printed> names;
     float length_dx = 0, arc_height = 0, sector_radius = 0;
 };
 
-PlacedNames placed_names(const NamePlan& plan) {
-    PlacedNames placed;
-    for (std::size_t n = 0; n < plan.names.size(); ++n) {
-        const int chosen = plan.choice.place[n];
-        if (chosen < 0) continue;
-        const Place& p = plan.names[n].chosen(chosen);
-        placed.names.push_back({p.x, p.y, plan.names[n].colour, plan.names[n].text});
-    }
-    return placed;
-}
-
 void print_names(const PlacedNames& placed) {
     RT_SET_LINE_WIDTH(5);
-    for (const PlacedNames::Printed& name : placed.names) label_at(name.x, name.y, name.colour, name.text);
+    for (const PlacedNames::Printed& p : placed.names) print_name(*p.name, p.pen, p.dx, p.dy);
     RT_SET_LINE_WIDTH(4);
 }
 
-// The search for the names' places costs a few ms a figure; the learner
-// moving A back and forth draws the same figures again, so each figure's
-// outcome is kept, by its four vertices and BC's length's shift (at most
-// one for each of A's 750 places on the page).
+// Placing the names costs a few ms a figure; the learner moving A back and
+// forth draws the same figures again, so each figure's outcome is kept, by
+// its four vertices and BC's length's shift (at most one for each of A's
+// 750 places on the page).
 std::map<std::array<float, 10>, PlacedNames> placed_for_figure;
 
-// The ink of BC's length printed outside the middle of its arc (`height` px
-// out on the right of B->C) and `dx` px to the right, as the length arc
-// prints it: the box of its ink, measured from the font.
-Box length_ink(const Text& length, float dx, float height) {
-    const float ux = (GY5(3) - GY5(2)) / 2, uy = (t0014(3) - t0014(2)) / 2;
-    const float half = std::hypot(ux, uy);
-    const float nx = half > 0 ? -uy / half : 0, ny = half > 0 ? ux / half : 0;
-    const float ax = GY5(2) + ux + height * nx, ay = t0014(2) + uy + height * ny;
-    A = length;
-    MEASURE_TEXT();
-    const float x = ax + (nx - 1) / 2 * N + dx, y = ay - 22 * (1 - ny);
-    // Printed a whole pixel further, the ink moves with it pixel for pixel:
-    // each length is measured once for each part of a pixel it starts at.
-    static std::map<std::tuple<Text, float, float, Text, float>, Box> measured;
-    const float whole_x = std::floor(x), whole_y = std::floor(y);
-    const auto key = std::make_tuple(length, x - whole_x, y - whole_y, RT_GET_FONT_NAME(), RT_GET_FONT_SIZE());
-    auto found = measured.find(key);
-    if (found == measured.end()) {
-        const labels::Ink ink = labels::text_ink({x - whole_x, y - whole_y}, length);
-        const Box box = ink.empty() ? Box{0, 0, 0, 0}
-                                    : Box{static_cast<float>(ink.x0), static_cast<float>(ink.y0),
-                                          static_cast<float>(ink.x1 + 1), static_cast<float>(ink.y1 + 1)};
-        found = measured.emplace(key, box).first;
+// The names placed for the figure as it stands: with BC's length and arc
+// where the figure puts them; where not every name finds its room by its
+// point, with the length further right (leaving Q room under the middle of
+// the arc) or the arc further out (leaving the names of the points pressed
+// against BC room between BC and the arc), the best of those; where a name
+// still runs into something or stands further out, with the sectors at O
+// and P shrunk to a radius of 12.
+PlacedNames place_names(bool o_shown, bool right_angles, const Text& bc_length, float length_dy,
+                        const std::vector<ShownValue>& values) {
+    const NamesToPlace plan = names_to_place(o_shown);
+    struct LengthPlace {
+        float dx, height, sector_radius;
+    };
+    const LengthPlace places[] = {{50, 30, 30}, {72, 30, 30}, {50, 56, 30}, {72, 56, 30},
+                                  {50, 30, 12}, {72, 30, 12}, {50, 56, 12}, {72, 56, 12}};
+    std::optional<Outcome> best;
+    LengthPlace chosen = places[0];
+    std::optional<labels::Ground> figure;
+    labels::Ground::Mark without_arc{};
+    float figure_radius = 0;
+    // Whether a name that falls short of its room stands within 40 px of
+    // the box: only there can moving what the box holds give it room.
+    auto short_name_near = [&](Spot from, Spot to, bool hemmed_only) {
+        using Way = labels::Placed::Way;
+        for (const labels::Placed& p : best->placed) {
+            if (p.way == Way::clear || (hemmed_only && p.way != Way::run_into && p.way != Way::further)) continue;
+            const float x0 = std::min(from.x, to.x) - 40, x1 = std::max(from.x, to.x) + 40;
+            const float y0 = std::min(from.y, to.y) - 40, y1 = std::max(from.y, to.y) + 40;
+            if (p.ink.x1 >= x0 && p.ink.x0 <= x1 && p.ink.y1 >= y0 && p.ink.y0 <= y1) return true;
+        }
+        return false;
+    };
+    // BC's arc and length reach at most 56 px and a line of text below BC.
+    const Spot bc_from = table_point(2), bc_to = {GY5(3) + 72, t0014(3) + 56 + 44};
+    for (const LengthPlace& at : places) {
+        if (best && at.sector_radius < 30 && best->run_into == 0 && best->further == 0) break;
+        if (best && at.sector_radius == 30 && !short_name_near(bc_from, bc_to, false)) continue;
+        if (best && at.sector_radius < 30) {
+            const Spot o = table_point(9), p = table_point(5), r{30, 30};
+            if (!short_name_near({p.x - r.x, p.y - r.y}, {p.x + r.x, p.y + r.y}, true) &&
+                !(o_shown && short_name_near({o.x - r.x, o.y - r.y}, {o.x + r.x, o.y + r.y}, true)))
+                break;
+        }
+        // One ground for the figure with the sectors of one size; each place
+        // of BC's arc and length is added to it and taken off again.
+        if (!figure || figure_radius != at.sector_radius) {
+            figure = figure_ground(o_shown, right_angles, at.sector_radius, values);
+            figure_radius = at.sector_radius;
+            without_arc = figure->mark();
+        }
+        figure->back_to(without_arc);
+        add_bc_arc(*figure, bc_arc(bc_length, at.dx, length_dy, at.height));
+        Outcome tried(labels::place_all_hemmed_first(*figure, plan.wishes));
+        // Smaller sectors only for fewer names run into or further out.
+        const bool better = !best || (at.sector_radius < 30 ? std::pair(tried.run_into, tried.further) <
+                                                                   std::pair(best->run_into, best->further)
+                                                             : tried.better_than(*best));
+        if (better) best = std::move(tried), chosen = at;
+        if (best->perfect()) break;
     }
-    const Box& b = found->second;
-    return {b.left + whole_x, b.top + whole_y, b.right + whole_x, b.bottom + whole_y};
+    PlacedNames placed;
+    for (std::size_t i = 0; i < plan.names.size(); ++i)
+        placed.names.push_back({plan.names[i], plan.pens[i], best->placed[i].dx, best->placed[i].dy});
+    placed.length_dx = chosen.dx, placed.arc_height = chosen.height;
+    placed.sector_radius = chosen.sector_radius;
+    return placed;
 }
 
 }  // namespace
@@ -1029,39 +510,15 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     float length_dx = 50 + shifts.bc_length.x, arc_height = 30, sector_radius = 30;
     const std::array<float, 10> figure{GY5(1), t0014(1), GY5(2), t0014(2), GY5(3),
                                        t0014(3), GY5(4), t0014(4), shifts.bc_length.x, shifts.bc_length.y};
+    const std::vector<ShownValue> values = measured_values(diagonals_cross);
     const auto known = follow_a ? placed_for_figure.find(figure) : placed_for_figure.end();
     PlacedNames placed;
     if (known != placed_for_figure.end()) {
         placed = known->second;
         length_dx = placed.length_dx, arc_height = placed.arc_height, sector_radius = placed.sector_radius;
     } else if (follow_a) {
-        NamePlan plan;
-        struct LengthPlace {
-            float dx, height, sector_radius;
-        };
-        const LengthPlace places[] = {{50, 30, 30}, {72, 30, 30}, {50, 56, 30}, {72, 56, 30},
-                                      {50, 30, 12}, {72, 30, 12}, {50, 56, 12}, {72, 56, 12}};
-        float marks_radius = 30;  // the angle marks the places' rooms were found with
-        for (const LengthPlace& at : places) {
-            const Choice& c = plan.choice;
-            // The sectors keep their size unless a name finds no place by its
-            // point that they leave whole.
-            if (at.sector_radius < 30 && c.run_into == 0 && c.out_of_reach == 0) break;
-            gather_surroundings(o_shown, right_angles, length_ink(bc_length, at.dx, at.height), at.height,
-                                at.sector_radius);
-            if (plan.names.empty()) plan.names = names_to_place(o_shown);
-            for (const Name& name : plan.names) name.surroundings_changed(at.sector_radius != marks_radius);
-            marks_radius = at.sector_radius;
-            const Choice tried = choose_places(plan.names);
-            const bool better = at.sector_radius < 30 ? std::pair(tried.run_into, tried.out_of_reach) <
-                                                            std::pair(c.run_into, c.out_of_reach)
-                                                      : c.place.empty() || tried.better_than(c);
-            if (better)
-                plan.choice = tried, length_dx = at.dx, arc_height = at.height, sector_radius = at.sector_radius;
-            if (c.short_of_room == 0 && c.out_of_reach == 0 && c.run_into == 0) break;
-        }
-        placed = placed_names(plan);
-        placed.length_dx = length_dx, placed.arc_height = arc_height, placed.sector_radius = sector_radius;
+        placed = place_names(o_shown, right_angles, bc_length, shifts.bc_length.y, values);
+        length_dx = placed.length_dx, arc_height = placed.arc_height, sector_radius = placed.sector_radius;
         placed_for_figure.emplace(figure, placed);
     }
     LengthArcLook bc_look{.side = 1, .dot_step = 5, .height = arc_height, .dot_colour = 0, .label_colour = 0,
@@ -1101,15 +558,7 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
         LABEL_AT_ANGLE();
     }
 
-    label_at(272, 200, 0, "PQ="_sj + value_text(t0016(5)) + "cm"_sj);
-    label_at(272, 250, 0, "QR="_sj + value_text(t0016(6)) + "cm"_sj);
-    label_at(272, 300, 0, "RS="_sj + value_text(t0016(7)) + "cm"_sj);
-    label_at(272, 350, 0, "SP="_sj + value_text(t0016(8)) + "cm"_sj);
-    label_at(272, 425, 0, "AC="_sj + value_text(t0016(9)) + "cm"_sj);
-    label_at(272, 475, 0, "BD="_sj + value_text(t0016(10)) + "cm"_sj);
-    // Without O the line keeps its name and shows no value.
-    label_at(272, 525, 0, diagonals_cross ? "∠AOB="_sj + value_text(BAIX(9)) + "°"_sj : "∠AOB="_sj);
-    label_at(272, 575, 0, "∠SPQ="_sj + value_text(BAIX(10)) + "°"_sj);
+    for (const ShownValue& value : values) label_at(value.at.x, value.at.y, 0, value.text);
 
     if (!follow_a) angle_marks();
 }
