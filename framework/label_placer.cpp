@@ -376,7 +376,7 @@ float segment_to_box(Spot a, Spot b, float x0, float y0, float x1, float y1) {
 
 }  // namespace
 
-float Ground::line_depth(const Ink& ink) const {
+float Ground::line_depth(const Ink& ink, float enough) const {
     float deepest = 0;
     // The ink's box: its middle and half its diagonal.
     const float cx = (ink.x0 + ink.x1 + 1) / 2.0f, cy = (ink.y0 + ink.y1 + 1) / 2.0f;
@@ -413,6 +413,7 @@ float Ground::line_depth(const Ink& ink) const {
             if (nearest == 0) break;
         }
         deepest = std::max(deepest, line.half_pen + 0.5f - nearest);
+        if (deepest > enough) break;
     }
     return deepest;
 }
@@ -881,8 +882,8 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
             if (pass == 1) {
                 // A line reaching deeper than the best grazed place found, or
                 // deeper than a graze, cannot better it.
-                const float depth = ground.line_depth(at);
-                if (depth > wish.graze || (std::get<0>(best_rank) == 1 && depth > std::get<1>(best_rank))) continue;
+                const float most = std::get<0>(best_rank) == 1 ? std::get<1>(best_rank) : wish.graze;
+                if (ground.line_depth(at, most) > most) continue;
             }
             if (++asked > most_asked) break;
             const Ground::Room room = ground.room(at);

@@ -149,8 +149,9 @@ public:
 
     // How deep the pens of the lines (add_line) reach into the ink, px: half
     // a line's pen and half a pixel less the distance from its middle to the
-    // nearest pixel of the ink (0 where none reaches it).
-    float line_depth(const Ink& ink) const;
+    // nearest pixel of the ink (0 where none reaches it); once one reaches
+    // deeper than `enough`, that depth.
+    float line_depth(const Ink& ink, float enough = 1e9f) const;
 
     // How a label's ink keeps clear.
     struct Room {

@@ -5,8 +5,10 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -341,10 +343,16 @@ float RT_GET_LINE_WIDTH() {
 
 InkRuns line_ink(float x1, float y1, float x2, float y2) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return {};
+    // A figure asks again for the lines that stay put while a point moves:
+    // each line's pixels are remembered, by its ends and its pen.
+    static std::map<std::array<float, 5>, InkRuns> known;
+    const std::array<float, 5> key{x1, y1, x2, y2, draw.line_width};
+    if (auto found = known.find(key); found != known.end()) return found->second;
+    if (known.size() >= 4096) known.clear();
     double ax = x1, ay = y1, bx = x2, by = y2;
-    if (!clip_segment(ax, ay, bx, by)) return {};
+    if (!clip_segment(ax, ay, bx, by)) return known[key] = {};
     const double width = std::clamp<double>(draw.line_width, 1, 1000);
-    return ink_of_shape(std::min(ax, bx) - width, std::min(ay, by) - width, std::max(ax, bx) + width,
+    return known[key] = ink_of_shape(std::min(ax, bx) - width, std::min(ay, by) - width, std::max(ax, bx) + width,
                         std::max(ay, by) + width, [=](cairo_t* c) {
                             cairo_set_line_width(c, width);
                             cairo_move_to(c, ax + 0.5, ay + 0.5);

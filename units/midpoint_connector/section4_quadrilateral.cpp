@@ -242,13 +242,33 @@ labels::Ground figure_ground(bool o_shown, bool right_angles, float sector_radiu
     if (o_shown) angle_mark_at(9, opening_at(9, 1, 2));
     angle_mark_at(5, opening_at(5, 6, 8));
     RT_SET_LINE_WIDTH(pen);
-    ground.add_page_texts(0, 0, page_width, page_height);
+    // The texts on the page: the heading, the same at every place of A, its
+    // glyphs measured once for each font.
+    static std::map<std::pair<Text, float>, std::vector<labels::Ink>> heading;
+    const auto font = std::make_pair(RT_GET_FONT_NAME(), RT_GET_FONT_SIZE());
+    auto glyphs = heading.find(font);
+    if (glyphs == heading.end()) {
+        labels::Ground page;
+        page.add_page_texts(0, 0, page_width, page_height);
+        glyphs = heading.emplace(font, page.texts).first;
+    }
+    for (const labels::Ink& glyph : glyphs->second) ground.add_text(glyph);
     // The values' column ends before the figure's area: a name comes near it
-    // only from a point within its reach of the area's left edge.
+    // only from a point within its reach of the area's left edge. Each
+    // value, on its line, is measured once (lengths come back as A moves).
     bool near_values = false;
     for (int k = 1; k <= (o_shown ? 9 : 8); ++k) near_values = near_values || GY5(k) < figure_area_left + 150;
+    static std::map<std::tuple<float, Text, Text, float>, labels::Ink> measured_values;
     if (near_values)
-        for (const ShownValue& value : values) ground.add_text(labels::text_ink(value.at, value.text));
+        for (const ShownValue& value : values) {
+            const auto key = std::make_tuple(value.at.y, value.text, font.first, font.second);
+            auto found = measured_values.find(key);
+            if (found == measured_values.end()) {
+                if (measured_values.size() >= 4096) measured_values.clear();
+                found = measured_values.emplace(key, labels::text_ink(value.at, value.text)).first;
+            }
+            ground.add_text(found->second);
+        }
     return ground;
 }
 
