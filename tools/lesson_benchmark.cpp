@@ -878,10 +878,10 @@ int main(int argc, char** argv) {
         std::printf("  slowest page: %s %s, %.3f ms per step on average\n",
                     slowest_page->program.c_str(), slowest_page->page.c_str(), slowest_page->mean_ms);
     if (slowest_step)
-        std::printf("  slowest step: %s %s, step %d, %.3f ms   (aim: every step under 2 ms: %s)\n",
+        std::printf("  slowest step: %s %s, step %d, %.3f ms   (aim: every step under 1 ms: %s)\n",
                     slowest_step->program.c_str(), slowest_step->page.c_str(),
                     slowest_step->slowest_step, slowest_step->slowest_ms,
-                    slowest_step->slowest_ms < 2 ? "met" : "NOT met");
+                    slowest_step->slowest_ms < 1 ? "met" : "NOT met");
     if (slowest_step)
         std::printf("    replay: lesson-headless %s --keys '%s' --png step.png\n",
                     slowest_step->program.c_str(), slowest_step->slowest_keys.c_str());
@@ -896,10 +896,10 @@ int main(int argc, char** argv) {
                     window_slowest_page->program.c_str(), window_slowest_page->page.c_str(),
                     window_slowest_page->window_mean_ms);
     if (window_slowest_step)
-        std::printf("  window, slowest step: %s %s, step %d, %.3f ms   (aim: every step under 8 ms: %s)\n",
+        std::printf("  window, slowest step: %s %s, step %d, %.3f ms   (aim: every step under 4 ms: %s)\n",
                     window_slowest_step->program.c_str(), window_slowest_step->page.c_str(),
                     window_slowest_step->window_slowest_step, window_slowest_step->window_slowest_ms,
-                    window_slowest_step->window_slowest_ms < 8 ? "met" : "NOT met");
+                    window_slowest_step->window_slowest_ms < 4 ? "met" : "NOT met");
     std::printf("  slowest start-up: %s, %.1f ms   (aim: under 150 ms: %s)\n",
                 slowest_start_program.c_str(), slowest_start, slowest_start < 150 ? "met" : "NOT met");
     if (with_window)
