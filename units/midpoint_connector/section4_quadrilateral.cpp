@@ -283,9 +283,10 @@ struct BcArc {
 };
 
 const BcArc& bc_arc(const Text& length, float dx, float dy, float height) {
-    static std::map<std::array<float, 9>, BcArc> measured;
-    const std::array<float, 9> key{GY5(2), t0014(2), GY5(3), t0014(3), dx, dy, height, RT_GET_FONT_SIZE(),
-                                   static_cast<float>(std::hash<Text>{}(length + RT_GET_FONT_NAME()))};
+    static std::map<std::tuple<std::array<float, 8>, Text, Text>, BcArc> measured;
+    const auto key = std::make_tuple(
+        std::array<float, 8>{GY5(2), t0014(2), GY5(3), t0014(3), dx, dy, height, RT_GET_FONT_SIZE()}, length,
+        RT_GET_FONT_NAME());
     auto found = measured.find(key);
     if (found != measured.end()) return found->second;
     // As DRAW_QUAD_MIDPOINTS draws them.
