@@ -95,10 +95,21 @@ bash scripts/package.sh build
 bash tests/installed_package.sh build/package/*.deb build/bin/lesson-headless
 phase "package"
 
+# The two tables the header names, left out of the sanitizer pass.
+sanitizer_leaves_out=':(Table/MovedLabels|EveryPlaceOfA/QuadSimulationNames)\.'
 # A sanitizer report fails the run; the suppressions name process-lifetime
-# caches of system libraries, which are not leaks.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+# caches of system libraries, which are not leaks. Reports are written
+# unsymbolized (module and offset): matching the suppressions needs no
+# symbols, and starting the symbolizer cost each of the pass's processes half
+# a second. A failing test runs again with symbols, so that its report names
+# the functions and lines.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:symbolize=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizer_suppressions.txt:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^(Table/MovedLabels|EveryPlaceOfA/QuadSimulationNames)\.'
+if ! ctest --test-dir build-asan --output-on-failure -j"$jobs" -E "$sanitizer_leaves_out"; then
+  echo "== the failing sanitizer tests again, their reports with symbols"
+  ASAN_OPTIONS=${ASAN_OPTIONS/symbolize=0/symbolize=1} \
+    ctest --test-dir build-asan --output-on-failure --rerun-failed -j"$jobs" || true
+  exit 1
+fi
 phase "sanitizer tests"
