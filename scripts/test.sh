@@ -8,20 +8,27 @@
 # random key storms through every program. At the end it prints how long
 # each phase took.
 #
-# The sanitizer pass runs every test of the sanitizer build but two tables:
-# every program's walk through every page (the text watch, the contrast, the
-# small discs), the key storms, the platform's and the framework's own
-# tests, each unit's pages and drills, the quadrilateral at every place of A
-# and the table of places where a label stood on another text (with the
-# drills' examples the walk does not meet). It leaves out `Table/MovedLabels`
-# (tests/label_places/): its replays go through the same pages, and there it
-# only measures again, pixel for pixel, the places of labels that the normal
-# build has measured on the same keys; under the sanitizers it would add a
-# seventh to the pass. The normal build runs every one of its cases. It
-# leaves out the moving quadrilateral's five bands of places of A too: there
-# `TamerloSimulation` already draws the figure at every one of those places
-# (the same drawing, the same name placing); the bands add the text watch's
-# measuring of the names, which the normal build does.
+# The sanitizer pass is there to find memory and undefined-behaviour faults,
+# so it runs every test that drives the code along a path of its own: every
+# program's walk through every page with the text watch, the key storms, the
+# platform's and the framework's own tests (the small discs set against
+# Cairo's among them), each unit's pages and drills, the quadrilateral at
+# every place of A, and the table of places where a label stood on another
+# text (with the drills' examples the walk does not meet). It leaves out
+# what only measures again, pixel for pixel, what the normal build has
+# measured on the same path (the normal build runs all of it):
+# - `Table/MovedLabels` (tests/label_places/): its replays go through the
+#   same pages and only measure the places of labels again;
+# - the moving quadrilateral's five bands of places of A: there
+#   `TamerloSimulation` already draws the figure at every one of those places
+#   (the same drawing, the same name placing); the bands add the text watch's
+#   measuring of the names;
+# - the contrast walk (palette_contrast_test) and the small discs' walk of
+#   every page against Cairo: the same walk as the text watch's, the one
+#   measuring colours, the other comparing each step's pixels with the same
+#   steps filled through Cairo.
+# Under the sanitizers each would cost many times what it costs in the
+# normal build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -56,17 +63,20 @@ fi
 
 # Debug information as line tables only: what the sanitizers' stack traces
 # and a debugger's backtrace of a failing test need, at a third less compile
-# time than full debug information. The three builds share the setting (the
-# programs-only build must match the normal one for ccache to give it its
-# objects).
+# time than full debug information. The normal build and the programs-only
+# build share the setting (ccache gives the second the first one's objects).
+# The sanitizer build optimises at -O1, as is usual under AddressSanitizer:
+# file by file it compiles a quarter to a third faster than at -O2, and its
+# tests took no longer.
 line_tables=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
+sanitizer_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
 
 # The sanitizer build and the normal build compile side by side: neither
 # keeps every core busy on its own (large files and links at the end), and
 # together they take little longer than the longer one. The sanitizer
 # build's output goes to its log, shown where it fails.
 mkdir -p build-asan
-bash scripts/build.sh build-asan -DLESSON_SANITIZE=ON -DBUILD_TESTING=ON "${line_tables[@]}" \
+bash scripts/build.sh build-asan -DLESSON_SANITIZE=ON -DBUILD_TESTING=ON "${sanitizer_flags[@]}" \
   > build-asan/build.log 2>&1 &
 asan_build=$!
 trap 'kill "$asan_build" 2>/dev/null || true; report' EXIT
@@ -95,10 +105,21 @@ bash scripts/package.sh build
 bash tests/installed_package.sh build/package/*.deb build/bin/lesson-headless
 phase "package"
 
+# What the header says the sanitizer pass leaves out.
+sanitizer_leaves_out=':(Table/MovedLabels|EveryPlaceOfA/QuadSimulationNames)\.|^palette_contrast_test:|^small_discs_test:SmallDiscs\.EveryStep'
 # A sanitizer report fails the run; the suppressions name process-lifetime
-# caches of system libraries, which are not leaks.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+# caches of system libraries, which are not leaks. Reports are written
+# unsymbolized (module and offset): matching the suppressions needs no
+# symbols, and starting the symbolizer cost each of the pass's processes half
+# a second. A failing test runs again with symbols, so that its report names
+# the functions and lines.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:symbolize=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizer_suppressions.txt:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir build-asan --output-on-failure -j"$jobs" -E '^(Table/MovedLabels|EveryPlaceOfA/QuadSimulationNames)\.'
+if ! ctest --test-dir build-asan --output-on-failure -j"$jobs" -E "$sanitizer_leaves_out"; then
+  echo "== the failing sanitizer tests again, their reports with symbols"
+  ASAN_OPTIONS=${ASAN_OPTIONS/symbolize=0/symbolize=1} \
+    ctest --test-dir build-asan --output-on-failure --rerun-failed -j"$jobs" || true
+  exit 1
+fi
 phase "sanitizer tests"
