@@ -160,5 +160,56 @@ TEST(LabelPlacer, CrowdingLabelsArePlacedTogether) {
     EXPECT_GE(labels::blank_between(placed[0].ink, placed[1].ink, asked), asked);
 }
 
+// A name hemmed in by lines, every place by its point overlapped by a pen:
+// only a wish that lets a line graze it takes a place where the pens reach
+// at most that deep into its ink, their middles outside; without, it stays
+// run into, as near to the room as it comes.
+TEST(LabelPlacer, AHemmedNameMayBeGrazedOnlyWhereTheWishAllows) {
+    for (const float graze : {0.0f, 2.5f}) {
+        labels::Placed placed;
+        run_case([&] {
+            RT_SET_LINE_WIDTH(5);
+            const labels::Ink ink = labels::text_ink({180, 250}, to_cp932("A"));
+            // Lines whose middles stand a pixel beyond the ink's top and bottom
+            // rows, wherever it moves up or down by the lines' spacing.
+            const int spacing = ink.y1 - ink.y0 + 3;
+            labels::Ground ground;
+            for (int y = ink.y0 - 2 - 10 * spacing; y <= ink.y1 + 2 + 10 * spacing; y += spacing)
+                ground.add_line({0, static_cast<float>(y)}, {600, static_cast<float>(y)});
+            labels::Wish wish{ink, labels::names::point({200, 300}, {{260, 300}}), 80};
+            wish.graze = graze;
+            placed = labels::place(ground, wish);
+        });
+        EXPECT_TRUE(placed.belongs) << graze;
+        if (graze > 0) {
+            EXPECT_EQ(placed.way, labels::Placed::Way::grazed);
+            EXPECT_GT(placed.room.line_depth, 0);
+            EXPECT_LE(placed.room.line_depth, graze);
+        } else {
+            EXPECT_EQ(placed.way, labels::Placed::Way::run_into);
+        }
+    }
+}
+
+// What a figure adds to the ground after a mark is taken off again: a label
+// on a line added and taken back keeps its room as before.
+TEST(LabelPlacer, AGroundTakesBackWhatWasAddedSinceAMark) {
+    run_case([&] {
+        RT_SET_LINE_WIDTH(5);
+        labels::Ground ground;
+        ground.add_line({100, 300}, {400, 300});
+        const labels::Ink ink = labels::text_ink({180, 150}, to_cp932("A"));
+        const labels::Ground::Mark mark = ground.mark();
+        ground.add_line({100, 165}, {400, 165});
+        ground.add_text(labels::text_ink({300, 100}, to_cp932("B")));
+        EXPECT_FALSE(ground.room(ink).clear());
+        ground.back_to(mark);
+        EXPECT_TRUE(ground.room(ink).clear());
+        EXPECT_TRUE(ground.texts.empty());
+        // The line before the mark stays.
+        EXPECT_FALSE(ground.room(labels::shifted(ink, 0, 300 - ink.y0 - 5)).clear());
+    });
+}
+
 }  // namespace
 }  // namespace lesson
