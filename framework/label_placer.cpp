@@ -217,6 +217,29 @@ void Ground::back_to(const Mark& m) {
     lines_.resize(std::min(lines_.size(), m.lines));
 }
 
+Ground::View Ground::view(int x0, int y0, int x1, int y1) const {
+    View v;
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    x1 = std::min(x1, page_width - 1), y1 = std::min(y1, page_height - 1);
+    if (x0 <= x1 && y0 <= y1) {
+        const int w0 = x0 / word_bits, w1 = x1 / word_bits;
+        v.bits.reserve(3 * static_cast<std::size_t>((w1 - w0 + 1) * (y1 - y0 + 1)));
+        for (const auto& layer : bits_)
+            for (int y = y0; y <= y1; ++y) {
+                const unsigned long long* row = layer.data() + static_cast<std::size_t>(y) * width_words_;
+                v.bits.insert(v.bits.end(), row + w0, row + w1 + 1);
+            }
+    }
+    for (const Line& line : lines_) v.shapes.insert(v.shapes.end(), {line.a.x, line.a.y, line.b.x, line.b.y, line.half_pen});
+    for (const auto& face : faces_) {
+        v.shapes.push_back(static_cast<float>(face.size()));
+        for (Spot c : face) v.shapes.insert(v.shapes.end(), {c.x, c.y});
+    }
+    v.shapes.insert(v.shapes.end(), {static_cast<float>(left_), static_cast<float>(top_), static_cast<float>(right_),
+                                     static_cast<float>(bottom_), beside_on_every_row ? 1.0f : 0.0f});
+    return v;
+}
+
 bool Ground::any(int layer, int x0, int y0, int x1, int y1) const {
     x0 = std::max(x0, 0), y0 = std::max(y0, 0);
     x1 = std::min(x1, page_width - 1), y1 = std::min(y1, page_height - 1);
@@ -418,7 +441,9 @@ float Ground::line_depth(const Ink& ink, float enough) const {
     return deepest;
 }
 
-Ground::Room Ground::room(const Ink& ink, int enough) const {
+Ground::Room Ground::room(const Ink& ink, int enough) const { return room_knowing(ink, enough, nullptr); }
+
+Ground::Room Ground::room_knowing(const Ink& ink, int enough, const Room* known) const {
     Room room;
     room.inside = ink.x0 >= left_ && ink.y0 >= top_ && ink.x1 <= right_ && ink.y1 <= bottom_;
     // Blank px to a layer, up to `asked`: the widest grown runs that meet none of its pixels.
@@ -437,15 +462,19 @@ Ground::Room Ground::room(const Ink& ink, int enough) const {
         }
         return -1;
     };
-    room.from_strokes = blank_to(static_cast<int>(Layer::strokes), room_from_stroke);
+    room.from_strokes = known ? known->from_strokes : blank_to(static_cast<int>(Layer::strokes), room_from_stroke);
     room.short_by = room_from_stroke - room.from_strokes;
     if (room.short_by > enough) return room;
     if (room.from_strokes < 0) room.from_marks = blank_to(static_cast<int>(Layer::marks), room_from_stroke);
-    room.from_dots = blank_to(static_cast<int>(Layer::dots), room_from_dot);
+    room.from_dots = known ? known->from_dots : blank_to(static_cast<int>(Layer::dots), room_from_dot);
     room.short_by = std::max(room.short_by, room_from_dot - room.from_dots);
     if (room.short_by > enough) return room;
     for (const Ink& text : texts) {
+        // Boxes further apart than any text asks: nothing to count.
+        const int boxes = std::max(std::max(text.x0 - ink.x1, ink.x0 - text.x1), std::max(text.y0 - ink.y1, ink.y0 - text.y1)) - 1;
+        if (boxes >= room_beside_text) continue;
         int asked = side_by_side(ink, text) ? room_beside_text : room_from_text;
+        if (boxes >= asked && !beside_on_every_row) continue;
         int blank = blank_between(ink, text, asked);
         if (beside_on_every_row && asked < room_beside_text) {
             const int across = blank_across_shared_rows(ink, text, room_beside_text);
@@ -545,11 +574,49 @@ Ground::Moves Ground::blocked_moves(const Ink& ink, int reach) const {
     return moves_meeting(blocked(ink.x0 - reach, ink.y0 - reach, ink.x1 + reach, ink.y1 + reach), ink, reach);
 }
 
-Ground::Moves Ground::near_moves(const Ink& ink, int reach, Layer of, int within) const {
-    if (ink.empty()) return moves_meeting({}, ink, reach);
-    return moves_meeting(grown_map(static_cast<int>(of), within, ink.x0 - reach, ink.y0 - reach, ink.x1 + reach,
-                                   ink.y1 + reach),
-                         ink, reach);
+std::vector<Ground::Moves> Ground::near_moves(const Ink& ink, int reach, Layer of, int most) const {
+    if (ink.empty()) return std::vector<Moves>(static_cast<std::size_t>(most) + 1, moves_meeting({}, ink, reach));
+    // The moves at which the ink meets the layer, over `most` more each way;
+    // the ink comes within g px of the layer at a move exactly where it
+    // meets it at a move at most g away (each way), so each further map is
+    // the one before grown by a move each way, then cut to the reach.
+    const int wide = reach + most;
+    Moves meeting = moves_meeting(grown_map(static_cast<int>(of), 0, ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide), ink, wide);
+    const int side = 2 * wide + 1, words = meeting.row_words;
+    std::vector<Moves> near;
+    std::vector<unsigned long long> across(meeting.bits.size());
+    for (int g = 0; g <= most; ++g) {
+        if (g > 0) {
+            for (int r = 0; r < side; ++r) {
+                const unsigned long long* row = meeting.bits.data() + static_cast<std::size_t>(r) * words;
+                unsigned long long* out = across.data() + static_cast<std::size_t>(r) * words;
+                for (int k = 0; k < words; ++k)
+                    out[k] = row[k] | (row[k] << 1) | (row[k] >> 1) | (k > 0 ? row[k - 1] >> 63 : 0) |
+                             (k + 1 < words ? row[k + 1] << 63 : 0);
+            }
+            for (int r = 0; r < side; ++r) {
+                unsigned long long* row = meeting.bits.data() + static_cast<std::size_t>(r) * words;
+                for (int k = 0; k < words; ++k) {
+                    const std::size_t at = static_cast<std::size_t>(r) * words + static_cast<std::size_t>(k);
+                    row[k] = across[at] | (r > 0 ? across[at - static_cast<std::size_t>(words)] : 0) |
+                             (r + 1 < side ? across[at + static_cast<std::size_t>(words)] : 0);
+                }
+            }
+        }
+        Moves cut;
+        cut.reach = reach;
+        cut.row_words = (2 * reach + 1 + word_bits - 1) / word_bits;
+        cut.bits.assign(static_cast<std::size_t>(cut.row_words) * (2 * reach + 1), 0);
+        for (int r = 0; r <= 2 * reach; ++r) {
+            const unsigned long long* row = meeting.bits.data() + static_cast<std::size_t>(r + most) * words;
+            unsigned long long* out = cut.bits.data() + static_cast<std::size_t>(r) * cut.row_words;
+            for (int k = 0; k < cut.row_words; ++k) out[k] = bits_at(row, words, most + 64 * k);
+            const int tail = (2 * reach + 1) % word_bits;
+            if (tail != 0) out[cut.row_words - 1] &= (1ull << tail) - 1;
+        }
+        near.push_back(std::move(cut));
+    }
+    return near;
 }
 
 Ground::Moves Ground::moves_meeting(const Blocked& map, const Ink& ink, int reach) {
@@ -798,6 +865,9 @@ int shortfall(const Ground::Room& room) {
 // the next.
 thread_local Ink scratch;
 
+// A place no stroke or dot blocks keeps all its room from them.
+const Ground::Room full_room{};
+
 // Its ink touches no other ink and no stroke or dot overlaps it.
 bool keeps_apart(const Ground::Room& room) { return room.apart() && room.from_texts >= 1; }
 
@@ -817,13 +887,54 @@ Placed::Way way_of(const Ground::Room& room, float graze) {
 
 }  // namespace
 
-// Where a hemmed label's ink would come near the strokes, dots and marks,
-// for every move: the same however the other labels stand, so kept while
-// the ground's strokes and dots stay.
+// What a label placed again and again keeps of its places: where its ink
+// would come near the strokes, dots and marks, for every move, the same
+// however the other labels stand; how deep the lines reach into it; where
+// it went among which neighbours. All of it holds while the ground within
+// its reach (`seen`) stays as it was.
 struct Nearness {
+    Ground::View seen;
+    bool seen_kept = false;
     std::vector<Ground::Moves> strokes, dots;  // [g]: the moves at which it stands less than g px blank
     Ground::Moves marks;                       // ... at which a stroke not a line overlaps it
     bool made = false;
+    // The moves at which it stands short of its room from strokes or dots,
+    // over its whole reach.
+    Ground::Moves blocked;
+    bool blocked_made = false;
+    const Ground::Moves& blocked_over_reach(const Ground& ground, const Wish& wish) {
+        if (!blocked_made) {
+            if (made) {
+                blocked = strokes.back();
+                const Ground::Moves& d = dots.back();
+                for (std::size_t i = 0; i < blocked.bits.size(); ++i) blocked.bits[i] |= d.bits[i];
+            } else {
+                blocked = ground.blocked_moves(wish.ink, wish.reach);
+            }
+            blocked_made = true;
+        }
+        return blocked;
+    }
+    // The ground within its reach changed: what was found on it goes (what
+    // it names stays).
+    void forget_ground() {
+        strokes.clear(), dots.clear(), marks = {}, made = false;
+        blocked = {}, blocked_made = false;
+        depth.clear();
+        placed_among.clear();
+    }
+    // Whether the label names what it should at each move (by the moves'
+    // order; -1: not yet asked): the same on any ground.
+    std::vector<signed char> belongs;
+    // How deep the lines reach into it at each move (by the moves' order;
+    // below 0: not yet asked; a depth past the graze stands for any such).
+    std::vector<float> depth;
+    // Whether it belongs at the k-th move, `at` the ink moved there.
+    bool belongs_at(std::size_t k, const Wish& wish, const Ink& at) {
+        if (belongs.empty()) belongs.assign(moves_within(wish.reach).size(), -1);
+        if (belongs[k] < 0) belongs[k] = !wish.belongs || wish.belongs(at);
+        return belongs[k] == 1;
+    }
     // Where it went with the texts within its reach standing as they stood
     // (each as its box, first run and number of runs): placed again in
     // another order among the same neighbours, it goes to the same place.
@@ -840,9 +951,9 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
     using Layer = Ground::Layer;
     const int reach = wish.reach;
     if (!near.made) {
-        for (int g = 0; g <= room_from_stroke; ++g) near.strokes.push_back(ground.near_moves(wish.ink, reach, Layer::strokes, g));
-        for (int g = 0; g <= room_from_dot; ++g) near.dots.push_back(ground.near_moves(wish.ink, reach, Layer::dots, g));
-        near.marks = ground.near_moves(wish.ink, reach, Layer::marks, 0);
+        near.strokes = ground.near_moves(wish.ink, reach, Layer::strokes, room_from_stroke);
+        near.dots = ground.near_moves(wish.ink, reach, Layer::dots, room_from_dot);
+        near.marks = ground.near_moves(wish.ink, reach, Layer::marks, 0)[0];
         near.made = true;
     }
     using Rank = std::tuple<int, float, int>;
@@ -868,7 +979,10 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
     for (int pass = 0; pass < 3 && (!best || std::get<0>(best_rank) >= pass); ++pass) {
         int asked = 0;
         if (pass == 1 && wish.graze <= 0) continue;
-        for (const auto& [dx, dy] : moves_within(reach)) {
+        const std::span<const std::pair<int, int>> moves = moves_within(reach);
+        for (std::size_t k = 0; k < moves.size(); ++k) {
+            if (!near.belongs.empty() && near.belongs[k] == 0) continue;
+            const auto [dx, dy] = moves[k];
             // What the strokes and dots say of the room there: a rank it cannot better.
             const int blank_strokes = blank_at(near.strokes, dx, dy), blank_dots = blank_at(near.dots, dx, dy);
             const int short_by = std::max(room_from_stroke - blank_strokes, room_from_dot - blank_dots);
@@ -878,15 +992,19 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
             if (std::get<0>(bound) != pass || !(bound < best_rank)) continue;
             Ink& at = scratch;
             shift_into(at, wish.ink, dx, dy);
-            if (wish.belongs && !wish.belongs(at)) continue;
+            if (!near.belongs_at(k, wish, at)) continue;
             if (pass == 1) {
                 // A line reaching deeper than the best grazed place found, or
                 // deeper than a graze, cannot better it.
                 const float most = std::get<0>(best_rank) == 1 ? std::get<1>(best_rank) : wish.graze;
-                if (ground.line_depth(at, most) > most) continue;
+                if (near.depth.empty()) near.depth.assign(moves.size(), -1);
+                if (near.depth[k] < 0) near.depth[k] = ground.line_depth(at, wish.graze);
+                if (near.depth[k] > most) continue;
             }
             if (++asked > most_asked) break;
-            const Ground::Room room = ground.room(at);
+            Ground::Room known;
+            known.from_strokes = blank_strokes, known.from_dots = blank_dots;
+            const Ground::Room room = ground.room_knowing(at, 1 << 20, &known);
             const Rank rank = rank_of(room);
             if (rank < best_rank) best_rank = rank, best = Placed{dx, dy, room, true, at};
         }
@@ -902,7 +1020,9 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
             Ink& at = scratch;
             shift_into(at, wish.ink, dx, dy);
             if (!wish.further(at)) continue;
-            const Ground::Room room = ground.room(at, static_cast<int>(cost - length));
+            Ground::Room known;
+            known.from_strokes = blank_at(near.strokes, dx, dy), known.from_dots = blank_at(near.dots, dx, dy);
+            const Ground::Room room = ground.room_knowing(at, static_cast<int>(cost - length), &known);
             if (!keeps_apart(room) || length + static_cast<float>(room.short_by) >= cost) continue;
             cost = length + static_cast<float>(room.short_by);
             out = Placed{dx, dy, room, true, at, Placed::Way::further};
@@ -926,15 +1046,24 @@ Placed place_one(Ground& ground, const Wish& wish, Nearness* near) {
         // a small box first, and over one three times as far each time the
         // moves go further (moves come shortest first, so none leaves a box
         // before the moves within it are done).
-        Ground::Moves blocked = ground.blocked_moves(wish.ink, std::min(wish.reach, 16));
-        for (const auto& [dx, dy] : moves_within(wish.reach)) {
-            if (dx * dx + dy * dy > blocked.reach * blocked.reach)
-                blocked = ground.blocked_moves(wish.ink, std::min(wish.reach, 3 * blocked.reach));
-            if (blocked.at(dx, dy)) continue;
+        // A label placed before may have its map over its whole reach already.
+        Ground::Moves near_wish;
+        const Ground::Moves* blocked = nullptr;
+        if (near && (near->blocked_made || near->made)) blocked = &near->blocked_over_reach(ground, wish);
+        else blocked = &(near_wish = ground.blocked_moves(wish.ink, std::min(wish.reach, 16)));
+        const std::span<const std::pair<int, int>> moves = moves_within(wish.reach);
+        for (std::size_t k = 0; k < moves.size(); ++k) {
+            const auto [dx, dy] = moves[k];
+            if (dx * dx + dy * dy > blocked->reach * blocked->reach) {
+                if (near && 3 * blocked->reach >= wish.reach) blocked = &near->blocked_over_reach(ground, wish);
+                else blocked = &(near_wish = ground.blocked_moves(wish.ink, std::min(wish.reach, 3 * blocked->reach)));
+            }
+            if (blocked->at(dx, dy)) continue;
             Ink& at = scratch;
             shift_into(at, wish.ink, dx, dy);
-            if (wish.belongs && !wish.belongs(at)) continue;
-            const Ground::Room room = ground.room(at, 0);
+            if (near ? !near->belongs_at(k, wish, at) : wish.belongs && !wish.belongs(at)) continue;
+            // Not blocked: all the room from strokes and dots.
+            const Ground::Room room = ground.room_knowing(at, 0, &full_room);
             if (!room.clear()) continue;
             best = {dx, dy, room, true, at};
             found = true;
@@ -1005,34 +1134,37 @@ std::vector<Placed> place_all_near(Ground& ground, const std::vector<Wish>& wish
             for (std::size_t k = 0; k < all_texts.size(); ++k)
                 if (k != base + i && k != base + j) ground.texts.push_back(all_texts[k]);
             const Ground& others = ground;
-            auto candidates = [&others](const Wish& w) {
+            auto candidates = [&others](const Wish& w, Nearness* n) {
                 std::vector<Placed> all;
-                const Ground::Moves blocked = others.blocked_moves(w.ink, w.reach);
+                Ground::Moves own;
+                const Ground::Moves& blocked = n ? n->blocked_over_reach(others, w) : (own = others.blocked_moves(w.ink, w.reach));
                 for (const auto& [dx, dy] : moves_within(w.reach)) {
                     if (blocked.at(dx, dy)) continue;
                     Ink& at = scratch;
                     shift_into(at, w.ink, dx, dy);
                     if (w.belongs && !w.belongs(at)) continue;
-                    const Ground::Room room = others.room(at, 0);
+                    const Ground::Room room = others.room_knowing(at, 0, &full_room);
                     if (room.clear()) all.push_back({dx, dy, room, true, at});
                     if (all.size() >= 400) break;
                 }
                 return all;
             };
-            const std::vector<Placed> ci = candidates(wishes[i]), cj = candidates(wishes[j]);
+            const std::vector<Placed> ci = candidates(wishes[i], near[i]), cj = candidates(wishes[j], near[j]);
             ground.texts = std::move(all_texts);
             bool found = false;
             int best_cost = 1 << 30;
             Placed bi, bj;
             // Whether two places keep apart hangs only on how far the second
             // moved from the first: asked once for each such difference.
-            std::map<std::pair<int, int>, bool> apart_by;
+            const int span = wishes[i].reach + wishes[j].reach, side = 2 * span + 1;
+            std::vector<signed char> apart_by(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), -1);
             auto apart = [&](const Placed& p, const Placed& q) {
-                const std::pair<int, int> by{q.dx - p.dx, q.dy - p.dy};
-                auto known = apart_by.find(by);
-                if (known != apart_by.end()) return known->second;
-                const int need = side_by_side(p.ink, q.ink) ? room_beside_text : room_from_text;
-                return apart_by.emplace(by, blank_between(p.ink, q.ink, need) >= need).first->second;
+                signed char& known = apart_by[static_cast<std::size_t>((q.dy - p.dy + span) * side + q.dx - p.dx + span)];
+                if (known < 0) {
+                    const int need = side_by_side(p.ink, q.ink) ? room_beside_text : room_from_text;
+                    known = blank_between(p.ink, q.ink, need) >= need;
+                }
+                return known == 1;
             };
             // Each one's candidates come nearest first: past the best pair's
             // cost, none further on can better it.
@@ -1074,17 +1206,42 @@ std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes) {
     return place_all_near(ground, wishes, std::vector<Nearness*>(wishes.size(), nullptr));
 }
 
-std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wish>& wishes) {
+Memory::Memory() = default;
+Memory::~Memory() = default;
+
+std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wish>& wishes, Memory* memory) {
     const std::size_t base = ground.texts.size();
     std::vector<std::size_t> order(wishes.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    Memory own;
+    if (!memory) memory = &own;
+    std::vector<std::unique_ptr<Nearness>>& near = memory->near_;
+    if (near.size() != wishes.size()) {
+        near.clear();
+        for (std::size_t i = 0; i < wishes.size(); ++i) near.push_back(std::make_unique<Nearness>());
+    }
+    // What a label finds depends on the ground no further than its reach
+    // and the room from strokes beyond it (the texts aside, which it asks
+    // after itself). What it found holds while the ground there is the same.
+    auto view_about = [&](std::size_t i) {
+        const Ink& ink = wishes[i].ink;
+        const int around = wishes[i].reach + room_from_stroke + 1;
+        return ground.view(ink.x0 - around, ink.y0 - around, ink.x1 + around, ink.y1 + around);
+    };
+    for (std::size_t i = 0; i < wishes.size(); ++i) {
+        if (near[i]->seen_kept) {
+            Ground::View now = view_about(i);
+            if (near[i]->seen == now) continue;
+            near[i]->seen = std::move(now);
+        }
+        near[i]->forget_ground();
+    }
     // The labels placed in `by`, answered in the wishes' order.
-    std::vector<Nearness> near(wishes.size());
     auto placed_in = [&](const std::vector<std::size_t>& by) {
         ground.texts.resize(base);
         std::vector<Wish> in_turn;
         std::vector<Nearness*> near_in_turn;
-        for (std::size_t i : by) in_turn.push_back(wishes[i]), near_in_turn.push_back(&near[i]);
+        for (std::size_t i : by) in_turn.push_back(wishes[i]), near_in_turn.push_back(near[i].get());
         const std::vector<Placed> got = place_all_near(ground, in_turn, near_in_turn);
         std::vector<Placed> placed(wishes.size());
         for (std::size_t k = 0; k < by.size(); ++k) placed[by[k]] = got[k];
@@ -1092,20 +1249,29 @@ std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wis
     };
     std::vector<Placed> best = placed_in(order);
     std::array<int, 6> best_standing = standing(best);
-    for (int round = 0; round < 2 && best_standing[4] > 0; ++round) {
+    // A second round only where the first bettered the order: otherwise it
+    // would try the very orders the first tried, to the same end.
+    for (int round = 0, bettered = 1; round < 2 && bettered && best_standing[4] > 0; ++round) {
         const std::vector<Placed> from = best;
+        bettered = 0;
         for (std::size_t n = 0; n < wishes.size(); ++n) {
-            if (from[n].way == Placed::Way::clear) continue;
+            if (from[n].way == Placed::Way::clear || order.front() == n) continue;
             std::vector<std::size_t> first{n};
             for (std::size_t m : order)
                 if (m != n) first.push_back(m);
             std::vector<Placed> tried = placed_in(first);
             const std::array<int, 6> s = standing(tried);
-            if (s < best_standing) best = std::move(tried), best_standing = s, order = first;
+            if (s < best_standing) best = std::move(tried), best_standing = s, order = first, bettered = 1;
         }
     }
     ground.texts.resize(base);
     for (const Placed& p : best) ground.add_text(p.ink);
+    // Labels short of room: the figure may try again on a ground a little
+    // changed, and what each label found here is kept with the ground it
+    // found it on (the strokes, dots and shapes are as they were at the start).
+    if (memory != &own && best_standing[4] > 0)
+        for (std::size_t i = 0; i < wishes.size(); ++i)
+            if (!near[i]->seen_kept) near[i]->seen = view_about(i), near[i]->seen_kept = true;
     return best;
 }
 

@@ -21,6 +21,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "globals.h"
@@ -176,6 +177,10 @@ public:
     // The room the ink keeps; counting stops once it falls short by more
     // than `enough`.
     Room room(const Ink& ink, int enough = 1 << 20) const;
+    // The same where the blank px to the strokes and to the dots are known
+    // already (`known`'s from_strokes and from_dots, as room counts them),
+    // from the maps of a label's moves.
+    Room room_knowing(const Ink& ink, int enough, const Room* known) const;
 
     // Where an ink's pixel would stand short of the room from strokes or
     // dots, over a box of the page: the strokes grown by room_from_stroke,
@@ -198,11 +203,23 @@ public:
         }
     };
     Moves blocked_moves(const Ink& ink, int reach) const;
-    // The same for one layer: the moves at which the ink would stand less
-    // than `within` px blank from a stroke, a dot, or a stroke that is not
-    // a line (within 0: overlapping one).
+    // The same for one layer, for each `within` from 0 to `most` ([within]):
+    // the moves at which the ink would stand less than `within` px blank
+    // from a stroke, a dot, or a stroke that is not a line (within 0:
+    // overlapping one).
     enum class Layer { strokes, dots, marks };
-    Moves near_moves(const Ink& ink, int reach, Layer of, int within) const;
+    std::vector<Moves> near_moves(const Ink& ink, int reach, Layer of, int most) const;
+
+    // What the ground holds over a box of the page (its strokes, dots and
+    // marks there), with its lines, faces and the box labels keep inside:
+    // a label that can reach no further than the box is placed alike on
+    // two grounds with the same view (the texts aside).
+    struct View {
+        std::vector<unsigned long long> bits;
+        std::vector<float> shapes;
+        bool operator==(const View&) const = default;
+    };
+    View view(int x0, int y0, int x1, int y1) const;
 
     // What is added from here on can be taken off again (back_to), without
     // copying the ground: a figure tries several places of one of its parts
@@ -327,6 +344,23 @@ std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes);
 // keeping the order whose labels stand best: the fewest run into, then
 // further out, then grazed, then the least short of room at worst, then the
 // fewest short, then the least moved.
-std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wish>& wishes);
+// `memory`: the same labels placed again on a ground that differs from the
+// last one only here and there (a figure trying one of its parts in several
+// places) take from the memory what still holds: each label's maps of the
+// strokes and dots about it and where it went among which neighbours, kept
+// for as long as the ground within its reach stays as it was.
+struct Nearness;
+class Memory {
+public:
+    Memory();
+    ~Memory();
+    Memory(const Memory&) = delete;
+    Memory& operator=(const Memory&) = delete;
+
+private:
+    friend std::vector<Placed> place_all_hemmed_first(Ground&, const std::vector<Wish>&, Memory*);
+    std::vector<std::unique_ptr<Nearness>> near_;  // one a label
+};
+std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wish>& wishes, Memory* memory = nullptr);
 
 }  // namespace lesson::labels

@@ -211,5 +211,52 @@ TEST(LabelPlacer, AGroundTakesBackWhatWasAddedSinceAMark) {
     });
 }
 
+// Labels placed again with a memory of the last time, on grounds that
+// differ here and there (a figure trying one of its parts in several
+// places), go where they go placed afresh: a label whose surroundings
+// changed finds its place again, one whose surroundings stayed keeps it.
+TEST(LabelPlacer, AMemoryOfTheLastPlacingHoldsOnlyWhereTheGroundStayed) {
+    run_case([&] {
+        RT_SET_LINE_WIDTH(5);
+        // Two names hemmed in by lines, far apart: each may be grazed.
+        const labels::Ink a = labels::text_ink({180, 250}, to_cp932("A"));
+        const int spacing = a.y1 - a.y0 + 3;
+        labels::Ground ground;
+        for (int y = a.y0 - 2 - 10 * spacing; y <= a.y1 + 2 + 10 * spacing; y += spacing)
+            ground.add_line({0, static_cast<float>(y)}, {1000, static_cast<float>(y)});
+        std::vector<labels::Wish> wishes = {
+            {a, labels::names::point({200, 300}, {{260, 300}}), 80},
+            {labels::text_ink({700, 250}, to_cp932("B")), labels::names::point({720, 300}, {{780, 300}}), 80},
+        };
+        for (labels::Wish& w : wishes) w.graze = 2.5f;
+        const labels::Ground::Mark mark = ground.mark();
+        labels::Memory memory;
+        const std::vector<labels::Placed> first = labels::place_all_hemmed_first(ground, wishes, &memory);
+        ASSERT_EQ(first.size(), 2u);
+        ASSERT_NE(first[0].way, labels::Placed::Way::clear) << "the case needs labels short of room";
+        ground.back_to(mark);
+        // What each try adds: a dot where A went, then none, then a dot where B went.
+        const std::vector<Spot> dots_at = {first[0].ink.middle(), {-100, -100}, first[1].ink.middle()};
+        for (std::size_t t = 0; t < dots_at.size(); ++t) {
+            ground.back_to(mark);
+            if (dots_at[t].x > 0) ground.add_dot(dot_ink(dots_at[t].x, dots_at[t].y));
+            const std::vector<labels::Placed> remembered = labels::place_all_hemmed_first(ground, wishes, &memory);
+            ground.back_to(mark);
+            if (dots_at[t].x > 0) ground.add_dot(dot_ink(dots_at[t].x, dots_at[t].y));
+            const std::vector<labels::Placed> afresh = labels::place_all_hemmed_first(ground, wishes);
+            for (std::size_t i = 0; i < 2; ++i) {
+                EXPECT_EQ(remembered[i].dx, afresh[i].dx) << "try " << t << ", label " << i;
+                EXPECT_EQ(remembered[i].dy, afresh[i].dy) << "try " << t << ", label " << i;
+                EXPECT_EQ(remembered[i].way, afresh[i].way) << "try " << t << ", label " << i;
+            }
+            // The label the dot stood on moved off it.
+            if (dots_at[t].x > 0) {
+                const std::size_t on = t == 0 ? 0 : 1;
+                EXPECT_FALSE(remembered[on].dx == first[on].dx && remembered[on].dy == first[on].dy) << "try " << t;
+            }
+        }
+    });
+}
+
 }  // namespace
 }  // namespace lesson

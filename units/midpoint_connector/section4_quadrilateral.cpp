@@ -420,6 +420,8 @@ PlacedNames place_names(bool o_shown, bool right_angles, const Text& bc_length, 
         }
         return false;
     };
+    // The same names on each try: what still holds is taken from the last.
+    labels::Memory memory;
     // BC's arc and length reach at most 56 px and a line of text below BC.
     const Spot bc_from = table_point(2), bc_to = {GY5(3) + 72, t0014(3) + 56 + 44};
     for (const LengthPlace& at : places) {
@@ -440,7 +442,7 @@ PlacedNames place_names(bool o_shown, bool right_angles, const Text& bc_length, 
         }
         figure->back_to(without_arc);
         add_bc_arc(*figure, bc_arc(bc_length, at.dx, length_dy, at.height));
-        Outcome tried(labels::place_all_hemmed_first(*figure, plan.wishes));
+        Outcome tried(labels::place_all_hemmed_first(*figure, plan.wishes, &memory));
         // Smaller sectors only for fewer names run into or further out.
         const bool better = !best || (at.sector_radius < 30 ? std::pair(tried.run_into, tried.further) <
                                                                    std::pair(best->run_into, best->further)
