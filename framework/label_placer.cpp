@@ -106,6 +106,8 @@ int blank_between(const Ink& a, const Ink& b, int enough) {
     // Runs are sorted by row: for each run of a, only b's rows within reach.
     std::size_t from = 0;
     for (const InkRun& p : a.runs) {
+        // Across from all of b further than the least found: none nearer.
+        if (std::max(b.x0 - (p.x1 - 1), p.x0 - b.x1) - 1 >= least) continue;
         while (from < b.runs.size() && b.runs[from].y < p.y - least - 1) ++from;
         for (std::size_t j = from; j < b.runs.size() && b.runs[j].y <= p.y + least + 1; ++j) {
             const InkRun& q = b.runs[j];
@@ -653,12 +655,19 @@ Ground::Moves Ground::moves_meeting(const Blocked& map, const Ink& ink, int reac
             or_shifted(by);
             covered += by;
         }
+        // Rows of the spread map with no bit set meet nothing.
+        std::vector<char> blank_row(static_cast<std::size_t>(map.height));
+        for (int r = 0; r < map.height; ++r) {
+            const unsigned long long* row = spread.data() + static_cast<std::size_t>(r) * words;
+            blank_row[static_cast<std::size_t>(r)] = std::all_of(row, row + words, [](unsigned long long w) { return w == 0; });
+        }
         for (const InkRun& r : ink.runs) {
             if (r.x1 - r.x0 != width) continue;
             const int across = r.x0 - ink.x0, down = r.y - ink.y0;
             // The run moved by (dx, dy) starts at map bit across + reach + dx
             // on map row down + reach + dy.
             for (int dy = 0; dy < side; ++dy) {
+                if (blank_row[static_cast<std::size_t>(down + dy)]) continue;
                 const unsigned long long* row = spread.data() + static_cast<std::size_t>(down + dy) * words;
                 unsigned long long* out = moves.bits.data() + static_cast<std::size_t>(dy) * moves.row_words;
                 for (int k = 0; k < moves.row_words; ++k) out[k] |= bits_at(row, words, across + 64 * k);
@@ -899,22 +908,23 @@ struct Nearness {
     Ground::Moves marks;                       // ... at which a stroke not a line overlaps it
     bool made = false;
     // The moves at which it stands short of its room from strokes or dots,
-    // over its whole reach.
+    // over `reach` at least (the maps above answer for its whole reach).
     Ground::Moves blocked;
     bool blocked_made = false;
-    const Ground::Moves& blocked_over_reach(const Ground& ground, const Wish& wish) {
-        if (!blocked_made) {
-            if (made) {
-                blocked = strokes.back();
-                const Ground::Moves& d = dots.back();
-                for (std::size_t i = 0; i < blocked.bits.size(); ++i) blocked.bits[i] |= d.bits[i];
-            } else {
-                blocked = ground.blocked_moves(wish.ink, wish.reach);
-            }
-            blocked_made = true;
+    const Ground::Moves& blocked_within(const Ground& ground, const Wish& wish, int reach) {
+        if (blocked_made && blocked.reach >= reach) return blocked;
+        if (made) {
+            blocked = strokes.back();
+            const Ground::Moves& d = dots.back();
+            for (std::size_t i = 0; i < blocked.bits.size(); ++i) blocked.bits[i] |= d.bits[i];
+        } else {
+            blocked = ground.blocked_moves(wish.ink, reach);
         }
+        blocked_made = true;
         return blocked;
     }
+    // Whether it is known not to belong at the k-th move.
+    bool known_not_to_belong(std::size_t k) const { return !belongs.empty() && belongs[k] == 0; }
     // The ground within its reach changed: what was found on it goes (what
     // it names stays).
     void forget_ground() {
@@ -981,7 +991,7 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
         if (pass == 1 && wish.graze <= 0) continue;
         const std::span<const std::pair<int, int>> moves = moves_within(reach);
         for (std::size_t k = 0; k < moves.size(); ++k) {
-            if (!near.belongs.empty() && near.belongs[k] == 0) continue;
+            if (near.known_not_to_belong(k)) continue;
             const auto [dx, dy] = moves[k];
             // What the strokes and dots say of the room there: a rank it cannot better.
             const int blank_strokes = blank_at(near.strokes, dx, dy), blank_dots = blank_at(near.dots, dx, dy);
@@ -1046,19 +1056,18 @@ Placed place_one(Ground& ground, const Wish& wish, Nearness* near) {
         // a small box first, and over one three times as far each time the
         // moves go further (moves come shortest first, so none leaves a box
         // before the moves within it are done).
-        // A label placed before may have its map over its whole reach already.
-        Ground::Moves near_wish;
-        const Ground::Moves* blocked = nullptr;
-        if (near && (near->blocked_made || near->made)) blocked = &near->blocked_over_reach(ground, wish);
-        else blocked = &(near_wish = ground.blocked_moves(wish.ink, std::min(wish.reach, 16)));
+        // A label placed before keeps its maps.
+        Ground::Moves own;
+        auto blocked_within = [&](int reach) -> const Ground::Moves& {
+            return near ? near->blocked_within(ground, wish, reach) : (own = ground.blocked_moves(wish.ink, reach));
+        };
+        const Ground::Moves* blocked = &blocked_within(std::min(wish.reach, 16));
         const std::span<const std::pair<int, int>> moves = moves_within(wish.reach);
         for (std::size_t k = 0; k < moves.size(); ++k) {
             const auto [dx, dy] = moves[k];
-            if (dx * dx + dy * dy > blocked->reach * blocked->reach) {
-                if (near && 3 * blocked->reach >= wish.reach) blocked = &near->blocked_over_reach(ground, wish);
-                else blocked = &(near_wish = ground.blocked_moves(wish.ink, std::min(wish.reach, 3 * blocked->reach)));
-            }
-            if (blocked->at(dx, dy)) continue;
+            if (dx * dx + dy * dy > blocked->reach * blocked->reach)
+                blocked = &blocked_within(std::min(wish.reach, 3 * blocked->reach));
+            if (blocked->at(dx, dy) || (near && near->known_not_to_belong(k))) continue;
             Ink& at = scratch;
             shift_into(at, wish.ink, dx, dy);
             if (near ? !near->belongs_at(k, wish, at) : wish.belongs && !wish.belongs(at)) continue;
@@ -1137,12 +1146,14 @@ std::vector<Placed> place_all_near(Ground& ground, const std::vector<Wish>& wish
             auto candidates = [&others](const Wish& w, Nearness* n) {
                 std::vector<Placed> all;
                 Ground::Moves own;
-                const Ground::Moves& blocked = n ? n->blocked_over_reach(others, w) : (own = others.blocked_moves(w.ink, w.reach));
-                for (const auto& [dx, dy] : moves_within(w.reach)) {
-                    if (blocked.at(dx, dy)) continue;
+                const Ground::Moves& blocked = n ? n->blocked_within(others, w, w.reach) : (own = others.blocked_moves(w.ink, w.reach));
+                const std::span<const std::pair<int, int>> moves = moves_within(w.reach);
+                for (std::size_t k = 0; k < moves.size(); ++k) {
+                    const auto [dx, dy] = moves[k];
+                    if (blocked.at(dx, dy) || (n && n->known_not_to_belong(k))) continue;
                     Ink& at = scratch;
                     shift_into(at, w.ink, dx, dy);
-                    if (w.belongs && !w.belongs(at)) continue;
+                    if (n ? !n->belongs_at(k, w, at) : w.belongs && !w.belongs(at)) continue;
                     const Ground::Room room = others.room_knowing(at, 0, &full_room);
                     if (room.clear()) all.push_back({dx, dy, room, true, at});
                     if (all.size() >= 400) break;
