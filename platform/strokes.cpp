@@ -352,13 +352,33 @@ InkRuns line_ink(float x1, float y1, float x2, float y2) {
     double ax = x1, ay = y1, bx = x2, by = y2;
     if (!clip_segment(ax, ay, bx, by)) return known[key] = {};
     const double width = std::clamp<double>(draw.line_width, 1, 1000);
+    // A pixel is the line's where its centre falls within half the pen of
+    // the segment (the round caps drawn to a tenth of a pixel): on a row,
+    // only within the reach of the part of the segment as high as it.
+    const double reach = width / 2 + 2;
+    auto columns = [=](int y) -> std::pair<int, int> {
+        const double centre = y + 0.5, top = centre - reach, bottom = centre + reach;
+        const double sy0 = ay + 0.5, sy1 = by + 0.5, sx0 = ax + 0.5, sx1 = bx + 0.5;
+        double t0 = 0, t1 = 1;
+        if (sy1 != sy0) {
+            t0 = (top - sy0) / (sy1 - sy0), t1 = (bottom - sy0) / (sy1 - sy0);
+            if (t0 > t1) std::swap(t0, t1);
+            t0 = std::max(t0, 0.0), t1 = std::min(t1, 1.0);
+            if (t0 > t1) return {0, 0};
+        } else if (sy0 < top || sy0 > bottom) {
+            return {0, 0};
+        }
+        const double xa = sx0 + t0 * (sx1 - sx0), xb = sx0 + t1 * (sx1 - sx0);
+        return {static_cast<int>(std::floor(std::min(xa, xb) - reach)) - 1,
+                static_cast<int>(std::ceil(std::max(xa, xb) + reach)) + 1};
+    };
     return known[key] = ink_of_shape(std::min(ax, bx) - width, std::min(ay, by) - width, std::max(ax, bx) + width,
                         std::max(ay, by) + width, [=](cairo_t* c) {
                             cairo_set_line_width(c, width);
                             cairo_move_to(c, ax + 0.5, ay + 0.5);
                             cairo_line_to(c, bx + 0.5, by + 0.5);
                             cairo_stroke(c);
-                        });
+                        }, columns);
 }
 
 InkRuns arc_ink(float cx, float cy, float r, float start, float end) {

@@ -277,31 +277,60 @@ std::vector<InkRuns> standing_text_ink(float left, float top, float right, float
     return glyphs;
 }
 
+namespace {
+
+// The runs of one row of a mask painted alone, read from column `from` to
+// `to`: a stroke's box is mostly blank, so its rows are read 32 and eight
+// bytes at a time where they are.
+void read_row_runs(const unsigned char* row, int from, int to, int y, int left, InkRuns& runs) {
+    for (int x = from; x < to;) {
+        if (x + 32 <= to) {
+            std::uint64_t four[4];
+            std::memcpy(four, row + x, 32);
+            if ((four[0] | four[1] | four[2] | four[3]) == 0) {
+                x += 32;
+                continue;
+            }
+        }
+        if (x + 8 <= to) {
+            std::uint64_t eight;
+            std::memcpy(&eight, row + x, 8);
+            if (eight == 0) {
+                x += 8;
+                continue;
+            }
+        }
+        if (!row[x]) {
+            ++x;
+            continue;
+        }
+        const int start = x;
+        while (x < to && row[x]) ++x;
+        runs.push_back({y, left + start, left + x});
+    }
+}
+
+}  // namespace
+
 InkRuns platform_detail::ink_of_shape(double x0, double y0, double x1, double y1, const std::function<void(cairo_t*)>& paint) {
-    // A stroke's box is mostly blank: its rows are read eight bytes at a time
-    // where they are.
     InkRuns runs;
     paint_alone(x0, y0, x1, y1, paint,
                 [&runs](const unsigned char* data, int stride, int left, int top, int width, int height) {
+                    for (int y = 0; y < height; ++y)
+                        read_row_runs(data + static_cast<std::size_t>(y) * stride, 0, width, top + y, left, runs);
+                });
+    return runs;
+}
+
+InkRuns platform_detail::ink_of_shape(double x0, double y0, double x1, double y1, const std::function<void(cairo_t*)>& paint,
+                                      const std::function<std::pair<int, int>(int y)>& columns) {
+    InkRuns runs;
+    paint_alone(x0, y0, x1, y1, paint,
+                [&](const unsigned char* data, int stride, int left, int top, int width, int height) {
                     for (int y = 0; y < height; ++y) {
-                        const unsigned char* row = data + static_cast<std::size_t>(y) * stride;
-                        for (int x = 0; x < width;) {
-                            if (x + 8 <= width) {
-                                std::uint64_t eight;
-                                std::memcpy(&eight, row + x, 8);
-                                if (eight == 0) {
-                                    x += 8;
-                                    continue;
-                                }
-                            }
-                            if (!row[x]) {
-                                ++x;
-                                continue;
-                            }
-                            const int from = x;
-                            while (x < width && row[x]) ++x;
-                            runs.push_back({top + y, left + from, left + x});
-                        }
+                        const auto [from, to] = columns(top + y);
+                        read_row_runs(data + static_cast<std::size_t>(y) * stride, std::clamp(from - left, 0, width),
+                                      std::clamp(to - left, 0, width), top + y, left, runs);
                     }
                 });
     return runs;

@@ -29,6 +29,10 @@ void forget_all_text_ink();
 // few pixels round it), as the page paints them at one device pixel a
 // logical pixel.
 InkRuns ink_of_shape(double x0, double y0, double x1, double y1, const std::function<void(cairo_t*)>& paint);
+// The same where the caller knows, for each pixel row y, the columns
+// [from, to) outside which the shape sets no pixel: only those are read.
+InkRuns ink_of_shape(double x0, double y0, double x1, double y1, const std::function<void(cairo_t*)>& paint,
+                     const std::function<std::pair<int, int>(int y)>& columns);
 // The error trap ends a preview with the measuring pass it ran in.
 void end_text_ink_preview();
 
