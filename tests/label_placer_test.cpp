@@ -54,8 +54,25 @@ TEST(LabelInk, TheMeasuredInkIsThePaintedInk) {
                         PUT_TEXT();
                     }};
     };
+    auto line_case = [](const char* name, float x1, float y1, float x2, float y2, float pen) {
+        return Case{name,
+                    [=] {
+                        RT_SET_LINE_WIDTH(pen);
+                        return labels::ink_from(line_ink(x1, y1, x2, y2));
+                    },
+                    [=] {
+                        RT_SET_LINE_WIDTH(pen);
+                        RT_LINE(x1, y1, false, x2, y2, 0);
+                    }};
+    };
     const Case cases[] = {
         text_case("A", {100.4f, 120.7f}),
+        line_case("a steep line of pen 5", 900, 200, 930.5f, 640, 5),
+        line_case("a shallow line of pen 4", 620, 700, 1300, 712.25f, 4),
+        line_case("a level line of pen 5", 620, 760.5f, 1000, 760.5f, 5),
+        line_case("an upright line of pen 1", 1350, 300, 1350, 600, 1),
+        line_case("a line of no length, pen 6", 1380.5f, 820.5f, 1380.5f, 820.5f, 6),
+        line_case("a line falling left, pen 3", 1400, 100, 1100.3f, 380.8f, 3),
         text_case("a'", {300, 120}),
         text_case("12cm", {500.2f, 118.3f}),
         text_case("∠x", {700, 120}),
