@@ -911,8 +911,19 @@ struct Nearness {
     // over `reach` at least (the maps above answer for its whole reach).
     Ground::Moves blocked;
     bool blocked_made = false;
+    void make(const Ground& ground, const Wish& wish) {
+        if (made) return;
+        using Layer = Ground::Layer;
+        strokes = ground.near_moves(wish.ink, wish.reach, Layer::strokes, room_from_stroke);
+        dots = ground.near_moves(wish.ink, wish.reach, Layer::dots, room_from_dot);
+        marks = ground.near_moves(wish.ink, wish.reach, Layer::marks, 0)[0];
+        made = true;
+    }
     const Ground::Moves& blocked_within(const Ground& ground, const Wish& wish, int reach) {
         if (blocked_made && blocked.reach >= reach) return blocked;
+        // A label that finds no place within most of its reach is likely
+        // hemmed in, and will want the maps above.
+        if (reach >= wish.reach && (wish.graze > 0 || wish.further)) make(ground, wish);
         if (made) {
             blocked = strokes.back();
             const Ground::Moves& d = dots.back();
@@ -958,14 +969,8 @@ namespace {
 // for grazed ones), then the nearest; failing apart and grazed, the wish's
 // places further out.
 Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wish, Nearness& near) {
-    using Layer = Ground::Layer;
     const int reach = wish.reach;
-    if (!near.made) {
-        near.strokes = ground.near_moves(wish.ink, reach, Layer::strokes, room_from_stroke);
-        near.dots = ground.near_moves(wish.ink, reach, Layer::dots, room_from_dot);
-        near.marks = ground.near_moves(wish.ink, reach, Layer::marks, 0)[0];
-        near.made = true;
-    }
+    near.make(ground, wish);
     using Rank = std::tuple<int, float, int>;
     auto rank_of = [&wish](const Ground::Room& room) -> Rank {
         if (keeps_apart(room)) return {0, 0.0f, room.short_by};
