@@ -184,13 +184,18 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
                 cairo_font_face_t* font = used->face;
                 const std::string& shown = *glyph;
                 const double pen_at = at, line_at = baseline;
+                const double whole_x = std::floor(pen_at), whole_y = std::floor(line_at);
                 note_text_ink(at + ink.x_bearing, baseline + ink.y_bearing, at + ink.x_bearing + ink.width,
-                              baseline + ink.y_bearing + ink.height, c, [=](cairo_t* mask) {
+                              baseline + ink.y_bearing + ink.height, c,
+                              [=](cairo_t* mask) {
                                   cairo_set_font_face(mask, font);
                                   cairo_set_font_matrix(mask, &font_matrix);
                                   cairo_move_to(mask, pen_at, line_at);
                                   cairo_show_text(mask, shown.c_str());
-                              });
+                              },
+                              GlyphKey{font, font_matrix.xx, font_matrix.yx, font_matrix.xy, font_matrix.yy, shown,
+                                       pen_at - whole_x, line_at - whole_y},
+                              static_cast<int>(whole_x), static_cast<int>(whole_y));
             }
             if (!paint) {
                 pen += cell;

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +46,8 @@ struct Glyph {
     double x0, y0, x1, y1;  // the box around its ink
     GlyphPainter paint;
     std::shared_ptr<Mask> ink;  // worked out the first time a dot comes near
+    std::optional<GlyphKey> key{};  // what it paints, up to a move of its origin
+    int origin_x = 0, origin_y = 0;  // the whole pixel of its origin
 };
 
 // Glyphs printed on the page; past `most_standing` (a figure moved for a very
@@ -96,9 +99,27 @@ std::shared_ptr<Mask> paint_mask(double x0, double y0, double x1, double y1, con
     return mask;
 }
 
-// The glyph's pixels, painted alone on a mask as the page paints them.
+// The glyph's pixels, painted alone on a mask as the page paints them. A
+// glyph of the font is painted once for each key: the same letter again,
+// at the same fraction of a pixel, sets the same pixels moved with it.
 const Mask& ink_of(Glyph& glyph) {
-    if (!glyph.ink) glyph.ink = paint_mask(glyph.x0, glyph.y0, glyph.x1, glyph.y1, glyph.paint);
+    if (glyph.ink) return *glyph.ink;
+    if (!glyph.key) {
+        glyph.ink = paint_mask(glyph.x0, glyph.y0, glyph.x1, glyph.y1, glyph.paint);
+        return *glyph.ink;
+    }
+    static std::map<GlyphKey, std::shared_ptr<const Mask>> painted;  // each with its origin at (0, 0)
+    auto found = painted.find(*glyph.key);
+    if (found == painted.end()) {
+        if (painted.size() >= 1 << 14) painted.clear();
+        auto mask = paint_mask(glyph.x0, glyph.y0, glyph.x1, glyph.y1, glyph.paint);
+        auto at_origin = std::make_shared<Mask>(*mask);
+        at_origin->x0 -= glyph.origin_x, at_origin->y0 -= glyph.origin_y;
+        found = painted.emplace(*glyph.key, std::move(at_origin)).first;
+    }
+    auto moved = std::make_shared<Mask>(*found->second);
+    moved->x0 += glyph.origin_x, moved->y0 += glyph.origin_y;
+    glyph.ink = std::move(moved);
     return *glyph.ink;
 }
 
@@ -188,19 +209,32 @@ bool noting_text_ink() {
     return preview_depth > 0 && draw.measuring == preview_depth;
 }
 
-void note_text_ink(double x0, double y0, double x1, double y1, int colour, GlyphPainter paint) {
+namespace {
+
+void note_glyph(Glyph glyph, int colour) {
     if (!noting_text_ink()) return;
     if (!drawing()) {
-        previewed.push_back({x0, y0, x1, y1, std::move(paint), nullptr});
+        previewed.push_back(std::move(glyph));
         return;
     }
     // A glyph printed in the page's colour erases the glyph it retraces.
     if (colour == 15) {
-        forget_text_ink_inside(x0 - 1, y0 - 1, x1 + 1, y1 + 1);
+        forget_text_ink_inside(glyph.x0 - 1, glyph.y0 - 1, glyph.x1 + 1, glyph.y1 + 1);
         return;
     }
     if (standing.size() >= most_standing) standing.erase(standing.begin(), standing.begin() + most_standing / 2);
-    standing.push_back({x0, y0, x1, y1, std::move(paint), nullptr});
+    standing.push_back(std::move(glyph));
+}
+
+}  // namespace
+
+void note_text_ink(double x0, double y0, double x1, double y1, int colour, GlyphPainter paint) {
+    note_glyph({x0, y0, x1, y1, std::move(paint), nullptr}, colour);
+}
+
+void note_text_ink(double x0, double y0, double x1, double y1, int colour, GlyphPainter paint, GlyphKey key,
+                   int origin_x, int origin_y) {
+    note_glyph({x0, y0, x1, y1, std::move(paint), nullptr, std::move(key), origin_x, origin_y}, colour);
 }
 
 void forget_text_ink_inside(double left, double top, double right, double bottom) {

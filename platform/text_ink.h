@@ -6,6 +6,8 @@
 #include <cairo.h>
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "runtime.h"
 
@@ -22,6 +24,21 @@ bool noting_text_ink();
 // worked out only where a mark comes near), and its colour (15, the page's
 // colour, erases).
 void note_text_ink(double x0, double y0, double x1, double y1, int colour, GlyphPainter paint);
+// What a glyph painter paints, up to a move by whole pixels: a glyph of the
+// font (its face, matrix and text) with its origin at the same fraction of
+// a pixel paints the same pixels wherever it stands, moved with it. Glyphs
+// noted with a key share the pixels worked out for it once.
+struct GlyphKey {
+    const void* face;
+    double xx, yx, xy, yy;
+    std::string text;
+    double fraction_x, fraction_y;  // of the origin, past its whole pixel
+    auto operator<=>(const GlyphKey&) const = default;
+};
+// A glyph noted as above, `key` saying what it paints with its origin at
+// whole pixel (origin_x, origin_y) plus the key's fractions.
+void note_text_ink(double x0, double y0, double x1, double y1, int colour, GlyphPainter paint, GlyphKey key,
+                   int origin_x, int origin_y);
 // A filled box covers every glyph wholly inside it; a clear covers all.
 void forget_text_ink_inside(double left, double top, double right, double bottom);
 void forget_all_text_ink();
