@@ -177,6 +177,15 @@ TEST(LabelPlacer, CrowdingLabelsArePlacedTogether) {
     EXPECT_GE(labels::blank_between(placed[0].ink, placed[1].ink, asked), asked);
 }
 
+// Level lines from x = 0 to `right` whose middles stand a pixel beyond the
+// ink's top and bottom rows, wherever it moves up or down by the lines'
+// spacing: every place near it is overlapped by a pen.
+void add_hemming_lines(labels::Ground& ground, const labels::Ink& ink, float right) {
+    const int spacing = ink.y1 - ink.y0 + 3;
+    for (int y = ink.y0 - 2 - 10 * spacing; y <= ink.y1 + 2 + 10 * spacing; y += spacing)
+        ground.add_line({0, static_cast<float>(y)}, {right, static_cast<float>(y)});
+}
+
 // A name hemmed in by lines, every place by its point overlapped by a pen:
 // only a wish that lets a line graze it takes a place where the pens reach
 // at most that deep into its ink, their middles outside; without, it stays
@@ -187,12 +196,8 @@ TEST(LabelPlacer, AHemmedNameMayBeGrazedOnlyWhereTheWishAllows) {
         run_case([&] {
             RT_SET_LINE_WIDTH(5);
             const labels::Ink ink = labels::text_ink({180, 250}, to_cp932("A"));
-            // Lines whose middles stand a pixel beyond the ink's top and bottom
-            // rows, wherever it moves up or down by the lines' spacing.
-            const int spacing = ink.y1 - ink.y0 + 3;
             labels::Ground ground;
-            for (int y = ink.y0 - 2 - 10 * spacing; y <= ink.y1 + 2 + 10 * spacing; y += spacing)
-                ground.add_line({0, static_cast<float>(y)}, {600, static_cast<float>(y)});
+            add_hemming_lines(ground, ink, 600);
             labels::Wish wish{ink, labels::names::point({200, 300}, {{260, 300}}), 80};
             wish.graze = graze;
             placed = labels::place(ground, wish);
@@ -237,10 +242,8 @@ TEST(LabelPlacer, AMemoryOfTheLastPlacingHoldsOnlyWhereTheGroundStayed) {
         RT_SET_LINE_WIDTH(5);
         // Two names hemmed in by lines, far apart: each may be grazed.
         const labels::Ink a = labels::text_ink({180, 250}, to_cp932("A"));
-        const int spacing = a.y1 - a.y0 + 3;
         labels::Ground ground;
-        for (int y = a.y0 - 2 - 10 * spacing; y <= a.y1 + 2 + 10 * spacing; y += spacing)
-            ground.add_line({0, static_cast<float>(y)}, {1000, static_cast<float>(y)});
+        add_hemming_lines(ground, a, 1000);
         std::vector<labels::Wish> wishes = {
             {a, labels::names::point({200, 300}, {{260, 300}}), 80},
             {labels::text_ink({700, 250}, to_cp932("B")), labels::names::point({720, 300}, {{780, 300}}), 80},
