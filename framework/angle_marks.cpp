@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "kept_values.h"
 #include "prompts.h"
 #include "text_engine.h"
 
@@ -100,15 +101,37 @@ void label_at_angle_pen() {
     DSM2 = AAA - SIZE1 * std::sin(k) - AAAX * (std::sin(k) + 1) + CCC3;
 }
 
-void DRAW_RIGHT_ANGLE_MARK() {
-    RAY_ANGLES();
+namespace {
+
+// The square's corners from the rays' directions RAY_ANGLES leaves.
+std::array<float, 6> square_corners() {
     float x1 = D + SIZE1 * std::cos(YY1);
     float y1 = AAA - SIZE1 * std::sin(YY1);
     float x2 = D + SIZE1 * std::cos(ZX2);
     float y2 = AAA - SIZE1 * std::sin(ZX2);
     float xc = x1 + SIZE1 * std::cos(ZX2);
     float yc = y1 - SIZE1 * std::sin(ZX2);
+    return {x1, y1, xc, yc, x2, y2};
+}
+
+}  // namespace
+
+void DRAW_RIGHT_ANGLE_MARK() {
+    RAY_ANGLES();
+    const auto [x1, y1, xc, yc, x2, y2] = square_corners();
     if (finite(x1, y1, xc) && finite(yc, x2, y2)) RT_POLYLINE({x1, y1, xc, yc, x2, y2}, NO);
+}
+
+AngleArcLimits angle_arc_limits() {
+    const Kept work(TAKASA, NAGASA1, XX1, YY1, AIDA1, ZX2, KAKKO1);
+    RAY_ANGLES();
+    return {AIDA1, XX1};
+}
+
+std::array<float, 6> right_angle_mark_corners() {
+    const Kept work(TAKASA, NAGASA1, XX1, YY1, AIDA1, ZX2, KAKKO1);
+    RAY_ANGLES();
+    return square_corners();
 }
 
 void ANGLE_DEGREES_TEXT() {

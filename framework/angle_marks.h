@@ -7,6 +7,8 @@
 // of a turn clockwise on the screen, the form RT_CIRCLE takes.
 #pragma once
 
+#include <array>
+
 #include "globals.h"
 
 namespace lesson {
@@ -27,6 +29,19 @@ void LABEL_AT_ANGLE();
 void label_at_angle_pen();
 // The two outer sides of the small square of a right angle.
 void DRAW_RIGHT_ANGLE_MARK();
+
+// Where the marks would stand, from the same inputs, for a figure that keeps
+// its labels clear of them; nothing is drawn, and the work values the marks
+// set are left as they were.
+// The arc's limits as DRAW_ANGLE_ARC hands them to RT_CIRCLE (fractions of a
+// turn, from `start` to `end`).
+struct AngleArcLimits {
+    float start, end;
+};
+AngleArcLimits angle_arc_limits();
+// The square's two outer sides as DRAW_RIGHT_ANGLE_MARK draws them: the
+// corners x1, y1, then the far corner, then x2, y2.
+std::array<float, 6> right_angle_mark_corners();
 // The angle's size in degrees: t0004, and HH2 to one decimal place.
 void ANGLE_DEGREES_TEXT();
 

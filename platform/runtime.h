@@ -129,6 +129,10 @@ struct InkRun {
     int y, x0, x1;
 };
 using InkRuns = std::vector<InkRun>;
+// Whether a dot of the dotted arcs at (x, y) keeps the two blank pixels
+// dot_clear_of_text asks from the ink: the same rule, for a figure that
+// works out where its arcs will break before it draws them.
+bool dot_clear_of_ink(float x, float y, const InkRuns& ink);
 // The ink of the texts printed in the text preview now open or just ended
 // (before it is forgotten): the glyphs as the page would paint them.
 InkRuns previewed_text_ink();

@@ -255,6 +255,14 @@ void end_text_ink_preview() {
 
 using namespace platform_detail;
 
+namespace {
+
+// A dotted arc keeps a dot only where this many blank pixels at least stand
+// between the dot's ink and a text's.
+constexpr int dot_room_from_text = 2;
+
+}  // namespace
+
 bool dot_clear_of_text(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return true;
     std::vector<PixelRun> dot;
@@ -263,9 +271,17 @@ bool dot_clear_of_text(float x, float y) {
         for (Glyph& glyph : *glyphs) {
             if (!box_near(glyph, x + 0.5, y + 0.5, reach)) continue;
             if (dot.empty()) dot = dot_pixels(x, y);
-            // Two blank pixels at least between the dot's ink and the glyph's.
-            if (within(dot, glyph, 2)) return false;
+            if (within(dot, glyph, dot_room_from_text)) return false;
         }
+    return true;
+}
+
+bool dot_clear_of_ink(float x, float y, const InkRuns& ink) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return true;
+    const int d = dot_room_from_text;
+    for (const PixelRun& p : dot_pixels(x, y))
+        for (const InkRun& q : ink)
+            if (std::abs(q.y - p.y) <= d && q.x0 < p.x1 + d && p.x0 - d < q.x1) return false;
     return true;
 }
 

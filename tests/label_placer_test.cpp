@@ -3,12 +3,15 @@
 // it is given, by what the label names.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "framework/framework.h"
+#include "framework/labels/move_maps.h"
 #include "headless_run.h"
 
 namespace lesson {
@@ -177,6 +180,103 @@ TEST(LabelPlacer, CrowdingLabelsArePlacedTogether) {
     EXPECT_GE(labels::blank_between(placed[0].ink, placed[1].ink, asked), asked);
 }
 
+// A label with no ink (a name pushed off the page, an empty text) takes no
+// room among the texts, and the labels after it are placed as they would be
+// without it: a crowding pair after it still moves apart, and every placed
+// label stands among the ground's texts once.
+TEST(LabelPlacer, AnEmptyLabelLeavesACrowdingPairToBePlacedTogether) {
+    std::vector<labels::Placed> with_empty, without;
+    std::vector<labels::Ink> texts_with_empty;
+    run_case([&] {
+        RT_SET_LINE_WIDTH(5);
+        auto ground = [] {
+            labels::Ground g;
+            g.add_line({100, 400}, {400, 400});
+            return g;
+        };
+        // Q, within a short reach of where it is printed, finds no place
+        // clear of P alone: the two are placed again together.
+        const labels::Wish p{labels::text_ink({190, 200}, to_cp932("P")), nullptr, 16};
+        const labels::Wish q{labels::text_ink({214, 200}, to_cp932("Q")), nullptr, 16};
+        const labels::Wish empty{labels::ink_from({}), nullptr};
+        labels::Ground first = ground();
+        with_empty = labels::place_all(first, {empty, p, q});
+        texts_with_empty = first.texts;
+        labels::Ground second = ground();
+        without = labels::place_all(second, {p, q});
+    });
+    ASSERT_EQ(with_empty.size(), 3u);
+    ASSERT_EQ(without.size(), 2u);
+    ASSERT_TRUE(without[0].dx != 0 || without[0].dy != 0) << "the case needs P, clear where it is printed, moved with Q";
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(with_empty[i + 1].dx, without[i].dx) << i;
+        EXPECT_EQ(with_empty[i + 1].dy, without[i].dy) << i;
+    }
+    EXPECT_TRUE(with_empty[1].room.clear() && with_empty[2].room.clear());
+    ASSERT_EQ(texts_with_empty.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(texts_with_empty[i].x0, with_empty[i + 1].ink.x0) << i;
+        EXPECT_EQ(texts_with_empty[i].y0, with_empty[i + 1].ink.y0) << i;
+    }
+}
+
+// The maps the search reads its moves from stand for the room rule: over
+// grounds of random lines, arcs, separate and touching dots and texts, a
+// label's ink moved anywhere within reach is blocked, or comes within g px of
+// the strokes, the dots and the marks, exactly where the room rule measures
+// it so.
+TEST(LabelPlacer, TheMapsOfMovesAgreeWithTheRoomRule) {
+    run_case([&] {
+        std::mt19937 random(7);
+        auto uniform = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+        const char* const letters[] = {"A", "Q", "12cm", "a'", "∠x"};
+        for (int ground_number = 0; ground_number < 12; ++ground_number) {
+            const Spot centre{uniform(60, 1380), uniform(60, 840)};
+            auto near_centre = [&](float spread) {
+                return Spot{centre.x + uniform(-spread, spread), centre.y + uniform(-spread, spread)};
+            };
+            labels::Ground ground;
+            for (int k = 0; k < 3; ++k) {
+                RT_SET_LINE_WIDTH(std::floor(uniform(1, 7)));
+                ground.add_line(near_centre(60), near_centre(60));
+            }
+            RT_SET_LINE_WIDTH(std::floor(uniform(1, 5)));
+            const Spot arc_centre = near_centre(40);
+            ground.add_arc(arc_centre, uniform(5, 50), uniform(0, 1), uniform(0, 1));
+            // A dotted arc: dots close enough to touch in one part, apart in the other.
+            std::vector<Spot> dots;
+            for (int d = 0; d < 12; ++d) dots.push_back({arc_centre.x - 40 + (d < 6 ? 2.0f : 7.0f) * d, arc_centre.y + uniform(-1, 1)});
+            ground.add_dotted_arc(dots);
+            for (int k = 0; k < 3; ++k) ground.add_dot(dot_ink(near_centre(50).x, near_centre(50).y));
+            ground.add_text(labels::text_ink(near_centre(50), to_cp932("B")));
+            const labels::Ink ink = labels::text_ink(near_centre(20), to_cp932(letters[ground_number % 5]));
+            const int reach = 20;
+            const labels::Moves blocked = labels::blocked_moves(ground, ink, reach);
+            using Layer = labels::Ground::Layer;
+            const auto strokes = labels::near_moves(ground, ink, reach, Layer::strokes, labels::room_from_stroke);
+            const auto dots_near = labels::near_moves(ground, ink, reach, Layer::dots, labels::room_from_dot);
+            const auto marks = labels::near_moves(ground, ink, reach, Layer::marks, 0);
+            int disagreements = 0;
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const labels::Room room = labels::room_of(ground, labels::shifted(ink, dx, dy));
+                    bool agree = blocked.at(dx, dy) == (room.from_strokes < labels::room_from_stroke ||
+                                                        room.from_dots < labels::room_from_dot);
+                    for (int g = 0; g <= labels::room_from_stroke; ++g)
+                        agree = agree && strokes[static_cast<std::size_t>(g)].at(dx, dy) == (room.from_strokes < g);
+                    for (int g = 0; g <= labels::room_from_dot; ++g)
+                        agree = agree && dots_near[static_cast<std::size_t>(g)].at(dx, dy) == (room.from_dots < g);
+                    agree = agree && marks[0].at(dx, dy) == (room.from_strokes < 0 && room.from_marks < 0);
+                    if (!agree && ++disagreements <= 3)
+                        ADD_FAILURE() << "ground " << ground_number << ", move (" << dx << ", " << dy
+                                      << "): the maps and the room rule disagree (strokes " << room.from_strokes
+                                      << ", dots " << room.from_dots << ", marks " << room.from_marks << ")";
+                }
+            EXPECT_EQ(disagreements, 0) << "ground " << ground_number;
+        }
+    });
+}
+
 // Level lines from x = 0 to `right` whose middles stand a pixel beyond the
 // ink's top and bottom rows, wherever it moves up or down by the lines'
 // spacing: every place near it is overlapped by a pen.
@@ -224,12 +324,12 @@ TEST(LabelPlacer, AGroundTakesBackWhatWasAddedSinceAMark) {
         const labels::Ground::Mark mark = ground.mark();
         ground.add_line({100, 165}, {400, 165});
         ground.add_text(labels::text_ink({300, 100}, to_cp932("B")));
-        EXPECT_FALSE(ground.room(ink).clear());
+        EXPECT_FALSE(labels::room_of(ground, ink).clear());
         ground.back_to(mark);
-        EXPECT_TRUE(ground.room(ink).clear());
+        EXPECT_TRUE(labels::room_of(ground, ink).clear());
         EXPECT_TRUE(ground.texts.empty());
         // The line before the mark stays.
-        EXPECT_FALSE(ground.room(labels::shifted(ink, 0, 300 - ink.y0 - 5)).clear());
+        EXPECT_FALSE(labels::room_of(ground, labels::shifted(ink, 0, 300 - ink.y0 - 5)).clear());
     });
 }
 

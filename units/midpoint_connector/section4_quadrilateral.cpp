@@ -5,10 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
-#include <tuple>
-#include <optional>
-#include <utility>
 #include <vector>
 
 #include "pages.h"
@@ -98,8 +94,14 @@ void filled_sector(float v, float p, float r, float border, float fill, float ra
                   .label = ""_sj});
 }
 
-void right_angle_square(float v, float p, float r) {
-    right_angle_mark(v, p, r, {.size = 30, .colour = 5, .side = -1});
+// The square of a right angle at v, between the rays towards p and r.
+constexpr RightAngleLook square_look{.size = 30, .colour = 5, .side = -1};
+void right_angle_square(float v, float p, float r) { right_angle_mark(v, p, r, square_look); }
+
+// Where the angle marks at O and P stand, as the page draws them: the
+// sector's arc, and the square's corners.
+AngleArcLimits sector_limits(float v, float p, float r, float radius) {
+    return angle_sector_limits(v, p, r, {.radius = radius, .side = -1});
 }
 
 // The page, in px.
@@ -126,21 +128,13 @@ std::vector<ShownValue> measured_values(bool diagonals_cross) {
 // ------------------------------------------------------------ names that follow A
 // Once the learner moves A, the sides, the diagonals and PQRS turn with it,
 // and the places the polygons give their names would put some of them on a
-// line. Each name then stands by its point: its ink within 40 px of it and
-// its middle nearer to it than to any other named point, so that the class
-// sees at a glance which point it names; on this page that matters more
-// than a wide margin round it. The framework's placer (label_placer.h) moves
-// each name from where the polygon's label printer puts it to the nearest
-// place by its point that keeps the room labels keep from the figure's
-// lines, marks and dots and from the texts, measured on the names' ink as
-// the font paints it. Where A presses the figure flat or close to another
-// point, no place by the point may keep all of that: the name takes the
-// place by its point that comes closest, its ink touching no other text and
-// no stroke overlapping it; failing that, a side or a diagonal may graze the
-// edge of its ink (its pen at most 2.5 px into it, its middle outside);
-// failing that, the nearest such place further out, up to 60 px, still
-// nearer to its own point than to any other. Points that meet (A on D, O on
-// a vertex) share their place, and their names stand round it apart.
+// line. The framework's placer (label_placer.h) then places each name by its
+// point. On this page a class must tell at a glance which point a name
+// names, and that matters more than a wide margin round it: a name hemmed in
+// where A presses the figure flat or onto another point may let a side or a
+// diagonal graze the edge of its ink, or stand further out from its point.
+// Points that meet (A on D, O on a vertex) share their place, and their
+// names stand round it apart.
 
 // A name that follows A: its point, the polygon's next two corners after
 // it (the label printer sets the name outside the angle at its point
@@ -161,6 +155,15 @@ constexpr float name_reach = labels::name_reach, farthest_reach = 60;
 // How deep a side's or a diagonal's pen may reach into a name it grazes, px.
 constexpr float graze_depth = 2.5f;
 
+// What the placer keeps for this figure: what each name found of its
+// places, the inks of the names and the values, and where the names went for
+// every figure drawn so far (the learner moving A back and forth draws the
+// same figures again).
+labels::Memory& names_memory() {
+    static labels::Memory memory;
+    return memory;
+}
+
 // Where the polygon's label printer would print the name (its pen), to
 // the whole pixel: printed there, a name's ink is the same pixels wherever
 // it stands, moved with it.
@@ -179,27 +182,19 @@ Spot name_pen(const FollowingName& name) {
     return pen;
 }
 
-// Prints the name at its pen moved (dx, dy) px.
-void print_name(const FollowingName& name, Spot pen, int dx, int dy) {
-    label_at(pen.x + static_cast<float>(dx), pen.y + static_cast<float>(dy), name.colour, Text(name.text));
+// The heading, printed before the figure.
+const Text& heading() {
+    static const Text text = "四角形PQRSはどんな図形？"_sj;
+    return text;
 }
-
-// A name's ink printed at the pen: measured from the font once for each
-// name and font, and moved with the pen.
-labels::Ink name_ink(const FollowingName& name, Spot pen) {
-    static std::map<std::tuple<std::string, Text, float>, labels::Ink> measured;
-    const auto key = std::make_tuple(std::string(name.text), RT_GET_FONT_NAME(), RT_GET_FONT_SIZE());
-    auto found = measured.find(key);
-    if (found == measured.end()) found = measured.emplace(key, labels::text_ink({0, 0}, Text(name.text))).first;
-    return labels::shifted(found->second, static_cast<int>(pen.x), static_cast<int>(pen.y));
-}
+constexpr Spot heading_at{40, 30};
 
 // The figure's lines and marks, and the texts around it, as the names that
 // follow A keep clear of them: ABCD and PQRS (pen 5), the diagonals (pen 4),
 // the marks of the angles AOB and SPQ (filled sectors of `sector_radius`,
 // pen 4, or squares of side 30, pen 6), the heading and the measured values
 // on the left (printed after the names, measured where they will stand).
-// BC's arc and length, which may move, are added for each of their places.
+// BC's arc and length, which may move, are laid on it by each try.
 labels::Ground figure_ground(bool o_shown, bool right_angles, float sector_radius,
                              const std::vector<ShownValue>& values) {
     labels::Ground ground;
@@ -213,249 +208,137 @@ labels::Ground figure_ground(bool o_shown, bool right_angles, float sector_radiu
     RT_SET_LINE_WIDTH(4);
     ground.add_line(table_point(1), table_point(3));
     ground.add_line(table_point(2), table_point(4));
-    // The marks as angle_marks draws them, from the ray towards `from` to
-    // the ray towards `to` as the sector's routine turns.
-    auto angle_mark_at = [&](int v, const Opening& opening) {
-        if (right_angles) {
-            const Spot c = table_point(v), p = table_point(opening.from), r = table_point(opening.to);
-            auto towards = [&c](Spot q) {
-                const float length = std::hypot(q.x - c.x, q.y - c.y);
-                return Spot{30 * (q.x - c.x) / length, 30 * (q.y - c.y) / length};
-            };
-            const Spot u = towards(p), w = towards(r);
-            RT_SET_LINE_WIDTH(6);
-            ground.add_stroke(line_ink(c.x + u.x, c.y + u.y, c.x + u.x + w.x, c.y + u.y + w.y));
-            ground.add_stroke(line_ink(c.x + w.x, c.y + w.y, c.x + u.x + w.x, c.y + u.y + w.y));
-            RT_SET_LINE_WIDTH(4);
-            return;
-        }
-        float start = 0, end = 0;
-        labels::keeping_label_globals([&] {
-            set_angle_points(v, opening.to, opening.from);
-            GGX = -1;
-            RAY_ANGLES();
-            start = AIDA1;
-            end = XX1;
-        });
-        ground.add_sector(table_point(v), sector_radius, start, end);
+    // The marks at O and P as the page draws them, with the same points.
+    auto right_angle_at = [&](float v, float p, float r) {
+        const std::array<Spot, 3> corners = right_angle_mark_corners(v, p, r, square_look);
+        RT_SET_LINE_WIDTH(6);
+        ground.add_stroke(line_ink(corners[0].x, corners[0].y, corners[1].x, corners[1].y));
+        ground.add_stroke(line_ink(corners[1].x, corners[1].y, corners[2].x, corners[2].y));
+        RT_SET_LINE_WIDTH(4);
     };
-    if (o_shown) angle_mark_at(9, opening_at(9, 1, 2));
-    angle_mark_at(5, opening_at(5, 6, 8));
-    RT_SET_LINE_WIDTH(pen);
-    // The texts on the page: the heading, the same at every place of A, its
-    // glyphs measured once for each font.
-    static std::map<std::pair<Text, float>, std::vector<labels::Ink>> heading;
-    const auto font = std::make_pair(RT_GET_FONT_NAME(), RT_GET_FONT_SIZE());
-    auto glyphs = heading.find(font);
-    if (glyphs == heading.end()) {
-        labels::Ground page;
-        page.add_page_texts(0, 0, page_width, page_height);
-        glyphs = heading.emplace(font, page.texts).first;
+    auto sector_at = [&](float v, const Opening& opening) {
+        const AngleArcLimits arc = sector_limits(v, opening.to, opening.from, sector_radius);
+        ground.add_sector(table_point(v), sector_radius, arc.start, arc.end);
+    };
+    if (right_angles) {
+        if (o_shown) right_angle_at(9, 2, 1);
+        right_angle_at(5, 8, 6);
+    } else {
+        if (o_shown) sector_at(9, opening_at(9, 1, 2));
+        sector_at(5, opening_at(5, 6, 8));
     }
-    for (const labels::Ink& glyph : glyphs->second) ground.add_text(glyph);
+    RT_SET_LINE_WIDTH(pen);
+    labels::Memory& memory = names_memory();
+    ground.add_text(memory.text_ink(heading_at, heading()));
     // The values' column ends before the figure's area: a name comes near it
-    // only from a point within its reach of the area's left edge. Each
-    // value, on its line, is measured once (lengths come back as A moves).
+    // only from a point within its reach of the area's left edge.
     bool near_values = false;
     for (int k = 1; k <= (o_shown ? 9 : 8); ++k) near_values = near_values || GY5(k) < figure_area_left + 150;
-    static std::map<std::tuple<float, Text, Text, float>, labels::Ink> measured_values;
     if (near_values)
-        for (const ShownValue& value : values) {
-            const auto key = std::make_tuple(value.at.y, value.text, font.first, font.second);
-            auto found = measured_values.find(key);
-            if (found == measured_values.end()) {
-                if (measured_values.size() >= 4096) measured_values.clear();
-                found = measured_values.emplace(key, labels::text_ink(value.at, value.text)).first;
-            }
-            ground.add_text(found->second);
-        }
+        for (const ShownValue& value : values) ground.add_text(memory.text_ink(value.at, value.text));
     return ground;
 }
 
 // BC's length arc, `height` px out on the right of B->C as seen on the
 // screen, one dot every 5 degrees (pen 4), and its length outside the
-// arc's middle, moved (dx, dy) px: its dots and the ink of its length.
-// B and C stay put while A moves, so each of the few places of the arc and
-// its length is measured once.
-struct BcArc {
-    labels::Ground::DottedArc dots;
-    labels::Ink label;
-};
-
-const BcArc& bc_arc(const Text& length, float dx, float dy, float height) {
-    static std::map<std::tuple<std::array<float, 8>, Text, Text>, BcArc> measured;
-    const auto key = std::make_tuple(
-        std::array<float, 8>{GY5(2), t0014(2), GY5(3), t0014(3), dx, dy, height, RT_GET_FONT_SIZE()}, length,
-        RT_GET_FONT_NAME());
-    auto found = measured.find(key);
-    if (found != measured.end()) return found->second;
-    // As DRAW_QUAD_MIDPOINTS draws them.
+// arc's middle, moved (dx, dy) px, laid on the ground as DRAW_QUAD_MIDPOINTS
+// draws them.
+void lay_bc_arc(labels::Ground& ground, const Text& length, float dx, float dy, float height) {
     LengthArcLook look{.side = 1, .dot_step = 5, .height = height, .dot_colour = 0, .label_colour = 0,
                        .label_dx = dx};
     if (dy != 0) look.label_dy = dy;
     const LengthArcSpots spots = length_arc_spots(2, 3, length, look);
-    BcArc arc;
-    arc.label = labels::text_ink(spots.label, length);
     const float pen = RT_GET_LINE_WIDTH();
     RT_SET_LINE_WIDTH(4);
-    arc.dots = labels::Ground::dotted_arc(spots.dots);
+    ground.add_dotted_arc(spots.dots);
     RT_SET_LINE_WIDTH(pen);
-    return measured.emplace(key, std::move(arc)).first->second;
+    ground.add_text(labels::text_ink(spots.label, length));
 }
 
-void add_bc_arc(labels::Ground& ground, const BcArc& arc) {
-    ground.add_dotted_arc(arc.dots);
-    ground.add_text(arc.label);
-}
-
-// The names to place, each where the polygon's label printer would put it,
-// by its point among the other named points (O only where it is shown).
-struct NamesToPlace {
-    std::vector<const FollowingName*> names;
-    std::vector<Spot> pens;
-    std::vector<labels::Wish> wishes;
-};
-
-NamesToPlace names_to_place(bool o_shown) {
-    NamesToPlace plan;
-    std::vector<Spot> named;
+// The names to place, in the order of following_names (O only where it is
+// shown), each with the pen where the polygon's label printer would put it.
+std::vector<const FollowingName*> names_shown(bool o_shown) {
+    std::vector<const FollowingName*> shown;
     for (const FollowingName& n : following_names)
-        if (n.point != 9 || o_shown) named.push_back(table_point(n.point));
-    for (const FollowingName& n : following_names) {
-        // O where the lines of the diagonals cross outside the figure's area has no name.
-        if (n.point == 9 && !o_shown) continue;
-        const Spot at = table_point(n.point);
+        if (n.point != 9 || o_shown) shown.push_back(&n);
+    return shown;
+}
+
+// Each name by its point among the other named points, from where the
+// polygon's label printer would put it.
+std::vector<labels::Wish> names_to_place(const std::vector<const FollowingName*>& shown) {
+    std::vector<Spot> named;
+    for (const FollowingName* n : shown) named.push_back(table_point(n->point));
+    std::vector<labels::Wish> wishes;
+    for (const FollowingName* n : shown) {
+        const Spot at = table_point(n->point);
         std::vector<Spot> others;
         for (Spot o : named)
             if (o.x != at.x || o.y != at.y) others.push_back(o);
-        const Spot pen = name_pen(n);
         labels::Wish wish;
-        wish.ink = name_ink(n, pen);
+        wish.ink = names_memory().text_ink(name_pen(*n), Text(n->text));
         wish.belongs = labels::names::point(at, others, name_reach, 1);
         wish.further = labels::names::point(at, others, farthest_reach, 1);
         wish.graze = graze_depth;
         wish.reach = 80;  // far enough for a place 60 px out
-        plan.names.push_back(&n);
-        plan.pens.push_back(pen);
-        plan.wishes.push_back(std::move(wish));
+        wishes.push_back(std::move(wish));
     }
-    return plan;
+    return wishes;
 }
 
-// How the names of one try stand, the fewer names run into, further out or
-// grazed the better, then the less short of room, then the less moved.
-struct Outcome {
-    std::vector<labels::Placed> placed;
-    int run_into = 0, further = 0, grazed = 0, short_of_room = 0, worst = 0, moved = 0;
-    explicit Outcome(std::vector<labels::Placed> all) : placed(std::move(all)) {
-        using Way = labels::Placed::Way;
-        for (const labels::Placed& p : placed) {
-            run_into += p.way == Way::run_into;
-            further += p.way == Way::further;
-            grazed += p.way == Way::grazed;
-            if (p.way != Way::clear) ++short_of_room, worst = std::max(worst, p.room.short_by);
-            moved += std::abs(p.dx) + std::abs(p.dy);
-        }
-    }
-    bool perfect() const { return short_of_room == 0; }
-    bool better_than(const Outcome& o) const {
-        return std::tie(run_into, further, grazed, worst, short_of_room, moved) <
-               std::tie(o.run_into, o.further, o.grazed, o.worst, o.short_of_room, o.moved);
-    }
+// The ways the figure may lay BC's arc and its length, and its angle marks,
+// for its names: first as the figure draws them; then, where a name falls
+// short of its room near BC, the length further right (leaving Q room under
+// the middle of the arc) or the arc further out (leaving the names of the
+// points pressed against BC room between BC and the arc); last, where a name
+// near P or O is still run into or further out, the sectors at O and P
+// shrunk to a radius of 12.
+struct ArcLayout {
+    float length_dx, arc_height, sector_radius;
 };
+constexpr ArcLayout arc_layouts[] = {{50, 30, 30}, {72, 30, 30}, {50, 56, 30}, {72, 56, 30},
+                                     {50, 30, 12}, {72, 30, 12}, {50, 56, 12}, {72, 56, 12}};
 
-// Where the names of one figure were printed, with BC's length and arc and
-// the sectors as they made room for them.
-struct PlacedNames {
-    struct Printed {
-        const FollowingName* name;
-        Spot pen;
-        int dx, dy;
-    };
-    std::vector<Printed> names;
-    float length_dx = 0, arc_height = 0, sector_radius = 0;
-};
-
-void print_names(const PlacedNames& placed) {
-    RT_SET_LINE_WIDTH(5);
-    for (const PlacedNames::Printed& p : placed.names) print_name(*p.name, p.pen, p.dx, p.dy);
-    RT_SET_LINE_WIDTH(4);
-}
-
-// Placing the names costs a few ms a figure; the learner moving A back and
-// forth draws the same figures again, so each figure's outcome is kept, by
-// its four vertices and BC's length's shift (at most one for each of A's
-// 750 places on the page).
-std::map<std::array<float, 10>, PlacedNames> placed_for_figure;
-
-// The names placed for the figure as it stands: with BC's length and arc
-// where the figure puts them; where not every name finds its room by its
-// point, with the length further right (leaving Q room under the middle of
-// the arc) or the arc further out (leaving the names of the points pressed
-// against BC room between BC and the arc), the best of those; where a name
-// still runs into something or stands further out, with the sectors at O
-// and P shrunk to a radius of 12.
-PlacedNames place_names(bool o_shown, bool right_angles, const Text& bc_length, float length_dy,
-                        const std::vector<ShownValue>& values) {
-    const NamesToPlace plan = names_to_place(o_shown);
-    struct LengthPlace {
-        float dx, height, sector_radius;
-    };
-    const LengthPlace places[] = {{50, 30, 30}, {72, 30, 30}, {50, 56, 30}, {72, 56, 30},
-                                  {50, 30, 12}, {72, 30, 12}, {50, 56, 12}, {72, 56, 12}};
-    std::optional<Outcome> best;
-    LengthPlace chosen = places[0];
-    std::optional<labels::Ground> figure;
-    labels::Ground::Mark without_arc{};
-    float figure_radius = 0;
-    // Whether a name that falls short of its room stands within 40 px of
-    // the box: only there can moving what the box holds give it room.
-    auto short_name_near = [&](Spot from, Spot to, bool hemmed_only) {
-        using Way = labels::Placed::Way;
-        for (const labels::Placed& p : best->placed) {
-            if (p.way == Way::clear || (hemmed_only && p.way != Way::run_into && p.way != Way::further)) continue;
-            const float x0 = std::min(from.x, to.x) - 40, x1 = std::max(from.x, to.x) + 40;
-            const float y0 = std::min(from.y, to.y) - 40, y1 = std::max(from.y, to.y) + 40;
-            if (p.ink.x1 >= x0 && p.ink.x0 <= x1 && p.ink.y1 >= y0 && p.ink.y0 <= y1) return true;
-        }
-        return false;
-    };
-    // The same names on each try: what still holds is taken from the last.
-    labels::Memory memory;
+// The names placed for the figure as it stands, on the best of its layouts:
+// which layout, and where each name went.
+const labels::Tried& place_names(bool o_shown, bool right_angles, const Text& bc_length, const QuadLabelShifts& shifts,
+                                 const std::vector<ShownValue>& values) {
+    std::vector<labels::Try> tries;
     // BC's arc and length reach at most 56 px and a line of text below BC.
-    const Spot bc_from = table_point(2), bc_to = {GY5(3) + 72, t0014(3) + 56 + 44};
-    for (const LengthPlace& at : places) {
-        if (best && at.sector_radius < 30 && best->run_into == 0 && best->further == 0) break;
-        if (best && at.sector_radius == 30 && !short_name_near(bc_from, bc_to, false)) continue;
-        if (best && at.sector_radius < 30) {
-            const Spot o = table_point(9), p = table_point(5), r{30, 30};
-            if (!short_name_near({p.x - r.x, p.y - r.y}, {p.x + r.x, p.y + r.y}, true) &&
-                !(o_shown && short_name_near({o.x - r.x, o.y - r.y}, {o.x + r.x, o.y + r.y}, true)))
-                break;
-        }
-        // One ground for the figure with the sectors of one size; each place
-        // of BC's arc and length is added to it and taken off again.
-        if (!figure || figure_radius != at.sector_radius) {
-            figure = figure_ground(o_shown, right_angles, at.sector_radius, values);
-            figure_radius = at.sector_radius;
-            without_arc = figure->mark();
-        }
-        figure->back_to(without_arc);
-        add_bc_arc(*figure, bc_arc(bc_length, at.dx, length_dy, at.height));
-        Outcome tried(labels::place_all_hemmed_first(*figure, plan.wishes, &memory));
-        // Smaller sectors only for fewer names run into or further out.
-        const bool better = !best || (at.sector_radius < 30 ? std::pair(tried.run_into, tried.further) <
-                                                                   std::pair(best->run_into, best->further)
-                                                             : tried.better_than(*best));
-        if (better) best = std::move(tried), chosen = at;
-        if (best->perfect()) break;
+    const labels::Box bc{GY5(2), t0014(2), GY5(3) + 72, t0014(3) + 56 + 44};
+    const labels::Box p_mark{GY5(5) - 30, t0014(5) - 30, GY5(5) + 30, t0014(5) + 30};
+    const labels::Box o_mark{GY5(9) - 30, t0014(9) - 30, GY5(9) + 30, t0014(9) + 30};
+    for (const ArcLayout& at : arc_layouts) {
+        const bool smaller_marks = at.sector_radius < 30;
+        labels::Try attempt;
+        attempt.ground = smaller_marks ? 1 : 0;
+        attempt.lay = [&bc_length, at, dy = shifts.bc_length.y](labels::Ground& ground) {
+            lay_bc_arc(ground, bc_length, at.length_dx, dy, at.arc_height);
+        };
+        attempt.changes = {bc};
+        if (smaller_marks) attempt.changes = o_shown ? std::vector{p_mark, o_mark} : std::vector{p_mark};
+        attempt.last_resort = smaller_marks;
+        tries.push_back(std::move(attempt));
     }
-    PlacedNames placed;
-    for (std::size_t i = 0; i < plan.names.size(); ++i)
-        placed.names.push_back({plan.names[i], plan.pens[i], best->placed[i].dx, best->placed[i].dy});
-    placed.length_dx = chosen.dx, placed.arc_height = chosen.height;
-    placed.sector_radius = chosen.sector_radius;
-    return placed;
+    const std::vector<float> figure{GY5(1), t0014(1), GY5(2), t0014(2), GY5(3),
+                                    t0014(3), GY5(4), t0014(4), shifts.bc_length.x, shifts.bc_length.y};
+    return labels::place_on_best_try(
+        figure,
+        [&](int ground) {
+            return figure_ground(o_shown, right_angles, ground == 0 ? 30.0f : 12.0f, values);
+        },
+        tries, [&] { return names_to_place(names_shown(o_shown)); }, names_memory());
+}
+
+void print_names(bool o_shown, const labels::Tried& placed) {
+    RT_SET_LINE_WIDTH(5);
+    const std::vector<const FollowingName*> shown = names_shown(o_shown);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Spot pen = name_pen(*shown[i]);
+        label_at(pen.x + static_cast<float>(placed.placed[i].dx), pen.y + static_cast<float>(placed.placed[i].dy),
+                 shown[i]->colour, Text(shown[i]->text));
+    }
+    RT_SET_LINE_WIDTH(4);
 }
 
 }  // namespace
@@ -486,7 +369,7 @@ void SET_QUAD_FIGURE() {
 
 void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     erase_box(0, 0, 1600, 1500);
-    label_at(40, 30, 3, "四角形PQRSはどんな図形？"_sj);
+    label_at(heading_at.x, heading_at.y, 3, heading());
     for (int k = 1; k <= 4; ++k) set_midpoint(k + 4, k, k % 4 + 1);
     // O where the diagonals cross. Parallel diagonals have no crossing: the
     // figure then has no O, and no angle AOB is drawn or measured.
@@ -531,18 +414,12 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     // radius of 12.
     const Text bc_length = value_text(length_cm(2, 3)) + "cm"_sj;
     float length_dx = 50 + shifts.bc_length.x, arc_height = 30, sector_radius = 30;
-    const std::array<float, 10> figure{GY5(1), t0014(1), GY5(2), t0014(2), GY5(3),
-                                       t0014(3), GY5(4), t0014(4), shifts.bc_length.x, shifts.bc_length.y};
     const std::vector<ShownValue> values = measured_values(diagonals_cross);
-    const auto known = follow_a ? placed_for_figure.find(figure) : placed_for_figure.end();
-    PlacedNames placed;
-    if (known != placed_for_figure.end()) {
-        placed = known->second;
-        length_dx = placed.length_dx, arc_height = placed.arc_height, sector_radius = placed.sector_radius;
-    } else if (follow_a) {
-        placed = place_names(o_shown, right_angles, bc_length, shifts.bc_length.y, values);
-        length_dx = placed.length_dx, arc_height = placed.arc_height, sector_radius = placed.sector_radius;
-        placed_for_figure.emplace(figure, placed);
+    const labels::Tried* placed = nullptr;
+    if (follow_a) {
+        placed = &place_names(o_shown, right_angles, bc_length, shifts, values);
+        const ArcLayout& chosen = arc_layouts[placed->chosen];
+        length_dx = chosen.length_dx, arc_height = chosen.arc_height, sector_radius = chosen.sector_radius;
     }
     LengthArcLook bc_look{.side = 1, .dot_step = 5, .height = arc_height, .dot_colour = 0, .label_colour = 0,
                           .label_dx = length_dx};
@@ -568,7 +445,7 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     };
     if (follow_a) {
         angle_marks();
-        print_names(placed);
+        print_names(o_shown, *placed);
         if (right_angles) RT_SET_LINE_WIDTH(2);
     } else if (o_shown) {
         set_angle_points(9, 3, 2);

@@ -224,6 +224,23 @@ void angle_sector(float v, float p, float r, const AngleLook& look) {
     angle_sector(table_point(v), table_point(p), table_point(r), look);
 }
 
+AngleArcLimits angle_sector_limits(float v, float p, float r, const AngleLook& look) {
+    const Kept inputs(D, AAA, ZY0, A21, ZY1, t0000, SIZE1, GGX);
+    set_angle_points(v, p, r);
+    apply(SIZE1, look.radius);
+    apply(GGX, look.side);
+    return angle_arc_limits();
+}
+
+std::array<Spot, 3> right_angle_mark_corners(float v, float p, float r, const RightAngleLook& look) {
+    const Kept inputs(D, AAA, ZY0, A21, ZY1, t0000, SIZE1, GGX);
+    set_angle_points(v, p, r);
+    apply(SIZE1, look.size);
+    apply(GGX, look.side);
+    const auto [x1, y1, xc, yc, x2, y2] = lesson::right_angle_mark_corners();
+    return {Spot{x1, y1}, Spot{xc, yc}, Spot{x2, y2}};
+}
+
 void right_angle_mark(float v, float p, float r, const RightAngleLook& look) {
     right_angle_mark(table_point(v), table_point(p), table_point(r), look);
 }

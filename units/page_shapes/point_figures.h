@@ -133,6 +133,9 @@ struct AngleLook {
 // (DRAW_ANGLE_ARC).
 void angle_sector(float v, float p, float r, const AngleLook& look = {});
 void angle_sector(Spot v, Spot p, Spot r, const AngleLook& look = {});
+// Where that sector's arc runs, from `start` to `end` (fractions of a turn,
+// as RT_CIRCLE takes them); nothing drawn.
+AngleArcLimits angle_sector_limits(float v, float p, float r, const AngleLook& look = {});
 
 struct RightAngleLook {
     std::optional<float> size{};    // SIZE1
@@ -143,6 +146,9 @@ struct RightAngleLook {
 // (DRAW_RIGHT_ANGLE_MARK).
 void right_angle_mark(float v, float p, float r, const RightAngleLook& look = {});
 void right_angle_mark(Spot v, Spot p, Spot r, const RightAngleLook& look = {});
+// Where that square's two outer sides run: from the corner on the first ray
+// to the far corner, and on to the corner on the second; nothing drawn.
+std::array<Spot, 3> right_angle_mark_corners(float v, float p, float r, const RightAngleLook& look = {});
 
 // The vertex v with p on its first ray and r on its second, for the angle
 // routines that draw no mark (RAY_ANGLES, LABEL_AT_ANGLE, ANGLE_DEGREES_TEXT).

@@ -1,0 +1,226 @@
+// What a label keeps clear of (ground.h).
+#include "ground.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rules.h"
+
+namespace lesson::labels {
+
+namespace {
+
+constexpr int word_bits = 64;
+
+bool inside_polygon(Spot p, const std::vector<Spot>& corners) {
+    bool inside = false;
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Spot a = corners[i], b = corners[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
+}  // namespace
+
+Ground::Ground() : row_words_((width + word_bits - 1) / word_bits) {
+    for (auto& layer : bits_) layer.assign(static_cast<std::size_t>(row_words_) * height, 0);
+}
+
+void Ground::set(Layer layer, const InkRuns& runs) {
+    const std::size_t l = static_cast<std::size_t>(layer);
+    std::vector<std::uint64_t>& bits = bits_[l];
+    for (const InkRun& r : runs) {
+        if (r.y < 0 || r.y >= height) continue;
+        const int x0 = std::max(r.x0, 0), x1 = std::min(r.x1, width);
+        const std::size_t row = static_cast<std::size_t>(r.y) * row_words_;
+        for (int x = x0; x < x1;) {
+            const int bit = x % word_bits, n = std::min(word_bits - bit, x1 - x);
+            const std::uint64_t mask = (n == word_bits ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1)) << bit;
+            const std::size_t at = row + static_cast<std::size_t>(x / word_bits);
+            if ((bits[at] | mask) != bits[at]) {
+                if (journaling_) journal_.push_back({l, at, bits[at]});
+                bits[at] |= mask;
+            }
+            x += n;
+        }
+    }
+}
+
+Ground::Mark Ground::mark() {
+    journaling_ = true;
+    return {texts.size(), faces_.size(), lines_.size(), journal_.size()};
+}
+
+void Ground::back_to(const Mark& m) {
+    while (journal_.size() > m.journal) {
+        const Change& c = journal_.back();
+        bits_[c.layer][c.at] = c.was;
+        journal_.pop_back();
+    }
+    texts.resize(std::min(texts.size(), m.texts));
+    faces_.resize(std::min(faces_.size(), m.faces));
+    lines_.resize(std::min(lines_.size(), m.lines));
+}
+
+Ground::View Ground::view(int x0, int y0, int x1, int y1) const {
+    View v;
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    x1 = std::min(x1, width - 1), y1 = std::min(y1, height - 1);
+    if (x0 <= x1 && y0 <= y1) {
+        const int w0 = x0 / word_bits, w1 = x1 / word_bits;
+        v.bits.reserve(3 * static_cast<std::size_t>((w1 - w0 + 1) * (y1 - y0 + 1)));
+        for (const auto& layer : bits_)
+            for (int y = y0; y <= y1; ++y) {
+                const std::uint64_t* row = layer.data() + static_cast<std::size_t>(y) * row_words_;
+                v.bits.insert(v.bits.end(), row + w0, row + w1 + 1);
+            }
+    }
+    for (const Line& line : lines_) v.shapes.insert(v.shapes.end(), {line.a.x, line.a.y, line.b.x, line.b.y, line.half_pen});
+    for (const auto& face : faces_) {
+        v.shapes.push_back(static_cast<float>(face.size()));
+        for (Spot c : face) v.shapes.insert(v.shapes.end(), {c.x, c.y});
+    }
+    v.shapes.insert(v.shapes.end(), {static_cast<float>(left_), static_cast<float>(top_), static_cast<float>(right_),
+                                     static_cast<float>(bottom_), beside_on_every_row ? 1.0f : 0.0f});
+    return v;
+}
+
+bool Ground::any(Layer layer, int x0, int y0, int x1, int y1) const {
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
+    x1 = std::min(x1, width - 1), y1 = std::min(y1, height - 1);
+    if (x0 > x1 || y0 > y1) return false;
+    const std::vector<std::uint64_t>& bits = bits_[static_cast<std::size_t>(layer)];
+    const int w0 = x0 / word_bits, w1 = x1 / word_bits;
+    const std::uint64_t first = ~std::uint64_t{0} << (x0 % word_bits);
+    const std::uint64_t last =
+        x1 % word_bits == word_bits - 1 ? ~std::uint64_t{0} : (std::uint64_t{1} << (x1 % word_bits + 1)) - 1;
+    for (int y = y0; y <= y1; ++y) {
+        const std::uint64_t* row = bits.data() + static_cast<std::size_t>(y) * row_words_;
+        for (int w = w0; w <= w1; ++w) {
+            std::uint64_t m = row[w];
+            if (w == w0) m &= first;
+            if (w == w1) m &= last;
+            if (m) return true;
+        }
+    }
+    return false;
+}
+
+const std::uint64_t* Ground::row(Layer layer, int y) const {
+    return bits_[static_cast<std::size_t>(layer)].data() + static_cast<std::size_t>(y) * row_words_;
+}
+
+bool Ground::in_face(Spot p) const {
+    for (const auto& face : faces_)
+        if (inside_polygon(p, face)) return true;
+    return false;
+}
+
+bool Ground::inside(const Ink& ink) const {
+    return ink.x0 >= left_ && ink.y0 >= top_ && ink.x1 <= right_ && ink.y1 <= bottom_;
+}
+
+void Ground::add_stroke(const InkRuns& runs) {
+    set(Layer::strokes, runs);
+    set(Layer::marks, runs);
+}
+void Ground::add_dot(const InkRuns& runs) { set(Layer::dots, runs); }
+void Ground::add_line(Spot a, Spot b) {
+    set(Layer::strokes, line_ink(a.x, a.y, b.x, b.y));
+    const float length = std::hypot(b.x - a.x, b.y - a.y);
+    lines_.push_back({a, b, std::clamp(RT_GET_LINE_WIDTH(), 1.0f, 1000.0f) / 2, length,
+                      length > 0 ? (b.x - a.x) / length : 1, length > 0 ? (b.y - a.y) / length : 0});
+}
+void Ground::add_arc(Spot centre, float radius, float start, float end) {
+    add_stroke(arc_ink(centre.x, centre.y, radius, start, end));
+}
+
+// Whether the i-th dot touches the one before or after it, as the platform
+// tells touching dots (a run of them shows as a line).
+static bool touches_a_neighbour(const std::vector<Spot>& dots, std::size_t i) {
+    auto touches = [&](std::size_t j) { return dots_touch(dots[i].x, dots[i].y, dots[j].x, dots[j].y); };
+    return (i > 0 && touches(i - 1)) || (i + 1 < dots.size() && touches(i + 1));
+}
+
+Ground::DottedArc Ground::dotted_arc(const std::vector<Spot>& dots) {
+    DottedArc arc;
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        arc.dots.push_back(dot_ink(dots[i].x, dots[i].y));
+        arc.touching.push_back(touches_a_neighbour(dots, i));
+    }
+    return arc;
+}
+
+void Ground::add_dotted_arc(const DottedArc& arc, bool all_drawn) {
+    const std::size_t n = arc.dots.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (arc.touching[i])
+            add_stroke(arc.dots[i]);
+        else if (all_drawn || i == 0 || i + 1 == n)
+            add_dot(arc.dots[i]);
+    }
+}
+
+void Ground::add_dotted_arc(const std::vector<Spot>& dots, bool all_drawn) {
+    add_dotted_arc(dotted_arc(dots), all_drawn);
+}
+
+void Ground::add_dotted_arc_breaking(const std::vector<Spot>& dots) {
+    const std::size_t n = dots.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Ink dot = ink_from(dot_ink(dots[i].x, dots[i].y));
+        if (touches_a_neighbour(dots, i)) {
+            add_stroke(dot.runs);
+            continue;
+        }
+        // The arc keeps its ends wherever they fall, and its other dots where
+        // the platform keeps them beside every text (texts further off than
+        // any room asked are passed over).
+        const bool kept = i == 0 || i + 1 == n || std::none_of(texts.begin(), texts.end(), [&](const Ink& text) {
+                              return blank_between_boxes(dot, text) < room_beside_text &&
+                                     !dot_clear_of_ink(dots[i].x, dots[i].y, text.runs);
+                          });
+        if (kept) add_dot(dot.runs);
+    }
+}
+
+void Ground::add_face(const std::vector<Spot>& corners) {
+    if (corners.size() >= 3) faces_.push_back(corners);
+}
+
+void Ground::add_sector(Spot centre, float radius, float start, float end) {
+    add_arc(centre, radius, start, end);
+    // As RT_CIRCLE turns the fractions into angles on the screen (y down).
+    const double turn = 2 * 3.141592653589793;
+    const double a0 = turn * std::fmod(static_cast<double>(start), 1.0);
+    double a1 = turn * std::fmod(static_cast<double>(end), 1.0);
+    while (a1 <= a0) a1 += turn;
+    auto on_arc = [&](double a) {
+        return Spot{centre.x + radius * static_cast<float>(std::cos(a)), centre.y + radius * static_cast<float>(std::sin(a))};
+    };
+    const Spot from = on_arc(a0), to = on_arc(a1);
+    add_stroke(line_ink(centre.x, centre.y, from.x, from.y));
+    add_stroke(line_ink(centre.x, centre.y, to.x, to.y));
+    std::vector<Spot> face{centre};
+    const int chords = 12;
+    for (int i = 0; i <= chords; ++i) face.push_back(on_arc(a0 + (a1 - a0) * i / chords));
+    add_face(face);
+}
+
+std::optional<std::size_t> Ground::add_text(const Ink& ink) {
+    if (ink.empty()) return std::nullopt;
+    texts.push_back(ink);
+    return texts.size() - 1;
+}
+
+void Ground::add_page_texts(float left, float top, float right, float bottom) {
+    for (InkRuns& glyph : standing_text_ink(left, top, right, bottom)) add_text(ink_from(std::move(glyph)));
+}
+
+void Ground::keep_inside(float left, float top, float right, float bottom) {
+    left_ = static_cast<int>(std::ceil(left)), top_ = static_cast<int>(std::ceil(top));
+    right_ = static_cast<int>(std::floor(right)), bottom_ = static_cast<int>(std::floor(bottom));
+}
+
+}  // namespace lesson::labels

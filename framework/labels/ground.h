@@ -1,0 +1,132 @@
+// What a label keeps clear of, gathered on a ground: the strokes, dots and
+// texts already on the page or about to be drawn, each as the pixels the
+// page sets for it, with the lines of the figure, the filled faces a label
+// may not stand in and the box labels keep inside. The room rule (room.h)
+// and the search's maps of moves read it through the small index at the end.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "ink.h"
+
+namespace lesson::labels {
+
+class Ground {
+public:
+    // The page labels stand on, px.
+    static constexpr int width = 1440, height = 900;
+
+    Ground();
+    // A solid stroke: a side, a line, an arc, the outline of a mark; a run
+    // of touching dots counts as one.
+    void add_stroke(const InkRuns& runs);
+    // A separate dot.
+    void add_dot(const InkRuns& runs);
+    // The strokes of a line of the figure and of an arc, with the pen in force.
+    void add_line(Spot a, Spot b);
+    void add_arc(Spot centre, float radius, float start, float end);
+    // A dotted arc's dots, as the page would draw them with the pen in force:
+    // the dots that touch a neighbour (a run that shows as a line) as strokes,
+    // the others as dots. `all_drawn` false: only the dots the arc keeps
+    // wherever a text stands (its ends and its touching runs) count, as the
+    // arc breaks for a label printed before it.
+    void add_dotted_arc(const std::vector<Spot>& dots, bool all_drawn = true);
+    // The same with the dots measured once (dotted_arc), for an arc that
+    // counts first by the dots it keeps and, once drawn, by all of them.
+    struct DottedArc {
+        std::vector<InkRuns> dots;
+        std::vector<char> touching;  // the dot touches a neighbour: part of a run that shows as a line
+    };
+    static DottedArc dotted_arc(const std::vector<Spot>& dots);
+    void add_dotted_arc(const DottedArc& arc, bool all_drawn = true);
+    // A dotted arc drawn now, after the texts on the ground: it breaks where
+    // they stand, as a length arc breaks for the labels printed before it
+    // and for its own: its ends and its touching runs (as strokes) wherever
+    // they fall, its other dots where the platform keeps them beside every text.
+    void add_dotted_arc_breaking(const std::vector<Spot>& dots);
+    // A filled face a label may not stand inside (it would hide the label, or
+    // the label the face).
+    void add_face(const std::vector<Spot>& corners);
+    // A filled sector of the circle about `centre` (an angle's mark), as
+    // RT_CIRCLE fills one from `start` to `end` (fractions of a turn): its
+    // outline, the arc and the two radii, as strokes with the pen in force,
+    // and its face.
+    void add_sector(Spot centre, float radius, float start, float end);
+    // A text, for the room texts keep from each other; where it stands among
+    // `texts`, none for an empty ink (it keeps no room and takes none).
+    std::optional<std::size_t> add_text(const Ink& ink);
+    // The glyphs already on the page in the box, as texts.
+    void add_page_texts(float left, float top, float right, float bottom);
+    // Labels keep inside this box (the page by default).
+    void keep_inside(float left, float top, float right, float bottom);
+
+    // The texts added, in order.
+    std::vector<Ink> texts;
+    // Where true, a text keeps room_beside_text across from another on every
+    // pixel row the two share, whatever the rest of their inks: a prime or
+    // an index standing at the height of another label's letter reads with
+    // it ("a" beside the prime of "a'" below it reads "a'").
+    bool beside_on_every_row = false;
+
+    // What the ground holds over a box of the page (its strokes, dots and
+    // marks there), with its lines, faces and the box labels keep inside:
+    // a label that can reach no further than the box is placed alike on
+    // two grounds with the same view (the texts aside).
+    struct View {
+        std::vector<std::uint64_t> bits;
+        std::vector<float> shapes;
+        bool operator==(const View&) const = default;
+    };
+    View view(int x0, int y0, int x1, int y1) const;
+
+    // What is added from here on can be taken off again (back_to), without
+    // copying the ground: a figure tries several places of one of its parts
+    // on one ground.
+    struct Mark {
+        std::size_t texts, faces, lines, journal;
+    };
+    Mark mark();
+    void back_to(const Mark& m);
+
+    // ---------------------------------------------------------- the index
+    // The pixels of the ground in three layers, a bit a pixel: strokes (the
+    // lines among them), dots, and the strokes that are not lines (arcs,
+    // marks, runs of touching dots).
+    enum class Layer { strokes, dots, marks };
+    // Whether a pixel of the layer stands in the box (pixels, inclusive).
+    bool any(Layer layer, int x0, int y0, int x1, int y1) const;
+    // A page row of the layer, `row_words` words of 64 pixels from x = 0.
+    const std::uint64_t* row(Layer layer, int y) const;
+    int row_words() const { return row_words_; }
+    // A line of the figure, with half its pen.
+    struct Line {
+        Spot a, b;
+        float half_pen;
+        float length, ux, uy;  // its length and the unit step from a towards b
+    };
+    const std::vector<Line>& lines() const { return lines_; }
+    // Whether the point stands inside a filled face.
+    bool in_face(Spot p) const;
+    // Whether the ink stands within the box labels keep inside.
+    bool inside(const Ink& ink) const;
+
+private:
+    void set(Layer layer, const InkRuns& runs);
+    int row_words_;
+    std::vector<std::uint64_t> bits_[3];
+    std::vector<Line> lines_;
+    // The words changed since the first mark, with what they were.
+    struct Change {
+        std::size_t layer, at;
+        std::uint64_t was;
+    };
+    bool journaling_ = false;
+    std::vector<Change> journal_;
+    int left_ = 0, top_ = 0, right_ = width - 1, bottom_ = height - 1;
+    std::vector<std::vector<Spot>> faces_;
+};
+
+}  // namespace lesson::labels

@@ -1,0 +1,71 @@
+// A label's ink: the pixels the page sets for it, measured from the font as
+// the page paints it (a text preview of the very routine that prints it),
+// never from glyph shapes typed into code; and the distances between inks.
+#pragma once
+
+#include <functional>
+
+#include "framework/globals.h"
+
+namespace lesson {
+
+// A place on the page in px (or grid units).
+struct Spot {
+    float x, y;
+};
+
+}  // namespace lesson
+
+namespace lesson::labels {
+
+// Pixels as the page sets them, rows of runs, with the box around them.
+struct Ink {
+    InkRuns runs;
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // the box, first to last pixel (empty: x1 < x0)
+    bool empty() const { return x1 < x0; }
+    // The middle of its box, a pixel's centre at +0.5 (as ink_distance counts).
+    Spot middle() const { return {(x0 + x1 + 1) / 2.0f, (y0 + y1 + 1) / 2.0f}; }
+};
+Ink ink_from(InkRuns runs);
+// The same ink moved by whole pixels.
+Ink shifted(const Ink& ink, int dx, int dy);
+// The same into `out`, reusing its runs' memory (a search moves one ink to
+// thousands of places).
+void shift_into(Ink& out, const Ink& ink, int dx, int dy);
+
+// The ink of what `print` prints at `at`, measured in a text preview (the
+// page is left as it was; globals the routine changes are the caller's).
+Ink ink_of_print(Spot at, const std::function<void(Spot at)>& print);
+// The ink of `text` printed by the text engine at (x, y) (as a figure
+// prints its names and lengths), leaving the engine's work texts and the pen
+// as they were.
+Ink text_ink(Spot at, const Text& text);
+// The ink of a label printed by one of the framework's label routines
+// (LABEL_AT_ANGLE, as a polygon names its vertices; length_arc_label, as a
+// length arc labels itself): `print` sets the routine's inputs and calls it.
+// Measured as text_ink measures; the globals the routines set or consume
+// (their inputs and work values, the pen, the text engine's work texts) are
+// left as they were, so that the figure draws on as if nothing was measured.
+Ink label_routine_ink(const std::function<void()>& print);
+// Runs `work` (a figure asking the framework's mark routines where they
+// would draw, as length_arc_dots answers) and leaves the same globals as
+// they were.
+void keeping_label_globals(const std::function<void()>& work);
+
+// Blank px between two inks (-1 where they touch or overlap), counted up to
+// `enough`: a pair further apart answers `enough`.
+int blank_between(const Ink& a, const Ink& b, int enough);
+// Blank px between the boxes of two inks (-1 where they meet): no pixel of
+// the one stands nearer the other.
+int blank_between_boxes(const Ink& a, const Ink& b);
+// Whether two inks stand side by side on one line.
+bool side_by_side(const Ink& a, const Ink& b);
+// Blank px across between two inks on the pixel rows they share, counted up
+// to `enough` (`enough` where they share no row).
+int blank_across_shared_rows(const Ink& a, const Ink& b, int enough);
+// The least distance from the point to a pixel centre of the ink.
+float ink_distance(const Ink& ink, Spot p);
+// Whether some pixel centre of the ink stands within `reach` of the point.
+bool ink_within(const Ink& ink, Spot p, float reach);
+
+}  // namespace lesson::labels

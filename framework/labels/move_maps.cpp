@@ -1,0 +1,204 @@
+// The search's maps of moves (move_maps.h).
+#include "move_maps.h"
+
+#include <algorithm>
+
+#include "rules.h"
+
+namespace lesson::labels {
+
+namespace {
+
+// 64 bits of a row of bits from bit `at` on (bits outside the row are 0).
+inline std::uint64_t bits_at(const std::uint64_t* row, int words, int at) {
+    const int word = at >> 6, offset = at & 63;
+    const std::uint64_t low = word >= 0 && word < words ? row[word] >> offset : 0;
+    const std::uint64_t high =
+        offset != 0 && word + 1 >= 0 && word + 1 < words ? row[word + 1] << (64 - offset) : 0;
+    return low | high;
+}
+
+constexpr int word_bits = 64;
+
+// A map of pixels over a box of the page, a bit a pixel, rows of words.
+struct Blocked {
+    int x0 = 0, y0 = 0, width = 0, height = 0, words = 0;
+    std::vector<std::uint64_t> bits;
+};
+
+// Where the layer's pixels stand within `grow` px of each pixel of the box
+// (grow 0: the layer itself), a bit a pixel.
+Blocked grown_map(const Ground& ground, Ground::Layer layer, int grow, int x0, int y0, int x1, int y1) {
+    Blocked b;
+    b.x0 = x0, b.y0 = y0;
+    b.width = std::max(0, x1 - x0 + 1), b.height = std::max(0, y1 - y0 + 1);
+    b.words = (b.width + word_bits - 1) / word_bits;
+    b.bits.assign(static_cast<std::size_t>(b.words) * b.height, 0);
+    if (b.words == 0 || b.height == 0) return b;
+    {
+        // Each page row of the box, grown across: bit j of a grown row is set
+        // where a pixel stands within `grow` of x0 + j. The row is read from
+        // x0 - grow on, and grown one pixel each way `grow` times.
+        const int rows = b.height + 2 * grow;
+        const int span = b.words + 1;  // the words read: the box and `grow` px more each way
+        std::vector<std::uint64_t> across(static_cast<std::size_t>(b.words) * rows, 0);
+        std::vector<std::uint64_t> read(static_cast<std::size_t>(span) + 1, 0);
+        for (int r = 0; r < rows; ++r) {
+            const int y = y0 - grow + r;
+            if (y < 0 || y >= Ground::height) continue;
+            const std::uint64_t* page_row = ground.row(layer, y);
+            bool any_set = false;
+            for (int k = 0; k < span; ++k) any_set |= (read[k] = bits_at(page_row, ground.row_words(), x0 - grow + 64 * k)) != 0;
+            if (!any_set) continue;
+            for (int g = 0; g < grow; ++g) {
+                // Each bit also set at its neighbours on either side.
+                std::uint64_t carry_in = 0;
+                for (int k = 0; k < span; ++k) {
+                    const std::uint64_t w = read[k];
+                    const std::uint64_t next = k + 1 < span ? read[k + 1] : 0;
+                    read[k] = w | (w << 1) | carry_in | (w >> 1) | (next << 63);
+                    carry_in = w >> 63;
+                }
+            }
+            // Bit i of `read` stands at x0 - grow + i: the box's bit j at i = j + grow.
+            std::uint64_t* out = across.data() + static_cast<std::size_t>(r) * b.words;
+            for (int k = 0; k < b.words; ++k)
+                out[k] = (read[k] >> grow) | (grow != 0 ? read[k + 1] << (64 - grow) : 0);
+        }
+        // ... then down.
+        for (int r = 0; r < b.height; ++r) {
+            std::uint64_t* out = b.bits.data() + static_cast<std::size_t>(r) * b.words;
+            for (int d = 0; d <= 2 * grow; ++d) {
+                const std::uint64_t* in = across.data() + static_cast<std::size_t>(r + d) * b.words;
+                for (int k = 0; k < b.words; ++k) out[k] |= in[k];
+            }
+        }
+    }
+    // Bits past the box's right edge.
+    if (b.width % word_bits != 0)
+        for (int r = 0; r < b.height; ++r)
+            b.bits[static_cast<std::size_t>(r) * b.words + b.words - 1] &= (1ull << (b.width % word_bits)) - 1;
+    return b;
+}
+
+// Where an ink's pixel would stand short of the room from strokes or dots,
+// over a box of the page: the strokes grown by room_from_stroke, the dots by
+// room_from_dot (pixels outside the box are not blocked).
+Blocked blocked(const Ground& ground, int x0, int y0, int x1, int y1) {
+    Blocked b = grown_map(ground, Ground::Layer::strokes, room_from_stroke, x0, y0, x1, y1);
+    const Blocked dots = grown_map(ground, Ground::Layer::dots, room_from_dot, x0, y0, x1, y1);
+    for (std::size_t k = 0; k < b.bits.size(); ++k) b.bits[k] |= dots.bits[k];
+    return b;
+}
+
+// The moves of the ink at which one of its pixels meets a bit of the map
+// (the map over the ink's box grown by `reach` each way).
+Moves moves_meeting(const Blocked& map, const Ink& ink, int reach) {
+    Moves moves;
+    moves.reach = reach;
+    const int side = 2 * reach + 1;
+    moves.row_words = (side + word_bits - 1) / word_bits;
+    moves.bits.assign(static_cast<std::size_t>(moves.row_words) * side, 0);
+    if (ink.empty() || std::all_of(map.bits.begin(), map.bits.end(), [](std::uint64_t w) { return w == 0; }))
+        return moves;
+    // For each width of run the ink has: bit j of a row set where the map
+    // has a bit among j .. j + width - 1 (grown to the right by doubling),
+    // so that a run of that width starting at j meets the map there.
+    std::vector<int> widths;
+    for (const InkRun& r : ink.runs) widths.push_back(r.x1 - r.x0);
+    std::sort(widths.begin(), widths.end());
+    widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
+    const int words = map.words;
+    std::vector<std::uint64_t> spread, step(static_cast<std::size_t>(words));
+    auto or_shifted = [&](int by) {  // each bit j of spread also takes bit j + by
+        for (int r = 0; r < map.height; ++r) {
+            std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * words;
+            for (int k = 0; k < words; ++k) step[static_cast<std::size_t>(k)] = bits_at(row, words, 64 * k + by);
+            for (int k = 0; k < words; ++k) row[k] |= step[static_cast<std::size_t>(k)];
+        }
+    };
+    // The widths in turn, each grown from the one before.
+    spread = map.bits;
+    int covered = 1;
+    for (const int width : widths) {
+        if (width <= 0) continue;
+        while (covered < width) {
+            const int by = std::min(covered, width - covered);
+            or_shifted(by);
+            covered += by;
+        }
+        // Rows of the spread map with no bit set meet nothing.
+        std::vector<char> blank_row(static_cast<std::size_t>(map.height));
+        for (int r = 0; r < map.height; ++r) {
+            const std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * words;
+            blank_row[static_cast<std::size_t>(r)] = std::all_of(row, row + words, [](std::uint64_t w) { return w == 0; });
+        }
+        for (const InkRun& r : ink.runs) {
+            if (r.x1 - r.x0 != width) continue;
+            const int across = r.x0 - ink.x0, down = r.y - ink.y0;
+            // The run moved by (dx, dy) starts at map bit across + reach + dx
+            // on map row down + reach + dy.
+            for (int dy = 0; dy < side; ++dy) {
+                if (blank_row[static_cast<std::size_t>(down + dy)]) continue;
+                const std::uint64_t* row = spread.data() + static_cast<std::size_t>(down + dy) * words;
+                std::uint64_t* out = moves.bits.data() + static_cast<std::size_t>(dy) * moves.row_words;
+                for (int k = 0; k < moves.row_words; ++k) out[k] |= bits_at(row, words, across + 64 * k);
+            }
+        }
+    }
+    return moves;
+}
+
+}  // namespace
+
+Moves blocked_moves(const Ground& ground, const Ink& ink, int reach) {
+    if (ink.empty()) return moves_meeting({}, ink, reach);
+    return moves_meeting(blocked(ground, ink.x0 - reach, ink.y0 - reach, ink.x1 + reach, ink.y1 + reach), ink, reach);
+}
+
+std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, Ground::Layer of, int most) {
+    if (ink.empty()) return std::vector<Moves>(static_cast<std::size_t>(most) + 1, moves_meeting({}, ink, reach));
+    // The moves at which the ink meets the layer, over `most` more each way;
+    // the ink comes within g px of the layer at a move exactly where it
+    // meets it at a move at most g away (each way), so each further map is
+    // the one before grown by a move each way, then cut to the reach.
+    const int wide = reach + most;
+    Moves meeting = moves_meeting(grown_map(ground, of, 0, ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide), ink, wide);
+    const int side = 2 * wide + 1, words = meeting.row_words;
+    std::vector<Moves> near;
+    std::vector<std::uint64_t> across(meeting.bits.size());
+    for (int g = 0; g <= most; ++g) {
+        if (g > 0) {
+            for (int r = 0; r < side; ++r) {
+                const std::uint64_t* row = meeting.bits.data() + static_cast<std::size_t>(r) * words;
+                std::uint64_t* out = across.data() + static_cast<std::size_t>(r) * words;
+                for (int k = 0; k < words; ++k)
+                    out[k] = row[k] | (row[k] << 1) | (row[k] >> 1) | (k > 0 ? row[k - 1] >> 63 : 0) |
+                             (k + 1 < words ? row[k + 1] << 63 : 0);
+            }
+            for (int r = 0; r < side; ++r) {
+                std::uint64_t* row = meeting.bits.data() + static_cast<std::size_t>(r) * words;
+                for (int k = 0; k < words; ++k) {
+                    const std::size_t at = static_cast<std::size_t>(r) * words + static_cast<std::size_t>(k);
+                    row[k] = across[at] | (r > 0 ? across[at - static_cast<std::size_t>(words)] : 0) |
+                             (r + 1 < side ? across[at + static_cast<std::size_t>(words)] : 0);
+                }
+            }
+        }
+        Moves cut;
+        cut.reach = reach;
+        cut.row_words = (2 * reach + 1 + word_bits - 1) / word_bits;
+        cut.bits.assign(static_cast<std::size_t>(cut.row_words) * (2 * reach + 1), 0);
+        for (int r = 0; r <= 2 * reach; ++r) {
+            const std::uint64_t* row = meeting.bits.data() + static_cast<std::size_t>(r + most) * words;
+            std::uint64_t* out = cut.bits.data() + static_cast<std::size_t>(r) * cut.row_words;
+            for (int k = 0; k < cut.row_words; ++k) out[k] = bits_at(row, words, most + 64 * k);
+            const int tail = (2 * reach + 1) % word_bits;
+            if (tail != 0) out[cut.row_words - 1] &= (1ull << tail) - 1;
+        }
+        near.push_back(std::move(cut));
+    }
+    return near;
+}
+
+}  // namespace lesson::labels

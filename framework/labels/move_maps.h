@@ -1,0 +1,35 @@
+// The search's speed: maps of every move of a label's ink, a bit a move,
+// that say at once where it would stand short of its room from the strokes
+// and the dots, so that only the other places are asked by the room rule.
+// Each map stands for the room rule (room.h) over those layers, and the
+// placer's tests hold it to that rule. Private to the placer.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ground.h"
+
+namespace lesson::labels {
+
+// A bit for every move of the ink by whole px, up to `reach` each way: rows
+// of 2 reach + 1 moves from dy = -reach down, dx = -reach first.
+struct Moves {
+    int reach = 0, row_words = 0;
+    std::vector<std::uint64_t> bits;
+    bool at(int dx, int dy) const {
+        const int j = dx + reach;
+        return (bits[static_cast<std::size_t>((dy + reach) * row_words + j / 64)] >> (j % 64)) & 1;
+    }
+};
+
+// The moves at which the ink would stand short of its room from the strokes
+// (less than room_from_stroke blank px) or the dots (room_from_dot).
+Moves blocked_moves(const Ground& ground, const Ink& ink, int reach);
+
+// For one layer, for each `within` from 0 to `most` ([within]): the moves at
+// which the ink would stand less than `within` px blank from a pixel of the
+// layer (within 0: overlapping one).
+std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, Ground::Layer of, int most);
+
+}  // namespace lesson::labels

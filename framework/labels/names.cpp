@@ -1,0 +1,135 @@
+// What a label names (names.h).
+#include "names.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace lesson::labels {
+
+namespace {
+
+float distance(Spot a, Spot b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+float line_distance(Spot p, Spot a, Spot b) {
+    const float length = distance(a, b);
+    if (length == 0) return distance(p, a);
+    return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length;
+}
+
+float cross(Spot o, Spot a, Spot b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// A part as the pieces a label's middle is measured to: its segment and the
+// arc through its dots, in bundles of a few pieces each with the box around
+// them, so that pieces far from a place are passed over without measuring.
+struct Box {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    void take(Spot q) { x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y); }
+};
+struct Shape {
+    std::vector<std::pair<Spot, Spot>> pieces;
+    std::vector<std::pair<Box, std::size_t>> bundles;  // a box and its first piece; a bundle's pieces run to the next's
+    Box box;
+};
+
+constexpr std::size_t bundle_size = 8;
+
+Shape shape_of(const names::Part& part) {
+    Shape shape;
+    shape.pieces.push_back({part.a, part.b});
+    for (std::size_t i = 0; i + 1 < part.arc.size(); ++i) shape.pieces.push_back({part.arc[i], part.arc[i + 1]});
+    if (part.arc.size() == 1) shape.pieces.push_back({part.arc[0], part.arc[0]});
+    for (std::size_t i = 0; i < shape.pieces.size(); ++i) {
+        if (i % bundle_size == 0) shape.bundles.push_back({Box{}, i});
+        for (Spot q : {shape.pieces[i].first, shape.pieces[i].second}) shape.bundles.back().first.take(q), shape.box.take(q);
+    }
+    return shape;
+}
+
+float squared(float v) { return v * v; }
+
+float box_distance2(Spot p, const Box& box) {
+    return squared(std::max({box.x0 - p.x, 0.0f, p.x - box.x1})) + squared(std::max({box.y0 - p.y, 0.0f, p.y - box.y1}));
+}
+
+float segment_distance2(Spot p, Spot a, Spot b) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const float t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0;
+    return squared(p.x - a.x - t * dx) + squared(p.y - a.y - t * dy);
+}
+
+// The squared distance from p to the part; where it is sure to be more than
+// `beyond`, some squared distance more than that (enough to say it is further).
+float part_distance2(Spot p, const Shape& shape, float beyond = 1e30f) {
+    const float box = box_distance2(p, shape.box);
+    if (box > beyond) return box;
+    float d = 1e30f;
+    for (std::size_t k = 0; k < shape.bundles.size(); ++k) {
+        if (box_distance2(p, shape.bundles[k].first) >= d) continue;
+        const std::size_t end = k + 1 < shape.bundles.size() ? shape.bundles[k + 1].second : shape.pieces.size();
+        for (std::size_t i = shape.bundles[k].second; i < end; ++i)
+            d = std::min(d, segment_distance2(p, shape.pieces[i].first, shape.pieces[i].second));
+    }
+    return d;
+}
+
+// Whether the middle m is nearer to `own` than to every one of `others` by `margin`.
+bool nearest_part(Spot m, const Shape& own, const std::vector<Shape>& others, float margin) {
+    const float d = std::sqrt(part_distance2(m, own));
+    const float needed2 = squared(d + margin);
+    for (const Shape& o : others)
+        if (part_distance2(m, o, needed2) < needed2) return false;
+    return true;
+}
+
+}  // namespace
+
+namespace names {
+
+Belongs point(Spot p, std::vector<Spot> others, float reach, float margin) {
+    std::erase_if(others, [p](Spot o) { return distance(o, p) < 0.5f; });
+    return [p, others = std::move(others), reach, margin](const Ink& ink) {
+        // Its box further off than the reach: no pixel within it.
+        const float bx = std::max({static_cast<float>(ink.x0) + 0.5f - p.x, 0.0f, p.x - static_cast<float>(ink.x1) - 0.5f});
+        const float by = std::max({static_cast<float>(ink.y0) + 0.5f - p.y, 0.0f, p.y - static_cast<float>(ink.y1) - 0.5f});
+        if (bx * bx + by * by > reach * reach) return false;
+        const Spot m = ink.middle();
+        const float own = distance(m, p);
+        const float beyond2 = (own + margin) * (own + margin);
+        for (Spot o : others)
+            if ((m.x - o.x) * (m.x - o.x) + (m.y - o.y) * (m.y - o.y) <= beyond2) return false;
+        return ink_within(ink, p, reach);
+    };
+}
+
+Belongs part(const Part& own, std::vector<Part> others, float margin, float side) {
+    std::erase_if(others, [&own](const Part& o) {
+        return line_distance(o.a, own.a, own.b) <= 3 && line_distance(o.b, own.a, own.b) <= 3;
+    });
+    std::vector<Shape> other_shapes;
+    for (const Part& o : others) other_shapes.push_back(shape_of(o));
+    return [own, own_shape = shape_of(own), others = std::move(other_shapes), margin, side](const Ink& ink) {
+        const Spot m = ink.middle();
+        if (side != 0 && cross(own.a, own.b, m) * side <= 0) return false;
+        return nearest_part(m, own_shape, others, margin);
+    };
+}
+
+Belongs part_among_arcs(const Part& own, std::vector<Part> others, float margin) {
+    auto same_ends = [](Spot a, Spot b, Spot c, Spot d) {
+        return (distance(a, c) < 0.5f && distance(b, d) < 0.5f) || (distance(a, d) < 0.5f && distance(b, c) < 0.5f);
+    };
+    std::erase_if(others, [&](const Part& o) {
+        if (!o.arc.empty()) return same_ends(o.a, o.b, own.a, own.b);
+        return line_distance(o.a, own.a, own.b) <= 3 && line_distance(o.b, own.a, own.b) <= 3;
+    });
+    std::vector<Shape> other_shapes;
+    for (const Part& o : others) other_shapes.push_back(shape_of(o));
+    return [own_shape = shape_of(own), others = std::move(other_shapes), margin](const Ink& ink) {
+        return nearest_part(ink.middle(), own_shape, others, margin);
+    };
+}
+
+}  // namespace names
+
+}  // namespace lesson::labels

@@ -1,0 +1,66 @@
+// What one label placed again and again keeps of its places (a figure trying
+// a part of itself several ways, a figure the learner moves): private to the
+// placer.
+#pragma once
+
+#include <array>
+#include <map>
+#include <tuple>
+#include <vector>
+
+#include "move_maps.h"
+#include "placing.h"
+
+namespace lesson::labels {
+
+// Where its ink would come near the strokes, dots and marks, for every move,
+// the same however the other labels stand; how deep the lines reach into
+// it; where it went among which neighbours. All of it holds while the ground
+// within its reach (`seen`) stays as it was; what it names holds always.
+struct LabelRecall {
+    Ground::View seen;
+    bool seen_kept = false;
+    std::vector<Moves> strokes, dots;  // [g]: the moves at which it stands less than g px blank
+    Moves marks;                       // ... at which a stroke not a line overlaps it
+    bool made = false;
+    // The moves at which it stands short of its room from strokes or dots,
+    // over `reach` at least (the maps above answer for its whole reach).
+    Moves blocked;
+    bool blocked_made = false;
+    // Whether the label names what it should at each move (by the moves'
+    // order; -1: not yet asked): the same on any ground.
+    std::vector<signed char> belongs;
+    // How deep the lines reach into it at each move (by the moves' order;
+    // below 0: not yet asked; a depth past the graze stands for any such).
+    std::vector<float> depth;
+    // Where it went with the texts within its reach standing as they stood
+    // (each as its box, first run and number of runs): placed again in
+    // another order among the same neighbours, it goes to the same place.
+    std::map<std::vector<std::array<int, 8>>, Placed> placed_among;
+
+    // Makes the maps of strokes, dots and marks for the wish's whole reach.
+    void make(const Ground& ground, const Wish& wish);
+    // The moves blocked by strokes or dots within `reach` at least.
+    const Moves& blocked_within(const Ground& ground, const Wish& wish, int reach);
+    // Whether it is known not to belong at the k-th move.
+    bool known_not_to_belong(std::size_t k) const { return !belongs.empty() && belongs[k] == 0; }
+    // Whether it belongs at the k-th move, `at` the ink moved there.
+    bool belongs_at(std::size_t k, const Wish& wish, const Ink& at);
+    // The ground within its reach changed: what was found on it goes (what
+    // it names stays).
+    void forget_ground();
+};
+
+// The inks of texts and the placings of figures a memory keeps.
+struct Memory::Kept {
+    std::map<std::tuple<Text, Text, float>, Ink> texts;  // by text, face and size, the pen at the origin
+    std::map<std::vector<float>, Tried> figures;         // by what fixes each figure
+};
+
+// What the solver reads of a memory.
+struct MemoryAccess {
+    static std::map<std::vector<float>, Tried>& of(Memory& memory) { return memory.kept_->figures; }
+    static std::vector<std::unique_ptr<LabelRecall>>& recalls(Memory& memory) { return memory.recalls_; }
+};
+
+}  // namespace lesson::labels

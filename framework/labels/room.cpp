@@ -1,0 +1,136 @@
+// The room rule (room.h).
+#include "room.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace lesson::labels {
+
+namespace {
+
+float segment_distance_to(Spot p, Spot a, Spot b) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const float t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// The least distance between the segment a-b and the box [x0, x1] x [y0, y1].
+float segment_to_box(Spot a, Spot b, float x0, float y0, float x1, float y1) {
+    // Where the segment runs through the box (clipped to it, as a line is).
+    float t0 = 0, t1 = 1;
+    const float d[2] = {b.x - a.x, b.y - a.y}, from[2] = {a.x, a.y}, low[2] = {x0, y0}, high[2] = {x1, y1};
+    bool through = true;
+    for (int k = 0; k < 2 && through; ++k) {
+        if (d[k] == 0) {
+            through = from[k] >= low[k] && from[k] <= high[k];
+            continue;
+        }
+        float ta = (low[k] - from[k]) / d[k], tb = (high[k] - from[k]) / d[k];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta), t1 = std::min(t1, tb);
+        through = t0 <= t1;
+    }
+    if (through) return 0;
+    auto to_box = [&](Spot p) {
+        return std::hypot(std::max({x0 - p.x, 0.0f, p.x - x1}), std::max({y0 - p.y, 0.0f, p.y - y1}));
+    };
+    return std::min({to_box(a), to_box(b), segment_distance_to({x0, y0}, a, b), segment_distance_to({x1, y0}, a, b),
+                     segment_distance_to({x0, y1}, a, b), segment_distance_to({x1, y1}, a, b)});
+}
+
+}  // namespace
+
+float line_depth(const Ground& ground, const Ink& ink, float enough) {
+    float deepest = 0;
+    // The ink's box: its middle and half its diagonal.
+    const float cx = (ink.x0 + ink.x1 + 1) / 2.0f, cy = (ink.y0 + ink.y1 + 1) / 2.0f;
+    const float half_diagonal = std::hypot(static_cast<float>(ink.x1 + 1 - ink.x0), static_cast<float>(ink.y1 + 1 - ink.y0)) / 2;
+    for (const Ground::Line& line : ground.lines()) {
+        const float pad = line.half_pen + 1;
+        if (std::min(line.a.x, line.b.x) - pad > ink.x1 + 1 || std::max(line.a.x, line.b.x) + pad < ink.x0 ||
+            std::min(line.a.y, line.b.y) - pad > ink.y1 + 1 || std::max(line.a.y, line.b.y) + pad < ink.y0)
+            continue;
+        // The line's middle as the page draws it (through a pixel's centre,
+        // +0.5), to the nearest pixel of the ink (the square it covers): a
+        // pen's reach counted to the pixel's edge, so that a pixel it comes
+        // into anywhere counts.
+        const Spot a{line.a.x + 0.5f, line.a.y + 0.5f}, b{line.b.x + 0.5f, line.b.y + 0.5f};
+        const float length = line.length, ux = line.ux, uy = line.uy;
+        // A line that passes the whole box further off than its pen reaches.
+        if (std::fabs(ux * (cy - a.y) - uy * (cx - a.x)) > half_diagonal + pad) continue;
+        float nearest = 1e9f;
+        for (const InkRun& r : ink.runs) {
+            const float half_width = static_cast<float>(r.x1 - r.x0) / 2;
+            const float cx = static_cast<float>(r.x0) + half_width - a.x, cy = static_cast<float>(r.y) + 0.5f - a.y;
+            // Across the line from its middle, and along it, the run's box
+            // reaching this far either way.
+            const float along = ux * cx + uy * cy, across = std::fabs(ux * cy - uy * cx);
+            const float spread_along = std::fabs(ux) * half_width + std::fabs(uy) * 0.5f;
+            const float spread_across = std::fabs(uy) * half_width + std::fabs(ux) * 0.5f;
+            float apart;
+            if (along - spread_along >= 0 && along + spread_along <= length)
+                apart = std::max(0.0f, across - spread_across);  // beside the line, between its ends
+            else
+                apart = segment_to_box(a, b, static_cast<float>(r.x0), static_cast<float>(r.y),
+                                       static_cast<float>(r.x1), static_cast<float>(r.y + 1));
+            nearest = std::min(nearest, apart);
+            if (nearest == 0) break;
+        }
+        deepest = std::max(deepest, line.half_pen + 0.5f - nearest);
+        if (deepest > enough) break;
+    }
+    return deepest;
+}
+
+Room room_of(const Ground& ground, const Ink& ink, int enough, const Room* known) {
+    Room room;
+    room.inside = ground.inside(ink);
+    // Blank px to a layer, up to `asked`: the widest grown runs that meet none of its pixels.
+    using Layer = Ground::Layer;
+    auto blank_to = [&](Layer layer, int asked) {
+        if (!ground.any(layer, ink.x0 - asked, ink.y0 - asked, ink.x1 + asked, ink.y1 + asked)) return asked;
+        for (int g = asked; g >= 0; --g) {
+            bool met = false;
+            for (const InkRun& r : ink.runs)
+                if (ground.any(layer, r.x0 - g, r.y - g, r.x1 - 1 + g, r.y + g)) {
+                    met = true;
+                    break;
+                }
+            if (!met) return g;
+            // Short by one at least: where no more is asked, that answers.
+            if (enough < 1) return asked - 1;
+        }
+        return -1;
+    };
+    room.from_strokes = known ? known->from_strokes : blank_to(Layer::strokes, room_from_stroke);
+    room.short_by = room_from_stroke - room.from_strokes;
+    if (room.short_by > enough) return room;
+    if (room.from_strokes < 0) room.from_marks = blank_to(Layer::marks, room_from_stroke);
+    room.from_dots = known ? known->from_dots : blank_to(Layer::dots, room_from_dot);
+    room.short_by = std::max(room.short_by, room_from_dot - room.from_dots);
+    if (room.short_by > enough) return room;
+    for (const Ink& text : ground.texts) {
+        // Boxes further apart than any text asks: nothing to count.
+        const int boxes = blank_between_boxes(ink, text);
+        if (boxes >= room_beside_text) continue;
+        int asked = room_between_texts(ink, text);
+        if (boxes >= asked && !ground.beside_on_every_row) continue;
+        int blank = blank_between(ink, text, asked);
+        if (ground.beside_on_every_row && asked < room_beside_text) {
+            const int across = blank_across_shared_rows(ink, text, room_beside_text);
+            if (across < room_beside_text && across - room_beside_text < blank - asked)
+                asked = room_beside_text, blank = across;
+        }
+        if (blank >= asked) continue;
+        room.from_texts = std::min(room.from_texts, blank);
+        room.short_by = std::max(room.short_by, asked - blank);
+        if (room.short_by > enough) return room;
+    }
+    room.in_face = ground.in_face(ink.middle());
+    // How deep the lines reach, where only lines overlap the ink.
+    if (room.only_lines_overlap() && !ground.lines().empty()) room.line_depth = line_depth(ground, ink);
+    return room;
+}
+
+}  // namespace lesson::labels

@@ -1,0 +1,52 @@
+// The room rule: how a label's ink keeps clear of what stands on the ground
+// (rules.h says how much room each thing asks).
+#pragma once
+
+#include "ground.h"
+#include "rules.h"
+
+namespace lesson::labels {
+
+// How a label's ink keeps clear.
+struct Room {
+    int from_strokes = room_from_stroke;  // blank px, up to what is asked (-1: overlapping)
+    int from_dots = room_from_dot;
+    int from_texts = room_beside_text;  // to the nearest text short of its room (up to what each asks)
+    int short_by = 0;  // the most px by which it falls short of one rule (0: clear)
+    // Where a stroke overlaps the ink: blank px to the strokes that are not
+    // lines (arcs, marks, runs of touching dots; -1: one overlaps it too);
+    // and, where only lines overlap it, how deep the pen of the deepest
+    // reaches into the ink (line_depth).
+    int from_marks = room_from_stroke;
+    float line_depth = 0;
+    bool in_face = false;
+    bool inside = true;  // within the box labels keep inside
+    // It keeps every room.
+    bool clear() const { return short_by == 0 && !in_face && inside; }
+    // Short of room but apart: no stroke or dot overlaps its ink, a blank
+    // pixel at least stands between it and every other text, and it is
+    // neither in a face nor outside the box.
+    bool apart() const { return from_strokes >= 0 && from_dots >= 0 && from_texts >= 1 && !in_face && inside; }
+    // Lines of the figure overlap it, and nothing else does: no other
+    // stroke, no dot, no text, no face.
+    bool only_lines_overlap() const {
+        return from_strokes < 0 && from_marks >= 0 && from_dots >= 0 && from_texts >= 1 && !in_face;
+    }
+    // Grazed: only lines overlap it, inside the box, their pens reaching at
+    // most `depth` px into its ink.
+    bool grazed_within(float depth) const { return only_lines_overlap() && inside && line_depth <= depth; }
+};
+
+// The room the ink keeps on the ground; counting stops once it falls short
+// by more than `enough`. Where the blank px to the strokes and to the dots
+// are known already (`known`'s from_strokes and from_dots, as this counts
+// them, from the maps of a label's moves), they are not counted again.
+Room room_of(const Ground& ground, const Ink& ink, int enough = 1 << 20, const Room* known = nullptr);
+
+// How deep the pens of the ground's lines reach into the ink, px: half a
+// line's pen and half a pixel less the distance from its middle to the
+// nearest pixel of the ink (0 where none reaches it); once one reaches
+// deeper than `enough`, that depth.
+float line_depth(const Ground& ground, const Ink& ink, float enough = 1e9f);
+
+}  // namespace lesson::labels

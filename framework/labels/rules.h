@@ -1,0 +1,54 @@
+// The rules a label placed at run time keeps, and every cap of the search
+// that can change where a label goes, named once. Distances are blank
+// pixels between inks, across, down or slanting, as a learner counts them on
+// the page.
+#pragma once
+
+namespace lesson::labels {
+
+struct Ink;
+
+// ------------------------------------------------------------ room
+// Blank px a label keeps from a solid stroke of the figure (a side, a line,
+// an arc or a mark, a run of touching dots) ...
+inline constexpr int room_from_stroke = 3;
+// ... from a separate dot (a point's dot, a dot of a dotted arc) ...
+inline constexpr int room_from_dot = 2;
+// ... from the ink of any other text ...
+inline constexpr int room_from_text = 10;
+// ... and from a text beside it on one line (a half-width character's
+// advance), so that "8.9cm" and "C" do not read "8.9cmC". Two inks stand
+// side by side where they share at least half the rows of the smaller one.
+inline constexpr int room_beside_text = 24;
+// The room two texts keep between them: beside each other on one line, a
+// character's advance; otherwise room_from_text.
+int room_between_texts(const Ink& a, const Ink& b);
+
+// ------------------------------------------------------------ belonging
+// A point's name: its ink within this many px of its point, and its middle
+// nearer to it than to any other named point.
+inline constexpr float name_reach = 40;
+// A length or a ratio: its middle nearer to its own side or arc than to any
+// other by this many px.
+inline constexpr float length_margin = 10;
+
+// ------------------------------------------------------------ the search
+// How far a label may move from where the figure prints it, unless its
+// figure says otherwise, px.
+inline constexpr int default_reach = 60;
+// A label hemmed in has thousands of places short of room that differ
+// little: each pass of its search asks at most this many of the nearest
+// that could better the best found.
+inline constexpr int most_places_asked_hemmed = 300;
+// Two labels that crowd each other are placed again together from at most
+// this many clear places of each, the nearest.
+inline constexpr int most_places_of_a_crowding_pair = 400;
+// Labels short of room are placed again with each of them first in turn,
+// for at most this many rounds.
+inline constexpr int rounds_hemmed_first = 2;
+// A figure that may lay one of its parts several ways tries another way
+// only where a label short of room stands within this many px of what that
+// way changes.
+inline constexpr float reach_of_a_change = 40;
+
+}  // namespace lesson::labels

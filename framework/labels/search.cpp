@@ -1,0 +1,178 @@
+// Placing one label (placing.h): the nearest place that keeps every room;
+// where none does, the place that stands best.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "candidates.h"
+
+namespace lesson::labels {
+
+namespace {
+
+// A place no stroke or dot blocks keeps all its room from them.
+const Room full_room{};
+
+// Blank px to a layer at a move, from its maps, up to the room asked (-1:
+// overlapping it).
+int blank_at(const std::vector<Moves>& within, int dx, int dy) {
+    int blank = static_cast<int>(within.size()) - 1;
+    while (blank >= 0 && within[static_cast<std::size_t>(blank)].at(dx, dy)) --blank;
+    return blank;
+}
+
+// The best a place can stand, from what the maps say of its room: texts
+// can only make it worse.
+Standing at_best(const Wish& wish, const LabelRecall& recall, int dx, int dy, int blank_strokes, int blank_dots) {
+    Room room;
+    room.from_strokes = blank_strokes, room.from_dots = blank_dots;
+    room.short_by = std::max(room_from_stroke - blank_strokes, room_from_dot - blank_dots);
+    Way way = Way::run_into;
+    if (blank_strokes >= 0 && blank_dots >= 0)
+        way = Way::apart;
+    else if (wish.graze > 0 && blank_dots >= 0 && !recall.marks.at(dx, dy))
+        way = Way::grazed;
+    return Standing::of(room, way);
+}
+
+// Where no belonging place keeps all its room: of the belonging places, the
+// one that stands best, looked for in turn among places apart, then places
+// a line grazes, then the rest, each pass asking only the places that could
+// better what was found; failing apart and grazed, the places further out
+// the wish's looser test allows.
+Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wish, LabelRecall& recall) {
+    recall.make(ground, wish);
+    std::optional<Placed> best;
+    std::optional<Standing> best_standing;
+    for (const Way pass : {Way::apart, Way::grazed, Way::run_into}) {
+        if (best_standing && best_standing->worst_way() < pass) break;
+        if (pass == Way::grazed && wish.graze <= 0) continue;
+        int asked = 0;
+        int blank_strokes = 0, blank_dots = 0;
+        for_each_place(
+            wish, Test::belongs, &recall,
+            [&](std::size_t, int dx, int dy) {
+                blank_strokes = blank_at(recall.strokes, dx, dy), blank_dots = blank_at(recall.dots, dx, dy);
+                const Standing bound = at_best(wish, recall, dx, dy, blank_strokes, blank_dots);
+                return bound.worst_way() == pass && (!best_standing || bound < *best_standing) ? Next::ask : Next::pass;
+            },
+            [&](const Candidate& c) {
+                if (pass == Way::grazed) {
+                    // A line reaching deeper than the best grazed place found,
+                    // or deeper than a graze, cannot better it.
+                    const float most = best_standing && best_standing->worst_way() == Way::grazed ? best_standing->depth
+                                                                                                 : wish.graze;
+                    if (recall.depth.empty()) recall.depth.assign(moves_within(wish.reach).size(), -1);
+                    if (recall.depth[c.k] < 0) recall.depth[c.k] = line_depth(ground, c.ink, wish.graze);
+                    if (recall.depth[c.k] > most) return true;
+                }
+                if (++asked > most_places_asked_hemmed) return false;
+                Room known;
+                known.from_strokes = blank_strokes, known.from_dots = blank_dots;
+                const Room room = room_of(ground, c.ink, 1 << 20, &known);
+                const Way way = way_of(room, wish.graze);
+                const Standing s = Standing::of(room, way);
+                if (!best_standing || s < *best_standing) best_standing = s, best = Placed{c.dx, c.dy, room, true, c.ink, way};
+                return true;
+            });
+    }
+    if (best && best_standing->worst_way() < Way::run_into) return *best;
+    if (wish.further) {
+        // Of the places further out that keep apart, the nearest, each px
+        // it falls short of its room counting as a px further.
+        std::optional<Placed> out;
+        float cost = 1e9f, length = 0;
+        int blank_strokes = 0, blank_dots = 0;
+        for_each_place(
+            wish, Test::further, nullptr,
+            [&](std::size_t, int dx, int dy) {
+                length = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
+                if (length >= cost) return Next::stop;
+                if (recall.strokes[0].at(dx, dy) || recall.dots[0].at(dx, dy)) return Next::pass;
+                blank_strokes = blank_at(recall.strokes, dx, dy), blank_dots = blank_at(recall.dots, dx, dy);
+                return Next::ask;
+            },
+            [&](const Candidate& c) {
+                Room known;
+                known.from_strokes = blank_strokes, known.from_dots = blank_dots;
+                const Room room = room_of(ground, c.ink, static_cast<int>(cost - length), &known);
+                if (!room.apart() || length + static_cast<float>(room.short_by) >= cost) return true;
+                cost = length + static_cast<float>(room.short_by);
+                out = Placed{c.dx, c.dy, room, true, c.ink, Way::further};
+                return true;
+            });
+        if (out) return *out;
+    }
+    return best ? *best : at_wish;
+}
+
+}  // namespace
+
+Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
+    Placed best;
+    best.ink = wish.ink;
+    best.belongs = !wish.belongs || wish.belongs(wish.ink);
+    best.room = room_of(ground, wish.ink);
+    best.way = way_of(best.room, wish.graze);
+    bool found = best.belongs && best.room.clear();
+    if (!found && !wish.ink.empty() && wish.reach > 0) {
+        // The first place, in order, that keeps clear: most places fall short
+        // of the strokes or the dots, which one map of the ground answers at
+        // once; only the others are asked what they name and the texts.
+        // Most labels find their place near the wish: the map is drawn over
+        // a small box first, and over one three times as far each time the
+        // moves go further (moves come shortest first, so none leaves a box
+        // before the moves within it are done). A label placed before keeps
+        // its maps.
+        Moves own;
+        auto blocked_within = [&](int reach) -> const Moves& {
+            return recall ? recall->blocked_within(ground, wish, reach) : (own = blocked_moves(ground, wish.ink, reach));
+        };
+        const Moves* blocked = &blocked_within(std::min(wish.reach, 16));
+        for_each_place(
+            wish, Test::belongs, recall,
+            [&](std::size_t, int dx, int dy) {
+                if (dx * dx + dy * dy > blocked->reach * blocked->reach)
+                    blocked = &blocked_within(std::min(wish.reach, 3 * blocked->reach));
+                return blocked->at(dx, dy) ? Next::pass : Next::ask;
+            },
+            [&](const Candidate& c) {
+                // Not blocked: all the room from strokes and dots.
+                const Room room = room_of(ground, c.ink, 0, &full_room);
+                if (!room.clear()) return true;
+                best = {c.dx, c.dy, room, true, c.ink, Way::clear};
+                found = true;
+                return false;
+            });
+    }
+    if (!found && (wish.graze > 0 || wish.further) && !wish.ink.empty()) {
+        LabelRecall own;
+        best = place_hemmed(ground, wish, best, recall ? *recall : own);
+    } else if (!found) {
+        // None keeps every room: of the belonging places, the one that stands best.
+        std::optional<Standing> best_standing;
+        if (best.belongs) best_standing = Standing::of(best.room, best.way);
+        for_each_place(
+            wish, Test::belongs, recall, [](std::size_t, int, int) { return Next::ask; },
+            [&](const Candidate& c) {
+                // A place short by more than an apart best is worse however it
+                // keeps the rest of its room: counting stops there.
+                const int enough = best_standing && best_standing->worst_way() <= Way::apart ? best_standing->worst_short
+                                                                                           : 1 << 20;
+                const Room room = room_of(ground, c.ink, enough);
+                const Way way = way_of(room, wish.graze);
+                const Standing s = Standing::of(room, way);
+                if (!best_standing || s < *best_standing) best_standing = s, best = {c.dx, c.dy, room, true, c.ink, way};
+                return true;
+            });
+    }
+    return best;
+}
+
+Placed place(Ground& ground, const Wish& wish) {
+    const Placed placed = find_place(ground, wish, nullptr);
+    ground.add_text(placed.ink);
+    return placed;
+}
+
+}  // namespace lesson::labels

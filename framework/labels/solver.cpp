@@ -1,0 +1,261 @@
+// Labels in conflict (placing.h): two that crowd each other placed again
+// together, labels short of room placed again hemmed ones first, and a
+// figure's labels on the best of the ways it may lay a part of itself.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <optional>
+
+#include "candidates.h"
+
+namespace lesson::labels {
+
+Standing Placed::standing() const {
+    Standing s = Standing::of(room, way);
+    s.moved = std::abs(dx) + std::abs(dy);
+    return s;
+}
+
+Standing standing_of(const std::vector<Placed>& placed) {
+    Standing s;
+    for (const Placed& p : placed) s += p.standing();
+    return s;
+}
+
+namespace {
+
+// The texts about a label that could make a difference to where it goes:
+// those within its reach and the room texts keep, each as its box, first run
+// and number of runs.
+std::vector<std::array<int, 8>> neighbours_of(const Ground& ground, const Wish& wish) {
+    const Ink& ink = wish.ink;
+    const int around = wish.reach + room_beside_text + 1;
+    std::vector<std::array<int, 8>> neighbours;
+    for (const Ink& t : ground.texts)
+        if (t.x1 >= ink.x0 - around && t.x0 <= ink.x1 + around && t.y1 >= ink.y0 - around && t.y0 <= ink.y1 + around)
+            neighbours.push_back({t.x0, t.y0, t.x1, t.y1, t.runs.empty() ? 0 : t.runs[0].y,
+                                  t.runs.empty() ? 0 : t.runs[0].x0, t.runs.empty() ? 0 : t.runs[0].x1,
+                                  static_cast<int>(t.runs.size())});
+    return neighbours;
+}
+
+// Every clear place of a label within its reach, on a ground without the
+// label it crowds, nearest first.
+std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRecall* recall) {
+    std::vector<Placed> all;
+    Moves own;
+    const Moves& blocked = recall ? recall->blocked_within(ground, wish, wish.reach)
+                                  : (own = blocked_moves(ground, wish.ink, wish.reach));
+    const Room full_room{};
+    for_each_place(
+        wish, Test::belongs, recall,
+        [&](std::size_t, int dx, int dy) { return blocked.at(dx, dy) ? Next::pass : Next::ask; },
+        [&](const Candidate& c) {
+            const Room room = room_of(ground, c.ink, 0, &full_room);
+            if (room.clear()) all.push_back({c.dx, c.dy, room, true, c.ink, Way::clear});
+            return static_cast<int>(all.size()) < most_places_of_a_crowding_pair;
+        });
+    return all;
+}
+
+// Two labels placed again together where they stand short of the room
+// between them: of the clear places of each with the other off the ground,
+// the pair apart that moves least (the squares of the two moves added up).
+// False where there is none.
+bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra, LabelRecall* rb,
+                std::size_t text_a, std::size_t text_b, Placed& a, Placed& b) {
+    // The two are taken off the ground meanwhile (not copied: the ground's
+    // maps are large), and put back after.
+    std::vector<Ink> all_texts = std::move(ground.texts);
+    ground.texts.clear();
+    for (std::size_t k = 0; k < all_texts.size(); ++k)
+        if (k != text_a && k != text_b) ground.texts.push_back(all_texts[k]);
+    const std::vector<Placed> ca = clear_places(ground, wa, ra), cb = clear_places(ground, wb, rb);
+    ground.texts = std::move(all_texts);
+    // Whether two places keep apart hangs only on how far the second moved
+    // from the first: asked once for each such difference.
+    const int span = wa.reach + wb.reach, side = 2 * span + 1;
+    std::vector<signed char> apart_by(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), -1);
+    auto apart = [&](const Placed& p, const Placed& q) {
+        signed char& known = apart_by[static_cast<std::size_t>((q.dy - p.dy + span) * side + q.dx - p.dx + span)];
+        if (known < 0) {
+            const int need = room_between_texts(p.ink, q.ink);
+            known = blank_between(p.ink, q.ink, need) >= need;
+        }
+        return known == 1;
+    };
+    // Each one's places come nearest first: past the best pair's cost,
+    // none further on can better it.
+    int best_cost = 1 << 30;
+    bool found = false;
+    for (const Placed& p : ca) {
+        if (p.dx * p.dx + p.dy * p.dy >= best_cost) break;
+        for (const Placed& q : cb) {
+            const int cost = p.dx * p.dx + p.dy * p.dy + q.dx * q.dx + q.dy * q.dy;
+            if (cost >= best_cost) break;
+            if (!apart(p, q)) continue;
+            best_cost = cost, a = p, b = q, found = true;
+        }
+    }
+    return found;
+}
+
+// Labels placed in turn, then crowding pairs placed again together. With
+// recalls (one a label), each label keeps what it learns of its places, and
+// one placed before among the same neighbours goes where it went.
+std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishes,
+                                  const std::vector<LabelRecall*>& recalls) {
+    std::vector<Placed> placed;
+    // Where each label's text stands among the ground's texts (none for an
+    // empty ink, which takes no room).
+    std::vector<std::optional<std::size_t>> text_of;
+    for (std::size_t k = 0; k < wishes.size(); ++k) {
+        LabelRecall* recall = recalls[k];
+        if (!recall) {
+            placed.push_back(find_place(ground, wishes[k], nullptr));
+        } else {
+            std::vector<std::array<int, 8>> neighbours = neighbours_of(ground, wishes[k]);
+            auto known = recall->placed_among.find(neighbours);
+            if (known != recall->placed_among.end()) {
+                placed.push_back(known->second);
+            } else {
+                placed.push_back(find_place(ground, wishes[k], recall));
+                recall->placed_among.emplace(std::move(neighbours), placed.back());
+            }
+        }
+        text_of.push_back(ground.add_text(placed.back().ink));
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i)
+        for (std::size_t j = i + 1; j < placed.size(); ++j) {
+            const int asked = room_between_texts(placed[i].ink, placed[j].ink);
+            if (blank_between(placed[i].ink, placed[j].ink, asked) >= asked) continue;
+            // Two inks short of room between them are both drawn: each has its text.
+            const std::size_t ti = *text_of[i], tj = *text_of[j];
+            Placed a, b;
+            if (!place_pair(ground, wishes[i], wishes[j], recalls[i], recalls[j], ti, tj, a, b)) continue;
+            placed[i] = a, placed[j] = b;
+            ground.texts[ti] = a.ink;
+            ground.texts[tj] = b.ink;
+        }
+    return placed;
+}
+
+}  // namespace
+
+std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes) {
+    return place_in_turn(ground, wishes, std::vector<LabelRecall*>(wishes.size(), nullptr));
+}
+
+std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wish>& wishes, Memory* memory) {
+    const std::size_t base = ground.texts.size();
+    std::vector<std::size_t> order(wishes.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    Memory own;
+    if (!memory) memory = &own;
+    std::vector<std::unique_ptr<LabelRecall>>& recalls = MemoryAccess::recalls(*memory);
+    if (recalls.size() != wishes.size()) {
+        recalls.clear();
+        for (std::size_t i = 0; i < wishes.size(); ++i) recalls.push_back(std::make_unique<LabelRecall>());
+    }
+    // What a label finds depends on the ground no further than its reach
+    // and the room from strokes beyond it (the texts aside, which it asks
+    // after itself). What it found holds while the ground there is the same.
+    auto view_about = [&](std::size_t i) {
+        const Ink& ink = wishes[i].ink;
+        const int around = wishes[i].reach + room_from_stroke + 1;
+        return ground.view(ink.x0 - around, ink.y0 - around, ink.x1 + around, ink.y1 + around);
+    };
+    for (std::size_t i = 0; i < wishes.size(); ++i) {
+        if (recalls[i]->seen_kept) {
+            Ground::View now = view_about(i);
+            if (recalls[i]->seen == now) continue;
+            recalls[i]->seen = std::move(now);
+        }
+        recalls[i]->forget_ground();
+    }
+    // The labels placed in `by`, answered in the wishes' order.
+    auto placed_in = [&](const std::vector<std::size_t>& by) {
+        ground.texts.resize(base);
+        std::vector<Wish> in_turn;
+        std::vector<LabelRecall*> recalls_in_turn;
+        for (std::size_t i : by) in_turn.push_back(wishes[i]), recalls_in_turn.push_back(recalls[i].get());
+        const std::vector<Placed> got = place_in_turn(ground, in_turn, recalls_in_turn);
+        std::vector<Placed> placed(wishes.size());
+        for (std::size_t k = 0; k < by.size(); ++k) placed[by[k]] = got[k];
+        return placed;
+    };
+    std::vector<Placed> best = placed_in(order);
+    Standing best_standing = standing_of(best);
+    // A second round only where the first bettered the order: otherwise it
+    // would try the very orders the first tried, to the same end.
+    for (int round = 0, bettered = 1; round < rounds_hemmed_first && bettered && !best_standing.all_clear(); ++round) {
+        const std::vector<Placed> from = best;
+        bettered = 0;
+        for (std::size_t n = 0; n < wishes.size(); ++n) {
+            if (from[n].way == Way::clear || order.front() == n) continue;
+            std::vector<std::size_t> first{n};
+            for (std::size_t m : order)
+                if (m != n) first.push_back(m);
+            std::vector<Placed> tried = placed_in(first);
+            const Standing s = standing_of(tried);
+            if (s < best_standing) best = std::move(tried), best_standing = s, order = first, bettered = 1;
+        }
+    }
+    ground.texts.resize(base);
+    for (const Placed& p : best) ground.add_text(p.ink);
+    // Labels short of room: the figure may try again on a ground a little
+    // changed, and what each label found here is kept with the ground it
+    // found it on (the strokes, dots and shapes are as they were at the start).
+    if (memory != &own && !best_standing.all_clear())
+        for (std::size_t i = 0; i < wishes.size(); ++i)
+            if (!recalls[i]->seen_kept) recalls[i]->seen = view_about(i), recalls[i]->seen_kept = true;
+    return best;
+}
+
+const Tried& place_on_best_try(const std::vector<float>& figure, const std::function<Ground(int)>& make_ground,
+                               const std::vector<Try>& tries, const std::function<std::vector<Wish>()>& wishes_of,
+                               Memory& memory) {
+    std::map<std::vector<float>, Tried>& figures = MemoryAccess::of(memory);
+    if (auto known = figures.find(figure); known != figures.end()) return known->second;
+    const std::vector<Wish> wishes = wishes_of();
+    // What each label learns of its places holds for this figure's tries.
+    MemoryAccess::recalls(memory).clear();
+    std::optional<Tried> best;
+    Standing best_standing;
+    // Whether a label of the best try so far that stands short of room (run
+    // into or further out, for a last resort) stands near one of the boxes.
+    auto short_near = [&](const std::vector<Box>& boxes, bool hemmed_only) {
+        for (const Placed& p : best->placed) {
+            if (p.way == Way::clear || (hemmed_only && p.way != Way::run_into && p.way != Way::further)) continue;
+            for (const Box& b : boxes)
+                if (p.ink.x1 >= b.x0 - reach_of_a_change && p.ink.x0 <= b.x1 + reach_of_a_change &&
+                    p.ink.y1 >= b.y0 - reach_of_a_change && p.ink.y0 <= b.y1 + reach_of_a_change)
+                    return true;
+        }
+        return false;
+    };
+    // One ground at a time; each try's part is laid on it and taken off again.
+    std::optional<Ground> ground;
+    int ground_made = -1;
+    Ground::Mark bare{};
+    for (std::size_t t = 0; t < tries.size(); ++t) {
+        const Try& attempt = tries[t];
+        if (best && !short_near(attempt.changes, attempt.last_resort)) continue;
+        if (!ground || ground_made != attempt.ground) {
+            ground = make_ground(attempt.ground);
+            ground_made = attempt.ground;
+            bare = ground->mark();
+        }
+        ground->back_to(bare);
+        attempt.lay(*ground);
+        std::vector<Placed> placed = place_all_hemmed_first(*ground, wishes, &memory);
+        const Standing s = standing_of(placed);
+        const bool better = !best || (attempt.last_resort ? s.hemmed() < best_standing.hemmed() : s < best_standing);
+        if (better) best = Tried{t, std::move(placed)}, best_standing = s;
+        if (best_standing.all_clear()) break;
+    }
+    if (!best) best = Tried{};
+    return figures.emplace(figure, std::move(*best)).first->second;
+}
+
+}  // namespace lesson::labels

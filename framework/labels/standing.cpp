@@ -1,0 +1,50 @@
+// How a placing stands (standing.h).
+#include "standing.h"
+
+#include <algorithm>
+
+namespace lesson::labels {
+
+Way way_of(const Room& room, float graze) {
+    if (room.clear()) return Way::clear;
+    if (room.apart()) return Way::apart;
+    if (graze > 0 && room.grazed_within(graze)) return Way::grazed;
+    return Way::run_into;
+}
+
+Standing Standing::of(const Room& room, Way way) {
+    Standing s;
+    if (way == Way::clear) return s;
+    s.short_of_room = 1;
+    if (way == Way::run_into && !room.inside) {
+        s.run_into = s.outside = 1;
+        return s;
+    }
+    s.worst_short = room.short_by;
+    s.run_into = way == Way::run_into;
+    s.further = way == Way::further;
+    s.grazed = way == Way::grazed;
+    if (way == Way::grazed) s.depth = room.line_depth;
+    if (way == Way::run_into) s.in_face = room.in_face;
+    return s;
+}
+
+Standing& Standing::operator+=(const Standing& other) {
+    run_into += other.run_into, further += other.further, grazed += other.grazed;
+    depth = std::max(depth, other.depth);
+    outside += other.outside, in_face += other.in_face;
+    worst_short = std::max(worst_short, other.worst_short);
+    short_of_room += other.short_of_room;
+    moved += other.moved;
+    return *this;
+}
+
+Way Standing::worst_way() const {
+    if (run_into) return Way::run_into;
+    if (further) return Way::further;
+    if (grazed) return Way::grazed;
+    if (short_of_room) return Way::apart;
+    return Way::clear;
+}
+
+}  // namespace lesson::labels

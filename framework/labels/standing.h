@@ -1,0 +1,55 @@
+// How a placing stands: the one ranking of the placer. A label at one of
+// its places, labels placed together, a figure's tries: each is a Standing,
+// and the better is the smaller, compared field by field in the order below:
+// the fewest labels run into, then further out, then grazed, then the
+// shallowest graze, the fewest outside the box or in a face, the least short
+// of room at worst, the fewest short, and last the least moved.
+//
+// One label's places are ranked as they stand there, before it is placed:
+// the search tries them nearest first, and of places that stand alike the
+// first tried stays. Placed labels count their moves too.
+#pragma once
+
+#include <compare>
+
+#include "room.h"
+
+namespace lesson::labels {
+
+// How a label stands at a place: with all its room; short of it but apart
+// (its ink touching no other ink, no stroke or dot overlapping it); grazed
+// by a line of the figure (Wish::graze); further out than its name reaches
+// (Wish::further); or run into.
+enum class Way { clear, apart, grazed, further, run_into };
+
+// How a label with `room` stands where a line may graze it up to `graze` px.
+Way way_of(const Room& room, float graze);
+
+struct Standing {
+    int run_into = 0;  // labels run into
+    int further = 0;   // labels further out
+    int grazed = 0;    // labels grazed
+    float depth = 0;   // the deepest a grazing line reaches into a label, px
+    int outside = 0;   // labels run into outside the box labels keep inside
+    int in_face = 0;   // ... inside a filled face
+    int worst_short = 0;  // the most px a label falls short of one rule
+    int short_of_room = 0;  // labels short of some room
+    int moved = 0;     // px the placed labels moved, across and down, added up
+    auto operator<=>(const Standing&) const = default;
+
+    // A label standing `way` with `room` at a place. A label outside the box
+    // counts as outside, whatever room it keeps there.
+    static Standing of(const Room& room, Way way);
+    // Labels placed together: their counts and moves add up, the worst
+    // short and the deepest graze are the worst of any.
+    Standing& operator+=(const Standing& other);
+    // How the worst label stands.
+    Way worst_way() const;
+    bool all_clear() const { return short_of_room == 0; }
+    // Only how many labels are run into and further out: a figure that
+    // departs from its drawing for its labels' sake does so only where that
+    // leaves fewer hemmed in.
+    Standing hemmed() const { return {.run_into = run_into, .further = further}; }
+};
+
+}  // namespace lesson::labels
