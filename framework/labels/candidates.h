@@ -24,6 +24,11 @@ struct Candidate {
     const Ink& ink;
 };
 
+// The label placed at the candidate, standing `way` with `room` there.
+inline Placed placed_at(const Candidate& c, const Room& room, Way way) {
+    return {.dx = c.dx, .dy = c.dy, .room = room, .belongs = true, .ink = c.ink, .way = way};
+}
+
 // What a search says of a move before its ink is moved there: ask it, pass
 // it over, or stop looking.
 enum class Next { ask, pass, stop };

@@ -72,7 +72,7 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
                 const Room room = room_of(ground, c.ink, 1 << 20, &known);
                 const Way way = way_of(room, wish.graze);
                 const Standing s = Standing::of(room, way);
-                if (!best_standing || s < *best_standing) best_standing = s, best = Placed{c.dx, c.dy, room, true, c.ink, way};
+                if (!best_standing || s < *best_standing) best_standing = s, best = placed_at(c, room, way);
                 return true;
             });
     }
@@ -98,7 +98,7 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
                 const Room room = room_of(ground, c.ink, static_cast<int>(cost - length), &known);
                 if (!room.apart() || length + static_cast<float>(room.short_by) >= cost) return true;
                 cost = length + static_cast<float>(room.short_by);
-                out = Placed{c.dx, c.dy, room, true, c.ink, Way::further};
+                out = placed_at(c, room, Way::further);
                 return true;
             });
         if (out) return *out;
@@ -140,7 +140,7 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
                 // Not blocked: all the room from strokes and dots.
                 const Room room = room_of(ground, c.ink, 0, &full_room);
                 if (!room.clear()) return true;
-                best = {c.dx, c.dy, room, true, c.ink, Way::clear};
+                best = placed_at(c, room, Way::clear);
                 found = true;
                 return false;
             });
@@ -162,7 +162,7 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
                 const Room room = room_of(ground, c.ink, enough);
                 const Way way = way_of(room, wish.graze);
                 const Standing s = Standing::of(room, way);
-                if (!best_standing || s < *best_standing) best_standing = s, best = {c.dx, c.dy, room, true, c.ink, way};
+                if (!best_standing || s < *best_standing) best_standing = s, best = placed_at(c, room, way);
                 return true;
             });
     }
