@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,9 @@ using lesson::testing::HeadlessRun;
 using lesson::testing::is_page_erase;
 using lesson::testing::only;
 using lesson::testing::page_events;
+using lesson::testing::run_here;
 using lesson::testing::run_program;
+using lesson::testing::surface_colour;
 using lesson::testing::TraceEvent;
 
 namespace {
@@ -454,48 +458,197 @@ TEST(SorvaneParallelogram, ThreeScreensOnOneFigure) {
     EXPECT_EQ(only(steps[1], "line").back().num(5), 5);
 }
 
-// Screen 7(2): EG's grey "②" on the side of EC towards B, away from ED's
-// teal "②"; GC's "6cm" by its own arc, with EC's arc 100 px out beyond it.
-TEST(SorvaneParallelogram, SecondScreenLabelsStandByWhatTheyName) {
-    HeadlessRun run = run_program("sorvane", page_keys(4, 7, 22));
-    auto steps = steps_of(page_events(run, mastery_bar));
-    ASSERT_EQ(steps.size(), 23u);
-    // The dots of the length arcs a step draws, in order.
-    auto arcs = [](const std::vector<TraceEvent>& step) {
-        std::vector<std::vector<std::pair<double, double>>> all;
-        for (const TraceEvent& e : only(step, "dots")) {
-            all.emplace_back();
-            for (std::size_t i = 1; i + 2 < e.fields.size(); i += 3) all.back().push_back({e.num(i), e.num(i + 1)});
+// ------------------------------------------------------------ screen 7(2)
+// What the labels of the second screen of problem 7 name, from the trace:
+// the parallelogram's points, its black lines, and the dotted arcs of GC
+// (20 px out) and EC (40 px out) on the side of EC towards B.
+namespace second_screen {
+
+struct Spot {
+    double x, y;
+};
+const Spot E{960, 210}, C{1140, 450}, G{1032, 306};
+struct Line {
+    const char* name;
+    Spot a, b;
+};
+const Line black_lines[] = {{"AB", {840, 210}, {780, 450}}, {"BC", {780, 450}, C}, {"CD", C, {1200, 210}},
+                            {"DA", {1200, 210}, {840, 210}}, {"FA", {870, 90}, {840, 210}},
+                            {"FE", {870, 90}, E},           {"EC", E, C},          {"BD", {780, 450}, {1200, 210}}};
+using Polyline = std::vector<Spot>;
+
+Spot nearest_on_segment(Spot p, Spot a, Spot b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0;
+    return {a.x + t * dx, a.y + t * dy};
+}
+double distance(Spot p, Spot q) { return std::hypot(p.x - q.x, p.y - q.y); }
+double distance_to(const Polyline& line, Spot p) {
+    double best = 1e9;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i)
+        best = std::min(best, distance(p, nearest_on_segment(p, line[i], line[i + 1])));
+    return best;
+}
+double cross(Spot o, Spot a, Spot b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+// Whether the segments p-q and a-b cross each other.
+bool crosses(Spot p, Spot q, Spot a, Spot b) {
+    return cross(a, b, p) * cross(a, b, q) < 0 && cross(p, q, a) * cross(p, q, b) < 0;
+}
+bool crosses(Spot p, Spot q, const Polyline& line) {
+    for (std::size_t i = 0; i + 1 < line.size(); ++i)
+        if (crosses(p, q, line[i], line[i + 1])) return true;
+    return false;
+}
+
+// The dotted arc a step draws from `from` to `to` that stands out from the
+// segment between them (a ratio's dots lie on the segment itself).
+Polyline arc_of(const std::vector<TraceEvent>& step, Spot from, Spot to) {
+    for (const TraceEvent& e : only(step, "dots")) {
+        Polyline dots;
+        for (std::size_t i = 1; i + 2 < e.fields.size(); i += 3) dots.push_back({e.num(i), e.num(i + 1)});
+        if (dots.size() < 2 || distance(dots.front(), from) > 0.5 || distance(dots.back(), to) > 0.5) continue;
+        double out = 0;
+        for (Spot d : dots) out = std::max(out, distance(d, nearest_on_segment(d, from, to)));
+        if (out > 1) return dots;
+    }
+    return {};
+}
+
+// A label's ink as the page shows it: the pixels of its colour in the box
+// its text fills from where it is printed (up to 108 px wide for "10cm",
+// 50 high), in pieces of more than 60 px, which leaves out any dot of an arc
+// (6 px across, some 30 px) that stands in a corner of that box.
+struct Ink {
+    std::vector<Spot> pixels;  // their centres
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    Spot centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
+};
+Ink ink_of(const TraceEvent& print) {
+    const double wide = print.last() == "10cm" ? 108 : print.last() == "6cm" ? 81 : 36;
+    const int x0 = static_cast<int>(print.num(0)) - 2, y0 = static_cast<int>(print.num(1)) - 4;
+    const int x1 = static_cast<int>(print.num(0) + wide), y1 = y0 + 54;
+    const int colour = static_cast<int>(print.num(2));
+    std::set<std::pair<int, int>> left;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            if (surface_colour(x, y) == colour) left.insert({x, y});
+    Ink ink;
+    while (!left.empty()) {
+        std::vector<std::pair<int, int>> piece{*left.begin()};
+        left.erase(left.begin());
+        for (std::size_t i = 0; i < piece.size(); ++i)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (left.erase({piece[i].first + dx, piece[i].second + dy}))
+                        piece.push_back({piece[i].first + dx, piece[i].second + dy});
+        if (piece.size() <= 60) continue;
+        for (auto [x, y] : piece) {
+            ink.pixels.push_back({x + 0.5, y + 0.5});
+            ink.left = std::min(ink.left, x + 0.0), ink.top = std::min(ink.top, y + 0.0);
+            ink.right = std::max(ink.right, x + 1.0), ink.bottom = std::max(ink.bottom, y + 1.0);
         }
-        return all;
-    };
-    auto nearest = [](const std::vector<std::pair<double, double>>& dots, double x, double y) {
-        double best = 1e9;
-        for (auto [dx, dy] : dots) best = std::min(best, std::hypot(dx - x, dy - y));
-        return best;
-    };
-    // E (960, 210), C (1140, 450), B (780, 450): the side of EC a place is on.
-    auto side_of_ec = [](double x, double y) { return (1140 - 960) * (y - 210) - (450 - 210) * (x - 960); };
-    const double b_side = side_of_ec(780, 450);
+    }
+    return ink;
+}
 
+// The ink's pixel nearest to a line, and its nearest point on the line.
+std::pair<Spot, Spot> nearest_pair(const Ink& ink, const Polyline& line) {
+    std::pair<Spot, Spot> best{{0, 0}, {1e9, 1e9}};
+    for (Spot p : ink.pixels)
+        for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+            const Spot on = nearest_on_segment(p, line[i], line[i + 1]);
+            if (distance(p, on) < distance(best.first, best.second)) best = {p, on};
+        }
+    return best;
+}
+
+// A label of the screen and what it names: the side a-b, and its arc when
+// it has one. Its middle stands nearer to them than to any other black line
+// by `margin` px; the straight way from its ink to what it names crosses
+// only the line EC it lies on, or what `between` says stands there.
+struct Reading {
+    PrintedText printed;
+    int step;  // of the page, where it is printed
+    Spot a, b;
+    const Polyline* arc;
+    double margin;
+    std::vector<std::string> between;
+};
+
+}  // namespace second_screen
+
+// Screen 7(2): each label stands by what it names. GC's arc and EC's, 20 and
+// 40 px out on the side of EC towards B, leave 17 px between them: GC's
+// "6cm" and "③" stand across GC, EC's "10cm" outside its arc below BD, and
+// EG's grey "②" on the side towards B (away from ED's teal "②") out beyond
+// EC's arc, which runs too near EG to leave it room inside.
+TEST(SorvaneParallelogram, SecondScreenLabelsStandByWhatTheyName) {
+    using namespace second_screen;
+    // Up to the step that draws EC's arc, where every label of the screen
+    // shows; the surface stays as that step left it.
+    HeadlessRun run = run_here("sorvane", page_keys(4, 7, 10));
+    auto steps = steps_of(page_events(run, mastery_bar));
+    ASSERT_GE(steps.size(), 11u);
     expect_text(*find_print(steps[8], "②"), {"②", 1063, 218, 3}, 0.05);  // ED's, on the figure
-    expect_text(*find_print(steps[8], "6cm"), {"6cm", 1003.1, 381.2, 3}, 0.05);
-    std::vector<TraceEvent> ratios = only(steps[9], "print");
-    ASSERT_GE(ratios.size(), 4u);
-    expect_text(ratios[2], {"②", 959.4, 254.2, 7}, 0.05);
-    expect_text(ratios[3], {"③", 1092.6, 341.8, 7}, 0.05);
-    EXPECT_GT(side_of_ec(ratios[2].num(0), ratios[2].num(1)) * b_side, 0) << "EG's ② stands beyond EC";
-    EXPECT_GE(std::hypot(ratios[2].num(0) - 1063, ratios[2].num(1) - 218), 100);
+    expect_text(*find_print(steps[8], "G"), {"G", 1023, 250, 0}, 0.05);
+    const Polyline gc_arc = arc_of(steps[8], G, C), ec_arc = arc_of(steps[10], E, C);
+    ASSERT_FALSE(gc_arc.empty());
+    ASSERT_FALSE(ec_arc.empty());
 
-    // GC's arc is drawn with the figure, EC's a step after the ratios.
-    const auto gc = arcs(steps[8]), ec = arcs(steps[10]);
-    ASSERT_FALSE(gc.empty());
-    ASSERT_EQ(ec.size(), 1u);
-    // The middle of "6cm" (printed at (1003.1, 381.2), its ink 76 x 43 px).
-    const double six_x = 1003.1 + 38, six_y = 381.2 + 21;
-    const double own = nearest(gc.back(), six_x, six_y), ecs = nearest(ec[0], six_x, six_y);
-    EXPECT_LT(own + 10, ecs) << "6cm: " << own << " px from its own arc, " << ecs << " from EC's";
-    expect_text(*find_print(steps[10], "10cm"), {"10cm", 824.8, 267.2, 7}, 0.05);
+    // EC's arc keeps within 45 px of EC (its height is 40).
+    double furthest = 0;
+    for (Spot d : ec_arc) furthest = std::max(furthest, std::fabs(cross(E, C, d)) / distance(E, C));
+    EXPECT_LE(furthest, 45) << "EC's arc stands " << furthest << " px from EC";
+    EXPECT_GE(furthest, 39);
+
+    // EG's "②" finds no room between EG and EC's arc: the way from it to EG
+    // crosses that arc.
+    const Reading readings[] = {
+        {{"6cm", 1065.1, 307.2, 3}, 8, G, C, &gc_arc, 10, {}},
+        {{"②", 928.4, 256.2, 7}, 9, E, G, nullptr, 0, {"EC's arc"}},
+        {{"③", 1102.6, 354.8, 7}, 9, G, C, nullptr, 0, {}},
+        {{"10cm", 935.8, 372.2, 7}, 10, E, C, &ec_arc, 10, {}},
+    };
+    std::map<std::string, Ink> inks;
+    for (const Reading& r : readings) {
+        SCOPED_TRACE(r.printed.text);
+        const TraceEvent* print = find_print(steps[r.step], r.printed.text);
+        ASSERT_NE(print, nullptr);
+        expect_text(*print, r.printed, 0.05);
+        const Ink ink = inks[r.printed.text] = ink_of(*print);
+        ASSERT_GT(ink.pixels.size(), 500u);
+        const Polyline side{r.a, r.b};
+        const Polyline& own = r.arc ? *r.arc : side;
+        // Its middle nearer to its side or arc than to any other black line
+        // (EC is the line its side lies on).
+        const Spot middle = ink.centre();
+        const double near_own = std::min(distance_to(own, middle), distance_to(side, middle));
+        for (const Line& line : black_lines) {
+            if (std::string(line.name) == "EC") continue;
+            EXPECT_GE(distance_to({line.a, line.b}, middle), near_own + r.margin) << "nearer " << line.name;
+        }
+        // The straight way from its ink to what it names.
+        const auto [from, to] = nearest_pair(ink, own);
+        std::vector<std::string> between;
+        for (const Line& line : black_lines)
+            if (std::string(line.name) != "EC" && crosses(from, to, line.a, line.b)) between.push_back(line.name);
+        if (r.arc != &gc_arc && crosses(from, to, gc_arc)) between.push_back("GC's arc");
+        if (r.arc != &ec_arc && crosses(from, to, ec_arc)) between.push_back("EC's arc");
+        EXPECT_EQ(between, r.between) << "from (" << from.x << ", " << from.y << ") to (" << to.x << ", " << to.y
+                                      << ")";
+    }
+
+    // "10cm" nearer EC's arc than any black line, EC too, by 10 px.
+    const Spot ten = inks["10cm"].centre();
+    for (const Line& line : black_lines)
+        EXPECT_GE(distance_to({line.a, line.b}, ten), distance_to(ec_arc, ten) + 10) << "10cm nearer " << line.name;
+    // "6cm" nearer GC's arc than EC's, by 10 px.
+    const Spot six = inks["6cm"].centre();
+    EXPECT_GE(distance_to(ec_arc, six), distance_to(gc_arc, six) + 10);
+    // EG's "②" on the side of EC towards B, away from ED's.
+    const Spot two = inks["②"].centre();
+    EXPECT_GT(cross(E, C, two) * cross(E, C, {780, 450}), 0) << "EG's ② stands beyond EC";
+    EXPECT_GE(distance(two, {1063 + 17, 218 + 22.5}), 100);
 }
 
 TEST(SorvaneTrapezoidArea, TheTextColumnIsErasedForPartsThreeAndFour) {

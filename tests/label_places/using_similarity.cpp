@@ -193,26 +193,29 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
          point(parallelogram, "G")},
         {"parallelogram_1_clear_of_ad", "sorvane", "4-7", "4{enter}7{enter}" + steps(11), "①",
          side(parallelogram, "A", "E")},
+        // The second screen: G above the crossing, GC's "6cm" and "③" across
+        // GC in the triangle GCD, EC's "10cm" below BD by its arc.
+        {"parallelogram_g_above_the_crossing", "sorvane", "4-7", "4{enter}7{enter}" + steps(8), "G",
+         point(parallelogram, "G")},
         // EG's ② on the side of EC towards B, as on the third screen, so that
-        // it stands apart from ED's own ② beyond EC.
-        {"parallelogram_2_of_eg_on_the_near_side_of_ec", "sorvane", "4-7", "4{enter}7{enter}" + steps(15), "②",
+        // it stands apart from ED's own ② beyond EC; out beyond EC's arc.
+        {"parallelogram_2_of_eg_beyond_the_arc_of_ec", "sorvane", "4-7", "4{enter}7{enter}" + steps(15), "②",
          side(parallelogram, "E", "G")},
         {"parallelogram_3_clear_of_bc", "sorvane", "4-7", "4{enter}7{enter}" + steps(6), "③",
          side(parallelogram, "B", "C")},
         {"parallelogram_3_clear_of_ec", "sorvane", "4-7", "4{enter}7{enter}" + steps(11), "③",
          side(parallelogram, "G", "C")},
-        // GC's ③ beyond GC, off its arc and a character's room from its "6cm".
-        {"parallelogram_3_beyond_gc_clear_of_6cm", "sorvane", "4-7", "4{enter}7{enter}" + steps(9), "③",
+        // GC's ③ beyond GC, under its "6cm" and above the angle's dot at C.
+        {"parallelogram_3_beyond_gc_under_6cm", "sorvane", "4-7", "4{enter}7{enter}" + steps(9), "③",
          side(parallelogram, "G", "C")},
-        // GC's "6cm" beside its own arc's middle, with EC's arc further out
-        // beyond it.
-        {"parallelogram_6cm_of_gc_by_its_own_arc", "sorvane", "4-7", "4{enter}7{enter}" + steps(15), "6cm",
+        // GC's "6cm" across GC: its arc and EC's leave no room between them.
+        {"parallelogram_6cm_of_gc_across_gc", "sorvane", "4-7", "4{enter}7{enter}" + steps(15), "6cm",
          arc(parallelogram, "G", "C", 1, 20)},
-        // EC's "10cm" outside its arc's half towards E, clear of AB's marks.
+        // EC's "10cm" outside its arc, below BD, clear of BC and of EG's ②.
         {"parallelogram_10cm_outside_its_arc", "sorvane", "4-7", "4{enter}7{enter}" + steps(10), "10cm",
-         arc(parallelogram, "E", "C", 1, 110)},
+         arc(parallelogram, "E", "C", 1, 40)},
         {"parallelogram_10cm_outside_its_arc_to_the_end", "sorvane", "4-7", "4{enter}7{enter}" + steps(15), "10cm",
-         arc(parallelogram, "E", "C", 1, 110)},
+         arc(parallelogram, "E", "C", 1, 40)},
         // The trapezoid of problem 8.
         {"trapezoid_area_r_clear_of_dc", "sorvane", "4-8", "4{enter}8{enter}", "R", point(trapezoid_area, "R")},
         {"trapezoid_area_2_clear_of_the_diagonals", "sorvane", "4-8", "4{enter}8{enter}" + steps(4), "②",
@@ -223,6 +226,16 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
     };
 }
 
-std::vector<LabelException> exceptions_using_similarity() { return {}; }
+std::vector<LabelException> exceptions_using_similarity() {
+    return {
+        // The second screen of problem 7: GC's arc (20 px out) and EC's
+        // (40 px out) leave 17 px between them on the side of EC towards B,
+        // so GC's "6cm" and "③" both stand across GC in the triangle GCD.
+        // "6cm" keeps its middle 10 px nearer GC than BD only printed 307 px
+        // down or lower; "③" under it meets EC's thick outline and the dot
+        // of the angle at C a pixel lower. It keeps 7 px from "6cm".
+        {"sorvane", "4-7", "③", "\"6cm\"", 7},
+    };
+}
 
 }  // namespace lesson::label_places

@@ -73,8 +73,9 @@ void thick_triangle(float a, float b, float c, float colour) {
 }
 
 // The parallelogram ABCD with E on AD (AE:ED = 1:2), the line EC meeting BA
-// extended at F and the diagonal BD at G; the same on all three screens.
-void DRAW_PROBLEM7_FIGURE() {
+// extended at F and the diagonal BD at G; the same on all three screens but
+// for the name G, which with `g_above_crossing` stands above the crossing.
+void DRAW_PROBLEM7_FIGURE(bool g_above_crossing = false) {
     closed_path({1, 2, 3, 4}, 0);
     closed_path({6, 1, 5}, 0);
     segment(5, 3);
@@ -85,7 +86,10 @@ void DRAW_PROBLEM7_FIGURE() {
     label_at(GY5(4) - 14, t0014(4) - 50, 0, "D"_sj);
     label_at(GY5(5) + 4, t0014(5) - 50, 0, "E"_sj);
     label_at(GY5(6) - 34, t0014(6) - 25, 0, "F"_sj);
-    label_at(GY5(7) + 28, t0014(7) - 15, 0, "G"_sj);  // 4 px right and 3 down, clear of BD
+    if (g_above_crossing)
+        label_at(GY5(7) - 9, t0014(7) - 56, 0, "G"_sj);  // between EG and GD, clear of GC's labels in GCD
+    else
+        label_at(GY5(7) + 28, t0014(7) - 15, 0, "G"_sj);  // 4 px right and 3 down, clear of BD
     parallel_marks(1, 4, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
     parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
     parallel_marks(2, 1, {.count = 2, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
@@ -111,10 +115,10 @@ void problem7_screen(const Text& number) {
 // The ratio 2:3 of EG and GC, dots in `dot_colour`, both numbers 6 px left
 // and 5 down, clear of the segment EC they stand on. EG's "②" always stands
 // on the side of EC towards B, below the "②" of ED and not beside it on its
-// line. With `gc_beyond_ec` GC's "③" stands on EC's far side, 10 px right
-// and 1 up, clear of EC's thick outline, leaving the near side of GC to its
-// length and arc.
-void eg_gc_ratio(float dot_colour, bool gc_beyond_ec = false) {
+// line. With `beside_arcs` (the second screen, whose length arcs of GC and
+// EC fill that side of EC) EG's "②" stands out beyond EC's arc and GC's
+// "③" on EC's far side, under GC's "6cm".
+void eg_gc_ratio(float dot_colour, bool beside_arcs = false) {
     LengthArcLook look{.side = 1,
                        .dot_step = 30,
                        .height = 0,
@@ -122,11 +126,15 @@ void eg_gc_ratio(float dot_colour, bool gc_beyond_ec = false) {
                        .label_colour = 7,
                        .label_dx = -6,
                        .label_dy = 5};
+    if (beside_arcs) {
+        look.label_dx = -37;  // left beyond EC's arc, which runs too near EG to leave it room inside
+        look.label_dy = 7;
+    }
     length_arc(5, 7, "②"_sj, look);
-    if (gc_beyond_ec) {
+    if (beside_arcs) {
         look.side = -1;
-        look.label_dx = 10;
-        look.label_dy = -1;
+        look.label_dx = 20;  // down GC beyond EC, under GC's "6cm" and above the angle's dot at C
+        look.label_dy = 12;
     }
     length_arc(7, 3, "③"_sj, look);
 }
@@ -436,14 +444,15 @@ void MASTERY_PARALLELOGRAM() {
 
     // ---------------------------------------------------------------- 7(2)
     problem7_screen("7(2)"_sj);
-    DRAW_PROBLEM7_FIGURE();
+    DRAW_PROBLEM7_FIGURE(true);
     length_arc(7, 3, "6cm"_sj,
                {.side = 1,
                 .dot_step = 6,
                 .height = 20,
                 .dot_colour = 0,
                 .label_colour = 3,
-                .label_dx = 6});  // beside its arc's middle, EC's arc further out beyond it
+                .label_dx = 68,  // across GC into the triangle GCD: GC's and EC's arcs leave 17 px between them
+                .label_dy = -74});
     next_step();
 
     text_new_line(55, 0, "EG:GC=2:3 だから EG=xcm とすると"_sj);
@@ -457,15 +466,11 @@ void MASTERY_PARALLELOGRAM() {
     length_arc(5, 3, "10cm"_sj,
                {.side = 1,
                 .dot_step = 6,
-                // 110 px out, beyond GC's "6cm" and EG's "②", so that GC's
-                // length stands by its own arc only.
-                .height = 110,
+                .height = 40,
                 .dot_colour = 7,
                 .label_colour = 7,
-                // Up beside the arc's half towards E, above AB's marks and
-                // below the "①" of AE.
-                .label_dx = -40,
-                .label_dy = -120});
+                .label_dx = 15,  // down below BD, clear of EG's "②" beyond the arc's half towards E
+                .label_dy = 27});
     next_step();
 
     text_new_line(55, 0, "△EFAと△ECDで、"_sj);
