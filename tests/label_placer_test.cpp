@@ -114,8 +114,9 @@ TEST(LabelInk, TheMeasuredInkIsThePaintedInk) {
 
 // A label keeps the room the rules ask, nearest to where the figure puts it,
 // and stays by what it names; where no place by it keeps the room, it stays
-// by what it names, as near to the room as it comes (every place there
-// equally short: where the figure puts it).
+// by what it names, as near to the room as it comes: among lines 8 px apart,
+// every place is as short, and it takes the nearest with no line between it
+// and its point.
 TEST(LabelPlacer, NearestPlaceThatKeepsTheRoomByWhatItNames) {
     struct Case {
         const char* name;
@@ -132,11 +133,11 @@ TEST(LabelPlacer, NearestPlaceThatKeepsTheRoomByWhatItNames) {
         {"a name beside another text moves a character's room away",
          [](labels::Ground& g) { g.add_text(labels::text_ink({210, 250}, to_cp932("B"))); }, {180, 250}, true, 0,
          true},
-        {"a name hemmed in by lines stays by its point, short of the room",
+        {"a name hemmed in by lines stays by its point, in sight of it, short of the room",
          [](labels::Ground& g) {
              for (int y = 180; y <= 420; y += 8) g.add_line({100, static_cast<float>(y)}, {300, static_cast<float>(y)});
          },
-         {180, 250}, true, 4, false},
+         {180, 250}, true, 4, true},
     };
     for (const Case& c : cases) {
         labels::Placed placed;
@@ -155,8 +156,66 @@ TEST(LabelPlacer, NearestPlaceThatKeepsTheRoomByWhatItNames) {
         EXPECT_EQ(placed.dx != 0 || placed.dy != 0, c.moves) << c.name;
         if (c.belongs_to_point) {
             EXPECT_TRUE(placed.belongs) << c.name;
+            EXPECT_TRUE(placed.in_sight) << c.name;
             EXPECT_LE(labels::ink_distance(placed.ink, {200, 300}), labels::name_reach) << c.name;
         }
+    }
+}
+
+// A name stands where a reader looks for it: with nothing of the figure
+// between its ink and its point (a line through the point, or a mark there,
+// does not count), and nearer its point than any other named point by its
+// ink's nearest pixel, not only by its middle. Each case prints the name
+// where it would keep all its room but breaks one of the two.
+TEST(LabelPlacer, ANameStandsInSightOfItsPointAndNearestItByItsInk) {
+    const Spot point{400, 300};
+    struct Case {
+        const char* name;
+        std::function<void(labels::Ground&)> ground;
+        Spot printed;                 // where the figure prints the name
+        std::vector<Spot> others;     // the other named points
+    };
+    const Case cases[] = {
+        {"a line passing near the point, the name printed beyond it",
+         [](labels::Ground& g) { g.add_line({300, 285}, {520, 285}); }, {390, 230}, {}},
+        {"a dotted arc of separate dots, the name printed beyond it",
+         [](labels::Ground& g) {
+             std::vector<Spot> dots;
+             for (int k = 0; k <= 12; ++k) dots.push_back({340.0f + 10 * k, 282.0f + static_cast<float>(k % 2)});
+             g.add_dotted_arc(dots);
+         },
+         {390, 230}, {}},
+        {"a line through the point does not count, nor the sector at it",
+         [](labels::Ground& g) {
+             g.add_line({300, 300}, {520, 300});
+             g.add_sector({400, 300}, 12, 0.6f, 0.9f);
+         },
+         {390, 235}, {}},
+        {"another point 24 px right: by the middle the name is P's, by the ink B's", [](labels::Ground&) {},
+         {405, 255}, {{424, 300}}},
+    };
+    for (const Case& c : cases) {
+        labels::Placed placed;
+        bool in_sight_where_printed = true;
+        run_case([&] {
+            RT_SET_LINE_WIDTH(5);
+            labels::Ground ground;
+            c.ground(ground);
+            const labels::Wish wish{labels::text_ink(c.printed, to_cp932("P")), labels::names::point(point, c.others)};
+            in_sight_where_printed = labels::in_sight(ground, wish.ink, wish.belongs.sight);
+            placed = labels::place(ground, wish);
+            EXPECT_TRUE(labels::in_sight(ground, placed.ink, wish.belongs.sight)) << c.name;
+        });
+        EXPECT_TRUE(placed.belongs && placed.in_sight && placed.room.clear()) << c.name;
+        const float own = labels::ink_distance(placed.ink, point);
+        EXPECT_LE(own, labels::name_reach) << c.name;
+        for (Spot o : c.others) EXPECT_LT(own, labels::ink_distance(placed.ink, o)) << c.name;
+        // The line through the point and the sector stand in no one's way:
+        // printed in sight, the name stays.
+        if (std::string(c.name).starts_with("a line through"))
+            EXPECT_TRUE(in_sight_where_printed && placed.dx == 0 && placed.dy == 0) << c.name;
+        else
+            EXPECT_TRUE(placed.dx != 0 || placed.dy != 0) << c.name;
     }
 }
 

@@ -269,8 +269,135 @@ double anchor_distance(const Ink& label, const Names& names) {
     return distance({label.centre_x(), label.centre_y()}, anchor);
 }
 
+namespace {
+
+Spot pixel_centre(std::size_t at, int width) {
+    return {static_cast<double>(at % width) + 0.5, static_cast<double>(at / width) + 0.5};
+}
+
+Spot nearest_on(Spot p, Spot a, Spot b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0) : 0;
+    return {a.x + t * dx, a.y + t * dy};
+}
+
+// Whether the segments p-q and u-v meet.
+bool segments_meet(Spot p, Spot q, Spot u, Spot v) {
+    const double d1 = cross(u, v, p), d2 = cross(u, v, q), d3 = cross(p, q, u), d4 = cross(p, q, v);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    auto on = [](Spot a, Spot b, Spot c) { return distance(nearest_on(c, a, b), c) < 1e-3; };
+    return on(u, v, p) || on(u, v, q) || on(p, q, u) || on(p, q, v);
+}
+
+// The half ellipse over a-b through `middle`, as a length arc draws it, in chords.
+Curve arc_curve(Spot a, Spot b, Spot middle) {
+    const Spot c{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    Curve curve{a};
+    for (int i = 1; i <= 64; ++i) {
+        const double t = M_PI * i / 64;
+        curve.push_back({c.x + std::cos(t) * (a.x - c.x) + std::sin(t) * (middle.x - c.x),
+                         c.y + std::cos(t) * (a.y - c.y) + std::sin(t) * (middle.y - c.y)});
+    }
+    return curve;
+}
+
+// Whether a stroke is a mark at the point: an arc about it (a curve of many
+// chords whose points stand at one distance from it), or a right angle's
+// square there (two sides, the point the corner they leave open).
+bool marks(const Curve& curve, Spot p) {
+    if (curve.size() == 3) {
+        const Spot open{curve[0].x + curve[2].x - curve[1].x, curve[0].y + curve[2].y - curve[1].y};
+        return distance(open, p) <= through_point;
+    }
+    if (curve.size() < 6) return false;
+    double low = 1e9, high = 0;
+    for (Spot q : curve) low = std::min(low, distance(q, p)), high = std::max(high, distance(q, p));
+    return high - low <= through_point;
+}
+
+double curve_distance(Spot p, const Curve& curve) {
+    double best = 1e9;
+    for (std::size_t i = 0; i + 1 < curve.size(); ++i) best = std::min(best, segment_distance(p, curve[i], curve[i + 1]));
+    if (curve.size() == 1) best = distance(p, curve[0]);
+    return best;
+}
+
+}  // namespace
+
+std::optional<std::string> sight_failure(const Ink& label, int width, const Names& names, const Strokes& strokes) {
+    if (label.empty()) return std::nullopt;
+    // What the eye goes to, and what it names itself (its side's line, its arc).
+    Curve target;
+    std::vector<Curve> own;
+    std::vector<Spot> ends;  // a side's ends: strokes meeting it there do not stand in the way
+    if (names.kind == Names::Kind::point && names.at.size() == 1) {
+        target = {names.at[0]};
+    } else if (names.kind == Names::Kind::side && names.at.size() >= 2) {
+        const Spot a = names.at[0], b = names.at[1];
+        // It is read by the dotted arc drawn between the side's ends where
+        // there is one, else by the arc the table gives, else by the side.
+        // (of two, such as a side coloured by dots and its length's arc, the
+        // one nearer the label).
+        const Spot centre{label.centre_x(), label.centre_y()};
+        for (const Curve& curve : strokes.dotted)
+            if (curve.size() >= 2 && ((distance(curve.front(), a) <= through_point && distance(curve.back(), b) <= through_point) ||
+                                     (distance(curve.front(), b) <= through_point && distance(curve.back(), a) <= through_point)) &&
+                (target.empty() || curve_distance(centre, curve) < curve_distance(centre, target)))
+                target = curve;
+        if (target.empty()) target = names.at.size() > 2 ? arc_curve(a, b, names.at[2]) : Curve{a, b};
+        own.push_back(target);
+        const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+        if (length > 0) {
+            const double far = 6000 / length;
+            own.push_back({{a.x - far * dx, a.y - far * dy}, {b.x + far * dx, b.y + far * dy}});
+        }
+        ends = {a, b};
+    } else {
+        return std::nullopt;
+    }
+    // The label's pixel nearest to it, and its nearest point.
+    Spot from{}, to{};
+    double best = 1e9;
+    for (std::size_t at : label.at) {
+        const Spot p = pixel_centre(at, width);
+        for (std::size_t i = 0; i < target.size(); ++i) {
+            const Spot q = target.size() == 1 ? target[0] : i + 1 < target.size() ? nearest_on(p, target[i], target[i + 1]) : target[i];
+            if (distance(p, q) < best) best = distance(p, q), from = p, to = q;
+        }
+    }
+    auto lies_on_own = [&](Spot a, Spot b) {
+        for (const Curve& o : own)
+            if (curve_distance(a, o) <= through_point && curve_distance(b, o) <= through_point) return true;
+        return false;
+    };
+    std::vector<const Curve*> curves;
+    for (const Curve& c : strokes.solid) curves.push_back(&c);
+    for (const Curve& c : strokes.dotted) curves.push_back(&c);
+    for (const Curve* stroke : curves) {
+        const Curve& curve = *stroke;
+        if (curve_distance(to, curve) <= through_point) continue;  // a stroke through the point the eye goes to
+        if (marks(curve, to)) continue;                   // ... or a mark at it
+        for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
+            if (lies_on_own(curve[i], curve[i + 1])) continue;
+            bool at_an_end = false;
+            for (Spot e : ends) at_an_end = at_an_end || segment_distance(e, curve[i], curve[i + 1]) <= through_point;
+            if (at_an_end) continue;
+            if (segments_meet(from, to, curve[i], curve[i + 1])) {
+                std::ostringstream m;
+                m << "the stroke from " << spot_text(curve.front()) << " to " << spot_text(curve.back()) << ", at "
+                  << spot_text(curve[i]) << "-" << spot_text(curve[i + 1]) << ", stands between its ink "
+                  << spot_text(from) << " and what it names " << spot_text(to);
+                return m.str();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> names_failure(const Ink& label, int width, const Names& names,
-                                         const std::vector<Segment>& sides) {
+                                         const std::vector<Segment>& sides, const Strokes* strokes) {
+    if (strokes)
+        if (auto why = sight_failure(label, width, names, *strokes)) return why;
     const Spot centre{label.centre_x(), label.centre_y()};
     std::ostringstream m;
     m << "its ink's centre " << spot_text(centre);
@@ -293,6 +420,17 @@ std::optional<std::string> names_failure(const Ink& label, int width, const Name
                   << " px) than to its own " << spot_text(own) << " (" << distance(centre, own) << " px)";
                 return m.str();
             }
+        // By its ink as a reader sees it: the nearest pixel.
+        for (Spot other : names.others) {
+            double to_other = 1e9;
+            for (std::size_t at : label.at) to_other = std::min(to_other, distance(other, pixel_centre(at, width)));
+            if (to_other <= nearest) {
+                std::ostringstream n;
+                n << "its ink stands nearer to the point " << spot_text(other) << " (" << to_other
+                  << " px) than to its own " << spot_text(own) << " (" << nearest << " px)";
+                return n.str();
+            }
+        }
         return std::nullopt;
     }
     case Names::Kind::side: {

@@ -38,6 +38,10 @@ inline constexpr int stroke_gap = 3;       // ... and a solid stroke, or a run o
 inline constexpr int dot_gap = 2;          // ... and a separate dot
 inline constexpr int label_characters = 8; // the longest label, in characters
 inline constexpr int figure_reach = 40;    // px: a label stands this close to a stroke or a dot at most
+// A stroke whose middle line comes this close to a point, px, runs through
+// it: a side ending at a vertex, a length arc whose last dot falls a few px
+// short of its end.
+inline constexpr double through_point = 5;
 
 // Device pixels of the surface, as indices (y * width + x), with their box.
 struct Ink {
@@ -109,10 +113,30 @@ struct Segment {
     double x1, y1, x2, y2;
 };
 
+// A stroke of the figure as the eye meets it between a label and what it
+// names: its middle line, point to point (a side, a polyline, an arc in
+// short chords, a filled sector's outline round from its vertex, a dotted
+// arc read as the curve through its dots).
+using Curve = std::vector<label_places::Spot>;
+// The figure's strokes that show: solid ones, and dotted arcs (a length is
+// read by the dotted arc drawn between its side's ends).
+struct Strokes {
+    std::vector<Curve> solid, dotted;
+};
+
+// Why something of the figure stands between a label and what it names:
+// the straight way from the label's ink pixel nearest to what it names (a
+// point; a side, or the arc it is read by) to the nearest point of it crosses
+// one of the figure's `strokes`, other than a stroke through that point and
+// the side or arc it names itself; nothing when the label is in sight of it.
+std::optional<std::string> sight_failure(const Ink& label, int width, const label_places::Names& names,
+                                         const Strokes& strokes);
+
 // Why a label's ink does not stand beside what it names (`names`), with the
 // figure's straight strokes `sides` on the page; nothing when it does:
-// - a point's name: within 40 px of its point (ink to point), and its ink's
-//   centre nearer to its point than to any other named point of the figure;
+// - a point's name: within 40 px of its point (ink to point), and nearer to
+//   its point than to any other named point of the figure, both by its
+//   ink's centre and by its ink's nearest pixel;
 // - a length or a ratio on a side: its centre nearer to its own side (or its
 //   own arc) than to any other side of 35 px or more;
 // - an angle: its centre inside the angle's opening, its ink within 80 px of the vertex;
@@ -121,7 +145,8 @@ struct Segment {
 // the middle of its side, its vertex, the middle of its region's corners).
 double anchor_distance(const Ink& label, const label_places::Names& names);
 
+// With the figure's `strokes`, also in sight of what it names (sight_failure).
 std::optional<std::string> names_failure(const Ink& label, int width, const label_places::Names& names,
-                                         const std::vector<Segment>& sides);
+                                         const std::vector<Segment>& sides, const Strokes* strokes = nullptr);
 
 }  // namespace lesson::label_rules

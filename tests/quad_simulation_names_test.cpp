@@ -92,6 +92,9 @@ struct Bounds {
     int hidden_names;      // names part of which an angle mark covers, at all places
     int far_names;         // names further than 40 px from their point (ink to point), at all places
     double farthest;       // ... the farthest of them, px
+    int unseen_names;      // names with a stroke of the figure between them and their point, at all places
+    int nearer_other;      // names whose ink's nearest pixel stands nearer another named point, at all places
+    int run_through;       // names a side or a diagonal runs into deeper than a graze, at all places
 };
 
 // Rows of A's range walked cell by cell, and what they record: with the
@@ -159,10 +162,15 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
     double deepest = 0;
     // How many pixels of each name show, by the place of A.
     std::vector<std::tuple<int, int, std::string, std::size_t>> shown;
-    std::set<std::tuple<int, int, std::string>> out_of_reach;
+    std::set<std::tuple<int, int, std::string>> out_of_reach, unseen, nearer_other, run_through;
     int shortfall = 0;
     double farthest = 0;
     std::ostringstream record;
+    // The compromises of belonging, a few of them in full.
+    std::vector<std::string> compromises;
+    auto record_compromise = [&compromises](const std::string& what) {
+        if (compromises.size() < 6) compromises.push_back(what);
+    };
 
     auto check = [&] {
         seen.insert({static_cast<int>(drawn_a.x), static_cast<int>(drawn_a.y)});
@@ -190,8 +198,10 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
             return ink;
         };
         const auto points = named_points(drawn_a);
+        const label_rules::Strokes strokes = watch->shown_strokes();
         for (const auto& [name, spot] : points) {
             const label_rules::Ink ink = ink_of(name);
+            const std::tuple<int, int, std::string> here{static_cast<int>(drawn_a.x), static_cast<int>(drawn_a.y), name};
             shown.push_back({static_cast<int>(drawn_a.x), static_cast<int>(drawn_a.y), name, ink.at.size()});
             // How deep a side or a diagonal reaches into the name's ink: its
             // pen over the pixels nearest its middle line.
@@ -204,9 +214,13 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
                     const double t = length2 > 0 ? std::clamp((x * dx + y * dy) / length2, 0.0, 1.0) : 0;
                     nearest = std::min(nearest, std::hypot(x - t * dx, y - t * dy));
                 }
-                EXPECT_LE(l.half_pen + 0.5 - nearest, graze_depth + 1e-6)
-                    << where.str() << ": the line (" << l.from.x << ", " << l.from.y << ")-(" << l.to.x << ", "
-                    << l.to.y << ") runs through \"" << name << "\"";
+                if (l.half_pen + 0.5 - nearest > graze_depth + 1e-6 && !run_through.count(here)) {
+                    run_through.insert(here);
+                    std::ostringstream m;
+                    m << where.str() << ": the line (" << l.from.x << ", " << l.from.y << ")-(" << l.to.x << ", "
+                      << l.to.y << ") runs through \"" << name << "\"";
+                    record_compromise(m.str());
+                }
                 depth = std::max(depth, l.half_pen + 0.5 - nearest);
             }
             if (depth >= 1) {
@@ -233,20 +247,37 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
             double reach = 1e9;
             for (std::size_t at : ink.at)
                 reach = std::min(reach, std::hypot(at % w + 0.5 - spot.x, at / w + 0.5 - spot.y));
-            if (reach <= label_rules::figure_reach) {
-                if (const auto why = label_rules::names_failure(ink, w, names, watch->shown_segments()))
-                    ADD_FAILURE() << where.str() << ": \"" << name << "\" does not stand by its point: " << *why;
-                continue;
+            // Where no place by its point meets every rule, the compromises
+            // are counted: a stroke between the name and its point, its ink
+            // nearer another point.
+            if (const auto why = label_rules::sight_failure(ink, w, names, strokes)) {
+                unseen.insert(here);
+                record_compromise(where.str() + ": \"" + name + "\" " + *why);
             }
-            // Further out, still nearer to its own point than to any other.
-            out_of_reach.insert({static_cast<int>(drawn_a.x), static_cast<int>(drawn_a.y), name});
-            farthest = std::max(farthest, reach);
+            for (const Spot& other : names.others) {
+                double to_other = 1e9;
+                for (std::size_t at : ink.at)
+                    to_other = std::min(to_other, std::hypot(at % w + 0.5 - other.x, at / w + 0.5 - other.y));
+                if (to_other <= reach) {
+                    nearer_other.insert(here);
+                    std::ostringstream m;
+                    m << where.str() << ": \"" << name << "\" " << reach << " px from its point, " << to_other
+                      << " from (" << other.x << ", " << other.y << ")";
+                    record_compromise(m.str());
+                    break;
+                }
+            }
+            // By its middle, always nearer to its own point than to any other.
             const Spot centre{ink.centre_x(), ink.centre_y()};
             const double own = std::hypot(centre.x - spot.x, centre.y - spot.y);
             for (const Spot& other : names.others)
                 EXPECT_GT(std::hypot(centre.x - other.x, centre.y - other.y), own)
                     << where.str() << ": \"" << name << "\", " << reach << " px from its point, stands nearer to ("
                     << other.x << ", " << other.y << ")";
+            if (reach <= label_rules::figure_reach) continue;
+            // Further out than the reach of a name.
+            out_of_reach.insert(here);
+            farthest = std::max(farthest, reach);
         }
         const auto arc = label_places::arc(b, c, label_places::arc_middle(b, c, 1, arc_height));
         if (const auto why = label_rules::names_failure(ink_of(" 16cm"), w, arc, watch->shown_segments()))
@@ -321,6 +352,10 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
                 band.name.c_str(), seen.size(), short_places.size(), shortfall, grazed_places.size(), deepest,
                 hidden, far_places.size(), out_of_reach.size(), farthest);
     for (const auto& [x, y, name] : out_of_reach) std::printf("  far: A at (%d, %d), \"%s\"\n", x, y, name.c_str());
+    std::printf("%s: %zu names with a stroke between them and their point, %zu nearer another point by their ink, "
+                "%zu a line runs through\n",
+                band.name.c_str(), unseen.size(), nearer_other.size(), run_through.size());
+    for (const std::string& c : compromises) std::printf("  compromise: %s\n", c.c_str());
     const Bounds& bounds = other_fonts_in_place() ? band.other_fonts : band.own_fonts;
     EXPECT_LE(static_cast<int>(short_places.size()), bounds.short_places);
     EXPECT_LE(shortfall, bounds.shortfall) << record.str();
@@ -329,30 +364,114 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
     EXPECT_LE(hidden, bounds.hidden_names);
     EXPECT_LE(static_cast<int>(out_of_reach.size()), bounds.far_names);
     EXPECT_LE(farthest, bounds.farthest);
+    EXPECT_LE(static_cast<int>(unseen.size()), bounds.unseen_names);
+    EXPECT_LE(static_cast<int>(nearer_other.size()), bounds.nearer_other);
+    EXPECT_LE(static_cast<int>(run_through.size()), bounds.run_through);
 }
 
-// Down to row 344 every name keeps the rules' room by its point (with the
-// other fonts, one place falls short by 3 px, a line grazing a name 1.4 px
-// deep). Below, A comes close to D, to C or to the diagonal BD, and some
-// names keep less: with A one cell from D (1172, 364) S stands 6 px from A's
-// name, D, S, A and O crowding within 20 px. Within four cells of BC the
-// figure lies flat: BC's arc reaches further out and its length stands
-// further right where that gives names room under BC, and a side or a
-// diagonal grazes a name at up to seventeen places; no name stands further
-// than 40 px from its point. The names are placed by the framework's placer
-// from the ink the font paints, a hemmed name placed before its neighbours
-// where that leaves fewer short of room: against the unit's own search
-// before it, a quarter fewer places fall short in every band, with either
-// set of fonts, at the cost of one place 4 px short instead of 3 and three
-// more grazed in the flat rows.
+// Down to row 244 every name keeps the rules' room by its point, in sight of
+// it and nearer it than any other point by its ink. Below, A comes close to
+// D, to C or to the diagonal BD, and within four cells of BC the figure lies
+// flat: there a name by its point, with nothing between it and its point,
+// may find no place that keeps all its room. Belonging wins: the name keeps
+// by its point, in sight of it, and falls short of room, a line grazing it
+// or running into it, though never touching another text (with A at
+// (972, 504), inside BCD, A stands 25 px below SP and 30 px above QR, with AB
+// and AC on either hand). Only where every place in sight would touch another
+// text does a name stand with a stroke between it and its point (7 names in
+// all).
 INSTANTIATE_TEST_SUITE_P(
     EveryPlaceOfA, QuadSimulationNames,
-    ::testing::Values(Band{"rows_64_to_144", 64, 144, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
-                      Band{"rows_164_to_244", 164, 244, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
-                      Band{"rows_264_to_344", 264, 344, {0, 0, 0, 0, 0, 0, 0}, {1, 3, 1, 1.5, 0, 0, 0}},
-                      Band{"rows_364_to_464", 364, 464, {19, 4, 8, 2.5, 0, 0, 0}, {20, 4, 9, 2.5, 0, 0, 0}},
-                      Band{"flat_rows_484_to_544", 484, 544, {51, 3, 17, 2.5, 0, 0, 0}, {61, 3, 19, 2.5, 0, 0, 0}}),
+    ::testing::Values(
+        Band{"rows_64_to_144", 64, 144, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        Band{"rows_164_to_244", 164, 244, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        Band{"rows_264_to_344", 264, 344, {12, 3, 2, 3, 0, 0, 0, 0, 0, 1}, {12, 4, 2, 3, 0, 0, 0, 0, 0, 2}},
+        Band{"rows_364_to_464", 364, 464, {34, 4, 24, 3, 0, 0, 0, 2, 0, 13}, {34, 23, 25, 3, 0, 0, 0, 2, 0, 15}},
+        Band{"flat_rows_484_to_544", 484, 544, {87, 22, 68, 3, 0, 0, 0, 5, 0, 25}, {88, 22, 73, 3, 0, 0, 0, 5, 0, 27}}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });
+
+// The figures the page names: each name by its point as a reader looks for
+// it, with nothing of the figure between them and nearer its point than any
+// other by its ink; the starting figure named alike on entering the page and
+// drawn again after A has moved away and back.
+TEST(QuadNamedFigures, ReadAsTheirPoints) {
+    // Runs the page through `moves` and watches the last drawing of the figure.
+    struct Watched {
+        std::unique_ptr<TextWatch> watch;
+        std::vector<std::pair<std::string, Spot>> names;  // the names printed, where
+    };
+    auto watched = [](const std::string& moves) {
+        Watched w;
+        program = find_program("tamerlo");
+        const std::string keys = "4{enter}1{enter}" + moves;
+        const std::vector<int> typed = testing::keys_of_notation(keys);
+        std::size_t next = 0;
+        HeadlessOptions options;
+        options.trace_sink = [&](const std::string& line) {
+            const TraceEvent e = testing::event_of_line(line);
+            if (e.kind == "fill" && e.num(0) == 0 && e.num(1) == 0 && e.num(2) == 1600 && e.num(3) == 1500) {
+                w.watch = std::make_unique<TextWatch>("tamerlo", [] { return std::string("4-1"); }, [keys] { return keys; });
+                w.names.clear();
+                return;
+            }
+            if (!w.watch) return;
+            if (e.kind == "print" && e.last().size() == 1) w.names.push_back({e.last(), {e.num(0), e.num(1)}});
+            w.watch->on_event(e);
+        };
+        options.more_keys = [&]() -> std::vector<int> {
+            if (w.watch) w.watch->on_wait();
+            if (next == typed.size()) return {};
+            return {typed[next++]};
+        };
+        EXPECT_EQ(run_headless(PROGRAM_START, options), 0);
+        return w;
+    };
+    struct Case {
+        const char* name;
+        std::string moves;     // from the first key on the page
+        Spot a;                // where A stands
+        std::string checked;   // the names that must read as their points', all where empty
+    };
+    const Case cases[] = {
+        {"the starting figure after a move there and back", "x{right}{left}", start, ""},
+        {"A at (812, 544): P by P, not over B", "x{left}{left}{left}{left}{left}{left}{left}{left}" + std::string(
+             "{down}{down}{down}{down}{down}{down}{down}{down}{down}{down}{down}{down}{down}{down}"), {812, 544}, "P"},
+        {"A at (1072, 444): A by A, not by R", "x{right}{right}{right}{right}{right}" + std::string(
+             "{down}{down}{down}{down}{down}{down}{down}{down}{down}"), {1072, 444}, "A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Watched w = watched(c.moves);
+        ASSERT_TRUE(w.watch);
+        const int width = w.watch->surface_width();
+        const label_rules::Strokes strokes = w.watch->shown_strokes();
+        const auto points = named_points(c.a);
+        for (const auto& [name, spot] : points) {
+            if (!c.checked.empty() && name != c.checked) continue;
+            label_rules::Ink ink;
+            for (std::size_t at : w.watch->printed_ink(name)) ink.add(at, width);
+            ASSERT_FALSE(ink.empty()) << name;
+            Names names{Names::Kind::point, {spot}, {}};
+            for (const auto& [other, place] : points)
+                if (other != name && std::hypot(place.x - spot.x, place.y - spot.y) > 0.5) names.others.push_back(place);
+            const auto why = label_rules::names_failure(ink, width, names, w.watch->shown_segments(), &strokes);
+            EXPECT_FALSE(why) << name << ": " << *why;
+            // Q above BC, by its point.
+            if (name == "Q") {
+                EXPECT_LT(ink.y1, static_cast<int>(b.y)) << "Q's ink reaches below BC";
+            }
+        }
+    }
+    // Entering the page and coming back to the starting figure name it alike.
+    Watched entered = watched("");
+    Watched again = watched("x{right}{left}");
+    ASSERT_FALSE(entered.names.empty());
+    for (const auto& [name, at] : entered.names) {
+        bool same = false;
+        for (const auto& [other, there] : again.names) same = same || (other == name && there.x == at.x && there.y == at.y);
+        EXPECT_TRUE(same) << name << " at (" << at.x << ", " << at.y << ") on entering the page";
+    }
+}
 
 }  // namespace
 }  // namespace lesson

@@ -506,6 +506,10 @@ ShownAngles check_angles(const std::vector<TraceEvent>& drawing) {
         o = Point{a.x + t * (c.x - a.x), a.y + t * (c.y - a.y)};
     }
     shown.o_point = o && in_area(o->x, o->y);
+    // O on a vertex (A on BD, or on CD beyond D): the ray OA or OB has no
+    // direction, and the angle AOB no value and no mark.
+    bool o_on_vertex = false;
+    for (Point v : {a, b, c, d}) o_on_vertex = o_on_vertex || (o && std::hypot(o->x - v.x, o->y - v.y) < 0.5);
 
     struct Sector {
         Point at;
@@ -544,7 +548,7 @@ ShownAngles check_angles(const std::vector<TraceEvent>& drawing) {
         if (o && near(square, *o)) shown.o_mark = true;
 
     EXPECT_EQ(shown.o_name, shown.o_point) << where << ": O's name";
-    EXPECT_EQ(shown.o_mark, shown.o_point) << where << ": O's mark";
+    EXPECT_EQ(shown.o_mark, shown.o_point && !o_on_vertex) << where << ": O's mark";
 
     // The value shown, the angle between the rays to its decimal, and the
     // mark at the vertex spanning it from one ray to the other.
@@ -578,10 +582,10 @@ ShownAngles check_angles(const std::vector<TraceEvent>& drawing) {
         EXPECT_EQ(at_vertex, marked && !right ? 1 : 0) << line;
         EXPECT_EQ(squares_at, marked && right ? 1 : 0) << line;
     };
-    if (o) check(shown.aob, "∠AOB=", *o, a, b, shown.o_point);
+    if (o && !o_on_vertex) check(shown.aob, "∠AOB=", *o, a, b, shown.o_point);
     else EXPECT_EQ(shown.aob, "∠AOB=") << where;
-    // The right-angle squares follow the angle AOB's value.
-    const bool right = o && std::lround(shown_number(shown.aob) * 10) == 900;
+    // The right-angle squares follow the angle AOB's value (without it, SPQ's).
+    const bool right = std::lround(shown_number(o && !o_on_vertex ? shown.aob : shown.spq) * 10) == 900;
     if (right) {
         int at_p = 0;
         for (const Point& square : squares) at_p += near(square, p);
@@ -633,6 +637,9 @@ TEST(TamerloSimulation, AnglesBetweenTheirRaysWhetherABCDIsConvexFoldedOrCrossed
         {"crossed: O at the page's foot on the left, in the bottom band", 1132, 544, "∠AOB= 8.1°", "∠SPQ= 171.9°", false},
         {"crossed: O in the band below the message box", 1152, 544, "∠AOB= 12.5°", "∠SPQ= 167.5°", false},
         {"crossed: O on the page near its right edge", 1092, 544, "∠AOB= 18.4°", "∠SPQ= 161.6°", true},
+        // A on the diagonal BD: O falls on A, the ray OA has no direction.
+        {"A on BD, folded in: O on A", 992, 444, "∠AOB=", "∠SPQ= 82.9°", true},
+        {"A on BD, folded in low on the left: O on A", 872, 504, "∠AOB=", "∠SPQ= 43.3°", true},
     };
     for (const AngleCase& c : cases) {
         SCOPED_TRACE(c.name);

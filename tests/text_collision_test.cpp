@@ -300,7 +300,8 @@ void check_moved_label(const TextWatch& watch, const MovedLabel& c) {
         if (label.empty() || label_rules::anchor_distance(one, c.names) < label_rules::anchor_distance(label, c.names))
             label = std::move(one);
     }
-    const auto why = label_rules::names_failure(label, watch.surface_width(), c.names, watch.shown_segments());
+    const label_rules::Strokes strokes = watch.shown_strokes();
+    const auto why = label_rules::names_failure(label, watch.surface_width(), c.names, watch.shown_segments(), &strokes);
     if (why && c.unmet.empty())
         ADD_FAILURE() << c.program << " page " << c.page << " (keys '" << c.keys << "'): the label \"" << c.label
                       << "\" does not stand beside what it names: " << *why;

@@ -100,6 +100,7 @@ struct Item {
     bool touching = false;           // a dot of a dotted arc touching the one before or after it
     bool paper = false;              // a line of squared paper
     std::vector<label_rules::Segment> segments;  // a line's or an outline's straight pieces, in px
+    label_rules::Curve curve;        // a stroke's middle line, point to point, in px
     std::vector<std::size_t> edge;   // a filled face's outline: the pixels of its pen, both sides
     std::vector<std::size_t> drawn;  // a stroke's ink as drawn, also where a label now covers it
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // device pixels around its ink
@@ -179,6 +180,8 @@ public:
                 run.places.push_back({e.num(i), e.num(i + 1), e.num(i + 2) != 0});
             run.items.assign(run.places.size(), -1);
             dot_runs_.push_back(std::move(run));
+            dotted_curves_.emplace_back();
+            for (const DotPlace& place : dot_runs_.back().places) dotted_curves_.back().curve.push_back({place.x, place.y});
             group_open_ = false;
             // The dots it drew follow, one circle each, in the order of its places.
             run_drawing_ = true;
@@ -251,6 +254,24 @@ public:
             const Item& item = items_[static_cast<std::size_t>(id)];
             if (item.stroke && item.live > 0) all.insert(all.end(), item.segments.begin(), item.segments.end());
         }
+        return all;
+    }
+
+    // The strokes of the figure that show, as the eye meets them between a
+    // label and what it names: each solid stroke's middle line, and each
+    // dotted arc as the curve through its places (while a dot of it shows).
+    label_rules::Strokes shown_strokes() const {
+        label_rules::Strokes all;
+        for (int id : shown_) {
+            const Item& item = items_[static_cast<std::size_t>(id)];
+            if (item.stroke && item.live > 0 && item.curve.size() >= 2) all.solid.push_back(item.curve);
+        }
+        for (const DottedCurve& dotted : dotted_curves_)
+            for (int id : dotted.items)
+                if (id >= 0 && items_[static_cast<std::size_t>(id)].live > 0) {
+                    all.dotted.push_back(dotted.curve);
+                    break;
+                }
         return all;
     }
 
@@ -435,9 +456,13 @@ private:
         item.group = ours ? static_cast<int>(groups_.size()) - 1 : -1;
         if (kind == "line") {
             item.segments.push_back({e.num(0), e.num(1), e.num(2), e.num(3)});
+            item.curve = {{e.num(0), e.num(1)}, {e.num(2), e.num(3)}};
         } else if (kind == "poly") {
             for (std::size_t i = 4; i + 3 < e.fields.size(); i += 2)
                 item.segments.push_back({e.num(i), e.num(i + 1), e.num(i + 2), e.num(i + 3)});
+            for (std::size_t i = 4; i + 1 < e.fields.size(); i += 2) item.curve.push_back({e.num(i), e.num(i + 1)});
+        } else if (kind == "circle" && !dot_) {
+            item.curve = circle_curve(e);
         }
         save_before(p);
         // A filled box takes every pixel inside it; any other mark is painted
@@ -746,6 +771,31 @@ private:
         std::vector<int> items;  // the dot drawn at each place, -1 none
     };
 
+    // A circle's middle line as RT_CIRCLE draws it (circle x y r colour
+    // aspect start end filled fill pen; the fractions of a turn run clockwise
+    // on the screen, y down): the arc in chords of a few degrees, a filled
+    // sector round from its vertex and back.
+    static label_rules::Curve circle_curve(const TraceEvent& e) {
+        const double cx = e.num(0), cy = e.num(1), rx = std::fabs(e.num(2)), ry = std::fabs(e.num(2) * e.num(4));
+        const double start = e.num(5), end = e.num(6);
+        const bool whole = start == end, filled = e.num(7) != 0;
+        double a0 = 0, a1 = 2 * M_PI;
+        if (!whole) {
+            a0 = 2 * M_PI * std::fmod(start, 1.0);
+            a1 = 2 * M_PI * std::fmod(end, 1.0);
+            while (a1 <= a0) a1 += 2 * M_PI;
+        }
+        label_rules::Curve curve;
+        if (filled && !whole) curve.push_back({cx, cy});
+        const int chords = std::max(1, static_cast<int>(std::ceil((a1 - a0) / (2 * M_PI / 72))));
+        for (int i = 0; i <= chords; ++i) {
+            const double a = a0 + (a1 - a0) * i / chords;
+            curve.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+        }
+        if (filled && !whole) curve.push_back({cx, cy});
+        return curve;
+    }
+
     // A circle drawn right after a dotted arc's `dots` event is the arc's
     // next drawn dot when it stands at that place: its place, or -1.
     int next_arc_dot(const TraceEvent& e) {
@@ -767,6 +817,7 @@ private:
         const Item& item = items_[static_cast<std::size_t>(id)];
         if (!item.dot) return;
         run.items[static_cast<std::size_t>(place)] = id;
+        if (!dotted_curves_.empty()) dotted_curves_.back().items.push_back(id);
         const int before = place > 0 ? run.items[static_cast<std::size_t>(place) - 1] : -1;
         if (before < 0) return;
         Item& other = items_[static_cast<std::size_t>(before)];
@@ -871,6 +922,12 @@ private:
     std::vector<std::size_t> ink_;       // the pixels the call drew
     std::set<int> erased_items_;
     std::vector<DotRun> dot_runs_;  // dotted arcs drawn since the last wait
+    // Every dotted arc drawn, as the curve through its places, with its dots.
+    struct DottedCurve {
+        label_rules::Curve curve;
+        std::vector<int> items;
+    };
+    std::vector<DottedCurve> dotted_curves_;
     bool run_drawing_ = false;      // the last dotted arc's dots are being drawn
     std::size_t next_place_ = 0;    // ... and its place that the next drawn dot takes
     std::set<std::string> reported_;

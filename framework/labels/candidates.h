@@ -49,12 +49,16 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall);
 // The one loop: for each move within the wish's reach, in order, `before`
 // (k, dx, dy) says from the maps whether to ask it; a place that does not
 // belong by `test` is passed over (what the recall knows of it, or learns,
-// spares asking again); `visit` (Candidate) sees the rest and answers whether
-// to go on.
+// spares asking again), and so is one out of sight of what it names on
+// `in_sight_on` where that is given; `visit` (Candidate) sees the rest and
+// answers whether to go on.
 template <class Before, class Visit>
-void for_each_place(const Wish& wish, Test test, LabelRecall* recall, Before before, Visit visit) {
+void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const Ground* in_sight_on, Before before,
+                    Visit visit) {
     const std::span<const Move> moves = moves_within(wish.reach);
     const bool remembered = recall && test == Test::belongs;
+    const Belongs& names = test == Test::belongs ? wish.belongs : wish.further;
+    const bool sighted = in_sight_on && !names.sight.empty();
     Ink& at = moved_ink();
     for (std::size_t k = 0; k < moves.size(); ++k) {
         const auto [dx, dy] = moves[k];
@@ -65,10 +69,12 @@ void for_each_place(const Wish& wish, Test test, LabelRecall* recall, Before bef
         shift_into(at, wish.ink, dx, dy);
         if (remembered) {
             if (!recall->belongs_at(k, wish, at)) continue;
-        } else {
-            const Belongs& names = test == Test::belongs ? wish.belongs : wish.further;
-            if (names && !names(at)) continue;
+        } else if (names && !names(at)) {
+            continue;
         }
+        if (sighted && !(remembered ? recall->in_sight_at(k, *in_sight_on, names.sight, at)
+                                    : in_sight(*in_sight_on, at, names.sight)))
+            continue;
         if (!visit(Candidate{k, dx, dy, at})) break;
     }
 }

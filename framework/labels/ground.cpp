@@ -49,7 +49,7 @@ void Ground::set(Layer layer, const InkRuns& runs) {
 
 Ground::Mark Ground::mark() {
     journaling_ = true;
-    return {texts.size(), faces_.size(), lines_.size(), journal_.size()};
+    return {texts.size(), faces_.size(), lines_.size(), pieces_.size(), journal_.size()};
 }
 
 void Ground::back_to(const Mark& m) {
@@ -61,6 +61,7 @@ void Ground::back_to(const Mark& m) {
     texts.resize(std::min(texts.size(), m.texts));
     faces_.resize(std::min(faces_.size(), m.faces));
     lines_.resize(std::min(lines_.size(), m.lines));
+    pieces_.resize(std::min(pieces_.size(), m.pieces));
 }
 
 Ground::View Ground::view(int x0, int y0, int x1, int y1) const {
@@ -77,6 +78,10 @@ Ground::View Ground::view(int x0, int y0, int x1, int y1) const {
             }
     }
     for (const Line& line : lines_) v.shapes.insert(v.shapes.end(), {line.a.x, line.a.y, line.b.x, line.b.y, line.half_pen});
+    for (const Piece& p : pieces_)
+        if (std::max(p.a.x, p.b.x) >= static_cast<float>(x0) && std::min(p.a.x, p.b.x) <= static_cast<float>(x1) &&
+            std::max(p.a.y, p.b.y) >= static_cast<float>(y0) && std::min(p.a.y, p.b.y) <= static_cast<float>(y1))
+            v.shapes.insert(v.shapes.end(), {p.a.x, p.a.y, p.b.x, p.b.y});
     for (const auto& face : faces_) {
         v.shapes.push_back(static_cast<float>(face.size()));
         for (Spot c : face) v.shapes.insert(v.shapes.end(), {c.x, c.y});
@@ -126,14 +131,49 @@ void Ground::add_stroke(const InkRuns& runs) {
     set(Layer::marks, runs);
 }
 void Ground::add_dot(const InkRuns& runs) { set(Layer::dots, runs); }
+void Ground::add_curve(const std::vector<Spot>& points) {
+    const int stroke = ++strokes_laid_;
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) pieces_.push_back({points[i], points[i + 1], stroke});
+}
+
 void Ground::add_line(Spot a, Spot b) {
     set(Layer::strokes, line_ink(a.x, a.y, b.x, b.y));
+    add_curve({a, b});
     const float length = std::hypot(b.x - a.x, b.y - a.y);
     lines_.push_back({a, b, std::clamp(RT_GET_LINE_WIDTH(), 1.0f, 1000.0f) / 2, length,
                       length > 0 ? (b.x - a.x) / length : 1, length > 0 ? (b.y - a.y) / length : 0});
 }
+namespace {
+
+// Points along an arc, as RT_CIRCLE turns the fractions of a turn into
+// angles on the screen (y down), in chords of a few degrees.
+std::vector<Spot> arc_points(Spot centre, float radius, float start, float end) {
+    const double turn = 2 * 3.141592653589793;
+    const double a0 = turn * std::fmod(static_cast<double>(start), 1.0);
+    double a1 = turn * std::fmod(static_cast<double>(end), 1.0);
+    while (a1 <= a0) a1 += turn;
+    const int chords = std::max(1, static_cast<int>(std::ceil((a1 - a0) / (turn / 72))));
+    std::vector<Spot> points;
+    for (int i = 0; i <= chords; ++i) {
+        const double a = a0 + (a1 - a0) * i / chords;
+        points.push_back({centre.x + radius * static_cast<float>(std::cos(a)), centre.y + radius * static_cast<float>(std::sin(a))});
+    }
+    return points;
+}
+
+}  // namespace
+
 void Ground::add_arc(Spot centre, float radius, float start, float end) {
     add_stroke(arc_ink(centre.x, centre.y, radius, start, end));
+    add_curve(arc_points(centre, radius, start, end));
+}
+
+void Ground::add_mark_sides(const std::vector<Spot>& points) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const InkRuns side = line_ink(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+        add_stroke(side);
+    }
+    add_curve(points);
 }
 
 // Whether the i-th dot touches the one before or after it, as the platform
@@ -145,6 +185,7 @@ static bool touches_a_neighbour(const std::vector<Spot>& dots, std::size_t i) {
 
 Ground::DottedArc Ground::dotted_arc(const std::vector<Spot>& dots) {
     DottedArc arc;
+    arc.spots = dots;
     for (std::size_t i = 0; i < dots.size(); ++i) {
         arc.dots.push_back(dot_ink(dots[i].x, dots[i].y));
         arc.touching.push_back(touches_a_neighbour(dots, i));
@@ -153,6 +194,7 @@ Ground::DottedArc Ground::dotted_arc(const std::vector<Spot>& dots) {
 }
 
 void Ground::add_dotted_arc(const DottedArc& arc, bool all_drawn) {
+    add_curve(arc.spots);
     const std::size_t n = arc.dots.size();
     for (std::size_t i = 0; i < n; ++i) {
         if (arc.touching[i])
@@ -167,6 +209,7 @@ void Ground::add_dotted_arc(const std::vector<Spot>& dots, bool all_drawn) {
 }
 
 void Ground::add_dotted_arc_breaking(const std::vector<Spot>& dots) {
+    add_curve(dots);
     const std::size_t n = dots.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Ink dot = ink_from(dot_ink(dots[i].x, dots[i].y));
@@ -190,7 +233,7 @@ void Ground::add_face(const std::vector<Spot>& corners) {
 }
 
 void Ground::add_sector(Spot centre, float radius, float start, float end) {
-    add_arc(centre, radius, start, end);
+    add_stroke(arc_ink(centre.x, centre.y, radius, start, end));
     // As RT_CIRCLE turns the fractions into angles on the screen (y down).
     const double turn = 2 * 3.141592653589793;
     const double a0 = turn * std::fmod(static_cast<double>(start), 1.0);
@@ -202,6 +245,12 @@ void Ground::add_sector(Spot centre, float radius, float start, float end) {
     const Spot from = on_arc(a0), to = on_arc(a1);
     add_stroke(line_ink(centre.x, centre.y, from.x, from.y));
     add_stroke(line_ink(centre.x, centre.y, to.x, to.y));
+    // Its outline is one stroke, the mark of the angle at its vertex: round
+    // from the vertex along the arc and back.
+    std::vector<Spot> outline{centre};
+    for (Spot p : arc_points(centre, radius, start, end)) outline.push_back(p);
+    outline.push_back(centre);
+    add_curve(outline);
     std::vector<Spot> face{centre};
     const int chords = 12;
     for (int i = 0; i <= chords; ++i) face.push_back(on_arc(a0 + (a1 - a0) * i / chords));

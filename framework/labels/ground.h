@@ -21,13 +21,18 @@ public:
 
     Ground();
     // A solid stroke: a side, a line, an arc, the outline of a mark; a run
-    // of touching dots counts as one.
+    // of touching dots counts as one. Laid as pixels only, it keeps labels
+    // from it but does not stand between a label and what it names: the
+    // adders below also lay the pieces the eye meets (`pieces`).
     void add_stroke(const InkRuns& runs);
     // A separate dot.
     void add_dot(const InkRuns& runs);
     // The strokes of a line of the figure and of an arc, with the pen in force.
     void add_line(Spot a, Spot b);
     void add_arc(Spot centre, float radius, float start, float end);
+    // The sides of a mark drawn as one polyline through the points (a right
+    // angle's square), as strokes with the pen in force.
+    void add_mark_sides(const std::vector<Spot>& points);
     // A dotted arc's dots, as the page would draw them with the pen in force:
     // the dots that touch a neighbour (a run that shows as a line) as strokes,
     // the others as dots. `all_drawn` false: only the dots the arc keeps
@@ -37,6 +42,7 @@ public:
     // The same with the dots measured once (dotted_arc), for an arc that
     // counts first by the dots it keeps and, once drawn, by all of them.
     struct DottedArc {
+        std::vector<Spot> spots;
         std::vector<InkRuns> dots;
         std::vector<char> touching;  // the dot touches a neighbour: part of a run that shows as a line
     };
@@ -72,7 +78,8 @@ public:
     bool beside_on_every_row = false;
 
     // What the ground holds over a box of the page (its strokes, dots and
-    // marks there), with its lines, faces and the box labels keep inside:
+    // marks there, the pieces the eye meets there), with its lines, faces and
+    // the box labels keep inside:
     // a label that can reach no further than the box is placed alike on
     // two grounds with the same view (the texts aside).
     struct View {
@@ -86,7 +93,7 @@ public:
     // copying the ground: a figure tries several places of one of its parts
     // on one ground.
     struct Mark {
-        std::size_t texts, faces, lines, journal;
+        std::size_t texts, faces, lines, pieces, journal;
     };
     Mark mark();
     void back_to(const Mark& m);
@@ -108,6 +115,15 @@ public:
         float length, ux, uy;  // its length and the unit step from a towards b
     };
     const std::vector<Line>& lines() const { return lines_; }
+    // The figure as the eye meets it between a label and what it names: the
+    // middle lines of its lines and of the sides of its marks, its arcs in
+    // short chords, and its dotted arcs read as the curve through their dots
+    // (also where the dots stand apart, or an arc breaks for a text).
+    struct Piece {
+        Spot a, b;
+        int stroke = 0;  // the stroke it is a piece of: a line, an arc, a mark's sides
+    };
+    const std::vector<Piece>& pieces() const { return pieces_; }
     // Whether the point stands inside a filled face.
     bool in_face(Spot p) const;
     // Whether the ink stands within the box labels keep inside.
@@ -118,6 +134,9 @@ private:
     int row_words_;
     std::vector<std::uint64_t> bits_[3];
     std::vector<Line> lines_;
+    std::vector<Piece> pieces_;
+    int strokes_laid_ = 0;
+    void add_curve(const std::vector<Spot>& points);
     // The words changed since the first mark, with what they were.
     struct Change {
         std::size_t layer, at;

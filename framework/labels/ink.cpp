@@ -140,16 +140,6 @@ int blank_across_shared_rows(const Ink& a, const Ink& b, int enough) {
     return least;
 }
 
-bool ink_within(const Ink& ink, Spot p, float reach) {
-    const float reach2 = reach * reach;
-    for (const InkRun& r : ink.runs) {
-        const float cy = static_cast<float>(r.y) + 0.5f - p.y;
-        const float cx = std::clamp(p.x, static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.x1) - 0.5f) - p.x;
-        if (cx * cx + cy * cy <= reach2) return true;
-    }
-    return false;
-}
-
 float ink_distance(const Ink& ink, Spot p) {
     float least = 1e9f;
     for (const InkRun& r : ink.runs) {

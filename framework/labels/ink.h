@@ -65,7 +65,5 @@ bool side_by_side(const Ink& a, const Ink& b);
 int blank_across_shared_rows(const Ink& a, const Ink& b, int enough);
 // The least distance from the point to a pixel centre of the ink.
 float ink_distance(const Ink& ink, Spot p);
-// Whether some pixel centre of the ink stands within `reach` of the point.
-bool ink_within(const Ink& ink, Spot p, float reach);
 
 }  // namespace lesson::labels

@@ -35,9 +35,17 @@ bool LabelRecall::belongs_at(std::size_t k, const Wish& wish, const Ink& at) {
     return belongs[k] == 1;
 }
 
+bool LabelRecall::in_sight_at(std::size_t k, const Ground& ground, const Sight& of, const Ink& at) {
+    if (sight.empty()) sight.assign(belongs.empty() ? k + 1 : belongs.size(), -1);
+    if (k >= sight.size()) sight.resize(k + 1, -1);
+    if (sight[k] < 0) sight[k] = in_sight(ground, at, of);
+    return sight[k] == 1;
+}
+
 void LabelRecall::forget_ground() {
     strokes.clear(), dots.clear(), marks = {}, made = false;
     blocked = {}, blocked_made = false;
+    sight.clear();
     depth.clear();
     placed_among.clear();
 }

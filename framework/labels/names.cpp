@@ -88,7 +88,7 @@ namespace names {
 
 Belongs point(Spot p, std::vector<Spot> others, float reach, float margin) {
     std::erase_if(others, [p](Spot o) { return distance(o, p) < 0.5f; });
-    return [p, others = std::move(others), reach, margin](const Ink& ink) {
+    auto test = [p, others = std::move(others), reach, margin](const Ink& ink) {
         // Its box further off than the reach: no pixel within it.
         const float bx = std::max({static_cast<float>(ink.x0) + 0.5f - p.x, 0.0f, p.x - static_cast<float>(ink.x1) - 0.5f});
         const float by = std::max({static_cast<float>(ink.y0) + 0.5f - p.y, 0.0f, p.y - static_cast<float>(ink.y1) - 0.5f});
@@ -98,8 +98,14 @@ Belongs point(Spot p, std::vector<Spot> others, float reach, float margin) {
         const float beyond2 = (own + margin) * (own + margin);
         for (Spot o : others)
             if ((m.x - o.x) * (m.x - o.x) + (m.y - o.y) * (m.y - o.y) <= beyond2) return false;
-        return ink_within(ink, p, reach);
+        // By the ink as a reader sees it: its nearest pixel too.
+        const float own_ink = ink_distance(ink, p);
+        if (own_ink > reach) return false;
+        for (Spot o : others)
+            if (ink_distance(ink, o) <= own_ink + margin) return false;
+        return true;
     };
+    return {std::move(test), sight_of_point(p)};
 }
 
 Belongs part(const Part& own, std::vector<Part> others, float margin, float side) {
@@ -108,11 +114,12 @@ Belongs part(const Part& own, std::vector<Part> others, float margin, float side
     });
     std::vector<Shape> other_shapes;
     for (const Part& o : others) other_shapes.push_back(shape_of(o));
-    return [own, own_shape = shape_of(own), others = std::move(other_shapes), margin, side](const Ink& ink) {
+    auto test = [own, own_shape = shape_of(own), others = std::move(other_shapes), margin, side](const Ink& ink) {
         const Spot m = ink.middle();
         if (side != 0 && cross(own.a, own.b, m) * side <= 0) return false;
         return nearest_part(m, own_shape, others, margin);
     };
+    return {std::move(test), sight_of_part(own.a, own.b, own.arc)};
 }
 
 Belongs part_among_arcs(const Part& own, std::vector<Part> others, float margin) {
@@ -125,9 +132,10 @@ Belongs part_among_arcs(const Part& own, std::vector<Part> others, float margin)
     });
     std::vector<Shape> other_shapes;
     for (const Part& o : others) other_shapes.push_back(shape_of(o));
-    return [own_shape = shape_of(own), others = std::move(other_shapes), margin](const Ink& ink) {
+    auto test = [own_shape = shape_of(own), others = std::move(other_shapes), margin](const Ink& ink) {
         return nearest_part(ink.middle(), own_shape, others, margin);
     };
+    return {std::move(test), sight_of_part(own.a, own.b, own.arc)};
 }
 
 }  // namespace names

@@ -1,27 +1,41 @@
 // What a label names, and so the places it may take: a point's name stays
-// by its point, a length or a ratio by its side or its arc.
+// by its point, a length or a ratio by its side or its arc, each with
+// nothing of the figure between it and what it names (sight.h).
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
 #include "ink.h"
 #include "rules.h"
+#include "sight.h"
 
 namespace lesson::labels {
 
-// Whether a place of the label's ink keeps it by what it names.
-using Belongs = std::function<bool(const Ink& ink)>;
+// What a label names: whether a place of its ink keeps it by what it names
+// (by the ink alone, the same on any ground), and where the eye goes from
+// it to what it names (the line of sight, which asks the ground).
+struct Belongs {
+    std::function<bool(const Ink& ink)> test;
+    Sight sight;
+    Belongs() = default;
+    Belongs(std::nullptr_t) {}
+    Belongs(std::function<bool(const Ink& ink)> t, Sight s = {}) : test(std::move(t)), sight(std::move(s)) {}
+    explicit operator bool() const { return static_cast<bool>(test); }
+    bool operator()(const Ink& ink) const { return test(ink); }
+};
 
 namespace names {
-// A point's name: within `reach` of point p and its middle nearer to p than
-// to any of the other named points (one on the same spot shares it), by
-// `margin` px.
+// A point's name: within `reach` of point p, and nearer to p than to any of
+// the other named points (one on the same spot shares it) by `margin` px,
+// both by its middle and by its ink's nearest pixel; in sight of p.
 Belongs point(Spot p, std::vector<Spot> others, float reach = name_reach, float margin = 0);
 // A length or a ratio of the part a-b (with the dots of its arc, if any):
 // its middle nearer to it than to any of the other parts by `margin`, on
 // the given side of the line a-b (1 right of a->b on the screen, -1 left, 0
 // either); other parts lying on the line through a and b are the same part.
+// In sight of its arc, or of its side where it has none.
 struct Part {
     Spot a, b;
     std::vector<Spot> arc{};

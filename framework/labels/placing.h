@@ -41,9 +41,10 @@ struct Placed {
     using Way = labels::Way;
     int dx = 0, dy = 0;
     Room room;
-    bool belongs = true;
-    Ink ink;  // where it stands
+    bool belongs = true;    // by what it names, by its ink
+    Ink ink;                // where it stands
     Way way = Way::clear;
+    bool in_sight = true;   // nothing of the figure between it and what it names
     // How it stands, its move counted.
     Standing standing() const;
 };
@@ -52,9 +53,11 @@ Standing standing_of(const std::vector<Placed>& placed);
 
 // The nearest place to the wish (moves of whole pixels, shortest first; of
 // moves as long, the first going round from the right, downwards) that
-// belongs and keeps every room; where none does, the belonging place that
-// stands best (the wish's ways out among them); where none belongs, the wish.
-// The placed label is added to the ground as a text.
+// belongs, in sight of what it names, and keeps every room; where none does,
+// the belonging place in sight that stands best (the wish's ways out among
+// them); where none is in sight, the belonging place that stands best, out
+// of sight; where none belongs, the wish. The placed label is added to the
+// ground as a text.
 Placed place(Ground& ground, const Wish& wish);
 // Several labels: each placed in turn; where two of them end up short of
 // the room between them, those two are placed again together, of their
@@ -103,13 +106,13 @@ struct Try {
     // try first asks for it), and what it adds there.
     int ground = 0;
     std::function<void(Ground&)> lay;
-    // Where it differs from the figure as first tried: another try is made
-    // only where a label short of room stands within reach_of_a_change px of
-    // one of these boxes.
+    // Where it differs from the tries before it: another try is made only
+    // where a label that does not stand clear stands within
+    // reach_of_a_change px of one of these boxes.
     std::vector<Box> changes;
     // It departs from the figure as drawn (a mark made smaller): made only
-    // where a label run into or further out stands near what it changes,
-    // and taken only where it leaves fewer such labels.
+    // where a label astray, out of sight, run into or further out stands near
+    // what it changes, and taken only where it leaves fewer such labels.
     bool last_resort = false;
 };
 // The try whose labels stand best and where they went.

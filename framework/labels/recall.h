@@ -30,6 +30,9 @@ struct LabelRecall {
     // Whether the label names what it should at each move (by the moves'
     // order; -1: not yet asked): the same on any ground.
     std::vector<signed char> belongs;
+    // Whether it stands in sight of what it names at each move, on the
+    // ground it was asked on (-1: not yet asked).
+    std::vector<signed char> sight;
     // How deep the lines reach into it at each move (by the moves' order;
     // below 0: not yet asked; a depth past the graze stands for any such).
     std::vector<float> depth;
@@ -46,6 +49,8 @@ struct LabelRecall {
     bool known_not_to_belong(std::size_t k) const { return !belongs.empty() && belongs[k] == 0; }
     // Whether it belongs at the k-th move, `at` the ink moved there.
     bool belongs_at(std::size_t k, const Wish& wish, const Ink& at);
+    // Whether it stands in sight of what it names there, on the ground.
+    bool in_sight_at(std::size_t k, const Ground& ground, const Sight& of, const Ink& at);
     // The ground within its reach changed: what was found on it goes (what
     // it names stays).
     void forget_ground();

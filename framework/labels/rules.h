@@ -32,6 +32,13 @@ inline constexpr float name_reach = 40;
 // other by this many px.
 inline constexpr float length_margin = 10;
 
+// Line of sight: nothing of the figure stands between a label and what it
+// names (sight.h). A stroke whose middle line comes within this many px of a
+// point runs through it (a side ending at a vertex, a length arc whose last
+// dot falls a few px short of its end), and does not stand in the way of
+// that point's name.
+inline constexpr float through_a_point = 5;
+
 // ------------------------------------------------------------ the search
 // How far a label may move from where the figure prints it, unless its
 // figure says otherwise, px.

@@ -40,7 +40,8 @@ Standing at_best(const Wish& wish, const LabelRecall& recall, int dx, int dy, in
 // a line grazes, then the rest, each pass asking only the places that could
 // better what was found; failing apart and grazed, the places further out
 // the wish's looser test allows.
-Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wish, LabelRecall& recall) {
+Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wish, LabelRecall& recall,
+                    const Ground* sighted_on) {
     recall.make(ground, wish);
     std::optional<Placed> best;
     std::optional<Standing> best_standing;
@@ -50,7 +51,7 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
         int asked = 0;
         int blank_strokes = 0, blank_dots = 0;
         for_each_place(
-            wish, Test::belongs, &recall,
+            wish, Test::belongs, &recall, sighted_on,
             [&](std::size_t, int dx, int dy) {
                 blank_strokes = blank_at(recall.strokes, dx, dy), blank_dots = blank_at(recall.dots, dx, dy);
                 const Standing bound = at_best(wish, recall, dx, dy, blank_strokes, blank_dots);
@@ -84,7 +85,7 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
         float cost = 1e9f, length = 0;
         int blank_strokes = 0, blank_dots = 0;
         for_each_place(
-            wish, Test::further, nullptr,
+            wish, Test::further, nullptr, sighted_on,
             [&](std::size_t, int dx, int dy) {
                 length = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
                 if (length >= cost) return Next::stop;
@@ -106,15 +107,16 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
     return best ? *best : at_wish;
 }
 
-}  // namespace
-
-Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
+// The search for one label, asking the line of sight on `sighted_on` where
+// that is given.
+Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, const Ground* sighted_on) {
     Placed best;
     best.ink = wish.ink;
     best.belongs = !wish.belongs || wish.belongs(wish.ink);
+    best.in_sight = !sighted_on || in_sight(*sighted_on, wish.ink, wish.belongs.sight);
     best.room = room_of(ground, wish.ink);
     best.way = way_of(best.room, wish.graze);
-    bool found = best.belongs && best.room.clear();
+    bool found = best.belongs && best.in_sight && best.room.clear();
     if (!found && !wish.ink.empty() && wish.reach > 0) {
         // The first place, in order, that keeps clear: most places fall short
         // of the strokes or the dots, which one map of the ground answers at
@@ -130,7 +132,7 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
         };
         const Moves* blocked = &blocked_within(std::min(wish.reach, 16));
         for_each_place(
-            wish, Test::belongs, recall,
+            wish, Test::belongs, recall, sighted_on,
             [&](std::size_t, int dx, int dy) {
                 if (dx * dx + dy * dy > blocked->reach * blocked->reach)
                     blocked = &blocked_within(std::min(wish.reach, 3 * blocked->reach));
@@ -147,13 +149,13 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
     }
     if (!found && (wish.graze > 0 || wish.further) && !wish.ink.empty()) {
         LabelRecall own;
-        best = place_hemmed(ground, wish, best, recall ? *recall : own);
+        best = place_hemmed(ground, wish, best, recall ? *recall : own, sighted_on);
     } else if (!found) {
         // None keeps every room: of the belonging places, the one that stands best.
         std::optional<Standing> best_standing;
-        if (best.belongs) best_standing = Standing::of(best.room, best.way);
+        if (best.belongs && best.in_sight) best_standing = Standing::of(best.room, best.way);
         for_each_place(
-            wish, Test::belongs, recall, [](std::size_t, int, int) { return Next::ask; },
+            wish, Test::belongs, recall, sighted_on, [](std::size_t, int, int) { return Next::ask; },
             [&](const Candidate& c) {
                 // A place short by more than an apart best is worse however it
                 // keeps the rest of its room: counting stops there.
@@ -167,6 +169,23 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
             });
     }
     return best;
+}
+
+}  // namespace
+
+Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
+    // Belonging wins over room, and the line of sight is part of belonging:
+    // a place in sight of what the label names, however short of room,
+    // before any place out of sight, so long as it leaves every other text
+    // readable (its ink touching none). Where none is, the places that
+    // belong otherwise, the label recorded out of sight, unless those touch
+    // a text too.
+    Placed placed = search(ground, wish, recall, &ground);
+    if (wish.belongs.sight.empty() || (placed.belongs && placed.in_sight && placed.room.from_texts >= 1)) return placed;
+    Placed unseen = search(ground, wish, recall, nullptr);
+    unseen.in_sight = in_sight(ground, unseen.ink, wish.belongs.sight);
+    if (placed.belongs && placed.in_sight && unseen.room.from_texts < 1) return placed;
+    return unseen;
 }
 
 Placed place(Ground& ground, const Wish& wish) {

@@ -3,6 +3,7 @@
 // figure's labels on the best of the ways it may lay a part of itself.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -12,6 +13,8 @@ namespace lesson::labels {
 
 Standing Placed::standing() const {
     Standing s = Standing::of(room, way);
+    s.astray = !belongs;
+    s.out_of_sight = !in_sight;
     s.moved = std::abs(dx) + std::abs(dy);
     return s;
 }
@@ -39,8 +42,8 @@ std::vector<std::array<int, 8>> neighbours_of(const Ground& ground, const Wish& 
     return neighbours;
 }
 
-// Every clear place of a label within its reach, on a ground without the
-// label it crowds, nearest first.
+// Every clear place of a label within its reach, in sight of what it names,
+// on a ground without the label it crowds, nearest first.
 std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRecall* recall) {
     std::vector<Placed> all;
     Moves own;
@@ -48,7 +51,7 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
                                   : (own = blocked_moves(ground, wish.ink, wish.reach));
     const Room full_room{};
     for_each_place(
-        wish, Test::belongs, recall,
+        wish, Test::belongs, recall, &ground,
         [&](std::size_t, int dx, int dy) { return blocked.at(dx, dy) ? Next::pass : Next::ask; },
         [&](const Candidate& c) {
             const Room room = room_of(ground, c.ink, 0, &full_room);
@@ -163,7 +166,12 @@ std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wis
     auto view_about = [&](std::size_t i) {
         const Ink& ink = wishes[i].ink;
         const int around = wishes[i].reach + room_from_stroke + 1;
-        return ground.view(ink.x0 - around, ink.y0 - around, ink.x1 + around, ink.y1 + around);
+        // ... and what stands between it and what it names.
+        const SightBox box = sight_box(wishes[i].belongs.sight,
+                                       {static_cast<float>(ink.x0 - around), static_cast<float>(ink.y0 - around),
+                                        static_cast<float>(ink.x1 + around), static_cast<float>(ink.y1 + around)});
+        return ground.view(static_cast<int>(std::floor(box.x0)), static_cast<int>(std::floor(box.y0)),
+                           static_cast<int>(std::ceil(box.x1)), static_cast<int>(std::ceil(box.y1)));
     };
     for (std::size_t i = 0; i < wishes.size(); ++i) {
         if (recalls[i]->seen_kept) {
@@ -192,7 +200,7 @@ std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wis
         const std::vector<Placed> from = best;
         bettered = 0;
         for (std::size_t n = 0; n < wishes.size(); ++n) {
-            if (from[n].way == Way::clear || order.front() == n) continue;
+            if (from[n].standing().all_clear() || order.front() == n) continue;
             std::vector<std::size_t> first{n};
             for (std::size_t m : order)
                 if (m != n) first.push_back(m);
@@ -222,11 +230,13 @@ const Tried& place_on_best_try(const std::vector<float>& figure, const std::func
     MemoryAccess::recalls(memory).clear();
     std::optional<Tried> best;
     Standing best_standing;
-    // Whether a label of the best try so far that stands short of room (run
-    // into or further out, for a last resort) stands near one of the boxes.
+    // Whether a label of the best try so far that does not stand clear (for
+    // a last resort: one astray, out of sight, run into or further out)
+    // stands near one of the boxes.
     auto short_near = [&](const std::vector<Box>& boxes, bool hemmed_only) {
         for (const Placed& p : best->placed) {
-            if (p.way == Way::clear || (hemmed_only && p.way != Way::run_into && p.way != Way::further)) continue;
+            const Standing s = p.standing();
+            if (s.all_clear() || (hemmed_only && s.hemmed() == Standing{})) continue;
             for (const Box& b : boxes)
                 if (p.ink.x1 >= b.x0 - reach_of_a_change && p.ink.x0 <= b.x1 + reach_of_a_change &&
                     p.ink.y1 >= b.y0 - reach_of_a_change && p.ink.y0 <= b.y1 + reach_of_a_change)

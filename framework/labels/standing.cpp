@@ -30,6 +30,7 @@ Standing Standing::of(const Room& room, Way way) {
 }
 
 Standing& Standing::operator+=(const Standing& other) {
+    astray += other.astray, out_of_sight += other.out_of_sight;
     run_into += other.run_into, further += other.further, grazed += other.grazed;
     depth = std::max(depth, other.depth);
     outside += other.outside, in_face += other.in_face;

@@ -1,7 +1,8 @@
 // How a placing stands: the one ranking of the placer. A label at one of
 // its places, labels placed together, a figure's tries: each is a Standing,
 // and the better is the smaller, compared field by field in the order below:
-// the fewest labels run into, then further out, then grazed, then the
+// belonging first (the fewest labels astray from what they name, then out of
+// sight of it), then the fewest run into, further out, grazed, then the
 // shallowest graze, the fewest outside the box or in a face, the least short
 // of room at worst, the fewest short, and last the least moved.
 //
@@ -26,6 +27,8 @@ enum class Way { clear, apart, grazed, further, run_into };
 Way way_of(const Room& room, float graze);
 
 struct Standing {
+    int astray = 0;        // labels where none of their places belongs (left where the figure put them)
+    int out_of_sight = 0;  // labels with something of the figure between them and what they name
     int run_into = 0;  // labels run into
     int further = 0;   // labels further out
     int grazed = 0;    // labels grazed
@@ -45,11 +48,13 @@ struct Standing {
     Standing& operator+=(const Standing& other);
     // How the worst label stands.
     Way worst_way() const;
-    bool all_clear() const { return short_of_room == 0; }
-    // Only how many labels are run into and further out: a figure that
-    // departs from its drawing for its labels' sake does so only where that
-    // leaves fewer hemmed in.
-    Standing hemmed() const { return {.run_into = run_into, .further = further}; }
+    bool all_clear() const { return short_of_room == 0 && astray == 0 && out_of_sight == 0; }
+    // Only how many labels are astray, out of sight, run into and further
+    // out: a figure that departs from its drawing for its labels' sake does
+    // so only where that leaves fewer such labels.
+    Standing hemmed() const {
+        return {.astray = astray, .out_of_sight = out_of_sight, .run_into = run_into, .further = further};
+    }
 };
 
 }  // namespace lesson::labels

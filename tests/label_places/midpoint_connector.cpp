@@ -225,7 +225,9 @@ std::vector<MovedLabel> moved_labels_midpoint_connector() {
         // "8.9cm" and "C" stood 10 px apart on one line and read "8.9cmC".
         {"pqrs_square_bc_length_under_q_a_character_clear_of_c", "tamerlo", "4-6", "4{enter}6{enter}", " 8.9cm",
          arc(pqrs_square, "B", "C", {738.6, 442.8})},
-        {"pqrs_square_q_outside_bcs_arc", "tamerlo", "4-6", "4{enter}6{enter}", "Q", point(pqrs_square, "Q")},
+        {"pqrs_square_q_outside_bcs_arc", "tamerlo", "4-6", "4{enter}6{enter}", "Q", point(pqrs_square, "Q"), {},
+         "PQRS's corner at Q lies between BD and QR, 40 px apart, and below BC its arc runs 30 px out: no place "
+         "in sight of Q keeps the room of its name, which stands outside the arc"},
         // C 7 px right and 5 down, clear of the touching dots where BC's arc
         // ends at it (lower, it would stand beside 8.9cm on one line).
         {"pqrs_square_c_under_the_end_of_bcs_arc", "tamerlo", "4-6", "4{enter}6{enter}", "C",

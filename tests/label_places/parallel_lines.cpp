@@ -144,6 +144,11 @@ const Figure bisector_exercise_1{{{"A", {1115, 32.2}}, {"B", {800, 310}}, {"C", 
 // The exercise's figure (2): the corner of its frame, where its number stands.
 const Figure bisector_exercise_2{{{"frame corner", {560, 225}}}};
 
+// A short AQ: its arc runs 20 px out inside AC's, 40 px out on the same
+// side, and its length stands beyond AC's arc.
+const std::string aq_between_arcs =
+    "between AQ's arc and AC's no place keeps the room of AQ's length, so it stands beyond AC's arc";
+
 }  // namespace
 
 std::vector<MovedLabel> moved_labels_parallel_lines() {
@@ -196,9 +201,9 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
         {"drill_q_under_its_point_on_a_short_aq", "peltrix", "1-1", drill_example("1", 1), "Q",
          point(drill_1_2, "Q"), drill_ratio(0.9f, 1)},
         {"drill_short_aq_length_x_clear_of_the_ac_arc", "peltrix", "1-1", drill_example("1", 1), "xcm",
-         arc(drill_1_2, "Q", "A", 1, 20), drill_ratio(0.9f, 1)},
+         arc(drill_1_2, "Q", "A", 1, 20), drill_ratio(0.9f, 1), aq_between_arcs},
         {"drill_short_aq_length_clear_of_the_ac_arc", "peltrix", "1-1", drill_example("1", 2), "4cm",
-         arc(drill_1_2, "Q", "A", 1, 20), drill_ratio(0.9f, 2)},
+         arc(drill_1_2, "Q", "A", 1, 20), drill_ratio(0.9f, 2), aq_between_arcs},
         {"drill_every_example_p_clear", "peltrix", "1-1", intro_visit.keys, "P", point(drill_1_2, "P"),
          intro_visit.random},
         {"drill_every_example_q_clear", "peltrix", "1-1", intro_visit.keys, "Q", point(drill_1_2, "Q"),
@@ -206,7 +211,7 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
         {"drill_every_example_x_clear", "peltrix", "1-1", intro_visit.keys, "xcm", arc(drill_1_2, "C", "A", 1, 40),
          intro_visit.random},
         {"drill_every_example_aq_length_4_clear", "peltrix", "1-1", intro_visit.keys, "4cm",
-         arc(drill_1_2, "Q", "A", 1, 20), intro_visit.random},
+         arc(drill_1_2, "Q", "A", 1, 20), intro_visit.random, aq_between_arcs},
         // The second drill: the arcs of AP and PB meet at P, of AQ and QC at
         // Q, and every arc runs solid, its dots touching: P and Q clear of
         // the arcs at their points, every length clear of its own arc.

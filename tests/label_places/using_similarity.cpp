@@ -185,7 +185,9 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
         {"planes_b_clear_of_its_dot", "sorvane", "4-6", "4{enter}6{enter}", "B", point(planes, "B")},
         {"planes_c_clear_of_the_edge", "sorvane", "4-6", "4{enter}6{enter}" + steps(6), "C", point(planes, "C")},
         {"planes_c_prime_clear_of_the_edge", "sorvane", "4-6", "4{enter}6{enter}" + steps(6), "C'",
-         point(planes, "C'")},
+         point(planes, "C'"), {},
+         "inside plane R its slanted edge, the line A'C' and later EC' leave no room for C', which stands "
+         "beyond the edge"},
         {"planes_d_clear_of_ab_prime", "sorvane", "4-6", "4{enter}6{enter}" + steps(3), "D", point(planes, "D")},
         {"planes_e_clear_of_dc_prime", "sorvane", "4-6", "4{enter}6{enter}" + steps(3), "E", point(planes, "E")},
         // The parallelogram of problem 7, on its three screens.
@@ -200,7 +202,9 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
         // EG's ② on the side of EC towards B, as on the third screen, so that
         // it stands apart from ED's own ② beyond EC; out beyond EC's arc.
         {"parallelogram_2_of_eg_beyond_the_arc_of_ec", "sorvane", "4-7", "4{enter}7{enter}" + steps(15), "②",
-         side(parallelogram, "E", "G")},
+         side(parallelogram, "E", "G"), {},
+         "on EG's side towards B, EC's arc runs 26 px from EG, where the ink of ② needs 34 with its room; inside "
+         "the arc it would stand in the arc's break and read as EC's, so it stands beyond the arc"},
         {"parallelogram_3_clear_of_bc", "sorvane", "4-7", "4{enter}7{enter}" + steps(6), "③",
          side(parallelogram, "B", "C")},
         {"parallelogram_3_clear_of_ec", "sorvane", "4-7", "4{enter}7{enter}" + steps(11), "③",

@@ -30,12 +30,12 @@ void SET_QUAD_FIGURE();
 // Erases the page area and draws ABCD, PQRS, the diagonals and O, the
 // length of BC, the measured values and the angle marks at O and P (O with
 // its name and mark only where it stands in the figure's area), with the
-// labels the page moves moved by `shifts`; once the learner has moved A
-// (`follow_a`), each name finds itself a place by its point instead, and
-// BC's length and arc make room for them where they must.
+// labels the page moves moved by `shifts`; on the page where the learner
+// moves A (`follow_a`), each name finds itself a place by its point
+// instead, and BC's length and arc make room for them where they must.
 void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts = {}, bool follow_a = false);
 // Moves A one cell per arrow key, within its range, redrawing the whole
-// figure after each key (its labels moved by `shifts`), until Enter.
-void MOVE_VERTEX_A(const QuadLabelShifts& shifts = {});
+// figure after each key, until Enter.
+void MOVE_VERTEX_A();
 
 }  // namespace lesson::midpoint_connector

@@ -113,15 +113,15 @@ struct ShownValue {
     Text text;
 };
 
-std::vector<ShownValue> measured_values(bool diagonals_cross) {
+std::vector<ShownValue> measured_values(bool aob_measured) {
     return {{{272, 200}, "PQ="_sj + value_text(t0016(5)) + "cm"_sj},
             {{272, 250}, "QR="_sj + value_text(t0016(6)) + "cm"_sj},
             {{272, 300}, "RS="_sj + value_text(t0016(7)) + "cm"_sj},
             {{272, 350}, "SP="_sj + value_text(t0016(8)) + "cm"_sj},
             {{272, 425}, "AC="_sj + value_text(t0016(9)) + "cm"_sj},
             {{272, 475}, "BD="_sj + value_text(t0016(10)) + "cm"_sj},
-            // Without O the line keeps its name and shows no value.
-            {{272, 525}, diagonals_cross ? "∠AOB="_sj + value_text(BAIX(9)) + "°"_sj : "∠AOB="_sj},
+            // Without the angle AOB the line keeps its name and shows no value.
+            {{272, 525}, aob_measured ? "∠AOB="_sj + value_text(BAIX(9)) + "°"_sj : "∠AOB="_sj},
             {{272, 575}, "∠SPQ="_sj + value_text(BAIX(10)) + "°"_sj}};
 }
 
@@ -195,7 +195,7 @@ constexpr Spot heading_at{40, 30};
 // pen 4, or squares of side 30, pen 6), the heading and the measured values
 // on the left (printed after the names, measured where they will stand).
 // BC's arc and length, which may move, are laid on it by each try.
-labels::Ground figure_ground(bool o_shown, bool right_angles, float sector_radius,
+labels::Ground figure_ground(bool o_shown, bool o_marked, bool right_angles, float sector_radius,
                              const std::vector<ShownValue>& values) {
     labels::Ground ground;
     ground.keep_inside(0, 0, page_width - 1, figure_area_bottom - 1);
@@ -212,8 +212,7 @@ labels::Ground figure_ground(bool o_shown, bool right_angles, float sector_radiu
     auto right_angle_at = [&](float v, float p, float r) {
         const std::array<Spot, 3> corners = right_angle_mark_corners(v, p, r, square_look);
         RT_SET_LINE_WIDTH(6);
-        ground.add_stroke(line_ink(corners[0].x, corners[0].y, corners[1].x, corners[1].y));
-        ground.add_stroke(line_ink(corners[1].x, corners[1].y, corners[2].x, corners[2].y));
+        ground.add_mark_sides({corners.begin(), corners.end()});
         RT_SET_LINE_WIDTH(4);
     };
     auto sector_at = [&](float v, const Opening& opening) {
@@ -221,10 +220,10 @@ labels::Ground figure_ground(bool o_shown, bool right_angles, float sector_radiu
         ground.add_sector(table_point(v), sector_radius, arc.start, arc.end);
     };
     if (right_angles) {
-        if (o_shown) right_angle_at(9, 2, 1);
+        if (o_marked) right_angle_at(9, 2, 1);
         right_angle_at(5, 8, 6);
     } else {
-        if (o_shown) sector_at(9, opening_at(9, 1, 2));
+        if (o_marked) sector_at(9, opening_at(9, 1, 2));
         sector_at(5, opening_at(5, 6, 8));
     }
     RT_SET_LINE_WIDTH(pen);
@@ -301,7 +300,8 @@ constexpr ArcLayout arc_layouts[] = {{50, 30, 30}, {72, 30, 30}, {50, 56, 30}, {
 
 // The names placed for the figure as it stands, on the best of its layouts:
 // which layout, and where each name went.
-const labels::Tried& place_names(bool o_shown, bool right_angles, const Text& bc_length, const QuadLabelShifts& shifts,
+const labels::Tried& place_names(bool o_shown, bool o_marked, bool right_angles, const Text& bc_length,
+                                 const QuadLabelShifts& shifts,
                                  const std::vector<ShownValue>& values) {
     std::vector<labels::Try> tries;
     // BC's arc and length reach at most 56 px and a line of text below BC.
@@ -316,7 +316,7 @@ const labels::Tried& place_names(bool o_shown, bool right_angles, const Text& bc
             lay_bc_arc(ground, bc_length, at.length_dx, dy, at.arc_height);
         };
         attempt.changes = {bc};
-        if (smaller_marks) attempt.changes = o_shown ? std::vector{p_mark, o_mark} : std::vector{p_mark};
+        if (smaller_marks) attempt.changes = o_marked ? std::vector{p_mark, o_mark} : std::vector{p_mark};
         attempt.last_resort = smaller_marks;
         tries.push_back(std::move(attempt));
     }
@@ -325,7 +325,7 @@ const labels::Tried& place_names(bool o_shown, bool right_angles, const Text& bc
     return labels::place_on_best_try(
         figure,
         [&](int ground) {
-            return figure_ground(o_shown, right_angles, ground == 0 ? 30.0f : 12.0f, values);
+            return figure_ground(o_shown, o_marked, right_angles, ground == 0 ? 30.0f : 12.0f, values);
         },
         tries, [&] { return names_to_place(names_shown(o_shown)); }, names_memory());
 }
@@ -378,6 +378,14 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     crossing_point(9, 1, 3, 2, 4);
     // O is drawn, named and marked only where it stands in the figure's area.
     const bool o_shown = diagonals_cross && in_figure_area(GY5(9), t0014(9));
+    // O on a vertex (A on BD, or on CD beyond D): the ray OA or OB has no
+    // length and no direction, so the angle AOB has no value and no mark, as
+    // where the diagonals are parallel; O keeps its name, beside the vertex's.
+    bool o_on_vertex = false;
+    for (int k = 1; k <= 4; ++k)
+        o_on_vertex = o_on_vertex || std::hypot(GY5(9) - GY5(k), t0014(9) - t0014(k)) < 0.5f;
+    const bool aob_measured = diagonals_cross && !o_on_vertex;
+    const bool o_marked = o_shown && aob_measured;
     if (!follow_a) {
         polygon_with_moved_labels(1, 4, {5, 0, 0, 10, "A"_sj}, {{3, shifts.c.x, shifts.c.y}});
         polygon_with_moved_labels(5, 4, {5, 3, 3, 10, "P"_sj},
@@ -398,11 +406,11 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     t0016(10) = length_cm(2, 4);
     // The angles between the rays OA and OB and between PS and PQ.
     const Opening aob = opening_at(9, 1, 2), spq = opening_at(5, 6, 8);
-    BAIX(9) = diagonals_cross ? aob.degrees : 0;
+    BAIX(9) = aob_measured ? aob.degrees : 0;
     BAIX(10) = spq.degrees;
     // Where the shown angle is 90 the diagonals are perpendicular: squares
-    // mark the right angles at O and P.
-    const bool right_angles = diagonals_cross && to_int(BAIX(9) * 10) == 900;
+    // mark the right angles at O and P (without ∠AOB, by ∠SPQ).
+    const bool right_angles = to_int((aob_measured ? BAIX(9) : BAIX(10)) * 10) == 900;
 
     // BC's length beside its arc, clear of the label C. Once A has moved,
     // where the names do not all find room by their points with the arc and
@@ -414,10 +422,10 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     // radius of 12.
     const Text bc_length = value_text(length_cm(2, 3)) + "cm"_sj;
     float length_dx = 50 + shifts.bc_length.x, arc_height = 30, sector_radius = 30;
-    const std::vector<ShownValue> values = measured_values(diagonals_cross);
+    const std::vector<ShownValue> values = measured_values(aob_measured);
     const labels::Tried* placed = nullptr;
     if (follow_a) {
-        placed = &place_names(o_shown, right_angles, bc_length, shifts, values);
+        placed = &place_names(o_shown, o_marked, right_angles, bc_length, shifts, values);
         const ArcLayout& chosen = arc_layouts[placed->chosen];
         length_dx = chosen.length_dx, arc_height = chosen.arc_height, sector_radius = chosen.sector_radius;
     }
@@ -435,11 +443,11 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     auto angle_marks = [&] {
         if (right_angles) {
             RT_SET_LINE_WIDTH(6);
-            if (o_shown) right_angle_square(9, 2, 1);
+            if (o_marked) right_angle_square(9, 2, 1);
             right_angle_square(5, 8, 6);
             RT_SET_LINE_WIDTH(2);
         } else {
-            if (o_shown) filled_sector(9, aob.to, aob.from, 0, 7, sector_radius);
+            if (o_marked) filled_sector(9, aob.to, aob.from, 0, 7, sector_radius);
             filled_sector(5, spq.to, spq.from, 3, 5, sector_radius);
         }
     };
@@ -463,7 +471,7 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     if (!follow_a) angle_marks();
 }
 
-void MOVE_VERTEX_A(const QuadLabelShifts& shifts) {
+void MOVE_VERTEX_A() {
     for (;;) {
         KKAI = "方向キーで点Aを動かす。Enterキーで決定"_sj;
         SHOW_MESSAGE_WAIT();
@@ -480,7 +488,7 @@ void MOVE_VERTEX_A(const QuadLabelShifts& shifts) {
         if (GY5(1) < GY5(2) - 8 * CCC2) GY5(1) = GY5(2) - 8 * CCC2;
         if (t0014(1) < t0014(2) - 25 * CCC2) t0014(1) = t0014(2) - 25 * CCC2;
         if (t0014(1) > t0014(2) - CCC2) t0014(1) = t0014(2) - CCC2;
-        DRAW_QUAD_MIDPOINTS(shifts, true);
+        DRAW_QUAD_MIDPOINTS({}, true);
     }
 }
 
@@ -489,17 +497,15 @@ void MOVE_VERTEX_A(const QuadLabelShifts& shifts) {
 void QUAD_SIMULATE() {
     erase_page();
     SET_QUAD_FIGURE();
-    // C 2 px right and 1 down, clear of the touching dots where BC's arc
-    // ends at C; Q inside PQRS at its corner, off BC's arc below BC; O 2 px
-    // down, clear of the sector at O.
-    const QuadLabelShifts shifts{.c = {2, 1}, .q = {32, -62}, .o = {0, 2}};
-    DRAW_QUAD_MIDPOINTS(shifts);
+    // The names are placed by their points as after every move, so that the
+    // same figure names its points alike whenever it is drawn.
+    DRAW_QUAD_MIDPOINTS({}, true);
     B1 = 40;
     text_at(40, 80, 7, "四角形ABCDの4辺AB,BC,CD,DAの中点をそれぞれ、P,Q,R,S、"_sj);
     text_at(40, 130, 7, "対角線の交点をOとする。"_sj);
     KKAI = "方向キーで点Aを動かす。Enterキーで決定"_sj;
     SHOW_MESSAGE_WAIT();
-    MOVE_VERTEX_A(shifts);
+    MOVE_VERTEX_A();
 }
 
 }  // namespace lesson::midpoint_connector

@@ -1,0 +1,134 @@
+// The line of sight (sight.h).
+#include "sight.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rules.h"
+
+namespace lesson::labels {
+
+namespace {
+
+float squared(float v) { return v * v; }
+
+// The point of the segment a-b nearest to p.
+Spot nearest_on(Spot p, Spot a, Spot b) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const float t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0;
+    return {a.x + t * dx, a.y + t * dy};
+}
+
+float distance2(Spot a, Spot b) { return squared(a.x - b.x) + squared(a.y - b.y); }
+
+float cross(Spot o, Spot a, Spot b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// Whether the segments p-q and u-v meet.
+bool segments_meet(Spot p, Spot q, Spot u, Spot v) {
+    const float d1 = cross(u, v, p), d2 = cross(u, v, q), d3 = cross(p, q, u), d4 = cross(p, q, v);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return true;
+    // Touching: an end on the other segment.
+    auto on = [](Spot a, Spot b, Spot c) { return distance2(nearest_on(c, a, b), c) < 1e-6f; };
+    return on(u, v, p) || on(u, v, q) || on(p, q, u) || on(p, q, v);
+}
+
+// The nearest points of two segments: of a-b and of c-d.
+void nearest_points(Spot a, Spot b, Spot c, Spot d, Spot& on_ab, Spot& on_cd) {
+    if (segments_meet(a, b, c, d)) {
+        // Where they cross: the ends' nearest pieces meet there, near enough.
+        const float d1 = cross(c, d, a), d2 = cross(c, d, b);
+        const float t = d1 == d2 ? 0 : d1 / (d1 - d2);
+        on_ab = on_cd = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        return;
+    }
+    float best = 1e30f;
+    auto consider = [&](Spot p, Spot q) {
+        const float d = distance2(p, q);
+        if (d < best) best = d, on_ab = p, on_cd = q;
+    };
+    consider(a, nearest_on(a, c, d));
+    consider(b, nearest_on(b, c, d));
+    consider(nearest_on(c, a, b), c);
+    consider(nearest_on(d, a, b), d);
+}
+
+float distance_to_pieces2(Spot p, const std::vector<Ground::Piece>& pieces) {
+    float best = 1e30f;
+    for (const Ground::Piece& piece : pieces) best = std::min(best, distance2(p, nearest_on(p, piece.a, piece.b)));
+    return best;
+}
+
+// A piece of the figure lies on what the label names: both its ends within
+// a pixel of it.
+bool lies_on(const Ground::Piece& piece, const std::vector<Ground::Piece>& own) {
+    return !own.empty() && distance_to_pieces2(piece.a, own) <= 1 && distance_to_pieces2(piece.b, own) <= 1;
+}
+
+}  // namespace
+
+Sight sight_of_point(Spot p) { return {{{p, p}}, {}, {}}; }
+
+Sight sight_of_part(Spot a, Spot b, const std::vector<Spot>& arc) {
+    Sight sight;
+    for (std::size_t i = 0; i + 1 < arc.size(); ++i) sight.target.push_back({arc[i], arc[i + 1]});
+    if (sight.target.empty()) sight.target.push_back({a, b});
+    // Its own side: the line through a and b as far as the page goes (a
+    // side's pieces, or the line it lies on), and its arc.
+    const float dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    if (length > 0) {
+        const float far = 4 * static_cast<float>(Ground::width) / length;
+        sight.own.push_back({{a.x - far * dx, a.y - far * dy}, {b.x + far * dx, b.y + far * dy}});
+    }
+    for (std::size_t i = 0; i + 1 < arc.size(); ++i) sight.own.push_back({arc[i], arc[i + 1]});
+    sight.ends = {a, b};
+    return sight;
+}
+
+bool in_sight(const Ground& ground, const Ink& ink, const Sight& sight) {
+    if (sight.empty() || ink.empty()) return true;
+    // The label's pixel nearest to what it names (pixel centres at +0.5),
+    // and the nearest point of what it names.
+    Spot from{}, to{};
+    float best = 1e30f;
+    for (const InkRun& r : ink.runs) {
+        const Spot a{static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.y) + 0.5f};
+        const Spot b{static_cast<float>(r.x1) - 0.5f, static_cast<float>(r.y) + 0.5f};
+        for (const Ground::Piece& piece : sight.target) {
+            Spot p{}, q{};
+            nearest_points(a, b, piece.a, piece.b, p, q);
+            const float d = distance2(p, q);
+            if (d < best) best = d, from = p, to = q;
+        }
+    }
+    const float x0 = std::min(from.x, to.x), x1 = std::max(from.x, to.x);
+    const float y0 = std::min(from.y, to.y), y1 = std::max(from.y, to.y);
+    // The strokes through the point the eye goes to (a side ending at a
+    // vertex, an arc from it) do not stand in the way, nor what it names.
+    std::vector<int> through;
+    for (const Ground::Piece& piece : ground.pieces())
+        if (distance2(nearest_on(to, piece.a, piece.b), to) <= through_a_point * through_a_point)
+            through.push_back(piece.stroke);
+    for (const Ground::Piece& piece : ground.pieces()) {
+        if (std::max(piece.a.x, piece.b.x) < x0 || std::min(piece.a.x, piece.b.x) > x1 ||
+            std::max(piece.a.y, piece.b.y) < y0 || std::min(piece.a.y, piece.b.y) > y1)
+            continue;
+        if (std::find(through.begin(), through.end(), piece.stroke) != through.end()) continue;
+        if (lies_on(piece, sight.own)) continue;
+        if (std::any_of(sight.ends.begin(), sight.ends.end(), [&](Spot e) {
+                return distance2(nearest_on(e, piece.a, piece.b), e) <= through_a_point * through_a_point;
+            }))
+            continue;
+        if (segments_meet(from, to, piece.a, piece.b)) return false;
+    }
+    return true;
+}
+
+SightBox sight_box(const Sight& sight, SightBox box) {
+    for (const Ground::Piece& piece : sight.target)
+        for (Spot p : {piece.a, piece.b})
+            box.x0 = std::min(box.x0, p.x), box.y0 = std::min(box.y0, p.y), box.x1 = std::max(box.x1, p.x),
+            box.y1 = std::max(box.y1, p.y);
+    return box;
+}
+
+}  // namespace lesson::labels

@@ -1,0 +1,40 @@
+// The line of sight: nothing of the figure stands between a label and what
+// it names, as a cartographer keeps a town's name on its side of the river.
+#pragma once
+
+#include <vector>
+
+#include "ground.h"
+
+namespace lesson::labels {
+
+// What a label names as the eye goes to it from the label: a point, or the
+// pieces of the side or the arc a length is read by; and the pieces of the
+// figure that are what it names (its own side and arc), which stand in no
+// one's way. Empty: the label asks no line of sight.
+struct Sight {
+    std::vector<Ground::Piece> target;
+    std::vector<Ground::Piece> own;
+    std::vector<Spot> ends;  // a side's ends: strokes meeting it there stand in no one's way
+    bool empty() const { return target.empty(); }
+};
+Sight sight_of_point(Spot p);
+// A length or a ratio of the part a-b, read by the arc through `arc` (its
+// dots) where it has one, else by the side.
+Sight sight_of_part(Spot a, Spot b, const std::vector<Spot>& arc);
+
+// The rule: the straight way from the label's ink (its pixel nearest to what
+// it names) to the nearest point of what it names crosses no piece of the
+// figure on the ground, but the strokes through that point (and marks there:
+// a sector whose outline runs from it), the pieces at a side's ends, and what
+// it names itself.
+bool in_sight(const Ground& ground, const Ink& ink, const Sight& sight);
+
+// The box the rule looks in for a label whose ink stays within `box`: the
+// box and what it names.
+struct SightBox {
+    float x0, y0, x1, y1;
+};
+SightBox sight_box(const Sight& sight, SightBox box);
+
+}  // namespace lesson::labels
