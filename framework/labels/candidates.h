@@ -2,7 +2,9 @@
 // every search of the placer goes through them with. Private to the placer.
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "placing.h"
 #include "recall.h"
@@ -17,16 +19,35 @@ struct Move {
 // first going round from the right, downwards.
 std::span<const Move> moves_within(int reach);
 
+// A label's ink moved to a place, moved only once something asks for it:
+// most places are answered by what the maps and the recall already know.
+class MovedInk {
+public:
+    MovedInk(const Ink& from, Ink& scratch) : from_(from), scratch_(scratch) {}
+    void to(int dx, int dy) { dx_ = dx, dy_ = dy, moved_ = false; }
+    const Ink& operator()() {
+        if (!moved_) shift_into(scratch_, from_, dx_, dy_), moved_ = true;
+        return scratch_;
+    }
+
+private:
+    const Ink& from_;
+    Ink& scratch_;
+    int dx_ = 0, dy_ = 0;
+    bool moved_ = false;
+};
+
 // One place of a label: the k-th move and its ink moved there.
 struct Candidate {
     std::size_t k;
     int dx, dy;
-    const Ink& ink;
+    MovedInk& moved;
+    const Ink& ink() const { return moved(); }
 };
 
 // The label placed at the candidate, standing `way` with `room` there.
 inline Placed placed_at(const Candidate& c, const Room& room, Way way) {
-    return {.dx = c.dx, .dy = c.dy, .room = room, .belongs = true, .ink = c.ink, .way = way};
+    return {.dx = c.dx, .dy = c.dy, .room = room, .belongs = true, .ink = c.ink(), .way = way};
 }
 
 // What a search says of a move before its ink is moved there: ask it, pass
@@ -59,21 +80,39 @@ void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const Grou
     const bool remembered = recall && test == Test::belongs;
     const Belongs& names = test == Test::belongs ? wish.belongs : wish.further;
     const bool sighted = in_sight_on && !names.sight.empty();
-    Ink& at = moved_ink();
-    for (std::size_t k = 0; k < moves.size(); ++k) {
+    MovedInk at(wish.ink, moved_ink());
+    // A label placed again keeps the list of its moves whose box comes
+    // within its name's reach: only those can belong.
+    const std::vector<std::uint32_t>* within = nullptr;
+    if (remembered && names.reach >= 0) {
+        if (recall->within_reach.empty()) {
+            for (std::size_t k = 0; k < moves.size(); ++k)
+                if (!names.too_far(wish.ink, moves[k].dx, moves[k].dy)) recall->within_reach.push_back(static_cast<std::uint32_t>(k));
+            if (recall->within_reach.empty()) recall->within_reach.push_back(static_cast<std::uint32_t>(moves.size()));
+        }
+        within = &recall->within_reach;
+    }
+    const std::size_t count = within ? within->size() : moves.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t k = within ? (*within)[i] : i;
+        if (k >= moves.size()) break;
         const auto [dx, dy] = moves[k];
-        if (remembered && recall->known_not_to_belong(k)) continue;
+        if (remembered && (recall->known_not_to_belong(k) || (sighted && recall->known_out_of_sight(k)))) continue;
         const Next next = before(k, dx, dy);
         if (next == Next::stop) break;
         if (next == Next::pass) continue;
-        shift_into(at, wish.ink, dx, dy);
+        at.to(dx, dy);
+        if (!within && names.too_far(wish.ink, dx, dy)) {
+            if (remembered) recall->belongs_at(k, wish, at, false);
+            continue;
+        }
         if (remembered) {
             if (!recall->belongs_at(k, wish, at)) continue;
-        } else if (names && !names(at)) {
+        } else if (names && !names(at())) {
             continue;
         }
         if (sighted && !(remembered ? recall->in_sight_at(k, *in_sight_on, names.sight, at)
-                                    : in_sight(*in_sight_on, at, names.sight)))
+                                    : in_sight(*in_sight_on, at(), names.sight)))
             continue;
         if (!visit(Candidate{k, dx, dy, at})) break;
     }

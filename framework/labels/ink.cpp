@@ -141,13 +141,13 @@ int blank_across_shared_rows(const Ink& a, const Ink& b, int enough) {
 }
 
 float ink_distance(const Ink& ink, Spot p) {
-    float least = 1e9f;
+    float least = 1e18f;
     for (const InkRun& r : ink.runs) {
-        const float cy = static_cast<float>(r.y) + 0.5f;
-        const float cx = std::clamp(p.x, static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.x1) - 0.5f);
-        least = std::min(least, std::hypot(cx - p.x, cy - p.y));
+        const float cy = static_cast<float>(r.y) + 0.5f - p.y;
+        const float cx = std::clamp(p.x, static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.x1) - 0.5f) - p.x;
+        least = std::min(least, cx * cx + cy * cy);
     }
-    return least;
+    return std::sqrt(least);
 }
 
 }  // namespace lesson::labels

@@ -10,6 +10,18 @@ void LabelRecall::make(const Ground& ground, const Wish& wish) {
     strokes = near_moves(ground, wish.ink, wish.reach, Layer::strokes, room_from_stroke);
     dots = near_moves(ground, wish.ink, wish.reach, Layer::dots, room_from_dot);
     marks = near_moves(ground, wish.ink, wish.reach, Layer::marks, 0)[0];
+    const std::span<const Move> moves = moves_within(wish.reach);
+    blank_strokes.resize(moves.size());
+    blank_dots.resize(moves.size());
+    auto blank_at = [](const std::vector<Moves>& within, int dx, int dy) {
+        int blank = static_cast<int>(within.size()) - 1;
+        while (blank >= 0 && within[static_cast<std::size_t>(blank)].at(dx, dy)) --blank;
+        return static_cast<signed char>(blank);
+    };
+    for (std::size_t k = 0; k < moves.size(); ++k) {
+        blank_strokes[k] = blank_at(strokes, moves[k].dx, moves[k].dy);
+        blank_dots[k] = blank_at(dots, moves[k].dx, moves[k].dy);
+    }
     made = true;
 }
 
@@ -29,21 +41,9 @@ const Moves& LabelRecall::blocked_within(const Ground& ground, const Wish& wish,
     return blocked;
 }
 
-bool LabelRecall::belongs_at(std::size_t k, const Wish& wish, const Ink& at) {
-    if (belongs.empty()) belongs.assign(moves_within(wish.reach).size(), -1);
-    if (belongs[k] < 0) belongs[k] = !wish.belongs || wish.belongs(at);
-    return belongs[k] == 1;
-}
-
-bool LabelRecall::in_sight_at(std::size_t k, const Ground& ground, const Sight& of, const Ink& at) {
-    if (sight.empty()) sight.assign(belongs.empty() ? k + 1 : belongs.size(), -1);
-    if (k >= sight.size()) sight.resize(k + 1, -1);
-    if (sight[k] < 0) sight[k] = in_sight(ground, at, of);
-    return sight[k] == 1;
-}
-
 void LabelRecall::forget_ground() {
     strokes.clear(), dots.clear(), marks = {}, made = false;
+    blank_strokes.clear(), blank_dots.clear();
     blocked = {}, blocked_made = false;
     sight.clear();
     depth.clear();

@@ -98,14 +98,21 @@ Belongs point(Spot p, std::vector<Spot> others, float reach, float margin) {
         const float beyond2 = (own + margin) * (own + margin);
         for (Spot o : others)
             if ((m.x - o.x) * (m.x - o.x) + (m.y - o.y) * (m.y - o.y) <= beyond2) return false;
-        // By the ink as a reader sees it: its nearest pixel too.
+        // By the ink as a reader sees it: its nearest pixel too (a point
+        // further from the ink's box than that cannot be nearer).
         const float own_ink = ink_distance(ink, p);
         if (own_ink > reach) return false;
-        for (Spot o : others)
+        for (Spot o : others) {
+            const float ox = std::max({static_cast<float>(ink.x0) + 0.5f - o.x, 0.0f, o.x - static_cast<float>(ink.x1) - 0.5f});
+            const float oy = std::max({static_cast<float>(ink.y0) + 0.5f - o.y, 0.0f, o.y - static_cast<float>(ink.y1) - 0.5f});
+            if (ox * ox + oy * oy > (own_ink + margin) * (own_ink + margin)) continue;
             if (ink_distance(ink, o) <= own_ink + margin) return false;
+        }
         return true;
     };
-    return {std::move(test), sight_of_point(p)};
+    Belongs belongs{std::move(test), sight_of_point(p)};
+    belongs.near = p, belongs.reach = reach;
+    return belongs;
 }
 
 Belongs part(const Part& own, std::vector<Part> others, float margin, float side) {

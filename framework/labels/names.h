@@ -3,6 +3,7 @@
 // nothing of the figure between it and what it names (sight.h).
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -19,11 +20,25 @@ namespace lesson::labels {
 struct Belongs {
     std::function<bool(const Ink& ink)> test;
     Sight sight;
+    // Where the test asks the ink to come within `reach` px of a point, the
+    // point and the reach: a place whose box stands further off is known not
+    // to belong before its ink is moved there.
+    Spot near{};
+    float reach = -1;
     Belongs() = default;
     Belongs(std::nullptr_t) {}
     Belongs(std::function<bool(const Ink& ink)> t, Sight s = {}) : test(std::move(t)), sight(std::move(s)) {}
     explicit operator bool() const { return static_cast<bool>(test); }
     bool operator()(const Ink& ink) const { return test(ink); }
+    // Whether the ink's box moved (dx, dy) stands too far to belong.
+    bool too_far(const Ink& ink, int dx, int dy) const {
+        if (reach < 0) return false;
+        const float bx = std::max({static_cast<float>(ink.x0 + dx) + 0.5f - near.x, 0.0f,
+                                   near.x - static_cast<float>(ink.x1 + dx) - 0.5f});
+        const float by = std::max({static_cast<float>(ink.y0 + dy) + 0.5f - near.y, 0.0f,
+                                   near.y - static_cast<float>(ink.y1 + dy) - 0.5f});
+        return bx * bx + by * by > reach * reach;
+    }
 };
 
 namespace names {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -22,11 +23,17 @@ struct LabelRecall {
     bool seen_kept = false;
     std::vector<Moves> strokes, dots;  // [g]: the moves at which it stands less than g px blank
     Moves marks;                       // ... at which a stroke not a line overlaps it
+    // The same read off for each move (by the moves' order): blank px to the
+    // strokes and to the dots, up to the room asked (-1: overlapping).
+    std::vector<signed char> blank_strokes, blank_dots;
     bool made = false;
     // The moves at which it stands short of its room from strokes or dots,
     // over `reach` at least (the maps above answer for its whole reach).
     Moves blocked;
     bool blocked_made = false;
+    // The moves (by their order) whose box comes within its name's reach:
+    // the same on any ground.
+    std::vector<std::uint32_t> within_reach;
     // Whether the label names what it should at each move (by the moves'
     // order; -1: not yet asked): the same on any ground.
     std::vector<signed char> belongs;
@@ -46,11 +53,29 @@ struct LabelRecall {
     // The moves blocked by strokes or dots within `reach` at least.
     const Moves& blocked_within(const Ground& ground, const Wish& wish, int reach);
     // Whether it is known not to belong at the k-th move.
-    bool known_not_to_belong(std::size_t k) const { return !belongs.empty() && belongs[k] == 0; }
-    // Whether it belongs at the k-th move, `at` the ink moved there.
-    bool belongs_at(std::size_t k, const Wish& wish, const Ink& at);
+    bool known_not_to_belong(std::size_t k) const { return k < belongs.size() && belongs[k] == 0; }
+    // Whether it is known to stand out of sight of what it names there.
+    bool known_out_of_sight(std::size_t k) const { return k < sight.size() && sight[k] == 0; }
+    // Whether it belongs at the k-th move, `at()` the ink moved there.
+    template <class MovedInk>
+    bool belongs_at(std::size_t k, const Wish& wish, MovedInk& at) {
+        if (k >= belongs.size()) belongs.resize(k + 1, -1);
+        if (belongs[k] < 0) belongs[k] = !wish.belongs || wish.belongs(at());
+        return belongs[k] == 1;
+    }
+    // ... known already: it does not belong there (too far off).
+    template <class MovedInk>
+    void belongs_at(std::size_t k, const Wish&, MovedInk&, bool known) {
+        if (k >= belongs.size()) belongs.resize(k + 1, -1);
+        belongs[k] = known;
+    }
     // Whether it stands in sight of what it names there, on the ground.
-    bool in_sight_at(std::size_t k, const Ground& ground, const Sight& of, const Ink& at);
+    template <class MovedInk>
+    bool in_sight_at(std::size_t k, const Ground& ground, const Sight& of, MovedInk& at) {
+        if (k >= sight.size()) sight.resize(k + 1, -1);
+        if (sight[k] < 0) sight[k] = in_sight(ground, at(), of);
+        return sight[k] == 1;
+    }
     // The ground within its reach changed: what was found on it goes (what
     // it names stays).
     void forget_ground();

@@ -83,7 +83,7 @@ float line_depth(const Ground& ground, const Ink& ink, float enough) {
     return deepest;
 }
 
-Room room_of(const Ground& ground, const Ink& ink, int enough, const Room* known) {
+Room room_of(const Ground& ground, const Ink& ink, int enough, const Room* known, float known_depth) {
     Room room;
     room.inside = ground.inside(ink);
     // Blank px to a layer, up to `asked`: the widest grown runs that meet none of its pixels.
@@ -129,7 +129,8 @@ Room room_of(const Ground& ground, const Ink& ink, int enough, const Room* known
     }
     room.in_face = ground.in_face(ink.middle());
     // How deep the lines reach, where only lines overlap the ink.
-    if (room.only_lines_overlap() && !ground.lines().empty()) room.line_depth = line_depth(ground, ink);
+    if (room.only_lines_overlap() && !ground.lines().empty())
+        room.line_depth = known_depth >= 0 ? known_depth : line_depth(ground, ink);
     return room;
 }
 

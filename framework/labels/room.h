@@ -40,8 +40,10 @@ struct Room {
 // The room the ink keeps on the ground; counting stops once it falls short
 // by more than `enough`. Where the blank px to the strokes and to the dots
 // are known already (`known`'s from_strokes and from_dots, as this counts
-// them, from the maps of a label's moves), they are not counted again.
-Room room_of(const Ground& ground, const Ink& ink, int enough = 1 << 20, const Room* known = nullptr);
+// them, from the maps of a label's moves), they are not counted again, nor
+// how deep the lines reach (`known_depth`, where 0 or more).
+Room room_of(const Ground& ground, const Ink& ink, int enough = 1 << 20, const Room* known = nullptr,
+             float known_depth = -1);
 
 // How deep the pens of the ground's lines reach into the ink, px: half a
 // line's pen and half a pixel less the distance from its middle to the

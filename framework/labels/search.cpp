@@ -2,6 +2,7 @@
 // where none does, the place that stands best.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "candidates.h"
@@ -12,14 +13,6 @@ namespace {
 
 // A place no stroke or dot blocks keeps all its room from them.
 const Room full_room{};
-
-// Blank px to a layer at a move, from its maps, up to the room asked (-1:
-// overlapping it).
-int blank_at(const std::vector<Moves>& within, int dx, int dy) {
-    int blank = static_cast<int>(within.size()) - 1;
-    while (blank >= 0 && within[static_cast<std::size_t>(blank)].at(dx, dy)) --blank;
-    return blank;
-}
 
 // The best a place can stand, from what the maps say of its room: texts
 // can only make it worse.
@@ -50,10 +43,17 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
         if (pass == Way::grazed && wish.graze <= 0) continue;
         int asked = 0;
         int blank_strokes = 0, blank_dots = 0;
+        // The way a place stands at best, from the maps alone.
+        auto at_most = [&](std::size_t k, int dx, int dy) {
+            blank_strokes = recall.blank_strokes[k], blank_dots = recall.blank_dots[k];
+            return blank_strokes >= 0 && blank_dots >= 0                                  ? Way::apart
+                   : wish.graze > 0 && blank_dots >= 0 && !recall.marks.at(dx, dy) ? Way::grazed
+                                                                                    : Way::run_into;
+        };
         for_each_place(
             wish, Test::belongs, &recall, sighted_on,
-            [&](std::size_t, int dx, int dy) {
-                blank_strokes = blank_at(recall.strokes, dx, dy), blank_dots = blank_at(recall.dots, dx, dy);
+            [&](std::size_t k, int dx, int dy) {
+                if (at_most(k, dx, dy) != pass) return Next::pass;
                 const Standing bound = at_best(wish, recall, dx, dy, blank_strokes, blank_dots);
                 return bound.worst_way() == pass && (!best_standing || bound < *best_standing) ? Next::ask : Next::pass;
             },
@@ -64,13 +64,14 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
                     const float most = best_standing && best_standing->worst_way() == Way::grazed ? best_standing->depth
                                                                                                  : wish.graze;
                     if (recall.depth.empty()) recall.depth.assign(moves_within(wish.reach).size(), -1);
-                    if (recall.depth[c.k] < 0) recall.depth[c.k] = line_depth(ground, c.ink, wish.graze);
+                    if (recall.depth[c.k] < 0) recall.depth[c.k] = line_depth(ground, c.ink(), wish.graze);
                     if (recall.depth[c.k] > most) return true;
                 }
                 if (++asked > most_places_asked_hemmed) return false;
                 Room known;
                 known.from_strokes = blank_strokes, known.from_dots = blank_dots;
-                const Room room = room_of(ground, c.ink, 1 << 20, &known);
+                // In the grazed pass the depth is known, whole: no deeper than the graze.
+                const Room room = room_of(ground, c.ink(), 1 << 20, &known, pass == Way::grazed ? recall.depth[c.k] : -1);
                 const Way way = way_of(room, wish.graze);
                 const Standing s = Standing::of(room, way);
                 if (!best_standing || s < *best_standing) best_standing = s, best = placed_at(c, room, way);
@@ -86,17 +87,17 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
         int blank_strokes = 0, blank_dots = 0;
         for_each_place(
             wish, Test::further, nullptr, sighted_on,
-            [&](std::size_t, int dx, int dy) {
+            [&](std::size_t k, int dx, int dy) {
                 length = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
                 if (length >= cost) return Next::stop;
-                if (recall.strokes[0].at(dx, dy) || recall.dots[0].at(dx, dy)) return Next::pass;
-                blank_strokes = blank_at(recall.strokes, dx, dy), blank_dots = blank_at(recall.dots, dx, dy);
+                blank_strokes = recall.blank_strokes[k], blank_dots = recall.blank_dots[k];
+                if (blank_strokes < 0 || blank_dots < 0) return Next::pass;
                 return Next::ask;
             },
             [&](const Candidate& c) {
                 Room known;
                 known.from_strokes = blank_strokes, known.from_dots = blank_dots;
-                const Room room = room_of(ground, c.ink, static_cast<int>(cost - length), &known);
+                const Room room = room_of(ground, c.ink(), static_cast<int>(cost - length), &known);
                 if (!room.apart() || length + static_cast<float>(room.short_by) >= cost) return true;
                 cost = length + static_cast<float>(room.short_by);
                 out = placed_at(c, room, Way::further);
@@ -140,7 +141,7 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, const
             },
             [&](const Candidate& c) {
                 // Not blocked: all the room from strokes and dots.
-                const Room room = room_of(ground, c.ink, 0, &full_room);
+                const Room room = room_of(ground, c.ink(), 0, &full_room);
                 if (!room.clear()) return true;
                 best = placed_at(c, room, Way::clear);
                 found = true;
@@ -161,7 +162,7 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, const
                 // keeps the rest of its room: counting stops there.
                 const int enough = best_standing && best_standing->worst_way() <= Way::apart ? best_standing->worst_short
                                                                                            : 1 << 20;
-                const Room room = room_of(ground, c.ink, enough);
+                const Room room = room_of(ground, c.ink(), enough);
                 const Way way = way_of(room, wish.graze);
                 const Standing s = Standing::of(room, way);
                 if (!best_standing || s < *best_standing) best_standing = s, best = placed_at(c, room, way);

@@ -90,35 +90,56 @@ bool in_sight(const Ground& ground, const Ink& ink, const Sight& sight) {
     // and the nearest point of what it names.
     Spot from{}, to{};
     float best = 1e30f;
-    for (const InkRun& r : ink.runs) {
-        const Spot a{static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.y) + 0.5f};
-        const Spot b{static_cast<float>(r.x1) - 0.5f, static_cast<float>(r.y) + 0.5f};
-        for (const Ground::Piece& piece : sight.target) {
-            Spot p{}, q{};
-            nearest_points(a, b, piece.a, piece.b, p, q);
+    if (sight.target.size() == 1 && distance2(sight.target[0].a, sight.target[0].b) == 0) {
+        const Spot p = sight.target[0].a;
+        to = p;
+        for (const InkRun& r : ink.runs) {
+            const Spot q{std::clamp(p.x, static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.x1) - 0.5f),
+                         static_cast<float>(r.y) + 0.5f};
             const float d = distance2(p, q);
-            if (d < best) best = d, from = p, to = q;
+            if (d < best) best = d, from = q;
+        }
+    } else {
+        // The pieces of what it names nearest the ink's box first; a piece
+        // further from the box than the nearest pair found is passed over.
+        const float bx0 = static_cast<float>(ink.x0) + 0.5f, bx1 = static_cast<float>(ink.x1) + 0.5f;
+        const float by0 = static_cast<float>(ink.y0) + 0.5f, by1 = static_cast<float>(ink.y1) + 0.5f;
+        for (const Ground::Piece& piece : sight.target) {
+            const float gx = std::max({std::min(piece.a.x, piece.b.x) - bx1, 0.0f, bx0 - std::max(piece.a.x, piece.b.x)});
+            const float gy = std::max({std::min(piece.a.y, piece.b.y) - by1, 0.0f, by0 - std::max(piece.a.y, piece.b.y)});
+            if (gx * gx + gy * gy >= best) continue;
+            for (const InkRun& r : ink.runs) {
+                const Spot a{static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.y) + 0.5f};
+                const Spot b{static_cast<float>(r.x1) - 0.5f, static_cast<float>(r.y) + 0.5f};
+                Spot p{}, q{};
+                nearest_points(a, b, piece.a, piece.b, p, q);
+                const float d = distance2(p, q);
+                if (d < best) best = d, from = p, to = q;
+            }
         }
     }
     const float x0 = std::min(from.x, to.x), x1 = std::max(from.x, to.x);
     const float y0 = std::min(from.y, to.y), y1 = std::max(from.y, to.y);
-    // The strokes through the point the eye goes to (a side ending at a
-    // vertex, an arc from it) do not stand in the way, nor what it names.
-    std::vector<int> through;
-    for (const Ground::Piece& piece : ground.pieces())
-        if (distance2(nearest_on(to, piece.a, piece.b), to) <= through_a_point * through_a_point)
-            through.push_back(piece.stroke);
-    for (const Ground::Piece& piece : ground.pieces()) {
+    const float through2 = through_a_point * through_a_point;
+    const std::vector<Ground::Piece>& pieces = ground.pieces();
+    // A stroke through the point the eye goes to (a side ending at a vertex,
+    // an arc from it, a sector's outline from its vertex).
+    auto through = [&](int stroke) {
+        for (const Ground::Piece& piece : pieces)
+            if (piece.stroke == stroke && distance2(nearest_on(to, piece.a, piece.b), to) <= through2) return true;
+        return false;
+    };
+    for (const Ground::Piece& piece : pieces) {
         if (std::max(piece.a.x, piece.b.x) < x0 || std::min(piece.a.x, piece.b.x) > x1 ||
             std::max(piece.a.y, piece.b.y) < y0 || std::min(piece.a.y, piece.b.y) > y1)
             continue;
-        if (std::find(through.begin(), through.end(), piece.stroke) != through.end()) continue;
+        if (!segments_meet(from, to, piece.a, piece.b)) continue;
         if (lies_on(piece, sight.own)) continue;
-        if (std::any_of(sight.ends.begin(), sight.ends.end(), [&](Spot e) {
-                return distance2(nearest_on(e, piece.a, piece.b), e) <= through_a_point * through_a_point;
-            }))
+        if (std::any_of(sight.ends.begin(), sight.ends.end(),
+                        [&](Spot e) { return distance2(nearest_on(e, piece.a, piece.b), e) <= through2; }))
             continue;
-        if (segments_meet(from, to, piece.a, piece.b)) return false;
+        if (through(piece.stroke)) continue;
+        return false;
     }
     return true;
 }

@@ -54,7 +54,7 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
         wish, Test::belongs, recall, &ground,
         [&](std::size_t, int dx, int dy) { return blocked.at(dx, dy) ? Next::pass : Next::ask; },
         [&](const Candidate& c) {
-            const Room room = room_of(ground, c.ink, 0, &full_room);
+            const Room room = room_of(ground, c.ink(), 0, &full_room);
             if (room.clear()) all.push_back(placed_at(c, room, Way::clear));
             return static_cast<int>(all.size()) < most_places_of_a_crowding_pair;
         });
