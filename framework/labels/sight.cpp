@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "rules.h"
 
@@ -104,10 +106,18 @@ bool in_sight(const Ground& ground, const Ink& ink, const Sight& sight) {
         // further from the box than the nearest pair found is passed over.
         const float bx0 = static_cast<float>(ink.x0) + 0.5f, bx1 = static_cast<float>(ink.x1) + 0.5f;
         const float by0 = static_cast<float>(ink.y0) + 0.5f, by1 = static_cast<float>(ink.y1) + 0.5f;
-        for (const Ground::Piece& piece : sight.target) {
+        thread_local std::vector<std::pair<float, std::size_t>> order;
+        order.clear();
+        for (std::size_t i = 0; i < sight.target.size(); ++i) {
+            const Ground::Piece& piece = sight.target[i];
             const float gx = std::max({std::min(piece.a.x, piece.b.x) - bx1, 0.0f, bx0 - std::max(piece.a.x, piece.b.x)});
             const float gy = std::max({std::min(piece.a.y, piece.b.y) - by1, 0.0f, by0 - std::max(piece.a.y, piece.b.y)});
-            if (gx * gx + gy * gy >= best) continue;
+            order.push_back({gx * gx + gy * gy, i});
+        }
+        std::sort(order.begin(), order.end());
+        for (const auto& [lower, i] : order) {
+            if (lower >= best) break;
+            const Ground::Piece& piece = sight.target[i];
             for (const InkRun& r : ink.runs) {
                 const Spot a{static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.y) + 0.5f};
                 const Spot b{static_cast<float>(r.x1) - 0.5f, static_cast<float>(r.y) + 0.5f};
