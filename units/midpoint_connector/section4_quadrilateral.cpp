@@ -285,18 +285,17 @@ std::vector<labels::Wish> names_to_place(const std::vector<const FollowingName*>
     return wishes;
 }
 
-// The ways the figure may lay BC's arc and its length, and its angle marks,
-// for its names: first as the figure draws them; then, where a name falls
-// short of its room near BC, the length further right (leaving Q room under
-// the middle of the arc) or the arc further out (leaving the names of the
-// points pressed against BC room between BC and the arc); last, where a name
-// near P or O is still run into or further out, the sectors at O and P
-// shrunk to a radius of 12.
+// The ways the figure may lay BC's arc and its angle marks, for its names:
+// first as the figure draws them; then, where a name falls short of its room
+// near BC, the arc further out, leaving the names of the points pressed
+// against BC room between BC and the arc, on their points' side of it; last,
+// where a name near P or O is still out of sight, run into or further out,
+// the sectors at O and P shrunk to a radius of 12. (BC's length stays beside
+// the arc's middle: Q's name, by its point above BC, never wants it moved.)
 struct ArcLayout {
     float length_dx, arc_height, sector_radius;
 };
-constexpr ArcLayout arc_layouts[] = {{50, 30, 30}, {72, 30, 30}, {50, 56, 30}, {72, 56, 30},
-                                     {50, 30, 12}, {72, 30, 12}, {50, 56, 12}, {72, 56, 12}};
+constexpr ArcLayout arc_layouts[] = {{50, 30, 30}, {50, 56, 30}, {50, 30, 12}, {50, 56, 12}};
 
 // The names placed for the figure as it stands, on the best of its layouts:
 // which layout, and where each name went.
