@@ -85,17 +85,16 @@ void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const Grou
     // within its name's reach: only those can belong.
     const std::vector<std::uint32_t>* within = nullptr;
     if (remembered && names.reach >= 0) {
-        if (recall->within_reach.empty()) {
+        if (!recall->within_reach_made) {
             for (std::size_t k = 0; k < moves.size(); ++k)
                 if (!names.too_far(wish.ink, moves[k].dx, moves[k].dy)) recall->within_reach.push_back(static_cast<std::uint32_t>(k));
-            if (recall->within_reach.empty()) recall->within_reach.push_back(static_cast<std::uint32_t>(moves.size()));
+            recall->within_reach_made = true;
         }
         within = &recall->within_reach;
     }
     const std::size_t count = within ? within->size() : moves.size();
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t k = within ? (*within)[i] : i;
-        if (k >= moves.size()) break;
         const auto [dx, dy] = moves[k];
         if (remembered && (recall->known_not_to_belong(k) || (sighted && recall->known_out_of_sight(k)))) continue;
         const Next next = before(k, dx, dy);
@@ -103,7 +102,7 @@ void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const Grou
         if (next == Next::pass) continue;
         at.to(dx, dy);
         if (!within && names.too_far(wish.ink, dx, dy)) {
-            if (remembered) recall->belongs_at(k, wish, at, false);
+            if (remembered) recall->know_not_to_belong(k);
             continue;
         }
         if (remembered) {

@@ -34,6 +34,7 @@ struct LabelRecall {
     // The moves (by their order) whose box comes within its name's reach:
     // the same on any ground.
     std::vector<std::uint32_t> within_reach;
+    bool within_reach_made = false;
     // Whether the label names what it should at each move (by the moves'
     // order; -1: not yet asked): the same on any ground.
     std::vector<signed char> belongs;
@@ -63,11 +64,10 @@ struct LabelRecall {
         if (belongs[k] < 0) belongs[k] = !wish.belongs || wish.belongs(at());
         return belongs[k] == 1;
     }
-    // ... known already: it does not belong there (too far off).
-    template <class MovedInk>
-    void belongs_at(std::size_t k, const Wish&, MovedInk&, bool known) {
+    // It is known not to belong at the k-th move (its box too far off).
+    void know_not_to_belong(std::size_t k) {
         if (k >= belongs.size()) belongs.resize(k + 1, -1);
-        belongs[k] = known;
+        belongs[k] = 0;
     }
     // Whether it stands in sight of what it names there, on the ground.
     template <class MovedInk>

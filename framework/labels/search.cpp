@@ -14,17 +14,12 @@ namespace {
 // A place no stroke or dot blocks keeps all its room from them.
 const Room full_room{};
 
-// The best a place can stand, from what the maps say of its room: texts
-// can only make it worse.
-Standing at_best(const Wish& wish, const LabelRecall& recall, int dx, int dy, int blank_strokes, int blank_dots) {
+// The best a place standing `way` can stand, from what the maps say of its
+// room: texts can only make it worse.
+Standing at_best(Way way, int blank_strokes, int blank_dots) {
     Room room;
     room.from_strokes = blank_strokes, room.from_dots = blank_dots;
     room.short_by = std::max(room_from_stroke - blank_strokes, room_from_dot - blank_dots);
-    Way way = Way::run_into;
-    if (blank_strokes >= 0 && blank_dots >= 0)
-        way = Way::apart;
-    else if (wish.graze > 0 && blank_dots >= 0 && !recall.marks.at(dx, dy))
-        way = Way::grazed;
     return Standing::of(room, way);
 }
 
@@ -54,8 +49,8 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
             wish, Test::belongs, &recall, sighted_on,
             [&](std::size_t k, int dx, int dy) {
                 if (at_most(k, dx, dy) != pass) return Next::pass;
-                const Standing bound = at_best(wish, recall, dx, dy, blank_strokes, blank_dots);
-                return bound.worst_way() == pass && (!best_standing || bound < *best_standing) ? Next::ask : Next::pass;
+                return !best_standing || at_best(pass, blank_strokes, blank_dots) < *best_standing ? Next::ask
+                                                                                                 : Next::pass;
             },
             [&](const Candidate& c) {
                 if (pass == Way::grazed) {
