@@ -37,14 +37,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "programs/program_table.h"
@@ -120,6 +124,59 @@ bool run_copy(const lesson::ProgramSettings* program, const std::vector<int>& ke
            WEXITSTATUS(wstatus) == 0;
 }
 
+// Runs `work` in a fresh copy of this process, so that it starts from the
+// state the warm-up left (fonts loaded, the menu drawn once), and returns the
+// bytes it handed back: nothing when it gave none, or when the copy crashed
+// or outlived `limit_s` seconds.
+std::optional<std::string> from_copy(const std::function<std::optional<std::string>()>& work, unsigned limit_s) {
+    int channel[2];
+    if (pipe(channel) != 0) return std::nullopt;
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(channel[0]);
+        alarm(limit_s);
+        const std::optional<std::string> out = work();
+        if (!out) _exit(1);
+        for (std::size_t done = 0; done < out->size();) {
+            const ssize_t n = write(channel[1], out->data() + done, out->size() - done);
+            if (n <= 0) _exit(1);
+            done += static_cast<std::size_t>(n);
+        }
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string got;
+    char buffer[1 << 16];
+    for (ssize_t n; pid > 0 && (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        got.append(buffer, static_cast<std::size_t>(n));
+    close(channel[0]);
+    int wstatus = 0;
+    if (pid <= 0 || waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0)
+        return std::nullopt;
+    return got;
+}
+
+// A list of numbers as a copy hands it back: its length, then its numbers.
+template <class Number>
+void put_list(std::string& out, const std::vector<Number>& list) {
+    const std::uint64_t n = list.size();
+    out.append(reinterpret_cast<const char*>(&n), sizeof n);
+    out.append(reinterpret_cast<const char*>(list.data()), list.size() * sizeof(Number));
+}
+
+template <class Number>
+bool take_list(std::string_view& in, std::vector<Number>& list) {
+    std::uint64_t n = 0;
+    if (in.size() < sizeof n) return false;
+    std::memcpy(&n, in.data(), sizeof n);
+    in.remove_prefix(sizeof n);
+    if (in.size() / sizeof(Number) < n) return false;
+    list.resize(static_cast<std::size_t>(n));
+    std::memcpy(list.data(), in.data(), list.size() * sizeof(Number));
+    in.remove_prefix(list.size() * sizeof(Number));
+    return true;
+}
+
 // Times runs that end after each of `ends` keys (the fastest of `repeat`
 // runs each), all in one fresh copy of this process. A first run through all
 // the keys makes every later run find its memory and its glyph caches ready,
@@ -128,12 +185,7 @@ bool run_copy(const lesson::ProgramSettings* program, const std::vector<int>& ke
 // normally.
 std::vector<double> time_prefixes(const lesson::ProgramSettings* program, const std::vector<int>& keys,
                                   const std::vector<std::size_t>& ends, int repeat) {
-    int channel[2];
-    if (pipe(channel) != 0) return {};
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(channel[0]);
-        alarm(run_time_limit_s * 5);
+    const std::optional<std::string> got = from_copy([&]() -> std::optional<std::string> {
         lesson::program = program;
         auto run = [&](std::size_t end) {
             lesson::HeadlessOptions options;
@@ -150,21 +202,14 @@ std::vector<double> time_prefixes(const lesson::ProgramSettings* program, const 
                 ok = ms >= 0;
                 if (best[i] < 0 || ms < best[i]) best[i] = ms;
             }
-        if (!ok) _exit(1);
-        std::size_t bytes = best.size() * sizeof(double);
-        _exit(write(channel[1], best.data(), bytes) == static_cast<ssize_t>(bytes) ? 0 : 1);
-    }
-    close(channel[1]);
-    std::vector<double> best(ends.size());
-    std::size_t bytes = best.size() * sizeof(double), got = 0;
-    while (pid > 0 && got < bytes) {
-        ssize_t n = read(channel[0], reinterpret_cast<char*>(best.data()) + got, bytes - got);
-        if (n <= 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    close(channel[0]);
-    if (pid > 0) waitpid(pid, nullptr, 0);
-    if (got < bytes) best.clear();
+        if (!ok) return std::nullopt;
+        std::string out;
+        put_list(out, best);
+        return out;
+    }, run_time_limit_s * 5);
+    std::vector<double> best;
+    std::string_view in = got ? std::string_view(*got) : std::string_view();
+    if (!got || !take_list(in, best) || best.size() != ends.size()) return {};
     return best;
 }
 
@@ -241,27 +286,50 @@ std::vector<MovedFigure> moved_figures() {
     };
 }
 
-struct MoveTiming {
-    double mean_ms = 0, slowest_ms = 0;
-    int moves = 0;
+// How a set of times spreads: the mean, the median, the 90th and the 99th
+// percentiles (each the time that many in a hundred do not exceed, nearest
+// rank) and the slowest.
+struct Spread {
+    std::size_t count = 0;
+    double mean = 0, median = 0, p90 = 0, p99 = 0, slowest = 0;
+};
+
+Spread spread_of(std::vector<double> times) {
+    Spread s;
+    s.count = times.size();
+    if (times.empty()) return s;
+    std::sort(times.begin(), times.end());
+    double total = 0;
+    for (double t : times) total += t;
+    const auto rank = [&](double share) {
+        const auto r = static_cast<std::size_t>(std::ceil(share * static_cast<double>(times.size())));
+        return times[std::clamp<std::size_t>(r, 1, times.size()) - 1];
+    };
+    s.mean = total / static_cast<double>(times.size());
+    s.median = rank(0.5);
+    s.p90 = rank(0.9);
+    s.p99 = rank(0.99);
+    s.slowest = times.back();
+    return s;
+}
+
+// The moves of one walk: to places not yet visited (where the figure's labels
+// are placed), back to places seen before (kept), and all of them.
+struct MoveTimes {
+    Spread to_new, to_seen, every;
 };
 
 // Times each arrow of the walk, headless, in one fresh copy of this process
 // per repeat (so the figures the walk meets are new to the run as on the
 // learner's first visit of the page, until it comes back to them): the
 // processor time from the arrow typed to the next wait, the fastest of the
-// repeats for each move. Two timings: the moves to a place the walk has not
-// been to yet, and the moves back to one it has.
-std::vector<MoveTiming> time_moves(const lesson::ProgramSettings* program, const MovedFigure& figure, int repeat) {
+// repeats for each move. Nothing when a run did not end normally.
+std::optional<MoveTimes> time_moves(const lesson::ProgramSettings* program, const MovedFigure& figure,
+                                    int repeat) {
     const std::vector<int>& walk = figure.walk;
     std::vector<double> best(walk.size(), -1);
     for (int r = 0; r < repeat; ++r) {
-        int channel[2];
-        if (pipe(channel) != 0) return {};
-        pid_t pid = fork();
-        if (pid == 0) {
-            close(channel[0]);
-            alarm(run_time_limit_s * 5);
+        const std::optional<std::string> got = from_copy([&]() -> std::optional<std::string> {
             lesson::program = program;
             lesson::HeadlessOptions options;
             for (char c : figure.to_page) options.keys.push_back(c == '\r' ? lesson::key_codes::enter : c);
@@ -274,30 +342,20 @@ std::vector<MoveTiming> time_moves(const lesson::ProgramSettings* program, const
                 return {walk[next++]};
             };
             lesson::run_headless(lesson::PROGRAM_START, options);
+            if (at.size() != walk.size() + 1) return std::nullopt;
             std::vector<double> moves;
             for (std::size_t i = 1; i < at.size(); ++i) moves.push_back(at[i] - at[i - 1]);
-            moves.resize(walk.size(), -1);
-            const std::size_t bytes = moves.size() * sizeof(double);
-            _exit(write(channel[1], moves.data(), bytes) == static_cast<ssize_t>(bytes) ? 0 : 1);
-        }
-        close(channel[1]);
-        std::vector<double> moves(walk.size());
-        const std::size_t bytes = moves.size() * sizeof(double);
-        std::size_t got = 0;
-        while (pid > 0 && got < bytes) {
-            ssize_t n = read(channel[0], reinterpret_cast<char*>(moves.data()) + got, bytes - got);
-            if (n <= 0) break;
-            got += static_cast<std::size_t>(n);
-        }
-        close(channel[0]);
-        if (pid > 0) waitpid(pid, nullptr, 0);
-        if (got < bytes) return {};
-        for (std::size_t i = 0; i < moves.size(); ++i) {
-            if (moves[i] < 0) return {};
+            std::string out;
+            put_list(out, moves);
+            return out;
+        }, run_time_limit_s * 5);
+        std::vector<double> moves;
+        std::string_view in = got ? std::string_view(*got) : std::string_view();
+        if (!got || !take_list(in, moves) || moves.size() != walk.size()) return std::nullopt;
+        for (std::size_t i = 0; i < moves.size(); ++i)
             if (best[i] < 0 || moves[i] < best[i]) best[i] = moves[i];
-        }
     }
-    std::vector<MoveTiming> timings(2);  // to new places, back to places seen
+    std::vector<double> to_new, to_seen;
     std::vector<std::pair<int, int>> seen = {{0, 0}};
     std::pair<int, int> at{0, 0};
     for (std::size_t i = 0; i < walk.size(); ++i) {
@@ -306,14 +364,9 @@ std::vector<MoveTiming> time_moves(const lesson::ProgramSettings* program, const
         at.second += walk[i] == down ? 1 : walk[i] == up ? -1 : 0;
         const bool again = std::find(seen.begin(), seen.end(), at) != seen.end();
         if (!again) seen.push_back(at);
-        MoveTiming& t = timings[again ? 1 : 0];
-        ++t.moves;
-        t.mean_ms += best[i];
-        t.slowest_ms = std::max(t.slowest_ms, best[i]);
+        (again ? to_seen : to_new).push_back(best[i]);
     }
-    for (MoveTiming& t : timings)
-        if (t.moves) t.mean_ms /= t.moves;
-    return timings;
+    return MoveTimes{spread_of(to_new), spread_of(to_seen), spread_of(best)};
 }
 
 // ------------------------------------------------------------------ the window
@@ -599,33 +652,44 @@ void time_in_window(const std::string& tool, const std::string& id, const Page& 
     t.window_mean_ms = ends.size() > 1 ? total / static_cast<double>(ends.size() - 1) : 0;
 }
 
+// A moved figure's timing as the summary weighs it; `timed` is false when a
+// run did not end normally.
+struct MovedResult {
+    std::string program, name;
+    bool timed = false;
+    MoveTimes times;
+};
+
 // Prints the times of the moves of the figures of the programs `ids`.
-void report_moves(const std::vector<std::string>& ids, int repeat) {
-    bool header = false;
+std::vector<MovedResult> report_moves(const std::vector<std::string>& ids, int repeat) {
+    std::vector<MovedResult> results;
     for (const MovedFigure& figure : moved_figures()) {
         if (std::find(ids.begin(), ids.end(), figure.program) == ids.end()) continue;
-        if (!header) {
+        if (results.empty()) {
             std::printf("\nProcessor time per move of a figure the arrow keys move (ms, headless; the fastest of %d "
                         "runs per move):\n",
                         repeat);
-            std::printf("  %-8s %-6s %-28s %5s %8s %8s\n", "program", "moved", "to", "moves", "mean", "slowest");
-            header = true;
+            std::printf("  %-8s %-6s %-28s %5s %8s %8s %8s %8s %8s\n", "program", "moved", "to", "moves", "mean",
+                        "median", "90%", "99%", "slowest");
         }
         const lesson::ProgramSettings* program = lesson::find_program(figure.program);
         lesson::program = program;
         lesson::run_headless(lesson::PROGRAM_START, lesson::HeadlessOptions{});
-        const std::vector<MoveTiming> timed = time_moves(program, figure, repeat);
-        if (timed.empty()) {
+        const std::optional<MoveTimes> timed = time_moves(program, figure, repeat);
+        results.push_back({figure.program, figure.name, timed.has_value(), timed.value_or(MoveTimes{})});
+        if (!timed) {
             std::printf("  %-8s %-6s not timed: a run did not end normally\n", figure.program, figure.name);
             continue;
         }
-        const char* const to[] = {"a place not yet visited", "a place seen before"};
-        for (std::size_t k = 0; k < timed.size(); ++k)
-            if (timed[k].moves)
-                std::printf("  %-8s %-6s %-28s %5d %8.3f %8.3f\n", figure.program, figure.name, to[k], timed[k].moves,
-                            timed[k].mean_ms, timed[k].slowest_ms);
+        const std::pair<const char*, const Spread*> rows[] = {{"a place not yet visited", &timed->to_new},
+                                                              {"a place seen before", &timed->to_seen}};
+        for (const auto& [to, s] : rows)
+            if (s->count)
+                std::printf("  %-8s %-6s %-28s %5zu %8.3f %8.3f %8.3f %8.3f %8.3f\n", figure.program, figure.name,
+                            to, s->count, s->mean, s->median, s->p90, s->p99, s->slowest);
         std::fflush(stdout);
     }
+    return results;
 }
 
 int usage() {
