@@ -52,9 +52,17 @@ inline std::string bar_label(const std::string& bar, int n) {
         if (circled_number_at(bar, i) != n) continue;
         std::size_t start = i + 3, end = start;
         while (end < bar.size() && !circled_number_at(bar, end)) ++end;
-        std::string label = bar.substr(start, end - start);
+        // A wide space reads as a plain one.
         const std::string wide_space = "\xE3\x80\x80";
-        for (std::size_t p; (p = label.find(wide_space)) != std::string::npos;) label.replace(p, 3, " ");
+        std::string label;
+        for (std::size_t p = start; p < end;) {
+            if (p + 3 <= end && bar.compare(p, 3, wide_space) == 0) {
+                label += ' ';
+                p += 3;
+            } else {
+                label += bar[p++];
+            }
+        }
         while (!label.empty() && label.back() == ' ') label.pop_back();
         while (!label.empty() && label.front() == ' ') label.erase(0, 1);
         return label;
