@@ -27,7 +27,12 @@
 // it times each move headless, on walks that meet figures not yet drawn in
 // the run and figures drawn before.
 //
+// Tamerlo's drills that draw a random triangle an example are timed example
+// by example, headless: a learner asks for one after another, and each must
+// show at once.
+//
 //   lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH] [--no-window] [--moves-only]
+//                    [--examples N]
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -124,13 +129,18 @@ bool run_copy(const lesson::ProgramSettings* program, const std::vector<int>& ke
            WEXITSTATUS(wstatus) == 0;
 }
 
-// Runs `work` in a fresh copy of this process, so that it starts from the
-// state the warm-up left (fonts loaded, the menu drawn once), and returns the
-// bytes it handed back: nothing when it gave none, or when the copy crashed
-// or outlived `limit_s` seconds.
-std::optional<std::string> from_copy(const std::function<std::optional<std::string>()>& work, unsigned limit_s) {
+// A fresh copy of this process doing some work, and the pipe it hands its
+// answer back through.
+struct Copy {
+    pid_t pid = -1;
+    int answer = -1;
+};
+
+// Starts `work` in a fresh copy of this process, so that it starts from the
+// state the warm-up left (fonts loaded, the menu drawn once).
+Copy start_copy(const std::function<std::optional<std::string>()>& work, unsigned limit_s) {
     int channel[2];
-    if (pipe(channel) != 0) return std::nullopt;
+    if (pipe(channel) != 0) return {};
     pid_t pid = fork();
     if (pid == 0) {
         close(channel[0]);
@@ -145,15 +155,30 @@ std::optional<std::string> from_copy(const std::function<std::optional<std::stri
         _exit(0);
     }
     close(channel[1]);
+    if (pid < 0) {
+        close(channel[0]);
+        return {};
+    }
+    return {pid, channel[0]};
+}
+
+// The bytes the copy's work handed back: nothing when it gave none, or when
+// the copy crashed or outlived its time.
+std::optional<std::string> finish_copy(const Copy& copy) {
+    if (copy.pid <= 0) return std::nullopt;
     std::string got;
     char buffer[1 << 16];
-    for (ssize_t n; pid > 0 && (n = read(channel[0], buffer, sizeof buffer)) > 0;)
-        got.append(buffer, static_cast<std::size_t>(n));
-    close(channel[0]);
+    for (ssize_t n; (n = read(copy.answer, buffer, sizeof buffer)) > 0;) got.append(buffer, static_cast<std::size_t>(n));
+    close(copy.answer);
     int wstatus = 0;
-    if (pid <= 0 || waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0)
+    if (waitpid(copy.pid, &wstatus, 0) != copy.pid || !WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0)
         return std::nullopt;
     return got;
+}
+
+// Runs `work` in a fresh copy of this process and waits for its answer.
+std::optional<std::string> from_copy(const std::function<std::optional<std::string>()>& work, unsigned limit_s) {
+    return finish_copy(start_copy(work, limit_s));
 }
 
 // A list of numbers as a copy hands it back: its length, then its numbers.
@@ -367,6 +392,212 @@ std::optional<MoveTimes> time_moves(const lesson::ProgramSettings* program, cons
         (again ? to_seen : to_new).push_back(best[i]);
     }
     return MoveTimes{spread_of(to_new), spread_of(to_seen), spread_of(best)};
+}
+
+// ------------------------------------------------------------------ drills of random examples
+
+// A page that draws a new random example each time the learner answers its
+// step prompt with anything but 1, and the keys that open it from the menu.
+struct Drill {
+    const char* program;
+    const char* name;
+    std::string to_page;
+};
+
+// Tamerlo's section 1 drills of the converse: a random triangle an example,
+// its ratios and the segment whose parallel the learner judges.
+std::vector<Drill> drills() {
+    return {
+        {"tamerlo", "1-1 導入", "1\r1\r"},
+        {"tamerlo", "1-5 練習1", "1\r5\r"},
+        {"tamerlo", "1-6 練習2", "1\r6\r"},
+    };
+}
+
+// How a drill was walked once the page opened: the key typed at each wait,
+// the waits that begin and end each example (the Enter that asks for it, its
+// step prompt), and what each example drew (a hash of its trace lines).
+struct DrillWalk {
+    std::vector<int> answers;
+    std::vector<std::uint64_t> bounds;  // two an example: its first wait, its last
+    std::vector<std::uint64_t> drawn;
+    bool operator==(const DrillWalk&) const = default;
+};
+
+std::uint64_t hash_on(std::uint64_t hash, const std::string& line) {
+    for (unsigned char c : line) hash = (hash ^ c) * 0x100000001b3ull;  // FNV-1a
+    return (hash ^ '\n') * 0x100000001b3ull;
+}
+
+std::vector<int> page_keys(const std::string& to_page) {
+    std::vector<int> keys;
+    for (char c : to_page) keys.push_back(c == '\r' ? lesson::key_codes::enter : c);
+    return keys;
+}
+
+// Walks the drill in a fresh copy of this process as a learner who asks for
+// `examples` new examples: "2" and Enter at the step prompt, "x" at a pause
+// (any key goes on; a letter keeps the keys that replay an example short).
+// The page's own first example, drawn when it opens, is not one of them. The
+// trace tells the waits apart. The walk is not timed, so walks run side by
+// side; finish_drill_walk gives nothing when the page showed a wait a drill
+// does not have, or the run ended early.
+Copy start_drill_walk(const lesson::ProgramSettings* program, const Drill& drill, int examples) {
+    return start_copy([&]() -> std::optional<std::string> {
+        lesson::program = program;
+        lesson::HeadlessOptions options;
+        options.keys = page_keys(drill.to_page);
+        DrillWalk walk;
+        std::vector<Event> since_wait;
+        const std::uint64_t hash_start = 0xcbf29ce484222325ull;
+        std::uint64_t hash = hash_start;
+        bool in_example = false, asked = false, lost = false;
+        options.trace_sink = [&](const std::string& line) {
+            Event e;
+            if (walk_event(line, e)) since_wait.push_back(e);
+            if (in_example) hash = hash_on(hash, line);
+        };
+        options.more_keys = [&]() -> std::vector<int> {
+            const std::uint64_t wait = walk.answers.size();
+            since_wait.push_back({"end", ""});
+            const Wait w = wait_at_end(since_wait);
+            since_wait.clear();
+            int key = 'x';
+            if (asked) {  // the "2" is typed: its Enter asks for the example
+                asked = false;
+                in_example = true;
+                hash = hash_start;
+                walk.bounds.push_back(wait);
+                key = key_enter;
+            } else if (w.kind == Wait::number && w.question == step_prompt) {
+                if (in_example) {
+                    in_example = false;
+                    walk.bounds.push_back(wait);
+                    walk.drawn.push_back(hash);
+                }
+                if (walk.drawn.size() == static_cast<std::size_t>(examples)) return {};
+                asked = true;
+                key = '2';
+            } else if (w.kind != Wait::key || w.question != pause_prompt) {
+                lost = true;
+                return {};
+            }
+            walk.answers.push_back(key);
+            return {key};
+        };
+        lesson::run_headless(lesson::PROGRAM_START, options);
+        if (lost || walk.drawn.size() != static_cast<std::size_t>(examples)) return std::nullopt;
+        std::string out;
+        put_list(out, walk.answers);
+        put_list(out, walk.bounds);
+        put_list(out, walk.drawn);
+        return out;
+    }, run_time_limit_s * 5);
+}
+
+std::optional<DrillWalk> finish_drill_walk(const Copy& copy) {
+    const std::optional<std::string> got = finish_copy(copy);
+    DrillWalk walk;
+    std::string_view in = got ? std::string_view(*got) : std::string_view();
+    if (!got || !take_list(in, walk.answers) || !take_list(in, walk.bounds) || !take_list(in, walk.drawn) ||
+        walk.bounds.size() != 2 * walk.drawn.size())
+        return std::nullopt;
+    return walk;
+}
+
+// Types the walk's keys in a fresh copy of this process, without a trace, and
+// times each example: the processor time of all its steps, from the Enter
+// that asks for it to the wait at its step prompt, pauses included (the time
+// spent handing over a key is not counted). Nothing when the run did not wait
+// exactly where the walk did.
+std::optional<std::vector<double>> time_drill(const lesson::ProgramSettings* program, const Drill& drill,
+                                              const DrillWalk& walk) {
+    const std::optional<std::string> got = from_copy([&]() -> std::optional<std::string> {
+        lesson::program = program;
+        lesson::HeadlessOptions options;
+        options.keys = page_keys(drill.to_page);
+        const std::size_t waits = walk.answers.size() + 1;
+        std::vector<double> came(waits), went(waits);  // at each wait: asked for a key, handed it
+        std::size_t wait = 0;
+        options.more_keys = [&]() -> std::vector<int> {
+            const double now = cpu_ms();
+            if (wait == waits) return {};
+            came[wait] = now;
+            if (wait == walk.answers.size()) {  // the last example's step prompt: the end
+                ++wait;
+                return {};
+            }
+            std::vector<int> key = {walk.answers[wait]};
+            went[wait++] = cpu_ms();
+            return key;
+        };
+        lesson::run_headless(lesson::PROGRAM_START, options);
+        if (wait != waits) return std::nullopt;
+        std::vector<double> times;
+        for (std::size_t e = 0; e + 1 < walk.bounds.size(); e += 2) {
+            double total = 0;
+            for (std::size_t i = walk.bounds[e]; i < walk.bounds[e + 1]; ++i) total += came[i + 1] - went[i];
+            times.push_back(total);
+        }
+        std::string out;
+        put_list(out, times);
+        return out;
+    }, run_time_limit_s * 5);
+    std::vector<double> times;
+    std::string_view in = got ? std::string_view(*got) : std::string_view();
+    if (!got || !take_list(in, times) || times.size() != walk.drawn.size()) return std::nullopt;
+    return times;
+}
+
+// A drill's timing: each example the fastest of `repeat` runs when two walks
+// drew the same examples (the seed is the same in every run), else one run,
+// whose examples a repeat would not draw again.
+struct DrillTimes {
+    std::string problem;  // set when the drill could not be timed
+    bool same_examples = false;
+    int runs = 0;
+    std::size_t distinct = 0;  // examples that differ in what they drew
+    Spread examples;
+    std::size_t slowest_example = 0;  // counted from 1
+    // The keys up to the step prompt of the first example that drew what the
+    // slowest drew, to replay its picture.
+    std::size_t first_alike = 0;
+    std::string first_alike_keys;
+};
+
+DrillTimes time_drill_examples(const lesson::ProgramSettings* program, const Drill& drill,
+                               const std::optional<DrillWalk>& walk, const std::optional<DrillWalk>& again,
+                               int repeat) {
+    DrillTimes t;
+    if (!walk || !again) {
+        t.problem = "the page showed a wait a drill does not have, or its run ended early";
+        return t;
+    }
+    t.same_examples = *walk == *again;
+    t.runs = t.same_examples ? repeat : 1;
+    std::vector<std::uint64_t> kinds = walk->drawn;
+    std::sort(kinds.begin(), kinds.end());
+    t.distinct = static_cast<std::size_t>(std::unique(kinds.begin(), kinds.end()) - kinds.begin());
+    std::vector<double> best;
+    for (int r = 0; r < t.runs; ++r) {
+        const std::optional<std::vector<double>> times = time_drill(program, drill, *walk);
+        if (!times) {
+            t.problem = "a timed run did not wait where the walk did";
+            return t;
+        }
+        if (best.empty()) best = *times;
+        for (std::size_t i = 0; i < best.size(); ++i) best[i] = std::min(best[i], (*times)[i]);
+    }
+    t.examples = spread_of(best);
+    const std::size_t slowest = static_cast<std::size_t>(std::max_element(best.begin(), best.end()) - best.begin());
+    t.slowest_example = slowest + 1;
+    const auto alike = std::find(walk->drawn.begin(), walk->drawn.end(), walk->drawn[slowest]);
+    t.first_alike = static_cast<std::size_t>(alike - walk->drawn.begin()) + 1;
+    std::vector<int> keys = page_keys(drill.to_page);
+    keys.insert(keys.end(), walk->answers.begin(),
+                walk->answers.begin() + static_cast<long>(walk->bounds[2 * (t.first_alike - 1) + 1]));
+    t.first_alike_keys = runner_notation(keys);
+    return t;
 }
 
 // ------------------------------------------------------------------ the window
@@ -692,9 +923,64 @@ std::vector<MovedResult> report_moves(const std::vector<std::string>& ids, int r
     return results;
 }
 
+// A drill's timing as the summary weighs it.
+struct DrillResult {
+    std::string program, name;
+    DrillTimes times;
+};
+
+// Prints the times of the examples of the drills of the programs `ids`. The
+// walks of a program's drills (two each, to tell whether a run draws the
+// same examples) run side by side; the timed runs one after another.
+std::vector<DrillResult> report_drills(const std::vector<std::string>& ids, int examples, int repeat) {
+    std::vector<DrillResult> results;
+    std::vector<std::string> notes;
+    for (const std::string& id : ids) {
+        std::vector<Drill> of_program;
+        for (const Drill& drill : drills())
+            if (drill.program == id) of_program.push_back(drill);
+        if (of_program.empty()) continue;
+        if (results.empty()) {
+            std::printf("\nProcessor time per example of a drill that draws a random one each time (ms, headless; "
+                        "%d examples asked for at the step prompt, the fastest of %d runs per example):\n",
+                        examples, repeat);
+            std::printf("  %-8s %s %8s %8s %8s %8s %8s %8s %4s\n", "program", padded("drill", 12).c_str(),
+                        "examples", "distinct", "mean", "median", "99%", "slowest", "at");
+        }
+        const lesson::ProgramSettings* program = lesson::find_program(id);
+        lesson::program = program;
+        lesson::run_headless(lesson::PROGRAM_START, lesson::HeadlessOptions{});
+        std::vector<Copy> walking;
+        for (const Drill& drill : of_program)
+            for (int w = 0; w < 2; ++w) walking.push_back(start_drill_walk(program, drill, examples));
+        std::vector<std::optional<DrillWalk>> walks;
+        for (const Copy& copy : walking) walks.push_back(finish_drill_walk(copy));
+        for (std::size_t d = 0; d < of_program.size(); ++d) {
+            const Drill& drill = of_program[d];
+            const DrillTimes t = time_drill_examples(program, drill, walks[2 * d], walks[2 * d + 1], repeat);
+            results.push_back({drill.program, drill.name, t});
+            if (!t.problem.empty()) {
+                std::printf("  %-8s %s not timed: %s\n", drill.program, padded(drill.name, 12).c_str(),
+                            t.problem.c_str());
+                continue;
+            }
+            std::printf("  %-8s %s %8zu %8zu %8.3f %8.3f %8.3f %8.3f %4zu\n", drill.program,
+                        padded(drill.name, 12).c_str(), t.examples.count, t.distinct, t.examples.mean,
+                        t.examples.median, t.examples.p99, t.examples.slowest, t.slowest_example);
+            if (!t.same_examples)
+                notes.push_back(std::string(drill.program) + " " + drill.name +
+                                ": two runs drew different examples, so each example is timed once");
+            std::fflush(stdout);
+        }
+    }
+    for (const std::string& n : notes) std::printf("  note: %s\n", n.c_str());
+    return results;
+}
+
 int usage() {
     std::fputs(
         "usage: lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH] [--no-window] [--moves-only]\n"
+        "                        [--examples N]\n"
         "\n"
         "Times every page of the programs (all seven by default) step by step,\n"
         "headless and in the window, the start-up to the first menu frame, and the\n"
@@ -702,8 +988,11 @@ int usage() {
         "measurement, the fastest counts (default 3). --runner: the headless runner\n"
         "(default: next to this tool). The window runs on $DISPLAY, or on a virtual\n"
         "X server (Xvfb) of its own when none is given; --no-window leaves it out.\n"
-        "It also times each move of the figures the arrow keys move (Tamerlo 4-1's\n"
-        "A, Peltrix 2-4's m), headless; --moves-only times those moves alone.\n",
+        "It also times the label engine's cases, headless: each move of the figures\n"
+        "the arrow keys move (Tamerlo 4-1's A, Peltrix 2-4's m), and each example\n"
+        "of Tamerlo's drills that draw a random triangle (1-1, 1-5, 1-6).\n"
+        "--examples: examples a drill (default 200). --moves-only times those\n"
+        "cases alone, the moves and the drills.\n",
         stderr);
     return 2;
 }
@@ -712,13 +1001,15 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> ids;
-    int repeat = 3;
+    int repeat = 3, examples = 200;
     std::string runner_given;
     bool with_window = true, moves_only = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--repeat" && i + 1 < argc) {
             repeat = std::max(1, std::atoi(argv[++i]));
+        } else if (a == "--examples" && i + 1 < argc) {
+            examples = std::max(1, std::atoi(argv[++i]));
         } else if (a == "--runner" && i + 1 < argc) {
             runner_given = argv[++i];
         } else if (a == "--no-window") {
@@ -746,6 +1037,7 @@ int main(int argc, char** argv) {
     }
     if (moves_only) {
         report_moves(ids, repeat);
+        report_drills(ids, examples, repeat);
         return 0;
     }
     char work_template[] = "/tmp/lesson-benchmark-XXXXXX";
@@ -906,7 +1198,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    report_moves(ids, repeat);
+    const std::vector<MovedResult> moves = report_moves(ids, repeat);
+    const std::vector<DrillResult> drilled = report_drills(ids, examples, repeat);
 
     // ---- summary against the aims.
     const PageTiming* slowest_page = nullptr;

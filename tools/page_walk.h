@@ -16,6 +16,7 @@ inline constexpr int key_enter = 13;
 inline const std::string menu_prompt = "番号を入力して下さい。";
 inline const std::string field_label = "入力";
 inline const std::string step_prompt = "次のステップは１を入力。";
+inline const std::string pause_prompt = "何かキーを押して下さい。";
 
 inline std::vector<int> keys_of(const std::string& typed) {
     std::vector<int> keys;
