@@ -977,6 +977,44 @@ std::vector<DrillResult> report_drills(const std::vector<std::string>& ids, int 
     return results;
 }
 
+// The aims of the label engine's cases: a figure the arrow keys move follows
+// the learner's key within a frame, and a drill's new example shows at once.
+constexpr double aim_move_to_new_mean_ms = 1.5;  // on average, a move to a place not yet visited
+constexpr double aim_move_ms = 4;                // every move: a quarter of a frame at 60 Hz
+constexpr double aim_example_ms = 1;             // every example of a drill
+
+const char* met(bool ok) { return ok ? "met" : "NOT met"; }
+
+// The summary's lines for the moves and the drills, each with its aim.
+void print_case_aims(const std::vector<MovedResult>& moves, const std::vector<DrillResult>& drilled) {
+    for (const MovedResult& m : moves) {
+        if (!m.timed) {
+            std::printf("  %s %s: the moves were not timed\n", m.program.c_str(), m.name.c_str());
+            continue;
+        }
+        const Spread& fresh = m.times.to_new;
+        std::printf("  %s %s, a move to a place not yet visited: %.3f ms on average   (aim: under %.1f ms: %s)\n",
+                    m.program.c_str(), m.name.c_str(), fresh.mean, aim_move_to_new_mean_ms,
+                    met(fresh.mean < aim_move_to_new_mean_ms));
+        std::printf("  %s %s, 99th percentile of those moves %.3f ms, slowest of every move %.3f ms   "
+                    "(aim: no move over %.0f ms: %s)\n",
+                    m.program.c_str(), m.name.c_str(), fresh.p99, m.times.every.slowest, aim_move_ms,
+                    met(fresh.p99 < aim_move_ms && m.times.every.slowest < aim_move_ms));
+    }
+    for (const DrillResult& d : drilled) {
+        if (!d.times.problem.empty()) {
+            std::printf("  %s %s: the drill was not timed\n", d.program.c_str(), d.name.c_str());
+            continue;
+        }
+        std::printf("  %s %s, slowest of %zu examples: %.3f ms   (aim: every example under %.0f ms: %s)\n",
+                    d.program.c_str(), d.name.c_str(), d.times.examples.count, d.times.examples.slowest,
+                    aim_example_ms, met(d.times.examples.slowest < aim_example_ms));
+        std::printf("    replay example %zu (drawn first as example %zu): lesson-headless %s --keys '%s' --png "
+                    "example.png\n",
+                    d.times.slowest_example, d.times.first_alike, d.program.c_str(), d.times.first_alike_keys.c_str());
+    }
+}
+
 int usage() {
     std::fputs(
         "usage: lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH] [--no-window] [--moves-only]\n"
@@ -992,7 +1030,7 @@ int usage() {
         "the arrow keys move (Tamerlo 4-1's A, Peltrix 2-4's m), and each example\n"
         "of Tamerlo's drills that draw a random triangle (1-1, 1-5, 1-6).\n"
         "--examples: examples a drill (default 200). --moves-only times those\n"
-        "cases alone, the moves and the drills.\n",
+        "cases alone, the moves and the drills, and weighs them against their aims.\n",
         stderr);
     return 2;
 }
@@ -1036,8 +1074,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (moves_only) {
-        report_moves(ids, repeat);
-        report_drills(ids, examples, repeat);
+        const std::vector<MovedResult> moves = report_moves(ids, repeat);
+        const std::vector<DrillResult> drilled = report_drills(ids, examples, repeat);
+        if (!moves.empty() || !drilled.empty()) {
+            std::printf("\nSummary of the label engine's cases:\n");
+            print_case_aims(moves, drilled);
+        }
         return 0;
     }
     char work_template[] = "/tmp/lesson-benchmark-XXXXXX";
@@ -1269,6 +1311,7 @@ int main(int argc, char** argv) {
         std::printf("  peak resident memory in the window: %s, %.1f MB   (aim: under 80 MB: %s)\n",
                     window_peak_program.c_str(), window_peak_kb / 1024.0,
                     window_peak_kb < 80 * 1024 ? "met" : "NOT met");
+    print_case_aims(moves, drilled);
     for (const std::string& n : notes) std::printf("  note: %s\n", n.c_str());
 
     std::remove((work + "/trace").c_str());
