@@ -2,6 +2,8 @@
 #include "candidates.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <vector>
 
 namespace lesson::labels {
@@ -22,11 +24,13 @@ std::span<const Move> moves_within(int reach) {
             for (int dx = -longest; dx <= longest; ++dx)
                 if (dx * dx + dy * dy <= longest * longest) ++first[static_cast<std::size_t>(dx * dx + dy * dy) + 1];
         for (std::size_t l = 1; l <= lengths; ++l) first[l] += first[l - 1];
-        moves.assign(first[lengths], {0, 0});
+        moves.assign(first[lengths], {0, 0, 0});
         std::vector<std::size_t> next(first.begin(), first.end() - 1);
         for (int dy = -longest; dy <= longest; ++dy)
             for (int dx = -longest; dx <= longest; ++dx)
-                if (dx * dx + dy * dy <= longest * longest) moves[next[static_cast<std::size_t>(dx * dx + dy * dy)]++] = {dx, dy};
+                if (dx * dx + dy * dy <= longest * longest)
+                    moves[next[static_cast<std::size_t>(dx * dx + dy * dy)]++] = {
+                        dx, dy, std::hypot(static_cast<float>(dx), static_cast<float>(dy))};
         // ... and of moves as long, by their turn from the right, downwards:
         // the half turn each stands in, then which of two in one half comes first.
         auto lower_half = [](const Move& m) { return m.dy < 0 || (m.dy == 0 && m.dx < 0); };
@@ -45,6 +49,21 @@ std::span<const Move> moves_within(int reach) {
         }
     }
     return {moves.data(), within[static_cast<std::size_t>(reach)]};
+}
+
+const Move& move_at(std::size_t k) { return moves_within(0).data()[k]; }
+
+const std::vector<std::int32_t>& order_of_bits(int reach) {
+    static std::map<int, std::vector<std::int32_t>> orders;
+    auto found = orders.find(reach);
+    if (found != orders.end()) return found->second;
+    const int side = 2 * reach + 1, row_words = (side + 63) / 64;
+    std::vector<std::int32_t> order(static_cast<std::size_t>(row_words) * 64 * static_cast<std::size_t>(side), -1);
+    const std::span<const Move> moves = moves_within(reach);
+    for (std::size_t k = 0; k < moves.size(); ++k)
+        order[static_cast<std::size_t>((moves[k].dy + reach) * row_words * 64 + moves[k].dx + reach)] =
+            static_cast<std::int32_t>(k);
+    return orders.emplace(reach, std::move(order)).first->second;
 }
 
 Ink& moved_ink() {

@@ -2,7 +2,9 @@
 // every search of the placer goes through them with. Private to the placer.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -14,10 +16,17 @@ namespace lesson::labels {
 // A move of a label's ink by whole px.
 struct Move {
     int dx, dy;
+    float length;  // std::hypot(dx, dy)
 };
 // Every move at most `reach` long, shortest first; of moves as long, the
 // first going round from the right, downwards.
 std::span<const Move> moves_within(int reach);
+// The k-th move of that order (the same whatever the reach).
+const Move& move_at(std::size_t k);
+// For each move of a map of moves of `reach` (Moves), by its bit (row by
+// row, a row `row_words` words), its place in that order (-1: a move longer
+// than the reach).
+const std::vector<std::int32_t>& order_of_bits(int reach);
 
 // A label's ink moved to a place, moved only once something asks for it:
 // most places are answered by what the maps and the recall already know.
@@ -56,7 +65,31 @@ enum class Next { ask, pass, stop };
 
 // Which test of belonging a search asks: the wish's own, or its looser one
 // for places further out.
-enum class Test { belongs, further };
+enum class Test { belongs = 0, further = 1 };
+
+// The lines of sight one label's search asks, for each test of belonging,
+// gathered once for the box its places can reach.
+class Looking {
+public:
+    Looking(const Ground& ground, const Wish& wish) : ground_(ground), wish_(wish) {}
+    const SightLines& lines(Test test) {
+        std::optional<SightLines>& made = lines_[static_cast<int>(test)];
+        if (!made) {
+            const Ink& ink = wish_.ink;
+            const float reach = static_cast<float>(std::max(wish_.reach, 0)) + 1;
+            const Sight& sight = (test == Test::belongs ? wish_.belongs : wish_.further).sight;
+            made.emplace(ground_, sight,
+                         sight_box(sight, {static_cast<float>(ink.x0) - reach, static_cast<float>(ink.y0) - reach,
+                                           static_cast<float>(ink.x1) + 1 + reach, static_cast<float>(ink.y1) + 1 + reach}));
+        }
+        return *made;
+    }
+
+private:
+    const Ground& ground_;
+    const Wish& wish_;
+    std::optional<SightLines> lines_[2];
+};
 
 // The ink moved to each place in turn (one ink, reused: a search moves one
 // ink to thousands of places).
@@ -67,54 +100,68 @@ Ink& moved_ink();
 // added to.
 Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall);
 
-// The one loop: for each move within the wish's reach, in order, `before`
-// (k, dx, dy) says from the maps whether to ask it; a place that does not
-// belong by `test` is passed over (what the recall knows of it, or learns,
-// spares asking again), and so is one out of sight of what it names on
-// `in_sight_on` where that is given; `visit` (Candidate) sees the rest and
-// answers whether to go on.
+// The one loop: for each move within the wish's reach, in order, from the
+// `from`-th on, `before` (k, dx, dy) says from the maps whether to ask it; a
+// place that does not belong by `test` is passed over (what the recall knows
+// of it, or learns, spares asking again), and so is one out of sight of what
+// it names where `sight` is given (the lines of sight of the names `test`
+// asks); `visit` (Candidate) sees the rest and answers whether to go on.
+// Where a map of the moves `before` may ask (`open`) is given with a recall,
+// only those of them not known to be passed over are gone through (their
+// bits, put in order): the same places, in the same order, as going through
+// every move.
 template <class Before, class Visit>
-void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const Ground* in_sight_on, Before before,
-                    Visit visit) {
+void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const SightLines* sight, Before before,
+                    Visit visit, const Moves* open = nullptr, std::size_t from = 0) {
     const std::span<const Move> moves = moves_within(wish.reach);
-    const bool remembered = recall && test == Test::belongs;
+    const int t = static_cast<int>(test);
     const Belongs& names = test == Test::belongs ? wish.belongs : wish.further;
-    const bool sighted = in_sight_on && !names.sight.empty();
+    const bool sighted = sight && !names.sight.empty();
     MovedInk at(wish.ink, moved_ink());
-    // A label placed again keeps the list of its moves whose box comes
-    // within its name's reach: only those can belong.
-    const std::vector<std::uint32_t>* within = nullptr;
-    if (remembered && names.reach >= 0) {
-        if (!recall->within_reach_made) {
-            for (std::size_t k = 0; k < moves.size(); ++k)
-                if (!names.too_far(wish.ink, moves[k].dx, moves[k].dy)) recall->within_reach.push_back(static_cast<std::uint32_t>(k));
-            recall->within_reach_made = true;
-        }
-        within = &recall->within_reach;
-    }
-    const std::size_t count = within ? within->size() : moves.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t k = within ? (*within)[i] : i;
-        const auto [dx, dy] = moves[k];
-        if (remembered && (recall->known_not_to_belong(k) || (sighted && recall->known_out_of_sight(k)))) continue;
+    // One place: false where the search stops.
+    auto place = [&](std::size_t k) {
+        const int dx = moves[k].dx, dy = moves[k].dy;
+        if (recall && (recall->known_not_to_belong(t, k) || (sighted && recall->known_out_of_sight(t, k)))) return true;
         const Next next = before(k, dx, dy);
-        if (next == Next::stop) break;
-        if (next == Next::pass) continue;
+        if (next == Next::stop) return false;
+        if (next == Next::pass) return true;
         at.to(dx, dy);
-        if (!within && names.too_far(wish.ink, dx, dy)) {
-            if (remembered) recall->know_not_to_belong(k);
-            continue;
+        if (names.too_far(wish.ink, dx, dy)) {
+            if (recall) recall->know_not_to_belong(t, k);
+            return true;
         }
-        if (remembered) {
-            if (!recall->belongs_at(k, wish, at)) continue;
+        if (recall) {
+            if (!recall->belongs_at(t, k, names, at)) return true;
         } else if (names && !names(at())) {
-            continue;
+            return true;
         }
-        if (sighted && !(remembered ? recall->in_sight_at(k, *in_sight_on, names.sight, at)
-                                    : in_sight(*in_sight_on, at(), names.sight)))
-            continue;
-        if (!visit(Candidate{k, dx, dy, at})) break;
+        if (sighted && !(recall ? recall->in_sight_at(t, k, *sight, at) : sight->clear(at()))) return true;
+        return visit(Candidate{k, dx, dy, at});
+    };
+    if (!open || !recall) {
+        for (std::size_t k = from; k < moves.size(); ++k)
+            if (!place(k)) return;
+        return;
     }
+    // The open moves not known to be passed over, put in order on a row of
+    // bits by the moves' order.
+    const Moves& not_named = recall->not_named(t, wish, names);
+    const Moves* out_of_sight = sighted ? &recall->out_of_sight(t, wish.reach) : nullptr;
+    const std::vector<std::int32_t>& order = order_of_bits(wish.reach);
+    thread_local std::vector<std::uint64_t> in_order;
+    in_order.assign((moves.size() + 63) / 64, 0);
+    for (std::size_t w = 0; w < open->bits.size(); ++w) {
+        std::uint64_t bits = open->bits[w] & ~not_named.bits[w];
+        if (out_of_sight) bits &= ~out_of_sight->bits[w];
+        while (bits) {
+            const std::int32_t k = order[64 * w + static_cast<std::size_t>(__builtin_ctzll(bits))];
+            bits &= bits - 1;
+            if (k >= 0 && static_cast<std::size_t>(k) >= from) in_order[static_cast<std::size_t>(k) / 64] |= std::uint64_t{1} << (k % 64);
+        }
+    }
+    for (std::size_t w = 0; w < in_order.size(); ++w)
+        for (std::uint64_t bits = in_order[w]; bits; bits &= bits - 1)
+            if (!place(64 * w + static_cast<std::size_t>(__builtin_ctzll(bits)))) return;
 }
 
 }  // namespace lesson::labels

@@ -1,8 +1,86 @@
 // What the placer keeps from one placing to the next (placing.h, recall.h).
+#include <algorithm>
+#include <cmath>
+
 #include "candidates.h"
 #include "recall.h"
 
 namespace lesson::labels {
+
+namespace {
+
+// A map of moves with none of them set.
+Moves no_moves(int reach) {
+    Moves m;
+    m.reach = reach;
+    const int side = 2 * reach + 1;
+    m.row_words = (side + 63) / 64;
+    m.bits.assign(static_cast<std::size_t>(m.row_words) * static_cast<std::size_t>(side), 0);
+    return m;
+}
+
+void set_move(Moves& m, int dx, int dy) {
+    const int j = dx + m.reach;
+    m.bits[static_cast<std::size_t>((dy + m.reach) * m.row_words + j / 64)] |= std::uint64_t{1} << (j % 64);
+}
+
+}  // namespace
+
+void LabelRecall::learn(std::size_t k, std::vector<signed char>& answers, Moves& known_not, bool map_made, bool yes) {
+    answers[k] = yes;
+    if (!yes && map_made) {
+        const Move& m = move_at(k);
+        set_move(known_not, m.dx, m.dy);
+    }
+}
+
+const Moves& LabelRecall::not_named(int test, const Wish& wish, const Belongs& names) {
+    Naming& n = naming[test];
+    if (n.not_named_made) return n.not_named;
+    const int reach = wish.reach;
+    n.not_named = no_moves(reach);
+    if (names.reach >= 0) {
+        // On each row of moves the places whose box comes within the name's
+        // reach run without a gap (the box's distance falls, then rises, as
+        // it moves across): found at each end by halving.
+        for (int dy = -reach; dy <= reach; ++dy) {
+            auto far = [&](int dx) { return names.too_far(wish.ink, dx, dy); };
+            // The move that brings the box nearest across.
+            const float middle = names.near.x - (static_cast<float>(wish.ink.x0 + wish.ink.x1) + 1) / 2;
+            const int mid = std::clamp(static_cast<int>(std::lround(middle)), -reach, reach);
+            if (far(mid)) {
+                for (int dx = -reach; dx <= reach; ++dx) set_move(n.not_named, dx, dy);
+                continue;
+            }
+            int lo = -reach - 1, hi = mid;  // far(lo) (or off the row), !far(hi)
+            while (hi - lo > 1) {
+                const int m = lo + (hi - lo) / 2;
+                (far(m) ? lo : hi) = m;
+            }
+            for (int dx = -reach; dx <= lo; ++dx) set_move(n.not_named, dx, dy);
+            lo = mid, hi = reach + 1;  // !far(lo), far(hi) (or off the row)
+            while (hi - lo > 1) {
+                const int m = lo + (hi - lo) / 2;
+                (far(m) ? hi : lo) = m;
+            }
+            for (int dx = hi; dx <= reach; ++dx) set_move(n.not_named, dx, dy);
+        }
+    }
+    for (std::size_t k = 0; k < n.belongs.size(); ++k)
+        if (n.belongs[k] == 0) set_move(n.not_named, move_at(k).dx, move_at(k).dy);
+    n.not_named_made = true;
+    return n.not_named;
+}
+
+const Moves& LabelRecall::out_of_sight(int test, int reach) {
+    Naming& n = naming[test];
+    if (n.out_of_sight_made) return n.out_of_sight;
+    n.out_of_sight = no_moves(reach);
+    for (std::size_t k = 0; k < n.sight.size(); ++k)
+        if (n.sight[k] == 0) set_move(n.out_of_sight, move_at(k).dx, move_at(k).dy);
+    n.out_of_sight_made = true;
+    return n.out_of_sight;
+}
 
 void LabelRecall::make(const Ground& ground, const Wish& wish) {
     if (made) return;
@@ -10,17 +88,12 @@ void LabelRecall::make(const Ground& ground, const Wish& wish) {
     strokes = near_moves(ground, wish.ink, wish.reach, Layer::strokes, room_from_stroke);
     dots = near_moves(ground, wish.ink, wish.reach, Layer::dots, room_from_dot);
     marks = near_moves(ground, wish.ink, wish.reach, Layer::marks, 0)[0];
-    const std::span<const Move> moves = moves_within(wish.reach);
-    blank_strokes.resize(moves.size());
-    blank_dots.resize(moves.size());
-    auto blank_at = [](const std::vector<Moves>& within, int dx, int dy) {
-        int blank = static_cast<int>(within.size()) - 1;
-        while (blank >= 0 && within[static_cast<std::size_t>(blank)].at(dx, dy)) --blank;
-        return static_cast<signed char>(blank);
-    };
-    for (std::size_t k = 0; k < moves.size(); ++k) {
-        blank_strokes[k] = blank_at(strokes, moves[k].dx, moves[k].dy);
-        blank_dots[k] = blank_at(dots, moves[k].dx, moves[k].dy);
+    apart = only_lines = unblocked = strokes[0];
+    for (std::size_t i = 0; i < apart.bits.size(); ++i) {
+        const std::uint64_t overlapped = strokes[0].bits[i], dotted = dots[0].bits[i];
+        apart.bits[i] = ~overlapped & ~dotted;
+        only_lines.bits[i] = overlapped & ~dotted & ~marks.bits[i];
+        unblocked.bits[i] = ~strokes.back().bits[i] & ~dots.back().bits[i];
     }
     made = true;
 }
@@ -43,11 +116,46 @@ const Moves& LabelRecall::blocked_within(const Ground& ground, const Wish& wish,
 
 void LabelRecall::forget_ground() {
     strokes.clear(), dots.clear(), marks = {}, made = false;
-    blank_strokes.clear(), blank_dots.clear();
+    apart = only_lines = unblocked = {};
     blocked = {}, blocked_made = false;
-    sight.clear();
+    for (Naming& n : naming) n.sight.clear(), n.out_of_sight = {}, n.out_of_sight_made = false;
     depth.clear();
-    placed_among.clear();
+    went.clear();
+}
+
+namespace {
+
+bool same_ink(const Ink& a, const Ink& b) {
+    if (a.x0 != b.x0 || a.y0 != b.y0 || a.x1 != b.x1 || a.y1 != b.y1 || a.runs.size() != b.runs.size()) return false;
+    for (std::size_t i = 0; i < a.runs.size(); ++i)
+        if (a.runs[i].y != b.runs[i].y || a.runs[i].x0 != b.runs[i].x0 || a.runs[i].x1 != b.runs[i].x1) return false;
+    return true;
+}
+
+}  // namespace
+
+const Placed* LabelRecall::went_among(const std::vector<Ink>& texts) const {
+    for (const Went& w : went) {
+        std::size_t read = 0;
+        bool same = true;
+        for (const Ink& t : texts) {
+            if (!w.asked.reads(t)) continue;
+            if (read == w.texts.size() || !same_ink(t, w.texts[read])) {
+                same = false;
+                break;
+            }
+            ++read;
+        }
+        if (same && read == w.texts.size()) return &w.placed;
+    }
+    return nullptr;
+}
+
+void LabelRecall::remember(const std::vector<Ink>& texts, const Placed& placed) {
+    Went w{asked, {}, placed};
+    for (const Ink& t : texts)
+        if (asked.reads(t)) w.texts.push_back(t);
+    went.push_back(std::move(w));
 }
 
 Memory::Memory() : kept_(std::make_unique<Kept>()) {}

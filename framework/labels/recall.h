@@ -3,7 +3,7 @@
 // placer.
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -14,71 +14,134 @@
 
 namespace lesson::labels {
 
-// Where its ink would come near the strokes, dots and marks, for every move,
+// What one label knows of its places: what it names at each move (the same
+// on any ground); where its ink would come near the strokes, dots and marks,
 // the same however the other labels stand; how deep the lines reach into
-// it; where it went among which neighbours. All of it holds while the ground
-// within its reach (`seen`) stays as it was; what it names holds always.
+// it; where it went among which texts. What hangs on the ground holds while
+// the ground within its reach (`seen`) stays as it was.
 struct LabelRecall {
+    // ---------------------------------------------------------- what it names
+    // For each test of belonging (the wish's own, and its looser one for
+    // places further out): whether the label names what it should at each
+    // move, and whether it stands in sight of it there, on the ground it was
+    // asked on (by the moves' order; -1: not yet asked). The maps beside
+    // them (made once a search goes through the maps) mark the moves known
+    // not to belong (their box too far off, or asked) and known to stand out
+    // of sight.
+    struct Naming {
+        std::vector<signed char> belongs, sight;
+        Moves not_named, out_of_sight;
+        bool not_named_made = false, out_of_sight_made = false;
+    };
+    Naming naming[2];
+
+    bool known_not_to_belong(int test, std::size_t k) const {
+        const std::vector<signed char>& b = naming[test].belongs;
+        return k < b.size() && b[k] == 0;
+    }
+    bool known_out_of_sight(int test, std::size_t k) const {
+        const std::vector<signed char>& s = naming[test].sight;
+        return k < s.size() && s[k] == 0;
+    }
+    // Whether it belongs at the k-th move by `names` (`at()` the ink moved
+    // there), asked once.
+    template <class Moved>
+    bool belongs_at(int test, std::size_t k, const Belongs& names, Moved& at) {
+        std::vector<signed char>& b = naming[test].belongs;
+        if (k >= b.size()) b.resize(k + 1, -1);
+        if (b[k] < 0) learn(k, b, naming[test].not_named, naming[test].not_named_made, !names || names(at()));
+        return b[k] == 1;
+    }
+    // It is known not to belong at the k-th move (its box too far off).
+    void know_not_to_belong(int test, std::size_t k) {
+        std::vector<signed char>& b = naming[test].belongs;
+        if (k >= b.size()) b.resize(k + 1, -1);
+        learn(k, b, naming[test].not_named, naming[test].not_named_made, false);
+    }
+    // Whether it stands in sight of what it names at the k-th move, asked once.
+    template <class Moved>
+    bool in_sight_at(int test, std::size_t k, const SightLines& lines, Moved& at) {
+        std::vector<signed char>& s = naming[test].sight;
+        if (k >= s.size()) s.resize(k + 1, -1);
+        if (s[k] < 0) learn(k, s, naming[test].out_of_sight, naming[test].out_of_sight_made, lines.clear(at()));
+        return s[k] == 1;
+    }
+    // The maps of the moves known not to belong by `names` (every move whose
+    // box stands further than the name's reach among them), and known to
+    // stand out of sight.
+    const Moves& not_named(int test, const Wish& wish, const Belongs& names);
+    const Moves& out_of_sight(int test, int reach);
+
+    // ---------------------------------------------------------- the ground
     Ground::View seen;
     bool seen_kept = false;
-    std::vector<Moves> strokes, dots;  // [g]: the moves at which it stands less than g px blank
-    Moves marks;                       // ... at which a stroke not a line overlaps it
-    // The same read off for each move (by the moves' order): blank px to the
-    // strokes and to the dots, up to the room asked (-1: overlapping).
-    std::vector<signed char> blank_strokes, blank_dots;
+    // [g]: the moves at which it stands less than g px blank from the
+    // strokes, from the dots; at which a stroke not a line overlaps it.
+    std::vector<Moves> strokes, dots;
+    Moves marks;
     bool made = false;
+    // Read off them: the moves at which no stroke or dot overlaps it
+    // (apart); at which only lines overlap it (where a line may graze it);
+    // at which it keeps all its room from strokes and dots (not blocked).
+    Moves apart, only_lines, unblocked;
+    // Blank px to the strokes and to the dots at a move, up to the room
+    // asked (-1: overlapping).
+    int blank_strokes(int dx, int dy) const { return blank_at(strokes, dx, dy); }
+    int blank_dots(int dx, int dy) const { return blank_at(dots, dx, dy); }
     // The moves at which it stands short of its room from strokes or dots,
     // over `reach` at least (the maps above answer for its whole reach).
     Moves blocked;
     bool blocked_made = false;
-    // The moves (by their order) whose box comes within its name's reach:
-    // the same on any ground.
-    std::vector<std::uint32_t> within_reach;
-    bool within_reach_made = false;
-    // Whether the label names what it should at each move (by the moves'
-    // order; -1: not yet asked): the same on any ground.
-    std::vector<signed char> belongs;
-    // Whether it stands in sight of what it names at each move, on the
-    // ground it was asked on (-1: not yet asked).
-    std::vector<signed char> sight;
     // How deep the lines reach into it at each move (by the moves' order;
     // below 0: not yet asked; a depth past the graze stands for any such).
     std::vector<float> depth;
-    // Where it went with the texts within its reach standing as they stood
-    // (each as its box, first run and number of runs): placed again in
-    // another order among the same neighbours, it goes to the same place.
-    std::map<std::vector<std::array<int, 8>>, Placed> placed_among;
 
     // Makes the maps of strokes, dots and marks for the wish's whole reach.
     void make(const Ground& ground, const Wish& wish);
     // The moves blocked by strokes or dots within `reach` at least.
     const Moves& blocked_within(const Ground& ground, const Wish& wish, int reach);
-    // Whether it is known not to belong at the k-th move.
-    bool known_not_to_belong(std::size_t k) const { return k < belongs.size() && belongs[k] == 0; }
-    // Whether it is known to stand out of sight of what it names there.
-    bool known_out_of_sight(std::size_t k) const { return k < sight.size() && sight[k] == 0; }
-    // Whether it belongs at the k-th move, `at()` the ink moved there.
-    template <class MovedInk>
-    bool belongs_at(std::size_t k, const Wish& wish, MovedInk& at) {
-        if (k >= belongs.size()) belongs.resize(k + 1, -1);
-        if (belongs[k] < 0) belongs[k] = !wish.belongs || wish.belongs(at());
-        return belongs[k] == 1;
-    }
-    // It is known not to belong at the k-th move (its box too far off).
-    void know_not_to_belong(std::size_t k) {
-        if (k >= belongs.size()) belongs.resize(k + 1, -1);
-        belongs[k] = 0;
-    }
-    // Whether it stands in sight of what it names there, on the ground.
-    template <class MovedInk>
-    bool in_sight_at(std::size_t k, const Ground& ground, const Sight& of, MovedInk& at) {
-        if (k >= sight.size()) sight.resize(k + 1, -1);
-        if (sight[k] < 0) sight[k] = in_sight(ground, at(), of);
-        return sight[k] == 1;
-    }
     // The ground within its reach changed: what was found on it goes (what
     // it names stays).
     void forget_ground();
+
+    // ---------------------------------------------------------- where it went
+    // The box of every place its search asked the room of (the texts within
+    // room_beside_text of one of them are all the texts it read).
+    struct Asked {
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+        void take(const Ink& ink) {
+            x0 = std::min(x0, ink.x0), y0 = std::min(y0, ink.y0), x1 = std::max(x1, ink.x1), y1 = std::max(y1, ink.y1);
+        }
+        // Whether a text's box comes near enough one of the places for its
+        // room to count there.
+        bool reads(const Ink& text) const {
+            const int r = room_beside_text + 1;
+            return text.x0 <= x1 + r && text.x1 >= x0 - r && text.y0 <= y1 + r && text.y1 >= y0 - r;
+        }
+    } asked;
+    // Where it went, with the texts its search read (in the ground's order):
+    // among the same texts there it goes to the same place, whatever other
+    // labels stand elsewhere.
+    struct Went {
+        Asked asked;
+        std::vector<Ink> texts;
+        Placed placed;
+    };
+    std::vector<Went> went;
+    // Where it went among the ground's texts as they stand now, if its
+    // search has read the same texts before.
+    const Placed* went_among(const std::vector<Ink>& texts) const;
+    // Remembers where it went, its search having read `asked` of `texts`.
+    void remember(const std::vector<Ink>& texts, const Placed& placed);
+
+private:
+    static int blank_at(const std::vector<Moves>& near, int dx, int dy) {
+        int blank = static_cast<int>(near.size()) - 1;
+        while (blank >= 0 && near[static_cast<std::size_t>(blank)].at(dx, dy)) --blank;
+        return blank;
+    }
+    // Learns the answer at the k-th move, on its map too where the map is made.
+    static void learn(std::size_t k, std::vector<signed char>& answers, Moves& known_not, bool map_made, bool yes);
 };
 
 // The inks of texts and the placings of figures a memory keeps.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "candidates.h"
 
@@ -13,6 +14,14 @@ namespace {
 
 // A place no stroke or dot blocks keeps all its room from them.
 const Room full_room{};
+
+// The room the ink keeps (room_of); where the label has a recall, the ink's
+// box joins what its search has asked of the texts.
+Room room_asked(const Ground& ground, const Ink& ink, LabelRecall* recall, int enough = 1 << 20,
+                const Room* known = nullptr, float known_depth = -1) {
+    if (recall) recall->asked.take(ink);
+    return room_of(ground, ink, enough, known, known_depth);
+}
 
 // The best a place standing `way` can stand, from what the maps say of its
 // room: texts can only make it worse.
@@ -29,24 +38,30 @@ Standing at_best(Way way, int blank_strokes, int blank_dots) {
 // better what was found; failing apart and grazed, the places further out
 // the wish's looser test allows.
 Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wish, LabelRecall& recall,
-                    const Ground* sighted_on) {
+                    Looking* looking) {
     recall.make(ground, wish);
     std::optional<Placed> best;
     std::optional<Standing> best_standing;
+    // The moves each pass goes through, from the maps alone: apart, only
+    // lines overlapping (where a line may graze the label), the rest.
+    Moves rest = recall.apart;
+    for (std::size_t i = 0; i < rest.bits.size(); ++i)
+        rest.bits[i] = ~recall.apart.bits[i] & (wish.graze > 0 ? ~recall.only_lines.bits[i] : ~std::uint64_t{0});
     for (const Way pass : {Way::apart, Way::grazed, Way::run_into}) {
         if (best_standing && best_standing->worst_way() < pass) break;
         if (pass == Way::grazed && wish.graze <= 0) continue;
         int asked = 0;
         int blank_strokes = 0, blank_dots = 0;
         // The way a place stands at best, from the maps alone.
-        auto at_most = [&](std::size_t k, int dx, int dy) {
-            blank_strokes = recall.blank_strokes[k], blank_dots = recall.blank_dots[k];
+        auto at_most = [&](std::size_t, int dx, int dy) {
+            blank_strokes = recall.blank_strokes(dx, dy), blank_dots = recall.blank_dots(dx, dy);
             return blank_strokes >= 0 && blank_dots >= 0                                  ? Way::apart
                    : wish.graze > 0 && blank_dots >= 0 && !recall.marks.at(dx, dy) ? Way::grazed
                                                                                     : Way::run_into;
         };
+        const Moves* open = pass == Way::apart ? &recall.apart : pass == Way::grazed ? &recall.only_lines : &rest;
         for_each_place(
-            wish, Test::belongs, &recall, sighted_on,
+            wish, Test::belongs, &recall, looking ? &looking->lines(Test::belongs) : nullptr,
             [&](std::size_t k, int dx, int dy) {
                 if (at_most(k, dx, dy) != pass) return Next::pass;
                 return !best_standing || at_best(pass, blank_strokes, blank_dots) < *best_standing ? Next::ask
@@ -66,12 +81,13 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
                 Room known;
                 known.from_strokes = blank_strokes, known.from_dots = blank_dots;
                 // In the grazed pass the depth is known, whole: no deeper than the graze.
-                const Room room = room_of(ground, c.ink(), 1 << 20, &known, pass == Way::grazed ? recall.depth[c.k] : -1);
+                const Room room = room_asked(ground, c.ink(), &recall, 1 << 20, &known, pass == Way::grazed ? recall.depth[c.k] : -1);
                 const Way way = way_of(room, wish.graze);
                 const Standing s = Standing::of(room, way);
                 if (!best_standing || s < *best_standing) best_standing = s, best = placed_at(c, room, way);
                 return true;
-            });
+            },
+            open);
     }
     if (best && best_standing->worst_way() < Way::run_into) return *best;
     if (wish.further) {
@@ -80,37 +96,38 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
         std::optional<Placed> out;
         float cost = 1e9f, length = 0;
         int blank_strokes = 0, blank_dots = 0;
+        const std::span<const Move> moves = moves_within(wish.reach);
         for_each_place(
-            wish, Test::further, nullptr, sighted_on,
+            wish, Test::further, &recall, looking ? &looking->lines(Test::further) : nullptr,
             [&](std::size_t k, int dx, int dy) {
-                length = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
+                length = moves[k].length;
                 if (length >= cost) return Next::stop;
-                blank_strokes = recall.blank_strokes[k], blank_dots = recall.blank_dots[k];
+                blank_strokes = recall.blank_strokes(dx, dy), blank_dots = recall.blank_dots(dx, dy);
                 if (blank_strokes < 0 || blank_dots < 0) return Next::pass;
                 return Next::ask;
             },
             [&](const Candidate& c) {
                 Room known;
                 known.from_strokes = blank_strokes, known.from_dots = blank_dots;
-                const Room room = room_of(ground, c.ink(), static_cast<int>(cost - length), &known);
+                const Room room = room_asked(ground, c.ink(), &recall, static_cast<int>(cost - length), &known);
                 if (!room.apart() || length + static_cast<float>(room.short_by) >= cost) return true;
                 cost = length + static_cast<float>(room.short_by);
                 out = placed_at(c, room, Way::further);
                 return true;
-            });
+            },
+            &recall.apart);
         if (out) return *out;
     }
     return best ? *best : at_wish;
 }
 
-// The search for one label, asking the line of sight on `sighted_on` where
-// that is given.
-Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, const Ground* sighted_on) {
+// The search for one label, asking the line of sight where `looking` is given.
+Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looking* looking) {
     Placed best;
     best.ink = wish.ink;
     best.belongs = !wish.belongs || wish.belongs(wish.ink);
-    best.in_sight = !sighted_on || in_sight(*sighted_on, wish.ink, wish.belongs.sight);
-    best.room = room_of(ground, wish.ink);
+    best.in_sight = !looking || looking->lines(Test::belongs).clear(wish.ink);
+    best.room = room_asked(ground, wish.ink, recall);
     best.way = way_of(best.room, wish.graze);
     bool found = best.belongs && best.in_sight && best.room.clear();
     if (!found && !wish.ink.empty() && wish.reach > 0) {
@@ -126,38 +143,64 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, const
         auto blocked_within = [&](int reach) -> const Moves& {
             return recall ? recall->blocked_within(ground, wish, reach) : (own = blocked_moves(ground, wish.ink, reach));
         };
-        const Moves* blocked = &blocked_within(std::min(wish.reach, 16));
-        for_each_place(
-            wish, Test::belongs, recall, sighted_on,
-            [&](std::size_t, int dx, int dy) {
-                if (dx * dx + dy * dy > blocked->reach * blocked->reach)
-                    blocked = &blocked_within(std::min(wish.reach, 3 * blocked->reach));
-                return blocked->at(dx, dy) ? Next::pass : Next::ask;
-            },
-            [&](const Candidate& c) {
-                // Not blocked: all the room from strokes and dots.
-                const Room room = room_of(ground, c.ink(), 0, &full_room);
-                if (!room.clear()) return true;
-                best = placed_at(c, room, Way::clear);
-                found = true;
-                return false;
-            });
+        // The line of sight is asked last, of the places that keep clear:
+        // the tests' order leaves the first place that passes them all as
+        // it is, and the room from the texts is the cheaper question. Once
+        // the label has its maps for its whole reach, only the moves they
+        // leave open are gone through, from where the search stands.
+        const SightLines* sight = looking && !wish.belongs.sight.empty() ? &looking->lines(Test::belongs) : nullptr;
+        const int t = static_cast<int>(Test::belongs);
+        // Takes the candidate where it keeps clear and, asked last, stands in
+        // sight; false where the search is over.
+        auto clear_place = [&](const Candidate& c, bool sight_asked) {
+            // Not blocked: all the room from strokes and dots.
+            const Room room = room_asked(ground, c.ink(), recall, 0, &full_room);
+            if (!room.clear()) return true;
+            if (!sight_asked && sight && !(recall ? recall->in_sight_at(t, c.k, *sight, c.moved) : sight->clear(c.ink())))
+                return true;
+            best = placed_at(c, room, Way::clear);
+            found = true;
+            return false;
+        };
+        std::size_t mapped_from = recall && recall->made ? 0 : static_cast<std::size_t>(-1);
+        if (mapped_from != 0) {
+            const Moves* blocked = &blocked_within(std::min(wish.reach, 16));
+            for_each_place(
+                wish, Test::belongs, recall, nullptr,
+                [&](std::size_t k, int dx, int dy) {
+                    if (sight && recall && recall->known_out_of_sight(t, k)) return Next::pass;
+                    if (dx * dx + dy * dy > blocked->reach * blocked->reach) {
+                        blocked = &blocked_within(std::min(wish.reach, 3 * blocked->reach));
+                        if (recall && recall->made) {
+                            mapped_from = k;
+                            return Next::stop;
+                        }
+                    }
+                    return blocked->at(dx, dy) ? Next::pass : Next::ask;
+                },
+                [&](const Candidate& c) { return clear_place(c, false); });
+        }
+        if (!found && mapped_from != static_cast<std::size_t>(-1))
+            for_each_place(
+                wish, Test::belongs, recall, sight, [](std::size_t, int, int) { return Next::ask; },
+                [&](const Candidate& c) { return clear_place(c, true); }, &recall->unblocked, mapped_from);
     }
     if (!found && (wish.graze > 0 || wish.further) && !wish.ink.empty()) {
         LabelRecall own;
-        best = place_hemmed(ground, wish, best, recall ? *recall : own, sighted_on);
+        best = place_hemmed(ground, wish, best, recall ? *recall : own, looking);
     } else if (!found) {
         // None keeps every room: of the belonging places, the one that stands best.
         std::optional<Standing> best_standing;
         if (best.belongs && best.in_sight) best_standing = Standing::of(best.room, best.way);
         for_each_place(
-            wish, Test::belongs, recall, sighted_on, [](std::size_t, int, int) { return Next::ask; },
+            wish, Test::belongs, recall, looking ? &looking->lines(Test::belongs) : nullptr,
+            [](std::size_t, int, int) { return Next::ask; },
             [&](const Candidate& c) {
                 // A place short by more than an apart best is worse however it
                 // keeps the rest of its room: counting stops there.
                 const int enough = best_standing && best_standing->worst_way() <= Way::apart ? best_standing->worst_short
                                                                                            : 1 << 20;
-                const Room room = room_of(ground, c.ink(), enough);
+                const Room room = room_asked(ground, c.ink(), recall, enough);
                 const Way way = way_of(room, wish.graze);
                 const Standing s = Standing::of(room, way);
                 if (!best_standing || s < *best_standing) best_standing = s, best = placed_at(c, room, way);
@@ -176,10 +219,11 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
     // readable (its ink touching none). Where none is, the places that
     // belong otherwise, the label recorded out of sight, unless those touch
     // a text too.
-    Placed placed = search(ground, wish, recall, &ground);
+    Looking looking(ground, wish);
+    Placed placed = search(ground, wish, recall, &looking);
     if (wish.belongs.sight.empty() || (placed.belongs && placed.in_sight && placed.room.from_texts >= 1)) return placed;
     Placed unseen = search(ground, wish, recall, nullptr);
-    unseen.in_sight = in_sight(ground, unseen.ink, wish.belongs.sight);
+    unseen.in_sight = looking.lines(Test::belongs).clear(unseen.ink);
     if (placed.belongs && placed.in_sight && unseen.room.from_texts < 1) return placed;
     return unseen;
 }

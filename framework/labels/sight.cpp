@@ -86,69 +86,142 @@ Sight sight_of_part(Spot a, Spot b, const std::vector<Spot>& arc) {
     return sight;
 }
 
-bool in_sight(const Ground& ground, const Ink& ink, const Sight& sight) {
-    if (sight.empty() || ink.empty()) return true;
-    // The label's pixel nearest to what it names (pixel centres at +0.5),
-    // and the nearest point of what it names.
-    Spot from{}, to{};
+namespace {
+
+// The way the eye goes from the ink to what it names: from the ink's pixel
+// nearest to what it names (pixel centres at +0.5) to the nearest point of
+// what it names.
+void way_to(const Ink& ink, const Sight& sight, Spot& from, Spot& to) {
     float best = 1e30f;
-    if (sight.target.size() == 1 && distance2(sight.target[0].a, sight.target[0].b) == 0) {
+    if (sight.of_a_point()) {
         const Spot p = sight.target[0].a;
         to = p;
         for (const InkRun& r : ink.runs) {
+            // A run of no pixels has no nearest pixel.
+            if (r.x1 <= r.x0) continue;
             const Spot q{std::clamp(p.x, static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.x1) - 0.5f),
                          static_cast<float>(r.y) + 0.5f};
             const float d = distance2(p, q);
             if (d < best) best = d, from = q;
         }
-    } else {
-        // The pieces of what it names nearest the ink's box first; a piece
-        // further from the box than the nearest pair found is passed over.
-        const float bx0 = static_cast<float>(ink.x0) + 0.5f, bx1 = static_cast<float>(ink.x1) + 0.5f;
-        const float by0 = static_cast<float>(ink.y0) + 0.5f, by1 = static_cast<float>(ink.y1) + 0.5f;
-        thread_local std::vector<std::pair<float, std::size_t>> order;
-        order.clear();
-        for (std::size_t i = 0; i < sight.target.size(); ++i) {
-            const Ground::Piece& piece = sight.target[i];
-            const float gx = std::max({std::min(piece.a.x, piece.b.x) - bx1, 0.0f, bx0 - std::max(piece.a.x, piece.b.x)});
-            const float gy = std::max({std::min(piece.a.y, piece.b.y) - by1, 0.0f, by0 - std::max(piece.a.y, piece.b.y)});
-            order.push_back({gx * gx + gy * gy, i});
-        }
-        std::sort(order.begin(), order.end());
-        for (const auto& [lower, i] : order) {
-            if (lower >= best) break;
-            const Ground::Piece& piece = sight.target[i];
-            for (const InkRun& r : ink.runs) {
-                const Spot a{static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.y) + 0.5f};
-                const Spot b{static_cast<float>(r.x1) - 0.5f, static_cast<float>(r.y) + 0.5f};
-                Spot p{}, q{};
-                nearest_points(a, b, piece.a, piece.b, p, q);
-                const float d = distance2(p, q);
-                if (d < best) best = d, from = p, to = q;
-            }
+        return;
+    }
+    // The pieces of what it names nearest the ink's box first; a piece
+    // further from the box than the nearest pair found is passed over, and
+    // so is a run further from the piece's box: no pixel of it can come
+    // nearer (a pixel's share of rounding aside, which the bound leaves).
+    const float bx0 = static_cast<float>(ink.x0) + 0.5f, bx1 = static_cast<float>(ink.x1) + 0.5f;
+    const float by0 = static_cast<float>(ink.y0) + 0.5f, by1 = static_cast<float>(ink.y1) + 0.5f;
+    thread_local std::vector<std::pair<float, std::size_t>> order;
+    order.clear();
+    for (std::size_t i = 0; i < sight.target.size(); ++i) {
+        const Ground::Piece& piece = sight.target[i];
+        const float gx = std::max({std::min(piece.a.x, piece.b.x) - bx1, 0.0f, bx0 - std::max(piece.a.x, piece.b.x)});
+        const float gy = std::max({std::min(piece.a.y, piece.b.y) - by1, 0.0f, by0 - std::max(piece.a.y, piece.b.y)});
+        order.push_back({gx * gx + gy * gy, i});
+    }
+    std::sort(order.begin(), order.end());
+    for (const auto& [lower, i] : order) {
+        if (lower >= best) break;
+        const Ground::Piece& piece = sight.target[i];
+        const float px0 = std::min(piece.a.x, piece.b.x), px1 = std::max(piece.a.x, piece.b.x);
+        const float py0 = std::min(piece.a.y, piece.b.y), py1 = std::max(piece.a.y, piece.b.y);
+        for (const InkRun& r : ink.runs) {
+            if (r.x1 <= r.x0) continue;
+            const Spot a{static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.y) + 0.5f};
+            const Spot b{static_cast<float>(r.x1) - 0.5f, static_cast<float>(r.y) + 0.5f};
+            const float gx = std::max({px0 - b.x, 0.0f, a.x - px1}), gy = std::max({py0 - a.y, 0.0f, a.y - py1});
+            if (gx * gx + gy * gy > best * (1 + 1e-4f) + 1e-3f) continue;
+            Spot p{}, q{};
+            nearest_points(a, b, piece.a, piece.b, p, q);
+            const float d = distance2(p, q);
+            if (d < best) best = d, from = p, to = q;
         }
     }
+}
+
+// Whether a stroke passes within through_a_point of the point (its pieces).
+bool passes_near(const Ground::Piece* first, const Ground::Piece* last, Spot to) {
+    const float through2 = through_a_point * through_a_point;
+    for (const Ground::Piece* piece = first; piece != last; ++piece)
+        if (distance2(nearest_on(to, piece->a, piece->b), to) <= through2) return true;
+    return false;
+}
+
+// Whether the piece stands aside wherever the label stands: it lies on what
+// the label names, or meets a side's end.
+bool aside_anywhere(const Ground::Piece& piece, const Sight& sight) {
+    if (lies_on(piece, sight.own)) return true;
+    const float through2 = through_a_point * through_a_point;
+    return std::any_of(sight.ends.begin(), sight.ends.end(),
+                       [&](Spot e) { return distance2(nearest_on(e, piece.a, piece.b), e) <= through2; });
+}
+
+// The pieces of the stroke the i-th piece belongs to: [from, to).
+std::pair<std::size_t, std::size_t> stroke_of(const std::vector<Ground::Piece>& pieces, std::size_t i) {
+    std::size_t from = i, to = i + 1;
+    while (from > 0 && pieces[from - 1].stroke == pieces[i].stroke) --from;
+    while (to < pieces.size() && pieces[to].stroke == pieces[i].stroke) ++to;
+    return {from, to};
+}
+
+}  // namespace
+
+bool Sight::of_a_point() const { return target.size() == 1 && distance2(target[0].a, target[0].b) == 0; }
+
+bool in_sight(const Ground& ground, const Ink& ink, const Sight& sight) {
+    if (sight.empty() || ink.empty()) return true;
+    return SightLines(ground, sight, sight_box(sight, {static_cast<float>(ink.x0) - 1, static_cast<float>(ink.y0) - 1,
+                                                        static_cast<float>(ink.x1) + 2, static_cast<float>(ink.y1) + 2}))
+        .clear(ink);
+}
+
+SightLines::SightLines(const Ground& ground, const Sight& sight, SightBox box, std::size_t first, std::size_t last)
+    : sight_(&sight) {
+    if (sight.empty()) return;
+    const std::vector<Ground::Piece>& pieces = ground.pieces();
+    last = std::min(last, pieces.size());
+    const bool point = sight.of_a_point();
+    int stroke_kept = -1;
+    std::size_t stroke_from = 0, stroke_to = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        const Ground::Piece& piece = pieces[i];
+        // A piece wholly outside the box the way can run in never meets it.
+        if (std::max(piece.a.x, piece.b.x) < box.x0 || std::min(piece.a.x, piece.b.x) > box.x1 ||
+            std::max(piece.a.y, piece.b.y) < box.y0 || std::min(piece.a.y, piece.b.y) > box.y1)
+            continue;
+        if (aside_anywhere(piece, sight)) continue;
+        const auto [from, to] = stroke_of(pieces, i);
+        // Where it names a point, a stroke through it stands aside wherever
+        // the label stands.
+        if (point && passes_near(pieces.data() + from, pieces.data() + to, sight.target[0].a)) continue;
+        if (!point && piece.stroke != stroke_kept) {
+            stroke_kept = piece.stroke;
+            stroke_from = strokes_.size();
+            strokes_.insert(strokes_.end(), pieces.begin() + static_cast<std::ptrdiff_t>(from),
+                            pieces.begin() + static_cast<std::ptrdiff_t>(to));
+            stroke_to = strokes_.size();
+        }
+        pieces_.push_back({piece, stroke_from, stroke_to});
+    }
+}
+
+bool SightLines::clear(const Ink& ink) const {
+    if (pieces_.empty() || ink.empty()) return true;
+    Spot from{}, to{};
+    way_to(ink, *sight_, from, to);
     const float x0 = std::min(from.x, to.x), x1 = std::max(from.x, to.x);
     const float y0 = std::min(from.y, to.y), y1 = std::max(from.y, to.y);
-    const float through2 = through_a_point * through_a_point;
-    const std::vector<Ground::Piece>& pieces = ground.pieces();
-    // A stroke through the point the eye goes to (a side ending at a vertex,
-    // an arc from it, a sector's outline from its vertex).
-    auto through = [&](int stroke) {
-        for (const Ground::Piece& piece : pieces)
-            if (piece.stroke == stroke && distance2(nearest_on(to, piece.a, piece.b), to) <= through2) return true;
-        return false;
-    };
-    for (const Ground::Piece& piece : pieces) {
+    const bool point = sight_->of_a_point();
+    for (const Kept& kept : pieces_) {
+        const Ground::Piece& piece = kept.piece;
         if (std::max(piece.a.x, piece.b.x) < x0 || std::min(piece.a.x, piece.b.x) > x1 ||
             std::max(piece.a.y, piece.b.y) < y0 || std::min(piece.a.y, piece.b.y) > y1)
             continue;
         if (!segments_meet(from, to, piece.a, piece.b)) continue;
-        if (lies_on(piece, sight.own)) continue;
-        if (std::any_of(sight.ends.begin(), sight.ends.end(),
-                        [&](Spot e) { return distance2(nearest_on(e, piece.a, piece.b), e) <= through2; }))
-            continue;
-        if (through(piece.stroke)) continue;
+        // A stroke through the point the eye goes to (a side ending at a
+        // vertex, an arc from it, a sector's outline from its vertex).
+        if (!point && passes_near(strokes_.data() + kept.stroke_from, strokes_.data() + kept.stroke_to, to)) continue;
         return false;
     }
     return true;

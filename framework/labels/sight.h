@@ -2,6 +2,7 @@
 // it names, as a cartographer keeps a town's name on its side of the river.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "ground.h"
@@ -17,6 +18,8 @@ struct Sight {
     std::vector<Ground::Piece> own;
     std::vector<Spot> ends;  // a side's ends: strokes meeting it there stand in no one's way
     bool empty() const { return target.empty(); }
+    // What it names is one point.
+    bool of_a_point() const;
 };
 Sight sight_of_point(Spot p);
 // A length or a ratio of the part a-b, read by the arc through `arc` (its
@@ -25,7 +28,7 @@ Sight sight_of_part(Spot a, Spot b, const std::vector<Spot>& arc);
 
 // The rule: the straight way from the label's ink (its pixel nearest to what
 // it names) to the nearest point of what it names crosses no piece of the
-// figure on the ground, but the strokes through that point (and marks there:
+// figure on the ground, but the strokes through that point (and marks at it:
 // a sector whose outline runs from it), the pieces at a side's ends, and what
 // it names itself.
 bool in_sight(const Ground& ground, const Ink& ink, const Sight& sight);
@@ -36,5 +39,30 @@ struct SightBox {
     float x0, y0, x1, y1;
 };
 SightBox sight_box(const Sight& sight, SightBox box);
+
+// The rule for one label at many places, with what does not hang on the
+// place worked out once: the pieces of the ground (those from `first` to
+// `last` in the order they were laid) that stand within the box where its
+// way to what it names can run, and which of them stand in no one's way.
+// The answers are in_sight's, piece for piece.
+class SightLines {
+public:
+    SightLines(const Ground& ground, const Sight& sight, SightBox box, std::size_t first = 0,
+               std::size_t last = static_cast<std::size_t>(-1));
+    // Whether the ink stands in sight of what it names, as far as these
+    // pieces go.
+    bool clear(const Ink& ink) const;
+    // No piece of the ground could stand in its way.
+    bool none() const { return pieces_.empty(); }
+
+private:
+    const Sight* sight_;
+    struct Kept {
+        Ground::Piece piece;
+        std::size_t stroke_from, stroke_to;  // the pieces of its stroke, within strokes_
+    };
+    std::vector<Kept> pieces_;
+    std::vector<Ground::Piece> strokes_;  // the pieces of the kept pieces' strokes, stroke by stroke
+};
 
 }  // namespace lesson::labels

@@ -27,21 +27,6 @@ Standing standing_of(const std::vector<Placed>& placed) {
 
 namespace {
 
-// The texts about a label that could make a difference to where it goes:
-// those within its reach and the room texts keep, each as its box, first run
-// and number of runs.
-std::vector<std::array<int, 8>> neighbours_of(const Ground& ground, const Wish& wish) {
-    const Ink& ink = wish.ink;
-    const int around = wish.reach + room_beside_text + 1;
-    std::vector<std::array<int, 8>> neighbours;
-    for (const Ink& t : ground.texts)
-        if (t.x1 >= ink.x0 - around && t.x0 <= ink.x1 + around && t.y1 >= ink.y0 - around && t.y0 <= ink.y1 + around)
-            neighbours.push_back({t.x0, t.y0, t.x1, t.y1, t.runs.empty() ? 0 : t.runs[0].y,
-                                  t.runs.empty() ? 0 : t.runs[0].x0, t.runs.empty() ? 0 : t.runs[0].x1,
-                                  static_cast<int>(t.runs.size())});
-    return neighbours;
-}
-
 // Every clear place of a label within its reach, in sight of what it names,
 // on a ground without the label it crowds, nearest first.
 std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRecall* recall) {
@@ -50,14 +35,27 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
     const Moves& blocked = recall ? recall->blocked_within(ground, wish, wish.reach)
                                   : (own = blocked_moves(ground, wish.ink, wish.reach));
     const Room full_room{};
+    // The line of sight asked last, of the places that keep clear (or
+    // first, through the maps, where the label has its maps).
+    Looking looking(ground, wish);
+    const SightLines* sight = wish.belongs.sight.empty() ? nullptr : &looking.lines(Test::belongs);
+    const int t = static_cast<int>(Test::belongs);
+    const bool mapped = recall && recall->made;
     for_each_place(
-        wish, Test::belongs, recall, &ground,
-        [&](std::size_t, int dx, int dy) { return blocked.at(dx, dy) ? Next::pass : Next::ask; },
+        wish, Test::belongs, recall, mapped ? sight : nullptr,
+        [&](std::size_t k, int dx, int dy) {
+            if (!mapped && sight && recall && recall->known_out_of_sight(t, k)) return Next::pass;
+            return blocked.at(dx, dy) ? Next::pass : Next::ask;
+        },
         [&](const Candidate& c) {
             const Room room = room_of(ground, c.ink(), 0, &full_room);
-            if (room.clear()) all.push_back(placed_at(c, room, Way::clear));
+            if (!room.clear()) return true;
+            if (!mapped && sight && !(recall ? recall->in_sight_at(t, c.k, *sight, c.moved) : sight->clear(c.ink())))
+                return true;
+            all.push_back(placed_at(c, room, Way::clear));
             return static_cast<int>(all.size()) < most_places_of_a_crowding_pair;
-        });
+        },
+        mapped ? &recall->unblocked : nullptr);
     return all;
 }
 
@@ -117,13 +115,14 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishe
         if (!recall) {
             placed.push_back(find_place(ground, wishes[k], nullptr));
         } else {
-            std::vector<std::array<int, 8>> neighbours = neighbours_of(ground, wishes[k]);
-            auto known = recall->placed_among.find(neighbours);
-            if (known != recall->placed_among.end()) {
-                placed.push_back(known->second);
+            // Placed before among the same texts where its search read
+            // them: it goes where it went.
+            if (const Placed* went = recall->went_among(ground.texts)) {
+                placed.push_back(*went);
             } else {
+                recall->asked = {};
                 placed.push_back(find_place(ground, wishes[k], recall));
-                recall->placed_among.emplace(std::move(neighbours), placed.back());
+                recall->remember(ground.texts, placed.back());
             }
         }
         text_of.push_back(ground.add_text(placed.back().ink));
