@@ -68,19 +68,25 @@ enum class Next { ask, pass, stop };
 enum class Test { belongs = 0, further = 1 };
 
 // The lines of sight one label's search asks, for each test of belonging,
-// gathered once for the box its places can reach.
+// gathered once for the box its places can reach: over the pieces the ground
+// had before `split` (a figure's ground shared by its tries) and over those
+// laid since (the try at hand), apart.
 class Looking {
 public:
-    Looking(const Ground& ground, const Wish& wish) : ground_(ground), wish_(wish) {}
-    const SightLines& lines(Test test) {
-        std::optional<SightLines>& made = lines_[static_cast<int>(test)];
+    Looking(const Ground& ground, const Wish& wish, std::size_t split = static_cast<std::size_t>(-1))
+        : ground_(ground), wish_(wish), split_(split) {}
+    const LinesOfSight& lines(Test test) {
+        std::optional<LinesOfSight>& made = lines_[static_cast<int>(test)];
         if (!made) {
             const Ink& ink = wish_.ink;
             const float reach = static_cast<float>(std::max(wish_.reach, 0)) + 1;
             const Sight& sight = (test == Test::belongs ? wish_.belongs : wish_.further).sight;
-            made.emplace(ground_, sight,
-                         sight_box(sight, {static_cast<float>(ink.x0) - reach, static_cast<float>(ink.y0) - reach,
-                                           static_cast<float>(ink.x1) + 1 + reach, static_cast<float>(ink.y1) + 1 + reach}));
+            const SightBox box = sight_box(sight, {static_cast<float>(ink.x0) - reach, static_cast<float>(ink.y0) - reach,
+                                                   static_cast<float>(ink.x1) + 1 + reach,
+                                                   static_cast<float>(ink.y1) + 1 + reach});
+            made.emplace();
+            made->shared = SightLines(ground_, sight, box, 0, split_);
+            if (split_ < ground_.pieces().size()) made->part = SightLines(ground_, sight, box, split_);
         }
         return *made;
     }
@@ -88,7 +94,8 @@ public:
 private:
     const Ground& ground_;
     const Wish& wish_;
-    std::optional<SightLines> lines_[2];
+    std::size_t split_;
+    std::optional<LinesOfSight> lines_[2];
 };
 
 // The ink moved to each place in turn (one ink, reused: a search moves one
@@ -109,10 +116,12 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall);
 // Where a map of the moves `before` may ask (`open`) is given with a recall,
 // only those of them not known to be passed over are gone through (their
 // bits, put in order): the same places, in the same order, as going through
-// every move.
+// every move. With `sight_last`, the line of sight is left to `visit` to ask
+// (after its cheaper questions), places known to be out of sight passed over
+// still.
 template <class Before, class Visit>
-void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const SightLines* sight, Before before,
-                    Visit visit, const Moves* open = nullptr, std::size_t from = 0) {
+void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const LinesOfSight* sight, Before before,
+                    Visit visit, const Moves* open = nullptr, std::size_t from = 0, bool sight_last = false) {
     const std::span<const Move> moves = moves_within(wish.reach);
     const int t = static_cast<int>(test);
     const Belongs& names = test == Test::belongs ? wish.belongs : wish.further;
@@ -135,7 +144,7 @@ void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const Sigh
         } else if (names && !names(at())) {
             return true;
         }
-        if (sighted && !(recall ? recall->in_sight_at(t, k, *sight, at) : sight->clear(at()))) return true;
+        if (sighted && !sight_last && !(recall ? recall->in_sight_at(t, k, *sight, at) : sight->clear(at()))) return true;
         return visit(Candidate{k, dx, dy, at});
     };
     if (!open || !recall) {

@@ -64,6 +64,37 @@ void Ground::back_to(const Mark& m) {
     pieces_.resize(std::min(pieces_.size(), m.pieces));
 }
 
+Ground Ground::laid_since(const Mark& m) const {
+    Ground laid;
+    // The journal holds each word changed since the first mark with what it
+    // was, the earliest change first: what a word was at the mark is its
+    // first change at or after the mark.
+    std::vector<char> seen[3];
+    for (auto& s : seen) s.assign(bits_[0].size(), 0);
+    for (std::size_t i = m.journal; i < journal_.size(); ++i) {
+        const Change& c = journal_[i];
+        if (seen[c.layer][c.at]) continue;
+        seen[c.layer][c.at] = 1;
+        laid.bits_[c.layer][c.at] = bits_[c.layer][c.at] & ~c.was;
+    }
+    return laid;
+}
+
+bool Ground::laid_since_in(const Mark& m, int x0, int y0, int x1, int y1) const {
+    // The pixels a change set are the word's pixels now less what it was
+    // then; the first change of each word since the mark holds all of them.
+    for (std::size_t i = m.journal; i < journal_.size(); ++i) {
+        const Change& c = journal_[i];
+        const int y = static_cast<int>(c.at) / row_words_, word = static_cast<int>(c.at) % row_words_;
+        if (y < y0 || y > y1 || 64 * word + 63 < x0 || 64 * word > x1) continue;
+        std::uint64_t set = bits_[c.layer][c.at] & ~c.was;
+        if (x0 > 64 * word) set &= ~std::uint64_t{0} << (x0 - 64 * word);
+        if (x1 < 64 * word + 63) set &= (std::uint64_t{1} << (x1 - 64 * word + 1)) - 1;
+        if (set) return true;
+    }
+    return false;
+}
+
 Ground::View Ground::view(int x0, int y0, int x1, int y1) const {
     View v;
     x0 = std::max(x0, 0), y0 = std::max(y0, 0);

@@ -97,6 +97,11 @@ public:
     };
     Mark mark();
     void back_to(const Mark& m);
+    // A ground holding only the pixels set since the mark (what a figure's
+    // try laid on the ground it shares with its other tries), and whether
+    // any was set in the box (pixels, inclusive).
+    Ground laid_since(const Mark& m) const;
+    bool laid_since_in(const Mark& m, int x0, int y0, int x1, int y1) const;
 
     // ---------------------------------------------------------- the index
     // The pixels of the ground in three layers, a bit a pixel: strokes (the

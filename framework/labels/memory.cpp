@@ -76,8 +76,9 @@ const Moves& LabelRecall::out_of_sight(int test, int reach) {
     Naming& n = naming[test];
     if (n.out_of_sight_made) return n.out_of_sight;
     n.out_of_sight = no_moves(reach);
-    for (std::size_t k = 0; k < n.sight.size(); ++k)
-        if (n.sight[k] == 0) set_move(n.out_of_sight, move_at(k).dx, move_at(k).dy);
+    for (const std::vector<signed char>* answers : {&n.shared_sight, &n.sight})
+        for (std::size_t k = 0; k < answers->size(); ++k)
+            if ((*answers)[k] == 0) set_move(n.out_of_sight, move_at(k).dx, move_at(k).dy);
     n.out_of_sight_made = true;
     return n.out_of_sight;
 }
@@ -85,9 +86,33 @@ const Moves& LabelRecall::out_of_sight(int test, int reach) {
 void LabelRecall::make(const Ground& ground, const Wish& wish) {
     if (made) return;
     using Layer = Ground::Layer;
-    strokes = near_moves(ground, wish.ink, wish.reach, Layer::strokes, room_from_stroke);
-    dots = near_moves(ground, wish.ink, wish.reach, Layer::dots, room_from_dot);
-    marks = near_moves(ground, wish.ink, wish.reach, Layer::marks, 0)[0];
+    auto maps_of = [&](const Ground& of, std::vector<Moves>& near_strokes, std::vector<Moves>& near_dots, Moves& over) {
+        near_strokes = near_moves(of, wish.ink, wish.reach, Layer::strokes, room_from_stroke);
+        near_dots = near_moves(of, wish.ink, wish.reach, Layer::dots, room_from_dot);
+        over = near_moves(of, wish.ink, wish.reach, Layer::marks, 0)[0];
+    };
+    // What the try laid within reach joins the shared ground's maps: a move
+    // comes within g px of the whole ground where it does of either part.
+    // Where it laid nothing there, the whole ground there is the shared one.
+    const int wide = wish.reach + room_from_stroke;
+    const Ink& ink = wish.ink;
+    const bool part_near = layers && layers->part_in(ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide);
+    if (!shared_made) {
+        maps_of(part_near ? layers->shared() : ground, shared_strokes, shared_dots, shared_marks);
+        shared_made = true;
+    }
+    strokes = shared_strokes, dots = shared_dots, marks = shared_marks;
+    if (part_near) {
+        std::vector<Moves> part_strokes, part_dots;
+        Moves part_marks;
+        maps_of(layers->part(), part_strokes, part_dots, part_marks);
+        auto join = [](Moves& into, const Moves& more) {
+            for (std::size_t i = 0; i < into.bits.size(); ++i) into.bits[i] |= more.bits[i];
+        };
+        for (std::size_t g = 0; g < strokes.size(); ++g) join(strokes[g], part_strokes[g]);
+        for (std::size_t g = 0; g < dots.size(); ++g) join(dots[g], part_dots[g]);
+        join(marks, part_marks);
+    }
     apart = only_lines = unblocked = strokes[0];
     for (std::size_t i = 0; i < apart.bits.size(); ++i) {
         const std::uint64_t overlapped = strokes[0].bits[i], dotted = dots[0].bits[i];
@@ -101,25 +126,49 @@ void LabelRecall::make(const Ground& ground, const Wish& wish) {
 const Moves& LabelRecall::blocked_within(const Ground& ground, const Wish& wish, int reach) {
     if (blocked_made && blocked.reach >= reach) return blocked;
     // A label that finds no place within most of its reach is likely hemmed
-    // in, and will want the maps above.
-    if (reach >= wish.reach && (wish.graze > 0 || wish.further)) make(ground, wish);
+    // in, and will want the maps above; so will one that wanted them on
+    // another try of its figure.
+    if ((reach >= wish.reach && (wish.graze > 0 || wish.further)) || shared_made) make(ground, wish);
     if (made) {
         blocked = strokes.back();
         const Moves& d = dots.back();
         for (std::size_t i = 0; i < blocked.bits.size(); ++i) blocked.bits[i] |= d.bits[i];
     } else {
-        blocked = blocked_moves(ground, wish.ink, reach);
+        // The shared ground's map, kept for the figure's other tries, and
+        // what the try laid within reach.
+        if (!shared_blocked_made || shared_blocked.reach < reach) {
+            const int wide = reach + room_from_stroke;
+            const Ink& ink = wish.ink;
+            const bool part_near = layers && layers->part_in(ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide);
+            shared_blocked = blocked_moves(part_near ? layers->shared() : ground, ink, reach);
+            shared_blocked_made = true;
+        }
+        blocked = shared_blocked;
+        if (blocked.reach > reach) reach = blocked.reach;
+        const int wide = reach + room_from_stroke;
+        const Ink& ink = wish.ink;
+        if (layers && layers->part_in(ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide)) {
+            const Moves part = blocked_moves(layers->part(), ink, reach);
+            for (std::size_t i = 0; i < blocked.bits.size(); ++i) blocked.bits[i] |= part.bits[i];
+        }
     }
     blocked_made = true;
     return blocked;
 }
 
-void LabelRecall::forget_ground() {
+void LabelRecall::forget_ground(bool shared_too) {
     strokes.clear(), dots.clear(), marks = {}, made = false;
     apart = only_lines = unblocked = {};
     blocked = {}, blocked_made = false;
-    for (Naming& n : naming) n.sight.clear(), n.out_of_sight = {}, n.out_of_sight_made = false;
-    depth.clear();
+    for (Naming& n : naming) {
+        n.sight.clear(), n.out_of_sight = {}, n.out_of_sight_made = false;
+        if (shared_too) n.shared_sight.clear();
+    }
+    if (shared_too) {
+        shared_strokes.clear(), shared_dots.clear(), shared_marks = {}, shared_made = false;
+        shared_blocked = {}, shared_blocked_made = false;
+        depth.clear(), deeper = {}, deeper_made = false;
+    }
     went.clear();
 }
 

@@ -2,6 +2,8 @@
 #include "move_maps.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "rules.h"
 
@@ -110,6 +112,7 @@ Moves moves_meeting(const Blocked& map, const Ink& ink, int reach) {
     widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
     const int words = map.words;
     std::vector<std::uint64_t> spread, step(static_cast<std::size_t>(words));
+    thread_local std::vector<std::uint64_t> padded_rows;
     auto or_shifted = [&](int by) {  // each bit j of spread also takes bit j + by
         for (int r = 0; r < map.height; ++r) {
             std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * words;
@@ -127,29 +130,117 @@ Moves moves_meeting(const Blocked& map, const Ink& ink, int reach) {
             or_shifted(by);
             covered += by;
         }
-        // Rows of the spread map with no bit set meet nothing.
+        // The spread rows, each with two blank words after it, so that the
+        // words a run reads past the row's end read as blank; rows with no
+        // bit set meet nothing.
+        const int padded = words + 2;
+        padded_rows.assign(static_cast<std::size_t>(padded) * static_cast<std::size_t>(map.height), 0);
         std::vector<char> blank_row(static_cast<std::size_t>(map.height));
         for (int r = 0; r < map.height; ++r) {
             const std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * words;
             blank_row[static_cast<std::size_t>(r)] = std::all_of(row, row + words, [](std::uint64_t w) { return w == 0; });
+            std::copy(row, row + words, padded_rows.begin() + static_cast<std::ptrdiff_t>(r) * padded);
         }
+        const int out_words = moves.row_words;
         for (const InkRun& r : ink.runs) {
             if (r.x1 - r.x0 != width) continue;
             const int across = r.x0 - ink.x0, down = r.y - ink.y0;
+            const int first = across / word_bits, offset = across % word_bits;
             // The run moved by (dx, dy) starts at map bit across + reach + dx
             // on map row down + reach + dy.
             for (int dy = 0; dy < side; ++dy) {
                 if (blank_row[static_cast<std::size_t>(down + dy)]) continue;
-                const std::uint64_t* row = spread.data() + static_cast<std::size_t>(down + dy) * words;
-                std::uint64_t* out = moves.bits.data() + static_cast<std::size_t>(dy) * moves.row_words;
-                for (int k = 0; k < moves.row_words; ++k) out[k] |= bits_at(row, words, across + 64 * k);
+                const std::uint64_t* row = padded_rows.data() + static_cast<std::size_t>(down + dy) * padded + first;
+                std::uint64_t* out = moves.bits.data() + static_cast<std::size_t>(dy) * out_words;
+                if (offset == 0)
+                    for (int k = 0; k < out_words; ++k) out[k] |= row[k];
+                else
+                    for (int k = 0; k < out_words; ++k) out[k] |= (row[k] >> offset) | (row[k + 1] << (word_bits - offset));
             }
         }
     }
     return moves;
 }
 
+// The least distance between the segment a-b and the square of pixel (x, y).
+double segment_to_pixel(double ax, double ay, double bx, double by, int x, int y) {
+    const double x0 = x, y0 = y, x1 = x + 1.0, y1 = y + 1.0;
+    // Where the segment runs through the square (clipped to it).
+    double t0 = 0, t1 = 1;
+    const double d[2] = {bx - ax, by - ay}, from[2] = {ax, ay}, low[2] = {x0, y0}, high[2] = {x1, y1};
+    bool through = true;
+    for (int k = 0; k < 2 && through; ++k) {
+        if (d[k] == 0) {
+            through = from[k] >= low[k] && from[k] <= high[k];
+            continue;
+        }
+        double ta = (low[k] - from[k]) / d[k], tb = (high[k] - from[k]) / d[k];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta), t1 = std::min(t1, tb);
+        through = t0 <= t1;
+    }
+    if (through) return 0;
+    auto to_segment = [&](double px, double py) {
+        const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
+        const double t = length2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length2, 0.0, 1.0) : 0;
+        return std::sqrt((px - ax - t * dx) * (px - ax - t * dx) + (py - ay - t * dy) * (py - ay - t * dy));
+    };
+    auto to_square = [&](double px, double py) {
+        const double gx = std::max({x0 - px, 0.0, px - x1}), gy = std::max({y0 - py, 0.0, py - y1});
+        return std::sqrt(gx * gx + gy * gy);
+    };
+    return std::min({to_square(ax, ay), to_square(bx, by), to_segment(x0, y0), to_segment(x1, y0), to_segment(x0, y1),
+                     to_segment(x1, y1)});
+}
+
 }  // namespace
+
+Moves deeper_moves(const Ground& ground, std::size_t first, std::size_t last, const Ink& ink, int reach, float graze) {
+    if (ink.empty()) return moves_meeting({}, ink, reach);
+    // line_depth counts a pen's reach from the line's middle (through pixel
+    // centres, +0.5) to the nearest pixel's square: deeper than the graze
+    // where that distance is under half the pen and half a pixel less the
+    // graze. A pixel nearer than that by `sure` is surely so.
+    constexpr double sure = 0.01;
+    Blocked map;
+    map.x0 = ink.x0 - reach, map.y0 = ink.y0 - reach;
+    map.width = ink.x1 - ink.x0 + 1 + 2 * reach, map.height = ink.y1 - ink.y0 + 1 + 2 * reach;
+    map.words = (map.width + word_bits - 1) / word_bits;
+    map.bits.assign(static_cast<std::size_t>(map.words) * static_cast<std::size_t>(map.height), 0);
+    const std::vector<Ground::Line>& lines = ground.lines();
+    last = std::min(last, lines.size());
+    for (std::size_t i = first; i < last; ++i) {
+        const Ground::Line& line = lines[i];
+        const double within = static_cast<double>(line.half_pen) + 0.5 - graze - sure;
+        if (within <= 0) continue;
+        const double ax = line.a.x + 0.5, ay = line.a.y + 0.5, bx = line.b.x + 0.5, by = line.b.y + 0.5;
+        // The pixels whose square comes within `within` of the middle: on
+        // each row, those about where the middle crosses it.
+        const int top = std::max(map.y0, static_cast<int>(std::floor(std::min(ay, by) - within)) - 1);
+        const int bottom = std::min(map.y0 + map.height - 1, static_cast<int>(std::ceil(std::max(ay, by) + within)) + 1);
+        for (int y = top; y <= bottom; ++y) {
+            // Where the middle line stands across the row's band [y, y + 1].
+            double left, right;
+            if (ay == by) {
+                left = std::min(ax, bx), right = std::max(ax, bx);
+            } else {
+                auto x_at = [&](double yy) {
+                    const double t = std::clamp((yy - ay) / (by - ay), 0.0, 1.0);
+                    return ax + t * (bx - ax);
+                };
+                const double xa = x_at(y - within), xb = x_at(y + 1 + within);
+                left = std::min(xa, xb), right = std::max(xa, xb);
+            }
+            const int from = std::max(map.x0, static_cast<int>(std::floor(left - within)) - 1);
+            const int to = std::min(map.x0 + map.width - 1, static_cast<int>(std::ceil(right + within)) + 1);
+            for (int x = from; x <= to; ++x)
+                if (segment_to_pixel(ax, ay, bx, by, x, y) < within)
+                    map.bits[static_cast<std::size_t>(y - map.y0) * static_cast<std::size_t>(map.words) +
+                             static_cast<std::size_t>((x - map.x0) / word_bits)] |= std::uint64_t{1} << ((x - map.x0) % word_bits);
+        }
+    }
+    return moves_meeting(map, ink, reach);
+}
 
 Moves blocked_moves(const Ground& ground, const Ink& ink, int reach) {
     if (ink.empty()) return moves_meeting({}, ink, reach);

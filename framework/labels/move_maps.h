@@ -5,6 +5,7 @@
 // placer's tests hold it to that rule. Private to the placer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,5 +32,13 @@ Moves blocked_moves(const Ground& ground, const Ink& ink, int reach);
 // which the ink would stand less than `within` px blank from a pixel of the
 // layer (within 0: overlapping one).
 std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, Ground::Layer of, int most);
+
+// The moves at which a line of the ground (those from `first` to `last` in
+// the order they were laid) surely reaches deeper than `graze` px into the
+// ink (line_depth would say so): its middle line comes nearer than the pen
+// leaves a graze to one of the ink's pixels, by a margin no rounding of
+// line_depth's can cross. Other moves may reach deeper too; these need not
+// be asked.
+Moves deeper_moves(const Ground& ground, std::size_t first, std::size_t last, const Ink& ink, int reach, float graze);
 
 }  // namespace lesson::labels

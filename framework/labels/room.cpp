@@ -41,12 +41,15 @@ float segment_to_box(Spot a, Spot b, float x0, float y0, float x1, float y1) {
 
 }  // namespace
 
-float line_depth(const Ground& ground, const Ink& ink, float enough) {
+float line_depth(const Ground& ground, const Ink& ink, float enough, std::size_t first, std::size_t last) {
     float deepest = 0;
     // The ink's box: its middle and half its diagonal.
     const float cx = (ink.x0 + ink.x1 + 1) / 2.0f, cy = (ink.y0 + ink.y1 + 1) / 2.0f;
     const float half_diagonal = std::hypot(static_cast<float>(ink.x1 + 1 - ink.x0), static_cast<float>(ink.y1 + 1 - ink.y0)) / 2;
-    for (const Ground::Line& line : ground.lines()) {
+    const std::vector<Ground::Line>& lines = ground.lines();
+    last = std::min(last, lines.size());
+    for (std::size_t i = first; i < last; ++i) {
+        const Ground::Line& line = lines[i];
         const float pad = line.half_pen + 1;
         if (std::min(line.a.x, line.b.x) - pad > ink.x1 + 1 || std::max(line.a.x, line.b.x) + pad < ink.x0 ||
             std::min(line.a.y, line.b.y) - pad > ink.y1 + 1 || std::max(line.a.y, line.b.y) + pad < ink.y0)

@@ -2,6 +2,8 @@
 // (rules.h says how much room each thing asks).
 #pragma once
 
+#include <cstddef>
+
 #include "ground.h"
 #include "rules.h"
 
@@ -48,7 +50,9 @@ Room room_of(const Ground& ground, const Ink& ink, int enough = 1 << 20, const R
 // How deep the pens of the ground's lines reach into the ink, px: half a
 // line's pen and half a pixel less the distance from its middle to the
 // nearest pixel of the ink (0 where none reaches it); once one reaches
-// deeper than `enough`, that depth.
-float line_depth(const Ground& ground, const Ink& ink, float enough = 1e9f);
+// deeper than `enough`, that depth. Of the lines from `first` to `last` in
+// the order they were laid.
+float line_depth(const Ground& ground, const Ink& ink, float enough = 1e9f, std::size_t first = 0,
+                 std::size_t last = static_cast<std::size_t>(-1));
 
 }  // namespace lesson::labels

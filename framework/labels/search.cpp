@@ -44,9 +44,15 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
     std::optional<Standing> best_standing;
     // The moves each pass goes through, from the maps alone: apart, only
     // lines overlapping (where a line may graze the label), the rest.
-    Moves rest = recall.apart;
+    Moves rest = recall.apart, grazing = recall.only_lines;
     for (std::size_t i = 0; i < rest.bits.size(); ++i)
         rest.bits[i] = ~recall.apart.bits[i] & (wish.graze > 0 ? ~recall.only_lines.bits[i] : ~std::uint64_t{0});
+    // Of the places only lines overlap, those a line surely reaches deeper
+    // into than a graze cannot be grazed.
+    if (wish.graze > 0) {
+        const Moves& deeper = recall.deeper_than_graze(ground, wish);
+        for (std::size_t i = 0; i < grazing.bits.size(); ++i) grazing.bits[i] &= ~deeper.bits[i];
+    }
     for (const Way pass : {Way::apart, Way::grazed, Way::run_into}) {
         if (best_standing && best_standing->worst_way() < pass) break;
         if (pass == Way::grazed && wish.graze <= 0) continue;
@@ -59,35 +65,40 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
                    : wish.graze > 0 && blank_dots >= 0 && !recall.marks.at(dx, dy) ? Way::grazed
                                                                                     : Way::run_into;
         };
-        const Moves* open = pass == Way::apart ? &recall.apart : pass == Way::grazed ? &recall.only_lines : &rest;
+        const Moves* open = pass == Way::apart ? &recall.apart : pass == Way::grazed ? &grazing : &rest;
+        const LinesOfSight* sight = looking ? &looking->lines(Test::belongs) : nullptr;
         for_each_place(
-            wish, Test::belongs, &recall, looking ? &looking->lines(Test::belongs) : nullptr,
+            wish, Test::belongs, &recall, sight,
             [&](std::size_t k, int dx, int dy) {
                 if (at_most(k, dx, dy) != pass) return Next::pass;
                 return !best_standing || at_best(pass, blank_strokes, blank_dots) < *best_standing ? Next::ask
                                                                                                  : Next::pass;
             },
             [&](const Candidate& c) {
+                float depth = -1;
                 if (pass == Way::grazed) {
                     // A line reaching deeper than the best grazed place found,
                     // or deeper than a graze, cannot better it.
                     const float most = best_standing && best_standing->worst_way() == Way::grazed ? best_standing->depth
                                                                                                  : wish.graze;
-                    if (recall.depth.empty()) recall.depth.assign(moves_within(wish.reach).size(), -1);
-                    if (recall.depth[c.k] < 0) recall.depth[c.k] = line_depth(ground, c.ink(), wish.graze);
-                    if (recall.depth[c.k] > most) return true;
+                    depth = recall.depth_at(c.k, ground, wish.graze, c.moved);
+                    if (depth > most) return true;
                 }
+                // The line of sight last, the costliest question.
+                if (sight && !wish.belongs.sight.empty() &&
+                    !recall.in_sight_at(static_cast<int>(Test::belongs), c.k, *sight, c.moved))
+                    return true;
                 if (++asked > most_places_asked_hemmed) return false;
                 Room known;
                 known.from_strokes = blank_strokes, known.from_dots = blank_dots;
                 // In the grazed pass the depth is known, whole: no deeper than the graze.
-                const Room room = room_asked(ground, c.ink(), &recall, 1 << 20, &known, pass == Way::grazed ? recall.depth[c.k] : -1);
+                const Room room = room_asked(ground, c.ink(), &recall, 1 << 20, &known, depth);
                 const Way way = way_of(room, wish.graze);
                 const Standing s = Standing::of(room, way);
                 if (!best_standing || s < *best_standing) best_standing = s, best = placed_at(c, room, way);
                 return true;
             },
-            open);
+            open, 0, true);
     }
     if (best && best_standing->worst_way() < Way::run_into) return *best;
     if (wish.further) {
@@ -148,7 +159,7 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
         // it is, and the room from the texts is the cheaper question. Once
         // the label has its maps for its whole reach, only the moves they
         // leave open are gone through, from where the search stands.
-        const SightLines* sight = looking && !wish.belongs.sight.empty() ? &looking->lines(Test::belongs) : nullptr;
+        const LinesOfSight* sight = looking && !wish.belongs.sight.empty() ? &looking->lines(Test::belongs) : nullptr;
         const int t = static_cast<int>(Test::belongs);
         // Takes the candidate where it keeps clear and, asked last, stands in
         // sight; false where the search is over.
@@ -162,9 +173,9 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
             found = true;
             return false;
         };
+        const Moves* blocked = &blocked_within(std::min(wish.reach, 16));
         std::size_t mapped_from = recall && recall->made ? 0 : static_cast<std::size_t>(-1);
         if (mapped_from != 0) {
-            const Moves* blocked = &blocked_within(std::min(wish.reach, 16));
             for_each_place(
                 wish, Test::belongs, recall, nullptr,
                 [&](std::size_t k, int dx, int dy) {
@@ -219,7 +230,7 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
     // readable (its ink touching none). Where none is, the places that
     // belong otherwise, the label recorded out of sight, unless those touch
     // a text too.
-    Looking looking(ground, wish);
+    Looking looking(ground, wish, recall && recall->layers ? recall->layers->split.pieces : static_cast<std::size_t>(-1));
     Placed placed = search(ground, wish, recall, &looking);
     if (wish.belongs.sight.empty() || (placed.belongs && placed.in_sight && placed.room.from_texts >= 1)) return placed;
     Placed unseen = search(ground, wish, recall, nullptr);

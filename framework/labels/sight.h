@@ -47,6 +47,7 @@ SightBox sight_box(const Sight& sight, SightBox box);
 // The answers are in_sight's, piece for piece.
 class SightLines {
 public:
+    SightLines() = default;
     SightLines(const Ground& ground, const Sight& sight, SightBox box, std::size_t first = 0,
                std::size_t last = static_cast<std::size_t>(-1));
     // Whether the ink stands in sight of what it names, as far as these
@@ -56,13 +57,21 @@ public:
     bool none() const { return pieces_.empty(); }
 
 private:
-    const Sight* sight_;
+    const Sight* sight_ = nullptr;
     struct Kept {
         Ground::Piece piece;
         std::size_t stroke_from, stroke_to;  // the pieces of its stroke, within strokes_
     };
     std::vector<Kept> pieces_;
     std::vector<Ground::Piece> strokes_;  // the pieces of the kept pieces' strokes, stroke by stroke
+};
+
+// The line of sight of one label over a figure's ground shared by its tries
+// and over what the try at hand laid on it, apart: what holds on the shared
+// ground holds for every try.
+struct LinesOfSight {
+    SightLines shared, part;
+    bool clear(const Ink& ink) const { return shared.clear(ink) && part.clear(ink); }
 };
 
 }  // namespace lesson::labels

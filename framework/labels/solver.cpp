@@ -38,7 +38,7 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
     // The line of sight asked last, of the places that keep clear (or
     // first, through the maps, where the label has its maps).
     Looking looking(ground, wish);
-    const SightLines* sight = wish.belongs.sight.empty() ? nullptr : &looking.lines(Test::belongs);
+    const LinesOfSight* sight = wish.belongs.sight.empty() ? nullptr : &looking.lines(Test::belongs);
     const int t = static_cast<int>(Test::belongs);
     const bool mapped = recall && recall->made;
     for_each_place(
@@ -148,7 +148,11 @@ std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes) {
     return place_in_turn(ground, wishes, std::vector<LabelRecall*>(wishes.size(), nullptr));
 }
 
-std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wish>& wishes, Memory* memory) {
+namespace {
+
+// place_all_hemmed_first, on the layers of a figure's tries where given.
+std::vector<Placed> place_hemmed_first(Ground& ground, const std::vector<Wish>& wishes, Memory* memory,
+                                       Layers* layers) {
     const std::size_t base = ground.texts.size();
     std::vector<std::size_t> order(wishes.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -173,12 +177,17 @@ std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wis
                            static_cast<int>(std::ceil(box.x1)), static_cast<int>(std::ceil(box.y1)));
     };
     for (std::size_t i = 0; i < wishes.size(); ++i) {
-        if (recalls[i]->seen_kept) {
+        LabelRecall& recall = *recalls[i];
+        recall.layers = layers;
+        if (recall.seen_kept) {
             Ground::View now = view_about(i);
-            if (recalls[i]->seen == now) continue;
-            recalls[i]->seen = std::move(now);
+            if (recall.seen == now) continue;
+            recall.seen = std::move(now);
         }
-        recalls[i]->forget_ground();
+        // What it found on the figure's shared ground holds for its other tries.
+        const int figure = layers ? layers->figure : -1;
+        recall.forget_ground(figure < 0 || recall.figure != figure);
+        recall.figure = figure;
     }
     // The labels placed in `by`, answered in the wishes' order.
     auto placed_in = [&](const std::vector<std::size_t>& by) {
@@ -216,7 +225,14 @@ std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wis
     if (memory != &own && !best_standing.all_clear())
         for (std::size_t i = 0; i < wishes.size(); ++i)
             if (!recalls[i]->seen_kept) recalls[i]->seen = view_about(i), recalls[i]->seen_kept = true;
+    for (auto& recall : recalls) recall->layers = nullptr;
     return best;
+}
+
+}  // namespace
+
+std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wish>& wishes, Memory* memory) {
+    return place_hemmed_first(ground, wishes, memory, nullptr);
 }
 
 const Tried& place_on_best_try(const std::vector<float>& figure, const std::function<Ground(int)>& make_ground,
@@ -243,10 +259,13 @@ const Tried& place_on_best_try(const std::vector<float>& figure, const std::func
         }
         return false;
     };
-    // One ground at a time; each try's part is laid on it and taken off again.
+    // One ground at a time; each try's part is laid on it and taken off
+    // again. What a label finds on the ground shared by the tries holds for
+    // all of them (the layers); another ground is another figure.
     std::optional<Ground> ground;
     int ground_made = -1;
     Ground::Mark bare{};
+    Layers layers;
     for (std::size_t t = 0; t < tries.size(); ++t) {
         const Try& attempt = tries[t];
         if (best && !short_near(attempt.changes, attempt.last_resort)) continue;
@@ -254,10 +273,14 @@ const Tried& place_on_best_try(const std::vector<float>& figure, const std::func
             ground = make_ground(attempt.ground);
             ground_made = attempt.ground;
             bare = ground->mark();
+            layers = Layers{};
+            layers.figure = ++MemoryAccess::grounds_made(memory);
+            for (auto& recall : MemoryAccess::recalls(memory)) recall->seen_kept = false;
         }
         ground->back_to(bare);
         attempt.lay(*ground);
-        std::vector<Placed> placed = place_all_hemmed_first(*ground, wishes, &memory);
+        layers.lay(*ground, bare);
+        std::vector<Placed> placed = place_hemmed_first(*ground, wishes, &memory, &layers);
         const Standing s = standing_of(placed);
         const bool better = !best || (attempt.last_resort ? s.hemmed() < best_standing.hemmed() : s < best_standing);
         if (better) best = Tried{t, std::move(placed)}, best_standing = s;

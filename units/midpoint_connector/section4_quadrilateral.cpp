@@ -189,14 +189,12 @@ const Text& heading() {
 }
 constexpr Spot heading_at{40, 30};
 
-// The figure's lines and marks, and the texts around it, as the names that
-// follow A keep clear of them: ABCD and PQRS (pen 5), the diagonals (pen 4),
-// the marks of the angles AOB and SPQ (filled sectors of `sector_radius`,
-// pen 4, or squares of side 30, pen 6), the heading and the measured values
-// on the left (printed after the names, measured where they will stand).
-// BC's arc and length, which may move, are laid on it by each try.
-labels::Ground figure_ground(bool o_shown, bool o_marked, bool right_angles, float sector_radius,
-                             const std::vector<ShownValue>& values) {
+// The figure's lines and the texts around it, as the names that follow A
+// keep clear of them: ABCD and PQRS (pen 5), the diagonals (pen 4), the
+// heading and the measured values on the left (printed after the names,
+// measured where they will stand). The angle marks and BC's arc and length,
+// which may change, are laid on it by each try.
+labels::Ground figure_ground(bool o_shown, const std::vector<ShownValue>& values) {
     labels::Ground ground;
     ground.keep_inside(0, 0, page_width - 1, figure_area_bottom - 1);
     const float pen = RT_GET_LINE_WIDTH();
@@ -208,7 +206,24 @@ labels::Ground figure_ground(bool o_shown, bool o_marked, bool right_angles, flo
     RT_SET_LINE_WIDTH(4);
     ground.add_line(table_point(1), table_point(3));
     ground.add_line(table_point(2), table_point(4));
-    // The marks at O and P as the page draws them, with the same points.
+    RT_SET_LINE_WIDTH(pen);
+    labels::Memory& memory = names_memory();
+    ground.add_text(memory.text_ink(heading_at, heading()));
+    // The values' column ends before the figure's area: a name comes near it
+    // only from a point within its reach of the area's left edge.
+    bool near_values = false;
+    for (int k = 1; k <= (o_shown ? 9 : 8); ++k) near_values = near_values || GY5(k) < figure_area_left + 150;
+    if (near_values)
+        for (const ShownValue& value : values) ground.add_text(memory.text_ink(value.at, value.text));
+    return ground;
+}
+
+// The marks of the angles AOB and SPQ as the page draws them, with the same
+// points: filled sectors of `sector_radius` (pen 4), or squares of side 30
+// (pen 6).
+void lay_angle_marks(labels::Ground& ground, bool o_marked, bool right_angles, float sector_radius) {
+    const float pen = RT_GET_LINE_WIDTH();
+    RT_SET_LINE_WIDTH(4);
     auto right_angle_at = [&](float v, float p, float r) {
         const std::array<Spot, 3> corners = right_angle_mark_corners(v, p, r, square_look);
         RT_SET_LINE_WIDTH(6);
@@ -227,15 +242,6 @@ labels::Ground figure_ground(bool o_shown, bool o_marked, bool right_angles, flo
         sector_at(5, opening_at(5, 6, 8));
     }
     RT_SET_LINE_WIDTH(pen);
-    labels::Memory& memory = names_memory();
-    ground.add_text(memory.text_ink(heading_at, heading()));
-    // The values' column ends before the figure's area: a name comes near it
-    // only from a point within its reach of the area's left edge.
-    bool near_values = false;
-    for (int k = 1; k <= (o_shown ? 9 : 8); ++k) near_values = near_values || GY5(k) < figure_area_left + 150;
-    if (near_values)
-        for (const ShownValue& value : values) ground.add_text(memory.text_ink(value.at, value.text));
-    return ground;
 }
 
 // BC's length arc, `height` px out on the right of B->C as seen on the
@@ -310,8 +316,8 @@ const labels::Tried& place_names(bool o_shown, bool o_marked, bool right_angles,
     for (const ArcLayout& at : arc_layouts) {
         const bool smaller_marks = at.sector_radius < 30;
         labels::Try attempt;
-        attempt.ground = smaller_marks ? 1 : 0;
-        attempt.lay = [&bc_length, at, dy = shifts.bc_length.y](labels::Ground& ground) {
+        attempt.lay = [&bc_length, at, o_marked, right_angles, dy = shifts.bc_length.y](labels::Ground& ground) {
+            lay_angle_marks(ground, o_marked, right_angles, at.sector_radius);
             lay_bc_arc(ground, bc_length, at.length_dx, dy, at.arc_height);
         };
         attempt.changes = {bc};
@@ -322,11 +328,8 @@ const labels::Tried& place_names(bool o_shown, bool o_marked, bool right_angles,
     const std::vector<float> figure{GY5(1), t0014(1), GY5(2), t0014(2), GY5(3),
                                     t0014(3), GY5(4), t0014(4), shifts.bc_length.x, shifts.bc_length.y};
     return labels::place_on_best_try(
-        figure,
-        [&](int ground) {
-            return figure_ground(o_shown, o_marked, right_angles, ground == 0 ? 30.0f : 12.0f, values);
-        },
-        tries, [&] { return names_to_place(names_shown(o_shown)); }, names_memory());
+        figure, [&](int) { return figure_ground(o_shown, values); }, tries,
+        [&] { return names_to_place(names_shown(o_shown)); }, names_memory());
 }
 
 void print_names(bool o_shown, const labels::Tried& placed) {
