@@ -23,13 +23,59 @@ bool inside_polygon(Spot p, const std::vector<Spot>& corners) {
 
 }  // namespace
 
-Ground::Ground() : row_words_((width + word_bits - 1) / word_bits) {
-    for (auto& layer : bits_) layer.assign(static_cast<std::size_t>(row_words_) * height, 0);
+namespace {
+
+constexpr std::size_t page_words = static_cast<std::size_t>((Ground::width + word_bits - 1) / word_bits) * Ground::height;
+
+// Layers no ground holds any more, ready for the next. Never destroyed: a
+// ground kept by a figure's memory goes at the program's end, after any
+// static store would have.
+std::vector<std::vector<std::uint64_t>>& spare_words() {
+    static auto* spare = new std::vector<std::vector<std::uint64_t>>();
+    return *spare;
 }
+
+std::vector<std::uint64_t> take_words() {
+    std::vector<std::vector<std::uint64_t>>& spare = spare_words();
+    if (spare.empty()) return std::vector<std::uint64_t>(page_words, 0);
+    std::vector<std::uint64_t> words = std::move(spare.back());
+    spare.pop_back();
+    return words;
+}
+
+void give_back(std::vector<std::uint64_t>& words) {
+    constexpr std::size_t most_kept = 16;
+    if (words.size() == page_words && spare_words().size() < most_kept) spare_words().push_back(std::move(words));
+}
+
+}  // namespace
+
+PageWords::PageWords() : words_(take_words()) { std::fill(words_.begin(), words_.end(), 0); }
+PageWords::PageWords(const PageWords& other) : words_(take_words()) {
+    std::copy(other.words_.begin(), other.words_.end(), words_.begin());
+}
+PageWords::PageWords(PageWords&& other) noexcept : words_(std::move(other.words_)) {}
+PageWords& PageWords::operator=(const PageWords& other) {
+    if (this != &other) {
+        if (words_.size() != page_words) words_ = take_words();
+        std::copy(other.words_.begin(), other.words_.end(), words_.begin());
+    }
+    return *this;
+}
+PageWords& PageWords::operator=(PageWords&& other) noexcept {
+    if (this != &other) {
+        give_back(words_);
+        words_ = std::move(other.words_);
+    }
+    return *this;
+}
+PageWords::~PageWords() { give_back(words_); }
+
+Ground::Ground() : row_words_((width + word_bits - 1) / word_bits) {}
 
 void Ground::set(Layer layer, const InkRuns& runs) {
     const std::size_t l = static_cast<std::size_t>(layer);
-    std::vector<std::uint64_t>& bits = bits_[l];
+    PageWords& bits = bits_[l];
     for (const InkRun& r : runs) {
         if (r.y < 0 || r.y >= height) continue;
         const int x0 = std::max(r.x0, 0), x1 = std::min(r.x1, width);
@@ -67,15 +113,11 @@ void Ground::back_to(const Mark& m) {
 Ground Ground::laid_since(const Mark& m) const {
     Ground laid;
     // The journal holds each word changed since the first mark with what it
-    // was, the earliest change first: what a word was at the mark is its
-    // first change at or after the mark.
-    std::vector<char> seen[3];
-    for (auto& s : seen) s.assign(bits_[0].size(), 0);
+    // was: the pixels set since the mark are those a word has now and had
+    // not at one of its changes since.
     for (std::size_t i = m.journal; i < journal_.size(); ++i) {
         const Change& c = journal_[i];
-        if (seen[c.layer][c.at]) continue;
-        seen[c.layer][c.at] = 1;
-        laid.bits_[c.layer][c.at] = bits_[c.layer][c.at] & ~c.was;
+        laid.bits_[c.layer][c.at] |= bits_[c.layer][c.at] & ~c.was;
     }
     return laid;
 }
@@ -126,7 +168,7 @@ bool Ground::any(Layer layer, int x0, int y0, int x1, int y1) const {
     x0 = std::max(x0, 0), y0 = std::max(y0, 0);
     x1 = std::min(x1, width - 1), y1 = std::min(y1, height - 1);
     if (x0 > x1 || y0 > y1) return false;
-    const std::vector<std::uint64_t>& bits = bits_[static_cast<std::size_t>(layer)];
+    const PageWords& bits = bits_[static_cast<std::size_t>(layer)];
     const int w0 = x0 / word_bits, w1 = x1 / word_bits;
     const std::uint64_t first = ~std::uint64_t{0} << (x0 % word_bits);
     const std::uint64_t last =

@@ -14,6 +14,28 @@
 
 namespace lesson::labels {
 
+// The words of one layer of a ground's pixels, a bit a pixel: a page's
+// worth, handed on to the next ground once this one goes (a figure the
+// learner moves makes a ground at every place), so that no page of memory
+// is asked of the system again for each.
+class PageWords {
+public:
+    PageWords();
+    PageWords(const PageWords& other);
+    PageWords(PageWords&& other) noexcept;
+    PageWords& operator=(const PageWords& other);
+    PageWords& operator=(PageWords&& other) noexcept;
+    ~PageWords();
+    std::uint64_t& operator[](std::size_t i) { return words_[i]; }
+    std::uint64_t operator[](std::size_t i) const { return words_[i]; }
+    std::uint64_t* data() { return words_.data(); }
+    const std::uint64_t* data() const { return words_.data(); }
+    std::size_t size() const { return words_.size(); }
+
+private:
+    std::vector<std::uint64_t> words_;
+};
+
 class Ground {
 public:
     // The page labels stand on, px.
@@ -137,7 +159,7 @@ public:
 private:
     void set(Layer layer, const InkRuns& runs);
     int row_words_;
-    std::vector<std::uint64_t> bits_[3];
+    PageWords bits_[3];
     std::vector<Line> lines_;
     std::vector<Piece> pieces_;
     int strokes_laid_ = 0;
