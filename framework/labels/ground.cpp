@@ -119,7 +119,24 @@ Ground Ground::laid_since(const Mark& m) const {
         const Change& c = journal_[i];
         laid.bits_[c.layer][c.at] |= bits_[c.layer][c.at] & ~c.was;
     }
+    // A stroke that is not a line laid where a line stood before is still a
+    // stroke: every pixel of the marks layer is one of the strokes layer, as
+    // on the whole ground.
+    const std::size_t strokes = static_cast<std::size_t>(Layer::strokes), marks = static_cast<std::size_t>(Layer::marks);
+    for (std::size_t i = m.journal; i < journal_.size(); ++i)
+        if (journal_[i].layer == marks) laid.bits_[strokes][journal_[i].at] |= laid.bits_[marks][journal_[i].at];
+    laid.lines_.assign(lines_.begin() + static_cast<std::ptrdiff_t>(std::min(m.lines, lines_.size())), lines_.end());
     return laid;
+}
+
+bool Ground::lines_in(int x0, int y0, int x1, int y1) const {
+    for (const Line& line : lines_) {
+        const float pad = line.half_pen + 2;
+        if (std::min(line.a.x, line.b.x) - pad <= static_cast<float>(x1) && std::max(line.a.x, line.b.x) + pad >= static_cast<float>(x0) &&
+            std::min(line.a.y, line.b.y) - pad <= static_cast<float>(y1) && std::max(line.a.y, line.b.y) + pad >= static_cast<float>(y0))
+            return true;
+    }
+    return false;
 }
 
 bool Ground::laid_since_in(const Mark& m, int x0, int y0, int x1, int y1) const {

@@ -142,6 +142,8 @@ public:
         float length, ux, uy;  // its length and the unit step from a towards b
     };
     const std::vector<Line>& lines() const { return lines_; }
+    // Whether a line's pixels may stand in the box (pixels, inclusive).
+    bool lines_in(int x0, int y0, int x1, int y1) const;
     // The figure as the eye meets it between a label and what it names: the
     // middle lines of its lines and of the sides of its marks, its arcs in
     // short chords, and its dotted arcs read as the curve through their dots

@@ -86,10 +86,22 @@ const Moves& LabelRecall::out_of_sight(int test, int reach) {
 void LabelRecall::make(const Ground& ground, const Wish& wish) {
     if (made) return;
     using Layer = Ground::Layer;
+    // The maps of one ground. Where none of its strokes within reach is a
+    // line, the strokes that are not lines are all of them, and where it has
+    // none of those, none of its moves meets one.
     auto maps_of = [&](const Ground& of, std::vector<Moves>& near_strokes, std::vector<Moves>& near_dots, Moves& over) {
         near_strokes = near_moves(of, wish.ink, wish.reach, Layer::strokes, room_from_stroke);
         near_dots = near_moves(of, wish.ink, wish.reach, Layer::dots, room_from_dot);
-        over = near_moves(of, wish.ink, wish.reach, Layer::marks, 0)[0];
+        const int wide = wish.reach;
+        const Ink& ink = wish.ink;
+        if (!of.any(Layer::marks, ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide)) {
+            over = near_strokes[0];
+            std::fill(over.bits.begin(), over.bits.end(), 0);
+        } else if (!of.lines_in(ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide)) {
+            over = near_strokes[0];
+        } else {
+            over = near_moves(of, wish.ink, wish.reach, Layer::marks, 0)[0];
+        }
     };
     // What the try laid within reach joins the shared ground's maps: a move
     // comes within g px of the whole ground where it does of either part.
