@@ -3,7 +3,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "framework/text_engine.h"
 #include "rules.h"
@@ -114,6 +118,93 @@ int blank_between(const Ink& a, const Ink& b, int enough) {
         }
     }
     return least;
+}
+
+TextField::TextField(const Ink& text) {
+    x0_ = text.x0 - margin, y0_ = text.y0 - margin;
+    width_ = text.x1 - text.x0 + 1 + 2 * margin, height_ = text.y1 - text.y0 + 1 + 2 * margin;
+    // A border of one pixel all round, never nearer than the pixels inside
+    // it, spares the sweeps asking where a row or a column ends.
+    const int w = width_ + 2, h = height_ + 2;
+    std::vector<unsigned char> d(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 255);
+    auto at = [&](int x, int y) -> unsigned char& { return d[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)]; };
+    for (const InkRun& r : text.runs)
+        for (int x = r.x0; x < r.x1; ++x) at(x - x0_ + 1, r.y - y0_ + 1) = 0;
+    // Two sweeps, each pixel taking one more than its nearest neighbour
+    // (across, down or slanting) swept before it: the distance in the
+    // larger of the two directions, exactly.
+    auto take = [](unsigned char& to, unsigned char from) {
+        if (from < 254 && from + 1 < to) to = static_cast<unsigned char>(from + 1);
+    };
+    for (int y = 1; y <= height_; ++y)
+        for (int x = 1; x <= width_; ++x) {
+            unsigned char& here = at(x, y);
+            take(here, at(x - 1, y)), take(here, at(x - 1, y - 1)), take(here, at(x, y - 1)), take(here, at(x + 1, y - 1));
+        }
+    for (int y = height_; y >= 1; --y)
+        for (int x = width_; x >= 1; --x) {
+            unsigned char& here = at(x, y);
+            take(here, at(x + 1, y)), take(here, at(x + 1, y + 1)), take(here, at(x, y + 1)), take(here, at(x - 1, y + 1));
+        }
+    distance_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(&at(1, y + 1), width_, distance_.begin() + static_cast<std::ptrdiff_t>(y) * width_);
+}
+
+int TextField::blank(const Ink& ink, int enough) const {
+    if (enough > margin || ink.empty()) return -2;
+    int least = enough;
+    for (const InkRun& r : ink.runs) {
+        // Pixels outside the field stand further than the margin.
+        const int y = r.y - y0_;
+        if (y < 0 || y >= height_) continue;
+        const int from = std::max(r.x0 - x0_, 0), to = std::min(r.x1 - x0_, width_);
+        const unsigned char* row = distance_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        for (int x = from; x < to; ++x)
+            if (row[x] - 1 < least) {
+                least = row[x] - 1;
+                if (least < 0) return -1;
+            }
+    }
+    return least;
+}
+
+namespace {
+
+bool same_ink(const Ink& a, const Ink& b) {
+    if (a.x0 != b.x0 || a.y0 != b.y0 || a.x1 != b.x1 || a.y1 != b.y1 || a.runs.size() != b.runs.size()) return false;
+    for (std::size_t i = 0; i < a.runs.size(); ++i)
+        if (a.runs[i].y != b.runs[i].y || a.runs[i].x0 != b.runs[i].x0 || a.runs[i].x1 != b.runs[i].x1) return false;
+    return true;
+}
+
+std::uint64_t ink_key(const Ink& ink) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](int v) { h = (h ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))) * 1099511628211ull; };
+    mix(ink.x0), mix(ink.y0), mix(ink.x1), mix(ink.y1), mix(static_cast<int>(ink.runs.size()));
+    for (const InkRun& r : ink.runs) mix(r.y), mix(r.x0), mix(r.x1);
+    return h;
+}
+
+}  // namespace
+
+std::shared_ptr<const TextField> text_field(const Ink& text) {
+    struct Kept {
+        Ink text;
+        std::shared_ptr<const TextField> field;
+    };
+    // A figure the learner moves meets new texts at every place: the fields
+    // kept are forgotten all at once past a few figures' worth.
+    constexpr std::size_t most_kept = 256;
+    static auto* kept = new std::unordered_map<std::uint64_t, std::vector<Kept>>();
+    static std::size_t count = 0;
+    if (count >= most_kept) kept->clear(), count = 0;
+    std::vector<Kept>& alike = (*kept)[ink_key(text)];
+    for (const Kept& k : alike)
+        if (same_ink(k.text, text)) return k.field;
+    alike.push_back({text, std::make_shared<const TextField>(text)});
+    ++count;
+    return alike.back().field;
 }
 
 bool side_by_side(const Ink& a, const Ink& b) {

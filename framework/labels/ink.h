@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "framework/globals.h"
 
@@ -55,6 +57,23 @@ void keeping_label_globals(const std::function<void()>& work);
 // Blank px between two inks (-1 where they touch or overlap), counted up to
 // `enough`: a pair further apart answers `enough`.
 int blank_between(const Ink& a, const Ink& b, int enough);
+// The blank px from every pixel about a text to its ink (the distance
+// across, down or slanting, in whole pixels, less one), made once for a text
+// a search asks about many times: blank_between(ink, text, enough) read off
+// it, the same answers, for `enough` up to the margin it covers.
+class TextField {
+public:
+    static constexpr int margin = 26;
+    explicit TextField(const Ink& text);
+    int blank(const Ink& ink, int enough) const;
+
+private:
+    int x0_ = 0, y0_ = 0, width_ = 0, height_ = 0;
+    std::vector<unsigned char> distance_;
+};
+// The field of a text, made once and kept by its ink for a few figures'
+// worth of texts (the same label at the same place is the same text).
+std::shared_ptr<const TextField> text_field(const Ink& text);
 // Blank px between the boxes of two inks (-1 where they meet): no pixel of
 // the one stands nearer the other.
 int blank_between_boxes(const Ink& a, const Ink& b);

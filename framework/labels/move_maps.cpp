@@ -242,6 +242,73 @@ Moves deeper_moves(const Ground& ground, std::size_t first, std::size_t last, co
     return moves_meeting(map, ink, reach);
 }
 
+Moves moves_touching(const std::vector<Ink>& texts, const Ink& ink, int reach) {
+    if (ink.empty()) return moves_meeting({}, ink, reach);
+    // The texts' pixels over the box the ink's moves reach, each grown by a
+    // pixel every way: the ink touches a text exactly where it meets them.
+    Blocked map;
+    map.x0 = ink.x0 - reach, map.y0 = ink.y0 - reach;
+    map.width = ink.x1 - ink.x0 + 1 + 2 * reach, map.height = ink.y1 - ink.y0 + 1 + 2 * reach;
+    map.words = (map.width + word_bits - 1) / word_bits;
+    map.bits.assign(static_cast<std::size_t>(map.words) * static_cast<std::size_t>(map.height), 0);
+    auto set = [&](int x, int y) {
+        if (x < map.x0 || y < map.y0 || x >= map.x0 + map.width || y >= map.y0 + map.height) return;
+        map.bits[static_cast<std::size_t>(y - map.y0) * static_cast<std::size_t>(map.words) +
+                 static_cast<std::size_t>((x - map.x0) / word_bits)] |= std::uint64_t{1} << ((x - map.x0) % word_bits);
+    };
+    for (const Ink& text : texts) {
+        if (text.x1 + 1 < map.x0 || text.x0 - 1 >= map.x0 + map.width || text.y1 + 1 < map.y0 ||
+            text.y0 - 1 >= map.y0 + map.height)
+            continue;
+        for (const InkRun& r : text.runs)
+            for (int y = r.y - 1; y <= r.y + 1; ++y)
+                for (int x = r.x0 - 1; x <= r.x1; ++x) set(x, y);
+    }
+    return moves_meeting(map, ink, reach);
+}
+
+Moves moves_short_of_texts(const std::vector<Ink>& texts, const Ink& ink, int reach) {
+    Moves short_of = moves_meeting({}, ink, reach);
+    if (ink.empty()) return short_of;
+    for (const Ink& text : texts) {
+        if (text.empty() || text.x1 + room_beside_text < ink.x0 - reach || text.x0 - room_beside_text > ink.x1 + reach ||
+            text.y1 + room_beside_text < ink.y0 - reach || text.y0 - room_beside_text > ink.y1 + reach)
+            continue;
+        // The ink stands short of `room` px from the text where it meets the
+        // text grown by `room` every way (blank px count across, down or
+        // slanting): beside it, a character's advance; otherwise less.
+        for (const int room : {room_beside_text, room_from_text}) {
+            Blocked map;
+            map.x0 = ink.x0 - reach, map.y0 = ink.y0 - reach;
+            map.width = ink.x1 - ink.x0 + 1 + 2 * reach, map.height = ink.y1 - ink.y0 + 1 + 2 * reach;
+            map.words = (map.width + word_bits - 1) / word_bits;
+            map.bits.assign(static_cast<std::size_t>(map.words) * static_cast<std::size_t>(map.height), 0);
+            for (const InkRun& r : text.runs) {
+                const int x0 = std::max(r.x0 - room, map.x0), x1 = std::min(r.x1 - 1 + room, map.x0 + map.width - 1);
+                if (x0 > x1) continue;
+                for (int y = std::max(r.y - room, map.y0); y <= std::min(r.y + room, map.y0 + map.height - 1); ++y) {
+                    std::uint64_t* row = map.bits.data() + static_cast<std::size_t>(y - map.y0) * static_cast<std::size_t>(map.words);
+                    for (int x = x0 - map.x0; x <= x1 - map.x0;) {
+                        const int bit = x % word_bits, n = std::min(word_bits - bit, x1 - map.x0 - x + 1);
+                        row[x / word_bits] |= (n == word_bits ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1)) << bit;
+                        x += n;
+                    }
+                }
+            }
+            const Moves near = moves_meeting(map, ink, reach);
+            // Each row of moves by the room the text asks there.
+            for (int dy = -reach; dy <= reach; ++dy) {
+                Ink moved;
+                moved.x0 = ink.x0, moved.x1 = ink.x1, moved.y0 = ink.y0 + dy, moved.y1 = ink.y1 + dy;
+                if (room_between_texts(moved, text) != room) continue;
+                const std::size_t at = static_cast<std::size_t>(dy + reach) * static_cast<std::size_t>(short_of.row_words);
+                for (int k = 0; k < short_of.row_words; ++k) short_of.bits[at + static_cast<std::size_t>(k)] |= near.bits[at + static_cast<std::size_t>(k)];
+            }
+        }
+    }
+    return short_of;
+}
+
 Moves blocked_moves(const Ground& ground, const Ink& ink, int reach) {
     if (ink.empty()) return moves_meeting({}, ink, reach);
     return moves_meeting(blocked(ground, ink.x0 - reach, ink.y0 - reach, ink.x1 + reach, ink.y1 + reach), ink, reach);

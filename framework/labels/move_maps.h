@@ -33,6 +33,16 @@ Moves blocked_moves(const Ground& ground, const Ink& ink, int reach);
 // layer (within 0: overlapping one).
 std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, Ground::Layer of, int most);
 
+// The moves at which the ink would touch or overlap one of the texts (no
+// blank pixel between them: blank_between under 1).
+Moves moves_touching(const std::vector<Ink>& texts, const Ink& ink, int reach);
+
+// The moves at which the ink would stand short of the room the texts ask
+// (room_between_texts: a character's advance from a text beside it, less
+// from one above or below), as room_of counts it on a ground that does not
+// ask a text's room on every row it shares.
+Moves moves_short_of_texts(const std::vector<Ink>& texts, const Ink& ink, int reach);
+
 // The moves at which a line of the ground (those from `first` to `last` in
 // the order they were laid) surely reaches deeper than `graze` px into the
 // ink (line_depth would say so): its middle line comes nearer than the pen

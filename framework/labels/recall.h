@@ -189,8 +189,11 @@ struct LabelRecall {
     // room_beside_text of one of them are all the texts it read).
     struct Asked {
         int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
-        void take(const Ink& ink) {
-            x0 = std::min(x0, ink.x0), y0 = std::min(y0, ink.y0), x1 = std::max(x1, ink.x1), y1 = std::max(y1, ink.y1);
+        void take(const Ink& ink) { take(ink, 0, 0); }
+        // The ink moved (dx, dy).
+        void take(const Ink& ink, int dx, int dy) {
+            x0 = std::min(x0, ink.x0 + dx), y0 = std::min(y0, ink.y0 + dy);
+            x1 = std::max(x1, ink.x1 + dx), y1 = std::max(y1, ink.y1 + dy);
         }
         // Whether a text's box comes near enough one of the places for its
         // room to count there.

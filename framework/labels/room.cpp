@@ -86,7 +86,16 @@ float line_depth(const Ground& ground, const Ink& ink, float enough, std::size_t
     return deepest;
 }
 
-Room room_of(const Ground& ground, const Ink& ink, int enough, const Room* known, float known_depth) {
+int TextRooms::blank(const Ink& ink, std::size_t text, int enough) {
+    // A field costs as much as a few dozen asks pairing runs.
+    constexpr int asks_before_a_field = 32;
+    const Ink& t = ground_.texts[text];
+    if (!fields_[text] && enough <= TextField::margin && ++asked_[text] >= asks_before_a_field) fields_[text] = text_field(t);
+    if (fields_[text] && enough <= TextField::margin) return fields_[text]->blank(ink, enough);
+    return blank_between(ink, t, enough);
+}
+
+Room room_of(const Ground& ground, const Ink& ink, int enough, const Room* known, float known_depth, TextRooms* texts) {
     Room room;
     room.inside = ground.inside(ink);
     // Blank px to a layer, up to `asked`: the widest grown runs that meet none of its pixels.
@@ -113,13 +122,14 @@ Room room_of(const Ground& ground, const Ink& ink, int enough, const Room* known
     room.from_dots = known ? known->from_dots : blank_to(Layer::dots, room_from_dot);
     room.short_by = std::max(room.short_by, room_from_dot - room.from_dots);
     if (room.short_by > enough) return room;
-    for (const Ink& text : ground.texts) {
+    for (std::size_t i = 0; i < ground.texts.size(); ++i) {
+        const Ink& text = ground.texts[i];
         // Boxes further apart than any text asks: nothing to count.
         const int boxes = blank_between_boxes(ink, text);
         if (boxes >= room_beside_text) continue;
         int asked = room_between_texts(ink, text);
         if (boxes >= asked && !ground.beside_on_every_row) continue;
-        int blank = blank_between(ink, text, asked);
+        int blank = texts ? texts->blank(ink, i, asked) : blank_between(ink, text, asked);
         if (ground.beside_on_every_row && asked < room_beside_text) {
             const int across = blank_across_shared_rows(ink, text, room_beside_text);
             if (across < room_beside_text && across - room_beside_text < blank - asked)

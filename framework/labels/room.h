@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <vector>
 
 #include "ground.h"
 #include "rules.h"
@@ -39,13 +41,28 @@ struct Room {
     bool grazed_within(float depth) const { return only_lines_overlap() && inside && line_depth <= depth; }
 };
 
+// The texts of a ground as one search asks about them: a text asked about
+// often has its field made (TextField), and later asks read it off; the
+// same answers as blank_between.
+class TextRooms {
+public:
+    explicit TextRooms(const Ground& ground) : ground_(ground), asked_(ground.texts.size()), fields_(ground.texts.size()) {}
+    int blank(const Ink& ink, std::size_t text, int enough);
+
+private:
+    const Ground& ground_;
+    std::vector<int> asked_;
+    std::vector<std::shared_ptr<const TextField>> fields_;
+};
+
 // The room the ink keeps on the ground; counting stops once it falls short
 // by more than `enough`. Where the blank px to the strokes and to the dots
 // are known already (`known`'s from_strokes and from_dots, as this counts
 // them, from the maps of a label's moves), they are not counted again, nor
 // how deep the lines reach (`known_depth`, where 0 or more).
+// The texts' room is asked of `texts` where given (one search's asks).
 Room room_of(const Ground& ground, const Ink& ink, int enough = 1 << 20, const Room* known = nullptr,
-             float known_depth = -1);
+             float known_depth = -1, TextRooms* texts = nullptr);
 
 // How deep the pens of the ground's lines reach into the ink, px: half a
 // line's pen and half a pixel less the distance from its middle to the

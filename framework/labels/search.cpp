@@ -15,12 +15,21 @@ namespace {
 // A place no stroke or dot blocks keeps all its room from them.
 const Room full_room{};
 
-// The room the ink keeps (room_of); where the label has a recall, the ink's
-// box joins what its search has asked of the texts.
-Room room_asked(const Ground& ground, const Ink& ink, LabelRecall* recall, int enough = 1 << 20,
+// The room the ink keeps (room_of), the texts asked of `texts`; where the
+// label has a recall, the ink's box joins what its search has asked of them.
+Room room_asked(const Ground& ground, TextRooms& texts, const Ink& ink, LabelRecall* recall, int enough = 1 << 20,
                 const Room* known = nullptr, float known_depth = -1) {
     if (recall) recall->asked.take(ink);
-    return room_of(ground, ink, enough, known, known_depth);
+    return room_of(ground, ink, enough, known, known_depth, &texts);
+}
+
+// Whether the ink moved (dx, dy) stands in a filled face or outside the box
+// labels keep inside: there it keeps no room, whatever the texts (asked
+// before the room, it spares reading them).
+bool faced_or_outside(const Ground& ground, const Ink& ink, int dx, int dy) {
+    Ink box;
+    box.x0 = ink.x0 + dx, box.x1 = ink.x1 + dx, box.y0 = ink.y0 + dy, box.y1 = ink.y1 + dy;
+    return !ground.inside(box) || ground.in_face(box.middle());
 }
 
 // The best a place standing `way` can stand, from what the maps say of its
@@ -38,7 +47,7 @@ Standing at_best(Way way, int blank_strokes, int blank_dots) {
 // better what was found; failing apart and grazed, the places further out
 // the wish's looser test allows.
 Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wish, LabelRecall& recall,
-                    Looking* looking) {
+                    Looking* looking, TextRooms& texts) {
     recall.make(ground, wish);
     std::optional<Placed> best;
     std::optional<Standing> best_standing;
@@ -92,7 +101,7 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
                 Room known;
                 known.from_strokes = blank_strokes, known.from_dots = blank_dots;
                 // In the grazed pass the depth is known, whole: no deeper than the graze.
-                const Room room = room_asked(ground, c.ink(), &recall, 1 << 20, &known, depth);
+                const Room room = room_asked(ground, texts, c.ink(), &recall, 1 << 20, &known, depth);
                 const Way way = way_of(room, wish.graze);
                 const Standing s = Standing::of(room, way);
                 if (!best_standing || s < *best_standing) best_standing = s, best = placed_at(c, room, way);
@@ -108,6 +117,11 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
         float cost = 1e9f, length = 0;
         int blank_strokes = 0, blank_dots = 0;
         const std::span<const Move> moves = moves_within(wish.reach);
+        // Where the ink touches a text it keeps no room apart: asked of a map
+        // of the texts (but where a text beside it on any row asks its room
+        // on that row, which may keep it apart).
+        std::optional<Moves> touching;
+        if (!ground.beside_on_every_row) touching = moves_touching(ground.texts, wish.ink, wish.reach);
         for_each_place(
             wish, Test::further, &recall, looking ? &looking->lines(Test::further) : nullptr,
             [&](std::size_t k, int dx, int dy) {
@@ -118,9 +132,14 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
                 return Next::ask;
             },
             [&](const Candidate& c) {
+                if (faced_or_outside(ground, wish.ink, c.dx, c.dy)) return true;
+                if (touching && touching->at(c.dx, c.dy)) {
+                    recall.asked.take(wish.ink, c.dx, c.dy);
+                    return true;
+                }
                 Room known;
                 known.from_strokes = blank_strokes, known.from_dots = blank_dots;
-                const Room room = room_asked(ground, c.ink(), &recall, static_cast<int>(cost - length), &known);
+                const Room room = room_asked(ground, texts, c.ink(), &recall, static_cast<int>(cost - length), &known);
                 if (!room.apart() || length + static_cast<float>(room.short_by) >= cost) return true;
                 cost = length + static_cast<float>(room.short_by);
                 out = placed_at(c, room, Way::further);
@@ -133,12 +152,12 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
 }
 
 // The search for one label, asking the line of sight where `looking` is given.
-Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looking* looking) {
+Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looking* looking, TextRooms& texts) {
     Placed best;
     best.ink = wish.ink;
     best.belongs = !wish.belongs || wish.belongs(wish.ink);
     best.in_sight = !looking || looking->lines(Test::belongs).clear(wish.ink);
-    best.room = room_asked(ground, wish.ink, recall);
+    best.room = room_asked(ground, texts, wish.ink, recall);
     best.way = way_of(best.room, wish.graze);
     bool found = best.belongs && best.in_sight && best.room.clear();
     if (!found && !wish.ink.empty() && wish.reach > 0) {
@@ -163,10 +182,24 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
         const int t = static_cast<int>(Test::belongs);
         // Takes the candidate where it keeps clear and, asked last, stands in
         // sight; false where the search is over.
+        // Where many places fall short of the texts' room, a map of where
+        // the ink would stand short of it answers the rest.
+        int short_of_texts = 0;
+        std::optional<Moves> texts_map;
         auto clear_place = [&](const Candidate& c, bool sight_asked) {
+            if (faced_or_outside(ground, wish.ink, c.dx, c.dy)) return true;
+            if (texts_map && texts_map->at(c.dx, c.dy)) {
+                if (recall) recall->asked.take(wish.ink, c.dx, c.dy);
+                return true;
+            }
             // Not blocked: all the room from strokes and dots.
-            const Room room = room_asked(ground, c.ink(), recall, 0, &full_room);
-            if (!room.clear()) return true;
+            const Room room = room_asked(ground, texts, c.ink(), recall, 0, &full_room);
+            if (!room.clear()) {
+                constexpr int short_before_a_map = 32;
+                if (++short_of_texts == short_before_a_map && !ground.beside_on_every_row)
+                    texts_map = moves_short_of_texts(ground.texts, wish.ink, wish.reach);
+                return true;
+            }
             if (!sight_asked && sight && !(recall ? recall->in_sight_at(t, c.k, *sight, c.moved) : sight->clear(c.ink())))
                 return true;
             best = placed_at(c, room, Way::clear);
@@ -198,7 +231,7 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
     }
     if (!found && (wish.graze > 0 || wish.further) && !wish.ink.empty()) {
         LabelRecall own;
-        best = place_hemmed(ground, wish, best, recall ? *recall : own, looking);
+        best = place_hemmed(ground, wish, best, recall ? *recall : own, looking, texts);
     } else if (!found) {
         // None keeps every room: of the belonging places, the one that stands best.
         std::optional<Standing> best_standing;
@@ -211,7 +244,7 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
                 // keeps the rest of its room: counting stops there.
                 const int enough = best_standing && best_standing->worst_way() <= Way::apart ? best_standing->worst_short
                                                                                            : 1 << 20;
-                const Room room = room_asked(ground, c.ink(), recall, enough);
+                const Room room = room_asked(ground, texts, c.ink(), recall, enough);
                 const Way way = way_of(room, wish.graze);
                 const Standing s = Standing::of(room, way);
                 if (!best_standing || s < *best_standing) best_standing = s, best = placed_at(c, room, way);
@@ -231,9 +264,10 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
     // belong otherwise, the label recorded out of sight, unless those touch
     // a text too.
     Looking looking(ground, wish, recall && recall->layers ? recall->layers->split.pieces : static_cast<std::size_t>(-1));
-    Placed placed = search(ground, wish, recall, &looking);
+    TextRooms texts(ground);
+    Placed placed = search(ground, wish, recall, &looking, texts);
     if (wish.belongs.sight.empty() || (placed.belongs && placed.in_sight && placed.room.from_texts >= 1)) return placed;
-    Placed unseen = search(ground, wish, recall, nullptr);
+    Placed unseen = search(ground, wish, recall, nullptr, texts);
     unseen.in_sight = looking.lines(Test::belongs).clear(unseen.ink);
     if (placed.belongs && placed.in_sight && unseen.room.from_texts < 1) return placed;
     return unseen;
