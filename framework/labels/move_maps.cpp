@@ -94,34 +94,53 @@ Blocked blocked(const Ground& ground, int x0, int y0, int x1, int y1) {
 }
 
 // The moves of the ink at which one of its pixels meets a bit of the map
-// (the map over the ink's box grown by `reach` each way).
-Moves moves_meeting(const Blocked& map, const Ink& ink, int reach) {
+// (the map over the ink's box grown by `reach` each way), on the rows of
+// moves from dy = `first` to `last` (all of them by default; the others are
+// left clear).
+Moves moves_meeting(const Blocked& map, const Ink& ink, int reach, int first = -(1 << 20), int last = 1 << 20) {
     Moves moves;
     moves.reach = reach;
     const int side = 2 * reach + 1;
     moves.row_words = (side + word_bits - 1) / word_bits;
     moves.bits.assign(static_cast<std::size_t>(moves.row_words) * side, 0);
-    if (ink.empty() || std::all_of(map.bits.begin(), map.bits.end(), [](std::uint64_t w) { return w == 0; }))
-        return moves;
+    first = std::max(first, -reach) + reach, last = std::min(last, reach) + reach;
+    if (ink.empty() || first > last) return moves;
+    // The map's rows from the first to the last with a bit set; none: the
+    // ink meets nothing.
+    const int words = map.words;
+    int top = map.height, bottom = -1;
+    for (int r = 0; r < map.height; ++r) {
+        const std::uint64_t* row = map.bits.data() + static_cast<std::size_t>(r) * words;
+        if (std::any_of(row, row + words, [](std::uint64_t w) { return w != 0; })) top = std::min(top, r), bottom = r;
+    }
+    if (bottom < 0) return moves;
     // For each width of run the ink has: bit j of a row set where the map
     // has a bit among j .. j + width - 1 (grown to the right by doubling),
-    // so that a run of that width starting at j meets the map there.
+    // so that a run of that width starting at j meets the map there. The
+    // rows are kept with two blank words after each, so that the words a run
+    // reads past the row's end read as blank.
     std::vector<int> widths;
     for (const InkRun& r : ink.runs) widths.push_back(r.x1 - r.x0);
     std::sort(widths.begin(), widths.end());
     widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
-    const int words = map.words;
-    std::vector<std::uint64_t> spread, step(static_cast<std::size_t>(words));
-    thread_local std::vector<std::uint64_t> padded_rows;
+    const int padded = words + 2;
+    thread_local std::vector<std::uint64_t> spread;
+    spread.assign(static_cast<std::size_t>(padded) * static_cast<std::size_t>(map.height), 0);
+    for (int r = top; r <= bottom; ++r)
+        std::copy_n(map.bits.data() + static_cast<std::size_t>(r) * words, words,
+                    spread.begin() + static_cast<std::ptrdiff_t>(r) * padded);
     auto or_shifted = [&](int by) {  // each bit j of spread also takes bit j + by
-        for (int r = 0; r < map.height; ++r) {
-            std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * words;
-            for (int k = 0; k < words; ++k) step[static_cast<std::size_t>(k)] = bits_at(row, words, 64 * k + by);
-            for (int k = 0; k < words; ++k) row[k] |= step[static_cast<std::size_t>(k)];
+        const int skip = by / word_bits, offset = by % word_bits;
+        for (int r = top; r <= bottom; ++r) {
+            std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * padded;
+            // Ascending: word k reads words k + skip and after, not yet changed.
+            for (int k = 0; k + skip < words; ++k) {
+                const std::uint64_t low = row[k + skip], high = row[k + skip + 1];
+                row[k] |= offset == 0 ? low : (low >> offset) | (high << (word_bits - offset));
+            }
         }
     };
-    // The widths in turn, each grown from the one before.
-    spread = map.bits;
+    const int out_words = moves.row_words;
     int covered = 1;
     for (const int width : widths) {
         if (width <= 0) continue;
@@ -130,27 +149,15 @@ Moves moves_meeting(const Blocked& map, const Ink& ink, int reach) {
             or_shifted(by);
             covered += by;
         }
-        // The spread rows, each with two blank words after it, so that the
-        // words a run reads past the row's end read as blank; rows with no
-        // bit set meet nothing.
-        const int padded = words + 2;
-        padded_rows.assign(static_cast<std::size_t>(padded) * static_cast<std::size_t>(map.height), 0);
-        std::vector<char> blank_row(static_cast<std::size_t>(map.height));
-        for (int r = 0; r < map.height; ++r) {
-            const std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * words;
-            blank_row[static_cast<std::size_t>(r)] = std::all_of(row, row + words, [](std::uint64_t w) { return w == 0; });
-            std::copy(row, row + words, padded_rows.begin() + static_cast<std::ptrdiff_t>(r) * padded);
-        }
-        const int out_words = moves.row_words;
         for (const InkRun& r : ink.runs) {
             if (r.x1 - r.x0 != width) continue;
             const int across = r.x0 - ink.x0, down = r.y - ink.y0;
-            const int first = across / word_bits, offset = across % word_bits;
+            const int word = across / word_bits, offset = across % word_bits;
             // The run moved by (dx, dy) starts at map bit across + reach + dx
-            // on map row down + reach + dy.
-            for (int dy = 0; dy < side; ++dy) {
-                if (blank_row[static_cast<std::size_t>(down + dy)]) continue;
-                const std::uint64_t* row = padded_rows.data() + static_cast<std::size_t>(down + dy) * padded + first;
+            // on map row down + reach + dy: only the map's rows with a bit.
+            const int from = std::max(first, top - down), to = std::min(last, bottom - down);
+            for (int dy = from; dy <= to; ++dy) {
+                const std::uint64_t* row = spread.data() + static_cast<std::size_t>(down + dy) * padded + word;
                 std::uint64_t* out = moves.bits.data() + static_cast<std::size_t>(dy) * out_words;
                 if (offset == 0)
                     for (int k = 0; k < out_words; ++k) out[k] |= row[k];
@@ -270,41 +277,57 @@ Moves moves_touching(const std::vector<Ink>& texts, const Ink& ink, int reach) {
 Moves moves_short_of_texts(const std::vector<Ink>& texts, const Ink& ink, int reach) {
     Moves short_of = moves_meeting({}, ink, reach);
     if (ink.empty()) return short_of;
-    for (const Ink& text : texts) {
-        if (text.empty() || text.x1 + room_beside_text < ink.x0 - reach || text.x0 - room_beside_text > ink.x1 + reach ||
-            text.y1 + room_beside_text < ink.y0 - reach || text.y0 - room_beside_text > ink.y1 + reach)
-            continue;
-        // The ink stands short of `room` px from the text where it meets the
-        // text grown by `room` every way (blank px count across, down or
-        // slanting): beside it, a character's advance; otherwise less.
-        for (const int room : {room_beside_text, room_from_text}) {
-            Blocked map;
-            map.x0 = ink.x0 - reach, map.y0 = ink.y0 - reach;
-            map.width = ink.x1 - ink.x0 + 1 + 2 * reach, map.height = ink.y1 - ink.y0 + 1 + 2 * reach;
-            map.words = (map.width + word_bits - 1) / word_bits;
-            map.bits.assign(static_cast<std::size_t>(map.words) * static_cast<std::size_t>(map.height), 0);
-            for (const InkRun& r : text.runs) {
-                const int x0 = std::max(r.x0 - room, map.x0), x1 = std::min(r.x1 - 1 + room, map.x0 + map.width - 1);
-                if (x0 > x1) continue;
-                for (int y = std::max(r.y - room, map.y0); y <= std::min(r.y + room, map.y0 + map.height - 1); ++y) {
-                    std::uint64_t* row = map.bits.data() + static_cast<std::size_t>(y - map.y0) * static_cast<std::size_t>(map.words);
-                    for (int x = x0 - map.x0; x <= x1 - map.x0;) {
-                        const int bit = x % word_bits, n = std::min(word_bits - bit, x1 - map.x0 - x + 1);
-                        row[x / word_bits] |= (n == word_bits ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1)) << bit;
-                        x += n;
-                    }
+    // The ink stands short of `room` px from a text where it meets the text
+    // grown by `room` every way (blank px count across, down or slanting):
+    // a character's advance from a text beside it, less otherwise. The
+    // lesser room holds on every row of moves, for every text at once; the
+    // greater one only on the rows where a text stands beside the ink.
+    auto blank_map = [&] {
+        Blocked map;
+        map.x0 = ink.x0 - reach, map.y0 = ink.y0 - reach;
+        map.width = ink.x1 - ink.x0 + 1 + 2 * reach, map.height = ink.y1 - ink.y0 + 1 + 2 * reach;
+        map.words = (map.width + word_bits - 1) / word_bits;
+        map.bits.assign(static_cast<std::size_t>(map.words) * static_cast<std::size_t>(map.height), 0);
+        return map;
+    };
+    auto grown_text = [&](Blocked& map, const Ink& text, int room) {
+        for (const InkRun& r : text.runs) {
+            const int x0 = std::max(r.x0 - room, map.x0), x1 = std::min(r.x1 - 1 + room, map.x0 + map.width - 1);
+            if (x0 > x1) continue;
+            for (int y = std::max(r.y - room, map.y0); y <= std::min(r.y + room, map.y0 + map.height - 1); ++y) {
+                std::uint64_t* row = map.bits.data() + static_cast<std::size_t>(y - map.y0) * static_cast<std::size_t>(map.words);
+                for (int x = x0 - map.x0; x <= x1 - map.x0;) {
+                    const int bit = x % word_bits, n = std::min(word_bits - bit, x1 - map.x0 - x + 1);
+                    row[x / word_bits] |= (n == word_bits ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1)) << bit;
+                    x += n;
                 }
             }
-            const Moves near = moves_meeting(map, ink, reach);
-            // Each row of moves by the room the text asks there.
-            for (int dy = -reach; dy <= reach; ++dy) {
-                Ink moved;
-                moved.x0 = ink.x0, moved.x1 = ink.x1, moved.y0 = ink.y0 + dy, moved.y1 = ink.y1 + dy;
-                if (room_between_texts(moved, text) != room) continue;
-                const std::size_t at = static_cast<std::size_t>(dy + reach) * static_cast<std::size_t>(short_of.row_words);
-                for (int k = 0; k < short_of.row_words; ++k) short_of.bits[at + static_cast<std::size_t>(k)] |= near.bits[at + static_cast<std::size_t>(k)];
-            }
         }
+    };
+    auto join = [&](const Moves& more) {
+        for (std::size_t i = 0; i < short_of.bits.size(); ++i) short_of.bits[i] |= more.bits[i];
+    };
+    std::vector<const Ink*> near;
+    for (const Ink& text : texts)
+        if (!text.empty() && text.x1 + room_beside_text >= ink.x0 - reach && text.x0 - room_beside_text <= ink.x1 + reach &&
+            text.y1 + room_beside_text >= ink.y0 - reach && text.y0 - room_beside_text <= ink.y1 + reach)
+            near.push_back(&text);
+    if (near.empty()) return short_of;
+    Blocked lesser = blank_map();
+    for (const Ink* text : near) grown_text(lesser, *text, room_from_text);
+    join(moves_meeting(lesser, ink, reach));
+    for (const Ink* text : near) {
+        // The rows of moves where the text stands beside the ink run without a gap.
+        int first = reach + 1, last = -reach - 1;
+        for (int dy = -reach; dy <= reach; ++dy) {
+            Ink moved;
+            moved.x0 = ink.x0, moved.x1 = ink.x1, moved.y0 = ink.y0 + dy, moved.y1 = ink.y1 + dy;
+            if (room_between_texts(moved, *text) == room_beside_text) first = std::min(first, dy), last = dy;
+        }
+        if (first > last) continue;
+        Blocked greater = blank_map();
+        grown_text(greater, *text, room_beside_text);
+        join(moves_meeting(greater, ink, reach, first, last));
     }
     return short_of;
 }
