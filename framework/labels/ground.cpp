@@ -35,6 +35,7 @@ std::vector<std::vector<std::uint64_t>>& spare_words() {
     return *spare;
 }
 
+// A blank page's worth of words.
 std::vector<std::uint64_t> take_words() {
     std::vector<std::vector<std::uint64_t>>& spare = spare_words();
     if (spare.empty()) return std::vector<std::uint64_t>(page_words, 0);
@@ -43,33 +44,44 @@ std::vector<std::uint64_t> take_words() {
     return words;
 }
 
-void give_back(std::vector<std::uint64_t>& words) {
-    constexpr std::size_t most_kept = 16;
-    if (words.size() == page_words && spare_words().size() < most_kept) spare_words().push_back(std::move(words));
-}
-
 }  // namespace
 
-PageWords::PageWords() : words_(take_words()) { std::fill(words_.begin(), words_.end(), 0); }
-PageWords::PageWords(const PageWords& other) : words_(take_words()) {
-    std::copy(other.words_.begin(), other.words_.end(), words_.begin());
+void PageWords::hand_on() {
+    constexpr std::size_t most_kept = 16;
+    if (words_.size() != page_words) return;
+    if (spare_words().size() < most_kept) {
+        for (const std::uint32_t i : set_) words_[i] = 0;
+        spare_words().push_back(std::move(words_));
+    }
+    words_.clear();
+    set_.clear();
 }
-PageWords::PageWords(PageWords&& other) noexcept : words_(std::move(other.words_)) {}
+
+PageWords::PageWords() : words_(take_words()) {}
+PageWords::PageWords(const PageWords& other) : words_(take_words()), set_(other.set_) {
+    for (const std::uint32_t i : set_) words_[i] = other.words_[i];
+}
+PageWords::PageWords(PageWords&& other) noexcept : words_(std::move(other.words_)), set_(std::move(other.set_)) {
+    other.words_.clear(), other.set_.clear();
+}
 PageWords& PageWords::operator=(const PageWords& other) {
     if (this != &other) {
         if (words_.size() != page_words) words_ = take_words();
-        std::copy(other.words_.begin(), other.words_.end(), words_.begin());
+        for (const std::uint32_t i : set_) words_[i] = 0;
+        set_ = other.set_;
+        for (const std::uint32_t i : set_) words_[i] = other.words_[i];
     }
     return *this;
 }
 PageWords& PageWords::operator=(PageWords&& other) noexcept {
     if (this != &other) {
-        give_back(words_);
-        words_ = std::move(other.words_);
+        hand_on();
+        words_ = std::move(other.words_), set_ = std::move(other.set_);
+        other.words_.clear(), other.set_.clear();
     }
     return *this;
 }
-PageWords::~PageWords() { give_back(words_); }
+PageWords::~PageWords() { hand_on(); }
 
 Ground::Ground() : row_words_((width + word_bits - 1) / word_bits) {}
 
@@ -86,7 +98,7 @@ void Ground::set(Layer layer, const InkRuns& runs) {
             const std::size_t at = row + static_cast<std::size_t>(x / word_bits);
             if ((bits[at] | mask) != bits[at]) {
                 if (journaling_) journal_.push_back({l, at, bits[at]});
-                bits[at] |= mask;
+                bits.put(at, bits[at] | mask);
             }
             x += n;
         }
@@ -101,7 +113,7 @@ Ground::Mark Ground::mark() {
 void Ground::back_to(const Mark& m) {
     while (journal_.size() > m.journal) {
         const Change& c = journal_.back();
-        bits_[c.layer][c.at] = c.was;
+        bits_[c.layer].put(c.at, c.was);
         journal_.pop_back();
     }
     texts.resize(std::min(texts.size(), m.texts));
@@ -117,14 +129,15 @@ Ground Ground::laid_since(const Mark& m) const {
     // not at one of its changes since.
     for (std::size_t i = m.journal; i < journal_.size(); ++i) {
         const Change& c = journal_[i];
-        laid.bits_[c.layer][c.at] |= bits_[c.layer][c.at] & ~c.was;
+        laid.bits_[c.layer].put(c.at, laid.bits_[c.layer][c.at] | (bits_[c.layer][c.at] & ~c.was));
     }
     // A stroke that is not a line laid where a line stood before is still a
     // stroke: every pixel of the marks layer is one of the strokes layer, as
     // on the whole ground.
     const std::size_t strokes = static_cast<std::size_t>(Layer::strokes), marks = static_cast<std::size_t>(Layer::marks);
     for (std::size_t i = m.journal; i < journal_.size(); ++i)
-        if (journal_[i].layer == marks) laid.bits_[strokes][journal_[i].at] |= laid.bits_[marks][journal_[i].at];
+        if (journal_[i].layer == marks)
+            laid.bits_[strokes].put(journal_[i].at, laid.bits_[strokes][journal_[i].at] | laid.bits_[marks][journal_[i].at]);
     laid.lines_.assign(lines_.begin() + static_cast<std::ptrdiff_t>(std::min(m.lines, lines_.size())), lines_.end());
     return laid;
 }

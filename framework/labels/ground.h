@@ -17,7 +17,8 @@ namespace lesson::labels {
 // The words of one layer of a ground's pixels, a bit a pixel: a page's
 // worth, handed on to the next ground once this one goes (a figure the
 // learner moves makes a ground at every place), so that no page of memory
-// is asked of the system again for each.
+// is asked of the system again for each. It keeps the words it has set, so
+// that it hands them on blank again clearing those alone.
 class PageWords {
 public:
     PageWords();
@@ -26,14 +27,19 @@ public:
     PageWords& operator=(const PageWords& other);
     PageWords& operator=(PageWords&& other) noexcept;
     ~PageWords();
-    std::uint64_t& operator[](std::size_t i) { return words_[i]; }
     std::uint64_t operator[](std::size_t i) const { return words_[i]; }
-    std::uint64_t* data() { return words_.data(); }
+    // Word i becomes `value`.
+    void put(std::size_t i, std::uint64_t value) {
+        if (words_[i] == 0 && value != 0) set_.push_back(static_cast<std::uint32_t>(i));
+        words_[i] = value;
+    }
     const std::uint64_t* data() const { return words_.data(); }
     std::size_t size() const { return words_.size(); }
 
 private:
     std::vector<std::uint64_t> words_;
+    std::vector<std::uint32_t> set_;  // the words set since it was blank (some more than once)
+    void hand_on();
 };
 
 class Ground {
