@@ -58,12 +58,34 @@ const Moves& LabelRecall::not_named(int test, const Wish& wish, const Belongs& n
                 (far(m) ? lo : hi) = m;
             }
             for (int dx = -reach; dx <= lo; ++dx) set_move(n.not_named, dx, dy);
+            const int left = lo + 1;  // the first place within reach
             lo = mid, hi = reach + 1;  // !far(lo), far(hi) (or off the row)
             while (hi - lo > 1) {
                 const int m = lo + (hi - lo) / 2;
                 (far(m) ? hi : lo) = m;
             }
             for (int dx = hi; dx <= reach; ++dx) set_move(n.not_named, dx, dy);
+            // Of those, the places whose middle is nearer another point: where
+            // the middle passes or fails by a margin, the moves within half
+            // of it do the same, and only the rest are asked.
+            if (names.by_middle) {
+                const Ink& ink = wish.ink;
+                const float y = static_cast<float>(ink.y0 + dy + ink.y1 + dy + 1) / 2.0f;
+                constexpr double sure = 0.01;  // far more than the test's rounding
+                for (int dx = left; dx < hi;) {
+                    const Spot m{static_cast<float>(ink.x0 + dx + ink.x1 + dx + 1) / 2.0f, y};
+                    const double by = names.middle_margin ? names.middle_margin(m) : 0;
+                    const int alike = std::abs(by) > sure ? static_cast<int>((std::abs(by) - sure) / 2) : 0;
+                    if (alike > 0) {
+                        if (by < 0)
+                            for (int d = dx; d <= std::min(dx + alike, hi - 1); ++d) set_move(n.not_named, d, dy);
+                        dx += alike + 1;
+                        continue;
+                    }
+                    if (!names.by_middle(m)) set_move(n.not_named, dx, dy);
+                    ++dx;
+                }
+            }
         }
     }
     for (std::size_t k = 0; k < n.belongs.size(); ++k)

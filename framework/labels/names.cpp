@@ -88,16 +88,21 @@ namespace names {
 
 Belongs point(Spot p, std::vector<Spot> others, float reach, float margin) {
     std::erase_if(others, [p](Spot o) { return distance(o, p) < 0.5f; });
-    auto test = [p, others = std::move(others), reach, margin](const Ink& ink) {
-        // Its box further off than the reach: no pixel within it.
-        const float bx = std::max({static_cast<float>(ink.x0) + 0.5f - p.x, 0.0f, p.x - static_cast<float>(ink.x1) - 0.5f});
-        const float by = std::max({static_cast<float>(ink.y0) + 0.5f - p.y, 0.0f, p.y - static_cast<float>(ink.y1) - 0.5f});
-        if (bx * bx + by * by > reach * reach) return false;
-        const Spot m = ink.middle();
+    const std::vector<Spot> belongs_others = others;
+    // Its middle nearer to p than to any other point, by the margin.
+    auto by_middle = [p, others, margin](Spot m) {
         const float own = distance(m, p);
         const float beyond2 = (own + margin) * (own + margin);
         for (Spot o : others)
             if ((m.x - o.x) * (m.x - o.x) + (m.y - o.y) * (m.y - o.y) <= beyond2) return false;
+        return true;
+    };
+    auto test = [p, others = std::move(others), reach, margin, by_middle](const Ink& ink) {
+        // Its box further off than the reach: no pixel within it.
+        const float bx = std::max({static_cast<float>(ink.x0) + 0.5f - p.x, 0.0f, p.x - static_cast<float>(ink.x1) - 0.5f});
+        const float by = std::max({static_cast<float>(ink.y0) + 0.5f - p.y, 0.0f, p.y - static_cast<float>(ink.y1) - 0.5f});
+        if (bx * bx + by * by > reach * reach) return false;
+        if (!by_middle(ink.middle())) return false;
         // By the ink as a reader sees it: its nearest pixel too (a point
         // further from the ink's box than that cannot be nearer).
         const float own_ink = ink_distance(ink, p);
@@ -112,6 +117,13 @@ Belongs point(Spot p, std::vector<Spot> others, float reach, float margin) {
     };
     Belongs belongs{std::move(test), sight_of_point(p)};
     belongs.near = p, belongs.reach = reach;
+    belongs.by_middle = std::move(by_middle);
+    belongs.middle_margin = [p, others = belongs_others, margin](Spot m) {
+        auto squared = [](double v) { return v * v; };
+        double nearest2 = 1e60;
+        for (Spot o : others) nearest2 = std::min(nearest2, squared(double{m.x} - o.x) + squared(double{m.y} - o.y));
+        return std::sqrt(nearest2) - std::sqrt(squared(double{m.x} - p.x) + squared(double{m.y} - p.y)) - margin;
+    };
     return belongs;
 }
 

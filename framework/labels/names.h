@@ -25,6 +25,15 @@ struct Belongs {
     // to belong before its ink is moved there.
     Spot near{};
     float reach = -1;
+    // A first test every place that belongs passes by the middle of its ink
+    // alone (a point's name nearer its point than any other point by its
+    // middle), the one `test` asks: a map of the moves reads it off for all
+    // of them at once, far cheaper than asking `test` of each.
+    std::function<bool(Spot middle)> by_middle;
+    // By how many px the middle passes that test (below 0: fails it),
+    // about: it changes by at most two px for a px the middle moves, so that
+    // a map need ask `by_middle` only where it comes near 0.
+    std::function<double(Spot middle)> middle_margin;
     Belongs() = default;
     Belongs(std::nullptr_t) {}
     Belongs(std::function<bool(const Ink& ink)> t, Sight s = {}) : test(std::move(t)), sight(std::move(s)) {}
