@@ -88,7 +88,7 @@ float line_depth(const Ground& ground, const Ink& ink, float enough, std::size_t
 
 int TextRooms::blank(const Ink& ink, std::size_t text, int enough) {
     // A field costs as much as a few dozen asks pairing runs.
-    constexpr int asks_before_a_field = 32;
+    constexpr int asks_before_a_field = 8;
     const Ink& t = ground_.texts[text];
     if (!fields_[text] && enough <= TextField::margin && ++asked_[text] >= asks_before_a_field) fields_[text] = text_field(t);
     if (fields_[text] && enough <= TextField::margin) return fields_[text]->blank(ink, enough);
@@ -118,7 +118,7 @@ Room room_of(const Ground& ground, const Ink& ink, int enough, const Room* known
     room.from_strokes = known ? known->from_strokes : blank_to(Layer::strokes, room_from_stroke);
     room.short_by = room_from_stroke - room.from_strokes;
     if (room.short_by > enough) return room;
-    if (room.from_strokes < 0) room.from_marks = blank_to(Layer::marks, room_from_stroke);
+    if (room.from_strokes < 0) room.from_marks = known ? known->from_marks : blank_to(Layer::marks, room_from_stroke);
     room.from_dots = known ? known->from_dots : blank_to(Layer::dots, room_from_dot);
     room.short_by = std::max(room.short_by, room_from_dot - room.from_dots);
     if (room.short_by > enough) return room;

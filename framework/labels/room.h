@@ -18,7 +18,8 @@ struct Room {
     int from_texts = room_beside_text;  // to the nearest text short of its room (up to what each asks)
     int short_by = 0;  // the most px by which it falls short of one rule (0: clear)
     // Where a stroke overlaps the ink: blank px to the strokes that are not
-    // lines (arcs, marks, runs of touching dots; -1: one overlaps it too);
+    // lines (arcs, marks, runs of touching dots; -1: one overlaps it too;
+    // where a label's maps answered it, only whether one overlaps it);
     // and, where only lines overlap it, how deep the pen of the deepest
     // reaches into the ink (line_depth).
     int from_marks = room_from_stroke;
@@ -58,8 +59,10 @@ private:
 // The room the ink keeps on the ground; counting stops once it falls short
 // by more than `enough`. Where the blank px to the strokes and to the dots
 // are known already (`known`'s from_strokes and from_dots, as this counts
-// them, from the maps of a label's moves), they are not counted again, nor
-// how deep the lines reach (`known_depth`, where 0 or more).
+// them, from the maps of a label's moves), they are not counted again, nor,
+// where a stroke overlaps the ink, whether one that is not a line does too
+// (`known`'s from_marks: below 0 or not), nor how deep the lines reach
+// (`known_depth`, where 0 or more).
 // The texts' room is asked of `texts` where given (one search's asks).
 Room room_of(const Ground& ground, const Ink& ink, int enough = 1 << 20, const Room* known = nullptr,
              float known_depth = -1, TextRooms* texts = nullptr);

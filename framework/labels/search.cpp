@@ -100,6 +100,7 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
                 if (++asked > most_places_asked_hemmed) return false;
                 Room known;
                 known.from_strokes = blank_strokes, known.from_dots = blank_dots;
+                known.from_marks = recall.marks.at(c.dx, c.dy) ? -1 : room_from_stroke;
                 // In the grazed pass the depth is known, whole: no deeper than the graze.
                 const Room room = room_asked(ground, texts, c.ink(), &recall, 1 << 20, &known, depth);
                 const Way way = way_of(room, wish.graze);
