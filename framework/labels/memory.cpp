@@ -159,10 +159,10 @@ void LabelRecall::make(const Ground& ground, const Wish& wish) {
 
 const Moves& LabelRecall::blocked_within(const Ground& ground, const Wish& wish, int reach) {
     if (blocked_made && blocked.reach >= reach) return blocked;
-    // A label that finds no place within most of its reach is likely hemmed
-    // in, and will want the maps above; so will one that wanted them on
-    // another try of its figure.
-    if ((reach >= wish.reach && (wish.graze > 0 || wish.further)) || shared_made) make(ground, wish);
+    // A label that finds no place near the wish and may be hemmed in will
+    // likely want the maps above; so will one that wanted them on another
+    // try of its figure.
+    if ((reach > 16 && (wish.graze > 0 || wish.further)) || shared_made) make(ground, wish);
     if (made) {
         blocked = strokes.back();
         const Moves& d = dots.back();

@@ -202,8 +202,14 @@ SightLines::SightLines(const Ground& ground, const Sight& sight, SightBox box, s
                             pieces.begin() + static_cast<std::ptrdiff_t>(to));
             stroke_to = strokes_.size();
         }
-        pieces_.push_back({piece, stroke_from, stroke_to});
+        const float from_point = point ? std::sqrt(distance2(nearest_on(sight.target[0].a, piece.a, piece.b), sight.target[0].a)) : 0;
+        pieces_.push_back({piece, stroke_from, stroke_to, from_point});
     }
+    // Where the label names a point, the way to it is no longer than the
+    // ink's distance from it: the pieces nearest the point first, so that
+    // the search stops at the first beyond that.
+    if (point)
+        std::sort(pieces_.begin(), pieces_.end(), [](const Kept& a, const Kept& b) { return a.from_point < b.from_point; });
 }
 
 bool SightLines::clear(const Ink& ink) const {
@@ -213,7 +219,11 @@ bool SightLines::clear(const Ink& ink) const {
     const float x0 = std::min(from.x, to.x), x1 = std::max(from.x, to.x);
     const float y0 = std::min(from.y, to.y), y1 = std::max(from.y, to.y);
     const bool point = sight_->of_a_point();
+    // Beyond the way's length from the point (and a rounding's worth), no
+    // piece meets it.
+    const float reach = point ? std::sqrt(distance2(from, to)) + 0.01f : 0;
     for (const Kept& kept : pieces_) {
+        if (point && kept.from_point > reach) break;
         const Ground::Piece& piece = kept.piece;
         if (std::max(piece.a.x, piece.b.x) < x0 || std::min(piece.a.x, piece.b.x) > x1 ||
             std::max(piece.a.y, piece.b.y) < y0 || std::min(piece.a.y, piece.b.y) > y1)

@@ -61,6 +61,7 @@ private:
     struct Kept {
         Ground::Piece piece;
         std::size_t stroke_from, stroke_to;  // the pieces of its stroke, within strokes_
+        float from_point;  // where the label names a point: how near the piece comes to it
     };
     std::vector<Kept> pieces_;
     std::vector<Ground::Piece> strokes_;  // the pieces of the kept pieces' strokes, stroke by stroke
