@@ -98,10 +98,15 @@ struct LabelRecall {
     template <class Moved>
     bool in_sight_at(int test, std::size_t k, const LinesOfSight& lines, Moved& at) {
         Naming& n = naming[test];
+        // The way from the ink to what it names, found once for both.
+        std::optional<SightLines::Way> way;
         for (auto [answers, over] : {std::pair{&n.shared_sight, &lines.shared}, std::pair{&n.sight, &lines.part}}) {
             if (over->none()) continue;
             if (k >= answers->size()) answers->resize(k + 1, -1);
-            if ((*answers)[k] < 0) learn(k, *answers, n.out_of_sight, n.out_of_sight_made, over->clear(at()));
+            if ((*answers)[k] < 0) {
+                if (!way) way = over->way_from(at());
+                learn(k, *answers, n.out_of_sight, n.out_of_sight_made, over->clear(*way));
+            }
             if ((*answers)[k] == 0) return false;
         }
         return true;

@@ -212,10 +212,20 @@ SightLines::SightLines(const Ground& ground, const Sight& sight, SightBox box, s
         std::sort(pieces_.begin(), pieces_.end(), [](const Kept& a, const Kept& b) { return a.from_point < b.from_point; });
 }
 
+SightLines::Way SightLines::way_from(const Ink& ink) const {
+    Way way{};
+    if (sight_ && !ink.empty()) way_to(ink, *sight_, way.from, way.to);
+    return way;
+}
+
 bool SightLines::clear(const Ink& ink) const {
     if (pieces_.empty() || ink.empty()) return true;
-    Spot from{}, to{};
-    way_to(ink, *sight_, from, to);
+    return clear(way_from(ink));
+}
+
+bool SightLines::clear(const Way& way) const {
+    if (pieces_.empty()) return true;
+    const Spot from = way.from, to = way.to;
     const float x0 = std::min(from.x, to.x), x1 = std::max(from.x, to.x);
     const float y0 = std::min(from.y, to.y), y1 = std::max(from.y, to.y);
     const bool point = sight_->of_a_point();

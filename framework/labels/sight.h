@@ -51,8 +51,13 @@ public:
     SightLines(const Ground& ground, const Sight& sight, SightBox box, std::size_t first = 0,
                std::size_t last = static_cast<std::size_t>(-1));
     // Whether the ink stands in sight of what it names, as far as these
-    // pieces go.
+    // pieces go; the same for the way from the ink (way_from).
     bool clear(const Ink& ink) const;
+    struct Way {
+        Spot from, to;
+    };
+    Way way_from(const Ink& ink) const;
+    bool clear(const Way& way) const;
     // No piece of the ground could stand in its way.
     bool none() const { return pieces_.empty(); }
 
@@ -72,7 +77,11 @@ private:
 // ground holds for every try.
 struct LinesOfSight {
     SightLines shared, part;
-    bool clear(const Ink& ink) const { return shared.clear(ink) && part.clear(ink); }
+    bool clear(const Ink& ink) const {
+        if ((shared.none() && part.none()) || ink.empty()) return true;
+        const SightLines::Way way = (shared.none() ? part : shared).way_from(ink);
+        return shared.clear(way) && part.clear(way);
+    }
 };
 
 }  // namespace lesson::labels
