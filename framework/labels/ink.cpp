@@ -231,14 +231,32 @@ int blank_across_shared_rows(const Ink& a, const Ink& b, int enough) {
     return least;
 }
 
-float ink_distance(const Ink& ink, Spot p) {
-    float least = 1e18f;
-    for (const InkRun& r : ink.runs) {
-        const float cy = static_cast<float>(r.y) + 0.5f - p.y;
-        const float cx = std::clamp(p.x, static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.x1) - 0.5f) - p.x;
-        least = std::min(least, cx * cx + cy * cy);
-    }
-    return std::sqrt(least);
+NearestPixel nearest_pixel(const Ink& ink, Spot p) {
+    NearestPixel nearest;
+    const std::vector<InkRun>& runs = ink.runs;
+    auto take = [&](std::size_t i) {
+        const InkRun& r = runs[i];
+        if (r.x1 <= r.x0) return;  // a run of no pixels has none nearest
+        const Spot q{std::clamp(p.x, static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.x1) - 0.5f),
+                     static_cast<float>(r.y) + 0.5f};
+        const float d = (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y);
+        if (d < nearest.distance2 || (d == nearest.distance2 && i < nearest.run)) nearest = {q, d, i};
+    };
+    // From the rows nearest the point outwards, each way until a row stands
+    // further off than the nearest pixel found (rows as far may hold one as
+    // near, on an earlier run).
+    const std::size_t start = static_cast<std::size_t>(
+        std::lower_bound(runs.begin(), runs.end(), p.y, [](const InkRun& r, float y) { return static_cast<float>(r.y) + 0.5f < y; }) -
+        runs.begin());
+    auto row_beyond = [&](std::size_t i) {
+        const float dy = static_cast<float>(runs[i].y) + 0.5f - p.y;
+        return dy * dy > nearest.distance2;
+    };
+    for (std::size_t i = start; i < runs.size() && !row_beyond(i); ++i) take(i);
+    for (std::size_t i = start; i-- > 0 && !row_beyond(i);) take(i);
+    return nearest;
 }
+
+float ink_distance(const Ink& ink, Spot p) { return std::sqrt(nearest_pixel(ink, p).distance2); }
 
 }  // namespace lesson::labels

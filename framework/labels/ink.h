@@ -84,5 +84,14 @@ bool side_by_side(const Ink& a, const Ink& b);
 int blank_across_shared_rows(const Ink& a, const Ink& b, int enough);
 // The least distance from the point to a pixel centre of the ink.
 float ink_distance(const Ink& ink, Spot p);
+// The ink's pixel centre nearest the point (of several as near, the one on
+// the first of their runs), its squared distance, and its run (none: an
+// ink of no pixels). Runs stand row by row, as the page reads them.
+struct NearestPixel {
+    Spot at{};
+    float distance2 = 1e30f;
+    std::size_t run = static_cast<std::size_t>(-1);
+};
+NearestPixel nearest_pixel(const Ink& ink, Spot p);
 
 }  // namespace lesson::labels

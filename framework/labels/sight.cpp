@@ -94,16 +94,8 @@ namespace {
 void way_to(const Ink& ink, const Sight& sight, Spot& from, Spot& to) {
     float best = 1e30f;
     if (sight.of_a_point()) {
-        const Spot p = sight.target[0].a;
-        to = p;
-        for (const InkRun& r : ink.runs) {
-            // A run of no pixels has no nearest pixel.
-            if (r.x1 <= r.x0) continue;
-            const Spot q{std::clamp(p.x, static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.x1) - 0.5f),
-                         static_cast<float>(r.y) + 0.5f};
-            const float d = distance2(p, q);
-            if (d < best) best = d, from = q;
-        }
+        to = sight.target[0].a;
+        from = nearest_pixel(ink, to).at;
         return;
     }
     // The pieces of what it names nearest the ink's box first; a piece
