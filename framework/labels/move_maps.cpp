@@ -347,17 +347,26 @@ std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, G
     Moves meeting = moves_meeting(grown_map(ground, of, 0, ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide), ink, wide);
     const int side = 2 * wide + 1, words = meeting.row_words;
     std::vector<Moves> near;
-    std::vector<std::uint64_t> across(meeting.bits.size());
+    thread_local std::vector<std::uint64_t> across;
+    across.assign(meeting.bits.size(), 0);
+    // Only the rows from the first to the last with a bit set change (one
+    // more row each way at each growth).
+    int top = side, bottom = -1;
+    for (int r = 0; r < side; ++r) {
+        const std::uint64_t* row = meeting.bits.data() + static_cast<std::size_t>(r) * words;
+        if (std::any_of(row, row + words, [](std::uint64_t w) { return w != 0; })) top = std::min(top, r), bottom = r;
+    }
     for (int g = 0; g <= most; ++g) {
-        if (g > 0) {
-            for (int r = 0; r < side; ++r) {
+        if (g > 0 && bottom >= 0) {
+            for (int r = top; r <= bottom; ++r) {
                 const std::uint64_t* row = meeting.bits.data() + static_cast<std::size_t>(r) * words;
                 std::uint64_t* out = across.data() + static_cast<std::size_t>(r) * words;
                 for (int k = 0; k < words; ++k)
                     out[k] = row[k] | (row[k] << 1) | (row[k] >> 1) | (k > 0 ? row[k - 1] >> 63 : 0) |
                              (k + 1 < words ? row[k + 1] << 63 : 0);
             }
-            for (int r = 0; r < side; ++r) {
+            top = std::max(top - 1, 0), bottom = std::min(bottom + 1, side - 1);
+            for (int r = top; r <= bottom; ++r) {
                 std::uint64_t* row = meeting.bits.data() + static_cast<std::size_t>(r) * words;
                 for (int k = 0; k < words; ++k) {
                     const std::size_t at = static_cast<std::size_t>(r) * words + static_cast<std::size_t>(k);
