@@ -98,6 +98,23 @@ private:
     std::optional<LinesOfSight> lines_[2];
 };
 
+// Whether the ink moved (dx, dy) stands in a filled face or outside the box
+// labels keep inside: there it keeps no room, whatever the texts (asked
+// before the room, it spares reading them).
+inline bool faced_or_outside(const Ground& ground, const Ink& ink, int dx, int dy) {
+    Ink box;
+    box.x0 = ink.x0 + dx, box.x1 = ink.x1 + dx, box.y0 = ink.y0 + dy, box.y1 = ink.y1 + dy;
+    return !ground.inside(box) || ground.in_face(box.middle());
+}
+
+// Where the ink would stand short of the texts' room at each move (room_of
+// on a ground that asks no text's room on every row it shares): the maps of
+// the texts within reach joined, each kept by the label's recall where it
+// has one. A search asks them once this many of its places have fallen
+// short of the texts' room (fewer cost less asked one by one).
+Moves texts_short(const Ground& ground, const Wish& wish, LabelRecall* recall);
+inline constexpr int short_before_a_map = 8;
+
 // The ink moved to each place in turn (one ink, reused: a search moves one
 // ink to thousands of places).
 Ink& moved_ink();

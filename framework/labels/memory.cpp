@@ -9,16 +9,6 @@ namespace lesson::labels {
 
 namespace {
 
-// A map of moves with none of them set.
-Moves no_moves(int reach) {
-    Moves m;
-    m.reach = reach;
-    const int side = 2 * reach + 1;
-    m.row_words = (side + 63) / 64;
-    m.bits.assign(static_cast<std::size_t>(m.row_words) * static_cast<std::size_t>(side), 0);
-    return m;
-}
-
 void set_move(Moves& m, int dx, int dy) {
     const int j = dx + m.reach;
     m.bits[static_cast<std::size_t>((dy + m.reach) * m.row_words + j / 64)] |= std::uint64_t{1} << (j % 64);
@@ -216,6 +206,16 @@ bool same_ink(const Ink& a, const Ink& b) {
 }
 
 }  // namespace
+
+const Moves& LabelRecall::short_of_text(const Ink& text, const Wish& wish) {
+    for (const ShortOfText& s : short_of_texts)
+        if (same_ink(s.text, text)) return s.moves;
+    // A figure's labels stand in a few places each: a label meets few texts.
+    constexpr std::size_t most_kept = 64;
+    if (short_of_texts.size() >= most_kept) short_of_texts.clear();
+    short_of_texts.push_back({text, moves_short_of_text(text, wish.ink, wish.reach)});
+    return short_of_texts.back().moves;
+}
 
 const Placed* LabelRecall::went_among(const std::vector<Ink>& texts) const {
     for (const Went& w : went) {

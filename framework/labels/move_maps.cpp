@@ -274,23 +274,31 @@ Moves moves_touching(const std::vector<Ink>& texts, const Ink& ink, int reach) {
     return moves_meeting(map, ink, reach);
 }
 
-Moves moves_short_of_texts(const std::vector<Ink>& texts, const Ink& ink, int reach) {
+bool text_within(const Ink& text, const Ink& ink, int reach) {
+    return !text.empty() && text.x1 + room_beside_text >= ink.x0 - reach && text.x0 - room_beside_text <= ink.x1 + reach &&
+           text.y1 + room_beside_text >= ink.y0 - reach && text.y0 - room_beside_text <= ink.y1 + reach;
+}
+
+Moves moves_short_of_text(const Ink& text, const Ink& ink, int reach) {
     Moves short_of = moves_meeting({}, ink, reach);
-    if (ink.empty()) return short_of;
-    // The ink stands short of `room` px from a text where it meets the text
-    // grown by `room` every way (blank px count across, down or slanting):
-    // a character's advance from a text beside it, less otherwise. The
-    // lesser room holds on every row of moves, for every text at once; the
-    // greater one only on the rows where a text stands beside the ink.
-    auto blank_map = [&] {
+    if (ink.empty() || !text_within(text, ink, reach)) return short_of;
+    // The ink stands short of `room` px from the text where it meets the
+    // text grown by `room` every way (blank px count across, down or
+    // slanting): a character's advance on the rows of moves where the text
+    // stands beside the ink (they run without a gap), less elsewhere.
+    int first = reach + 1, last = -reach - 1;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        Ink moved;
+        moved.x0 = ink.x0, moved.x1 = ink.x1, moved.y0 = ink.y0 + dy, moved.y1 = ink.y1 + dy;
+        if (room_between_texts(moved, text) == room_beside_text) first = std::min(first, dy), last = dy;
+    }
+    for (const int room : {room_from_text, room_beside_text}) {
+        if (room == room_beside_text && first > last) continue;
         Blocked map;
         map.x0 = ink.x0 - reach, map.y0 = ink.y0 - reach;
         map.width = ink.x1 - ink.x0 + 1 + 2 * reach, map.height = ink.y1 - ink.y0 + 1 + 2 * reach;
         map.words = (map.width + word_bits - 1) / word_bits;
         map.bits.assign(static_cast<std::size_t>(map.words) * static_cast<std::size_t>(map.height), 0);
-        return map;
-    };
-    auto grown_text = [&](Blocked& map, const Ink& text, int room) {
         for (const InkRun& r : text.runs) {
             const int x0 = std::max(r.x0 - room, map.x0), x1 = std::min(r.x1 - 1 + room, map.x0 + map.width - 1);
             if (x0 > x1) continue;
@@ -303,34 +311,13 @@ Moves moves_short_of_texts(const std::vector<Ink>& texts, const Ink& ink, int re
                 }
             }
         }
-    };
-    auto join = [&](const Moves& more) {
-        for (std::size_t i = 0; i < short_of.bits.size(); ++i) short_of.bits[i] |= more.bits[i];
-    };
-    std::vector<const Ink*> near;
-    for (const Ink& text : texts)
-        if (!text.empty() && text.x1 + room_beside_text >= ink.x0 - reach && text.x0 - room_beside_text <= ink.x1 + reach &&
-            text.y1 + room_beside_text >= ink.y0 - reach && text.y0 - room_beside_text <= ink.y1 + reach)
-            near.push_back(&text);
-    if (near.empty()) return short_of;
-    Blocked lesser = blank_map();
-    for (const Ink* text : near) grown_text(lesser, *text, room_from_text);
-    join(moves_meeting(lesser, ink, reach));
-    for (const Ink* text : near) {
-        // The rows of moves where the text stands beside the ink run without a gap.
-        int first = reach + 1, last = -reach - 1;
-        for (int dy = -reach; dy <= reach; ++dy) {
-            Ink moved;
-            moved.x0 = ink.x0, moved.x1 = ink.x1, moved.y0 = ink.y0 + dy, moved.y1 = ink.y1 + dy;
-            if (room_between_texts(moved, *text) == room_beside_text) first = std::min(first, dy), last = dy;
-        }
-        if (first > last) continue;
-        Blocked greater = blank_map();
-        grown_text(greater, *text, room_beside_text);
-        join(moves_meeting(greater, ink, reach, first, last));
+        const Moves near = room == room_from_text ? moves_meeting(map, ink, reach) : moves_meeting(map, ink, reach, first, last);
+        for (std::size_t i = 0; i < short_of.bits.size(); ++i) short_of.bits[i] |= near.bits[i];
     }
     return short_of;
 }
+
+Moves no_moves(int reach) { return moves_meeting({}, {}, reach); }
 
 Moves blocked_moves(const Ground& ground, const Ink& ink, int reach) {
     if (ink.empty()) return moves_meeting({}, ink, reach);

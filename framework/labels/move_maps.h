@@ -24,6 +24,9 @@ struct Moves {
     }
 };
 
+// A map of moves of `reach` with none set.
+Moves no_moves(int reach);
+
 // The moves at which the ink would stand short of its room from the strokes
 // (less than room_from_stroke blank px) or the dots (room_from_dot).
 Moves blocked_moves(const Ground& ground, const Ink& ink, int reach);
@@ -37,11 +40,13 @@ std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, G
 // blank pixel between them: blank_between under 1).
 Moves moves_touching(const std::vector<Ink>& texts, const Ink& ink, int reach);
 
-// The moves at which the ink would stand short of the room the texts ask
+// The moves at which the ink would stand short of the room a text asks
 // (room_between_texts: a character's advance from a text beside it, less
 // from one above or below), as room_of counts it on a ground that does not
 // ask a text's room on every row it shares.
-Moves moves_short_of_texts(const std::vector<Ink>& texts, const Ink& ink, int reach);
+Moves moves_short_of_text(const Ink& text, const Ink& ink, int reach);
+// Whether the text stands near enough the ink's moves to ask room of any.
+bool text_within(const Ink& text, const Ink& ink, int reach);
 
 // The moves at which a line of the ground (those from `first` to `last` in
 // the order they were laid) surely reaches deeper than `graze` px into the

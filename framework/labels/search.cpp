@@ -23,15 +23,6 @@ Room room_asked(const Ground& ground, TextRooms& texts, const Ink& ink, LabelRec
     return room_of(ground, ink, enough, known, known_depth, &texts);
 }
 
-// Whether the ink moved (dx, dy) stands in a filled face or outside the box
-// labels keep inside: there it keeps no room, whatever the texts (asked
-// before the room, it spares reading them).
-bool faced_or_outside(const Ground& ground, const Ink& ink, int dx, int dy) {
-    Ink box;
-    box.x0 = ink.x0 + dx, box.x1 = ink.x1 + dx, box.y0 = ink.y0 + dy, box.y1 = ink.y1 + dy;
-    return !ground.inside(box) || ground.in_face(box.middle());
-}
-
 // The best a place standing `way` can stand, from what the maps say of its
 // room: texts can only make it worse.
 Standing at_best(Way way, int blank_strokes, int blank_dots) {
@@ -181,25 +172,27 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
         // leave open are gone through, from where the search stands.
         const LinesOfSight* sight = looking && !wish.belongs.sight.empty() ? &looking->lines(Test::belongs) : nullptr;
         const int t = static_cast<int>(Test::belongs);
-        // Takes the candidate where it keeps clear and, asked last, stands in
-        // sight; false where the search is over.
-        // Where many places fall short of the texts' room, a map of where
-        // the ink would stand short of it answers the rest.
+        // Where many places fall short of the texts' room, the texts' maps
+        // answer the rest (where the ink keeps it, with strokes and dots
+        // blocking nothing, it keeps every room).
         int short_of_texts = 0;
         std::optional<Moves> texts_map;
+        // Takes the candidate where it keeps clear and, asked last, stands in
+        // sight; false where the search is over.
         auto clear_place = [&](const Candidate& c, bool sight_asked) {
             if (faced_or_outside(ground, wish.ink, c.dx, c.dy)) return true;
-            if (texts_map && texts_map->at(c.dx, c.dy)) {
+            Room room;
+            if (texts_map) {
                 if (recall) recall->asked.take(wish.ink, c.dx, c.dy);
-                return true;
-            }
-            // Not blocked: all the room from strokes and dots.
-            const Room room = room_asked(ground, texts, c.ink(), recall, 0, &full_room);
-            if (!room.clear()) {
-                constexpr int short_before_a_map = 32;
-                if (++short_of_texts == short_before_a_map && !ground.beside_on_every_row)
-                    texts_map = moves_short_of_texts(ground.texts, wish.ink, wish.reach);
-                return true;
+                if (texts_map->at(c.dx, c.dy)) return true;
+            } else {
+                // Not blocked: all the room from strokes and dots.
+                room = room_asked(ground, texts, c.ink(), recall, 0, &full_room);
+                if (!room.clear()) {
+                    if (++short_of_texts == short_before_a_map && !ground.beside_on_every_row)
+                        texts_map = texts_short(ground, wish, recall);
+                    return true;
+                }
             }
             if (!sight_asked && sight && !(recall ? recall->in_sight_at(t, c.k, *sight, c.moved) : sight->clear(c.ink())))
                 return true;

@@ -43,6 +43,7 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
     const bool mapped = recall && recall->made;
     int short_of_texts = 0;
     std::optional<Moves> texts_map;
+    TextRooms texts(ground);
     for_each_place(
         wish, Test::belongs, recall, mapped ? sight : nullptr,
         [&](std::size_t k, int dx, int dy) {
@@ -50,15 +51,19 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
             return blocked.at(dx, dy) ? Next::pass : Next::ask;
         },
         [&](const Candidate& c) {
-            if (texts_map && texts_map->at(c.dx, c.dy)) return true;
-            const Room room = room_of(ground, c.ink(), 0, &full_room);
-            if (!room.clear()) {
-                // Where many places fall short of the texts' room, a map of
-                // where the ink would stand short of it answers the rest.
-                constexpr int short_before_a_map = 32;
-                if (++short_of_texts == short_before_a_map && !ground.beside_on_every_row)
-                    texts_map = moves_short_of_texts(ground.texts, wish.ink, wish.reach);
-                return true;
+            // Where many places fall short of the texts' room, the texts'
+            // maps answer the rest (where the ink keeps it, with strokes and
+            // dots blocking nothing, it keeps every room).
+            Room room;
+            if (texts_map) {
+                if (faced_or_outside(ground, wish.ink, c.dx, c.dy) || texts_map->at(c.dx, c.dy)) return true;
+            } else {
+                room = room_of(ground, c.ink(), 0, &full_room, -1, &texts);
+                if (!room.clear()) {
+                    if (++short_of_texts == short_before_a_map && !ground.beside_on_every_row)
+                        texts_map = texts_short(ground, wish, recall);
+                    return true;
+                }
             }
             if (!mapped && sight && !(recall ? recall->in_sight_at(t, c.k, *sight, c.moved) : sight->clear(c.ink())))
                 return true;
