@@ -118,6 +118,7 @@ void Ground::back_to(const Mark& m) {
     }
     texts.resize(std::min(texts.size(), m.texts));
     faces_.resize(std::min(faces_.size(), m.faces));
+    face_boxes_.resize(faces_.size());
     lines_.resize(std::min(lines_.size(), m.lines));
     pieces_.resize(std::min(pieces_.size(), m.pieces));
 }
@@ -220,8 +221,11 @@ const std::uint64_t* Ground::row(Layer layer, int y) const {
 }
 
 bool Ground::in_face(Spot p) const {
-    for (const auto& face : faces_)
-        if (inside_polygon(p, face)) return true;
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        const FaceBox& box = face_boxes_[i];
+        if (p.x < box.x0 || p.x > box.x1 || p.y < box.y0 || p.y > box.y1) continue;
+        if (inside_polygon(p, faces_[i])) return true;
+    }
     return false;
 }
 
@@ -332,7 +336,11 @@ void Ground::add_dotted_arc_breaking(const std::vector<Spot>& dots) {
 }
 
 void Ground::add_face(const std::vector<Spot>& corners) {
-    if (corners.size() >= 3) faces_.push_back(corners);
+    if (corners.size() < 3) return;
+    faces_.push_back(corners);
+    FaceBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (Spot c : corners) box = {std::min(box.x0, c.x), std::min(box.y0, c.y), std::max(box.x1, c.x), std::max(box.y1, c.y)};
+    face_boxes_.push_back(box);
 }
 
 void Ground::add_sector(Spot centre, float radius, float start, float end) {

@@ -181,6 +181,10 @@ private:
     std::vector<Change> journal_;
     int left_ = 0, top_ = 0, right_ = width - 1, bottom_ = height - 1;
     std::vector<std::vector<Spot>> faces_;
+    struct FaceBox {
+        float x0, y0, x1, y1;
+    };
+    std::vector<FaceBox> face_boxes_;  // each face's box: a point outside it is outside the face
 };
 
 }  // namespace lesson::labels

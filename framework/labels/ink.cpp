@@ -151,14 +151,14 @@ TextField::TextField(const Ink& text) {
         std::copy_n(&at(1, y + 1), width_, distance_.begin() + static_cast<std::ptrdiff_t>(y) * width_);
 }
 
-int TextField::blank(const Ink& ink, int enough) const {
+int TextField::blank(const Ink& ink, int enough, int dx, int dy) const {
     if (enough > margin || ink.empty()) return -2;
     int least = enough;
     for (const InkRun& r : ink.runs) {
         // Pixels outside the field stand further than the margin.
-        const int y = r.y - y0_;
+        const int y = r.y + dy - y0_;
         if (y < 0 || y >= height_) continue;
-        const int from = std::max(r.x0 - x0_, 0), to = std::min(r.x1 - x0_, width_);
+        const int from = std::max(r.x0 + dx - x0_, 0), to = std::min(r.x1 + dx - x0_, width_);
         const unsigned char* row = distance_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
         for (int x = from; x < to; ++x)
             if (row[x] - 1 < least) {

@@ -65,7 +65,8 @@ class TextField {
 public:
     static constexpr int margin = 26;
     explicit TextField(const Ink& text);
-    int blank(const Ink& ink, int enough) const;
+    // blank_between(ink, text, enough); with a move, of the ink moved so.
+    int blank(const Ink& ink, int enough, int dx = 0, int dy = 0) const;
 
 private:
     int x0_ = 0, y0_ = 0, width_ = 0, height_ = 0;

@@ -9,6 +9,16 @@ namespace lesson::labels {
 
 namespace {
 
+// Sets the moves from dx = `from` to `to` on row dy.
+void set_moves(Moves& m, int from, int to, int dy) {
+    std::uint64_t* row = m.bits.data() + static_cast<std::size_t>((dy + m.reach) * m.row_words);
+    for (int j = from + m.reach; j <= to + m.reach;) {
+        const int bit = j % 64, n = std::min(64 - bit, to + m.reach - j + 1);
+        row[j / 64] |= (n == 64 ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1)) << bit;
+        j += n;
+    }
+}
+
 void set_move(Moves& m, int dx, int dy) {
     const int j = dx + m.reach;
     m.bits[static_cast<std::size_t>((dy + m.reach) * m.row_words + j / 64)] |= std::uint64_t{1} << (j % 64);
@@ -39,7 +49,7 @@ const Moves& LabelRecall::not_named(int test, const Wish& wish, const Belongs& n
             const float middle = names.near.x - (static_cast<float>(wish.ink.x0 + wish.ink.x1) + 1) / 2;
             const int mid = std::clamp(static_cast<int>(std::lround(middle)), -reach, reach);
             if (far(mid)) {
-                for (int dx = -reach; dx <= reach; ++dx) set_move(n.not_named, dx, dy);
+                set_moves(n.not_named, -reach, reach, dy);
                 continue;
             }
             int lo = -reach - 1, hi = mid;  // far(lo) (or off the row), !far(hi)
@@ -47,14 +57,14 @@ const Moves& LabelRecall::not_named(int test, const Wish& wish, const Belongs& n
                 const int m = lo + (hi - lo) / 2;
                 (far(m) ? lo : hi) = m;
             }
-            for (int dx = -reach; dx <= lo; ++dx) set_move(n.not_named, dx, dy);
+            set_moves(n.not_named, -reach, lo, dy);
             const int left = lo + 1;  // the first place within reach
             lo = mid, hi = reach + 1;  // !far(lo), far(hi) (or off the row)
             while (hi - lo > 1) {
                 const int m = lo + (hi - lo) / 2;
                 (far(m) ? hi : lo) = m;
             }
-            for (int dx = hi; dx <= reach; ++dx) set_move(n.not_named, dx, dy);
+            set_moves(n.not_named, hi, reach, dy);
             // Of those, the places whose middle is nearer another point: where
             // the middle passes or fails by a margin, the moves within half
             // of it do the same, and only the rest are asked.
@@ -67,8 +77,7 @@ const Moves& LabelRecall::not_named(int test, const Wish& wish, const Belongs& n
                     const double by = names.middle_margin ? names.middle_margin(m) : 0;
                     const int alike = std::abs(by) > sure ? static_cast<int>((std::abs(by) - sure) / 2) : 0;
                     if (alike > 0) {
-                        if (by < 0)
-                            for (int d = dx; d <= std::min(dx + alike, hi - 1); ++d) set_move(n.not_named, d, dy);
+                        if (by < 0) set_moves(n.not_named, dx, std::min(dx + alike, hi - 1), dy);
                         dx += alike + 1;
                         continue;
                     }

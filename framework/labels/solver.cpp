@@ -92,11 +92,20 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
     // from the first: asked once for each such difference.
     const int span = wa.reach + wb.reach, side = 2 * span + 1;
     std::vector<signed char> apart_by(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), -1);
+    // Asked of the field of the second one's ink where they are asked about
+    // often (the same blank px, each ink moved by the other's move).
+    std::optional<TextField> field_b;
+    int asked = 0;
     auto apart = [&](const Placed& p, const Placed& q) {
         signed char& known = apart_by[static_cast<std::size_t>((q.dy - p.dy + span) * side + q.dx - p.dx + span)];
         if (known < 0) {
             const int need = room_between_texts(p.ink, q.ink);
-            known = blank_between(p.ink, q.ink, need) >= need;
+            constexpr int asks_before_a_field = 32;
+            if (!field_b && ++asked >= asks_before_a_field && !wb.ink.empty()) field_b.emplace(wb.ink);
+            const int blank = field_b && need <= TextField::margin && !wa.ink.empty()
+                                  ? field_b->blank(wa.ink, need, p.dx - q.dx, p.dy - q.dy)
+                                  : blank_between(p.ink, q.ink, need);
+            known = blank >= need;
         }
         return known == 1;
     };
