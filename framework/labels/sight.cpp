@@ -174,7 +174,10 @@ SightLines::SightLines(const Ground& ground, const Sight& sight, SightBox box, s
     const std::vector<Ground::Piece>& pieces = ground.pieces();
     last = std::min(last, pieces.size());
     const bool point = sight.of_a_point();
-    int stroke_kept = -1;
+    // Each stroke asked once: where it runs (within strokes_, for a label
+    // that names a part) or whether it passes through the point named.
+    int stroke_asked = -1;
+    bool stroke_through = false;
     std::size_t stroke_from = 0, stroke_to = 0;
     for (std::size_t i = first; i < last; ++i) {
         const Ground::Piece& piece = pieces[i];
@@ -182,18 +185,21 @@ SightLines::SightLines(const Ground& ground, const Sight& sight, SightBox box, s
         if (std::max(piece.a.x, piece.b.x) < box.x0 || std::min(piece.a.x, piece.b.x) > box.x1 ||
             std::max(piece.a.y, piece.b.y) < box.y0 || std::min(piece.a.y, piece.b.y) > box.y1)
             continue;
-        if (aside_anywhere(piece, sight)) continue;
-        const auto [from, to] = stroke_of(pieces, i);
-        // Where it names a point, a stroke through it stands aside wherever
-        // the label stands.
-        if (point && passes_near(pieces.data() + from, pieces.data() + to, sight.target[0].a)) continue;
-        if (!point && piece.stroke != stroke_kept) {
-            stroke_kept = piece.stroke;
-            stroke_from = strokes_.size();
-            strokes_.insert(strokes_.end(), pieces.begin() + static_cast<std::ptrdiff_t>(from),
-                            pieces.begin() + static_cast<std::ptrdiff_t>(to));
-            stroke_to = strokes_.size();
+        if (piece.stroke != stroke_asked) {
+            stroke_asked = piece.stroke;
+            const auto [from, to] = stroke_of(pieces, i);
+            // Where it names a point, a stroke through it stands aside
+            // wherever the label stands.
+            if (point) {
+                stroke_through = passes_near(pieces.data() + from, pieces.data() + to, sight.target[0].a);
+            } else {
+                stroke_from = strokes_.size();
+                strokes_.insert(strokes_.end(), pieces.begin() + static_cast<std::ptrdiff_t>(from),
+                                pieces.begin() + static_cast<std::ptrdiff_t>(to));
+                stroke_to = strokes_.size();
+            }
         }
+        if (point && stroke_through) continue;
         const float from_point = point ? std::sqrt(distance2(nearest_on(sight.target[0].a, piece.a, piece.b), sight.target[0].a)) : 0;
         pieces_.push_back({piece, stroke_from, stroke_to, from_point});
     }
@@ -202,6 +208,7 @@ SightLines::SightLines(const Ground& ground, const Sight& sight, SightBox box, s
     // the search stops at the first beyond that.
     if (point)
         std::sort(pieces_.begin(), pieces_.end(), [](const Kept& a, const Kept& b) { return a.from_point < b.from_point; });
+    aside_.assign(pieces_.size(), -1);
 }
 
 SightLines::Way SightLines::way_from(const Ink& ink) const {
@@ -224,13 +231,16 @@ bool SightLines::clear(const Way& way) const {
     // Beyond the way's length from the point (and a rounding's worth), no
     // piece meets it.
     const float reach = point ? std::sqrt(distance2(from, to)) + 0.01f : 0;
-    for (const Kept& kept : pieces_) {
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const Kept& kept = pieces_[i];
         if (point && kept.from_point > reach) break;
         const Ground::Piece& piece = kept.piece;
         if (std::max(piece.a.x, piece.b.x) < x0 || std::min(piece.a.x, piece.b.x) > x1 ||
             std::max(piece.a.y, piece.b.y) < y0 || std::min(piece.a.y, piece.b.y) > y1)
             continue;
         if (!segments_meet(from, to, piece.a, piece.b)) continue;
+        if (aside_[i] < 0) aside_[i] = aside_anywhere(piece, *sight_);
+        if (aside_[i]) continue;
         // A stroke through the point the eye goes to (a side ending at a
         // vertex, an arc from it, a sector's outline from its vertex).
         if (!point && passes_near(strokes_.data() + kept.stroke_from, strokes_.data() + kept.stroke_to, to)) continue;

@@ -69,6 +69,10 @@ private:
         float from_point;  // where the label names a point: how near the piece comes to it
     };
     std::vector<Kept> pieces_;
+    // Whether each piece stands aside wherever the label stands (it lies on
+    // what the label names, or meets a side's end): asked once it first
+    // meets a way (-1: not yet asked).
+    mutable std::vector<signed char> aside_;
     std::vector<Ground::Piece> strokes_;  // the pieces of the kept pieces' strokes, stroke by stroke
 };
 
