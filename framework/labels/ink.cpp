@@ -259,4 +259,29 @@ NearestPixel nearest_pixel(const Ink& ink, Spot p) {
 
 float ink_distance(const Ink& ink, Spot p) { return std::sqrt(nearest_pixel(ink, p).distance2); }
 
+bool ink_within(const Ink& ink, Spot p, float distance) {
+    // The square root rises with what it is taken of: the nearest pixel is
+    // near enough where any pixel is. Rows further than a pixel beyond the
+    // distance hold none.
+    const std::vector<InkRun>& runs = ink.runs;
+    const float beyond = (distance + 1) * (distance + 1);
+    const std::size_t start = static_cast<std::size_t>(
+        std::lower_bound(runs.begin(), runs.end(), p.y, [](const InkRun& r, float y) { return static_cast<float>(r.y) + 0.5f < y; }) -
+        runs.begin());
+    auto near_enough = [&](const InkRun& r) {
+        const float qx = std::clamp(p.x, static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.x1) - 0.5f);
+        const float qy = static_cast<float>(r.y) + 0.5f;
+        return r.x1 > r.x0 && std::sqrt((p.x - qx) * (p.x - qx) + (p.y - qy) * (p.y - qy)) <= distance;
+    };
+    auto row_beyond = [&](std::size_t i) {
+        const float dy = static_cast<float>(runs[i].y) + 0.5f - p.y;
+        return dy * dy > beyond;
+    };
+    for (std::size_t i = start; i < runs.size() && !row_beyond(i); ++i)
+        if (near_enough(runs[i])) return true;
+    for (std::size_t i = start; i-- > 0 && !row_beyond(i);)
+        if (near_enough(runs[i])) return true;
+    return false;
+}
+
 }  // namespace lesson::labels

@@ -85,6 +85,9 @@ bool side_by_side(const Ink& a, const Ink& b);
 int blank_across_shared_rows(const Ink& a, const Ink& b, int enough);
 // The least distance from the point to a pixel centre of the ink.
 float ink_distance(const Ink& ink, Spot p);
+// Whether ink_distance(ink, p) <= distance: the same answer, found at the
+// first pixel near enough.
+bool ink_within(const Ink& ink, Spot p, float distance);
 // The ink's pixel centre nearest the point (of several as near, the one on
 // the first of their runs), its squared distance, and its run (none: an
 // ink of no pixels). Runs stand row by row, as the page reads them.

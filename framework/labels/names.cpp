@@ -111,7 +111,7 @@ Belongs point(Spot p, std::vector<Spot> others, float reach, float margin) {
             const float ox = std::max({static_cast<float>(ink.x0) + 0.5f - o.x, 0.0f, o.x - static_cast<float>(ink.x1) - 0.5f});
             const float oy = std::max({static_cast<float>(ink.y0) + 0.5f - o.y, 0.0f, o.y - static_cast<float>(ink.y1) - 0.5f});
             if (ox * ox + oy * oy > (own_ink + margin) * (own_ink + margin)) continue;
-            if (ink_distance(ink, o) <= own_ink + margin) return false;
+            if (ink_within(ink, o, own_ink + margin)) return false;
         }
         return true;
     };
