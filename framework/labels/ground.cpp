@@ -107,7 +107,8 @@ void Ground::set(Layer layer, const InkRuns& runs) {
 
 Ground::Mark Ground::mark() {
     journaling_ = true;
-    return {texts.size(), faces_.size(), lines_.size(), pieces_.size(), journal_.size()};
+    return {texts.size(), faces_.size(), lines_.size(), pieces_.size(), journal_.size(), left_, top_, right_, bottom_,
+            beside_on_every_row};
 }
 
 void Ground::back_to(const Mark& m) {
@@ -119,6 +120,8 @@ void Ground::back_to(const Mark& m) {
     texts.resize(std::min(texts.size(), m.texts));
     faces_.resize(std::min(faces_.size(), m.faces));
     face_boxes_.resize(faces_.size());
+    left_ = m.left, top_ = m.top, right_ = m.right, bottom_ = m.bottom;
+    beside_on_every_row = m.beside_on_every_row;
     lines_.resize(std::min(lines_.size(), m.lines));
     pieces_.resize(std::min(pieces_.size(), m.pieces));
 }

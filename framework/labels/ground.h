@@ -119,9 +119,12 @@ public:
 
     // What is added from here on can be taken off again (back_to), without
     // copying the ground: a figure tries several places of one of its parts
-    // on one ground.
+    // on one ground. The box labels keep inside and the rule for texts side
+    // by side come back too.
     struct Mark {
         std::size_t texts, faces, lines, pieces, journal;
+        int left, top, right, bottom;  // the box labels keep inside
+        bool beside_on_every_row;
     };
     Mark mark();
     void back_to(const Mark& m);

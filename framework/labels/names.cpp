@@ -9,6 +9,12 @@ namespace lesson::labels {
 
 namespace {
 
+// What a part adds to a test's key: its ends and its arc.
+void add_to_key(std::vector<float>& key, const names::Part& part) {
+    key.insert(key.end(), {part.a.x, part.a.y, part.b.x, part.b.y, static_cast<float>(part.arc.size())});
+    for (Spot q : part.arc) key.insert(key.end(), {q.x, q.y});
+}
+
 float distance(Spot a, Spot b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 float line_distance(Spot p, Spot a, Spot b) {
@@ -117,6 +123,8 @@ Belongs point(Spot p, std::vector<Spot> others, float reach, float margin) {
     };
     Belongs belongs{std::move(test), sight_of_point(p)};
     belongs.near = p, belongs.reach = reach;
+    belongs.key = {1, p.x, p.y, reach, margin};
+    for (Spot o : belongs_others) belongs.key.insert(belongs.key.end(), {o.x, o.y});
     belongs.by_middle = std::move(by_middle);
     belongs.middle_margin = [p, others = belongs_others, margin](Spot m) {
         auto squared = [](double v) { return v * v; };
@@ -133,12 +141,17 @@ Belongs part(const Part& own, std::vector<Part> others, float margin, float side
     });
     std::vector<Shape> other_shapes;
     for (const Part& o : others) other_shapes.push_back(shape_of(o));
+    std::vector<float> key{2, margin, side};
+    add_to_key(key, own);
+    for (const Part& o : others) add_to_key(key, o);
     auto test = [own, own_shape = shape_of(own), others = std::move(other_shapes), margin, side](const Ink& ink) {
         const Spot m = ink.middle();
         if (side != 0 && cross(own.a, own.b, m) * side <= 0) return false;
         return nearest_part(m, own_shape, others, margin);
     };
-    return {std::move(test), sight_of_part(own.a, own.b, own.arc)};
+    Belongs belongs{std::move(test), sight_of_part(own.a, own.b, own.arc)};
+    belongs.key = std::move(key);
+    return belongs;
 }
 
 Belongs part_among_arcs(const Part& own, std::vector<Part> others, float margin) {
@@ -151,10 +164,15 @@ Belongs part_among_arcs(const Part& own, std::vector<Part> others, float margin)
     });
     std::vector<Shape> other_shapes;
     for (const Part& o : others) other_shapes.push_back(shape_of(o));
+    std::vector<float> key{3, margin};
+    add_to_key(key, own);
+    for (const Part& o : others) add_to_key(key, o);
     auto test = [own_shape = shape_of(own), others = std::move(other_shapes), margin](const Ink& ink) {
         return nearest_part(ink.middle(), own_shape, others, margin);
     };
-    return {std::move(test), sight_of_part(own.a, own.b, own.arc)};
+    Belongs belongs{std::move(test), sight_of_part(own.a, own.b, own.arc)};
+    belongs.key = std::move(key);
+    return belongs;
 }
 
 }  // namespace names

@@ -25,6 +25,10 @@ struct Belongs {
     // to belong before its ink is moved there.
     Spot near{};
     float reach = -1;
+    // What the test is made of (its kind, its points, parts and margins),
+    // for a memory to tell the same test met again; empty: a test it cannot
+    // tell (its places are asked afresh each time).
+    std::vector<float> key;
     // A first test every place that belongs passes by the middle of its ink
     // alone (a point's name nearer its point than any other point by its
     // middle), the one `test` asks: a map of the moves reads it off for all

@@ -54,6 +54,10 @@ private:
 // it; where it went among which texts. What hangs on the ground holds while
 // the ground within its reach (`seen`) stays as it was.
 struct LabelRecall {
+    // ---------------------------------------------------------- the wish
+    // The wish it was made for (its ink, reach, graze and what it names,
+    // as wish_key says them): a recall holds for that wish alone.
+    std::vector<float> wish;
     // ---------------------------------------------------------- what it names
     // For each test of belonging (the wish's own, and its looser one for
     // places further out): whether the label names what it should at each
@@ -240,6 +244,10 @@ private:
     // Learns the answer at the k-th move, on its map too where the map is made.
     static void learn(std::size_t k, std::vector<signed char>& answers, Moves& known_not, bool map_made, bool yes);
 };
+
+// What a wish is made of, for a recall to tell it again; empty where what it
+// names cannot be told again (a test of the unit's own making).
+std::vector<float> wish_key(const Wish& wish);
 
 // The inks of texts and the placings of figures a memory keeps.
 struct Memory::Kept {

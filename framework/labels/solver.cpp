@@ -183,9 +183,14 @@ std::vector<Placed> place_hemmed_first(Ground& ground, const std::vector<Wish>& 
     Memory own;
     if (!memory) memory = &own;
     std::vector<std::unique_ptr<LabelRecall>>& recalls = MemoryAccess::recalls(*memory);
-    if (recalls.size() != wishes.size()) {
-        recalls.clear();
-        for (std::size_t i = 0; i < wishes.size(); ++i) recalls.push_back(std::make_unique<LabelRecall>());
+    // Each label's recall holds for the wish it was made for alone: another
+    // wish (another ink, reach or what it names) starts afresh.
+    recalls.resize(wishes.size());
+    for (std::size_t i = 0; i < wishes.size(); ++i) {
+        std::vector<float> key = wish_key(wishes[i]);
+        if (recalls[i] && !key.empty() && recalls[i]->wish == key) continue;
+        recalls[i] = std::make_unique<LabelRecall>();
+        recalls[i]->wish = std::move(key);
     }
     // What a label finds depends on the ground no further than its reach
     // and the room from strokes beyond it (the texts aside, which it asks
