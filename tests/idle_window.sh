@@ -114,7 +114,7 @@ pictures() {
 # never comes to rest is measured all the same once `settle_limit` seconds
 # have passed: the checks after this then fail it. Leaves the pictures in
 # `settled`.
-settle_limit=30
+settle_limit=15
 settle() {
   local before=${1:-} last="" now c0 t0 c1 t1 started=$SECONDS
   while [ $((SECONDS - started)) -lt "$settle_limit" ]; do
