@@ -102,6 +102,18 @@ void take_pages_at_once(SDL_Surface* buffer) {
 #endif
 }
 
+// The window taken away as the program ends: hidden first, which asks the
+// display whether it is shown and waits until it is taken off the screen,
+// so that whatever SDL sent to the window before reaches it while it still
+// exists. SDL wakes its own wait with an event sent to the window over a
+// second connection, as the close request arrives; destroyed at once, a
+// busy display could take the destroy first, and the program would end with
+// an X error (status 1) instead of quietly.
+void hide_then_destroy(SDL_Window* window) {
+    SDL_HideWindow(window);
+    SDL_DestroyWindow(window);
+}
+
 // The window's new buffer made ready on a thread of its own while the surface
 // is made: its pages taken and its pixels cleared, the two costs of fresh
 // memory the size of the window. Joined before the window's first picture.
@@ -717,7 +729,7 @@ int run_in_window(void (*entry)(), const char* window_title) {
     run_state().backend.reset();
     keep_page_drawing(false);
     destroy_surface();
-    SDL_DestroyWindow(window);
+    hide_then_destroy(window);
     SDL_Quit();
     return 0;
 }
@@ -766,7 +778,7 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
     scripted.reset();
     keep_page_drawing(false);
     destroy_surface();
-    SDL_DestroyWindow(window);
+    hide_then_destroy(window);
     SDL_Quit();
     return result;
 }

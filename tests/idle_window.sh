@@ -36,9 +36,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number once it is ready.
 source "$(dirname "$0")/xvfb_display.sh"
-start_xvfb 1920x1080x24
+start_xvfb 1920x1080x24 "$client"
 echo "Xvfb on $DISPLAY"
 
 failures=0
@@ -76,12 +75,12 @@ ended() {
   [ "$(awk '{ sub(/^.*\) /, ""); print $1 }' "/proc/$pid/stat" 2>/dev/null)" = "Z" ]
 }
 
-# Sends the close request and checks that the process ends within the limit.
+# Sends the close request and checks that the process ends within the limit,
+# counted from the moment the request left.
 check_close() {
   local what=$1
   local t0 elapsed
-  t0=$(now_us)
-  "$client" close "$window"
+  t0=$("$client" close "$window") || t0=$(now_us)
   while ! ended && [ $((($(now_us) - t0) / 1000)) -lt 5000 ]; do sleep 0.01; done
   elapsed=$((($(now_us) - t0) / 1000))
   if ! ended; then
@@ -98,6 +97,44 @@ check_close() {
   pid=""
 }
 
+# The pictures the window shows over some 0.7 s, one checksum a line: a
+# blinking cursor (two a second) shows both its phases among them.
+pictures() {
+  local k
+  for k in $(seq 6); do
+    "$client" picture "$window"
+    sleep 0.1
+  done | sort -u
+}
+
+# Waits until the program waits: its window shows the same pictures twice
+# running (other than `before`, where given: the pictures before keys that
+# change them), and it used less than the limit meanwhile (start-up or the
+# step done, however long a busy machine makes it take). A program that
+# never comes to rest is measured all the same once `settle_limit` seconds
+# have passed: the checks after this then fail it. Leaves the pictures in
+# `settled`.
+settle_limit=15
+settle() {
+  local before=${1:-} last="" now c0 t0 c1 t1 started=$SECONDS
+  while [ $((SECONDS - started)) -lt "$settle_limit" ]; do
+    c0=$(cpu_ticks "$pid")
+    t0=$(now_us)
+    now=$(pictures)
+    c1=$(cpu_ticks "$pid")
+    t1=$(now_us)
+    if [ "$now" = "$last" ] && [ "$now" != "$before" ] &&
+      awk -v c="$((c1 - c0))" -v hz="$clock_ticks" -v us="$((t1 - t0))" -v l="$cpu_limit_percent" \
+        'BEGIN { exit !(100 * c / hz / (us / 1e6) < l) }'; then
+      settled=$now
+      return 0
+    fi
+    last=$now
+  done
+  settled=$now
+  echo "the program did not come to rest within $settle_limit s"
+}
+
 start_program() {
   "$program" >"$work/program.log" 2>&1 &
   pid=$!
@@ -106,8 +143,7 @@ start_program() {
     cat "$work/program.log"
     exit 1
   fi
-  # Let start-up and the first picture settle before measuring.
-  sleep 2
+  settle
 }
 
 peak_memory() { awk '/VmHWM/ { print $2 / 1024 " MB" }' "/proc/$pid/status"; }
@@ -120,13 +156,10 @@ check_close "main menu"
 
 # 2. Waiting for a key on a page: section 1, its first page.
 start_program
-menu_picture=$("$client" picture "$window")
-"$client" keys "$window" "1{enter}"
-sleep 1
-"$client" keys "$window" "1{enter}"
-sleep 2
-page_picture=$("$client" picture "$window")
-if [ "$menu_picture" = "$page_picture" ]; then
+menu_pictures=$settled
+"$client" keys "$window" "1{enter}1{enter}"
+settle "$menu_pictures"
+if [ "$menu_pictures" = "$settled" ]; then
   fail "the typed keys did not reach the program (the picture did not change)"
 fi
 check_idle "page waiting for a key"

@@ -3,8 +3,10 @@
 // it is given, by what the label names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -37,6 +39,17 @@ std::set<std::pair<int, int>> pixels_of(const labels::Ink& ink) {
 }
 
 void erase_all() { RT_LINE(0, 0, false, 1439, 899, 15, 2, 15); }
+
+const char* way_name(labels::Way way) {
+    switch (way) {
+        case labels::Way::clear: return "clear";
+        case labels::Way::apart: return "apart";
+        case labels::Way::grazed: return "grazed";
+        case labels::Way::further: return "further";
+        case labels::Way::run_into: return "run into";
+    }
+    return "?";
+}
 
 // What the placer measures is what the page then shows, pixel for pixel: the
 // glyphs of the faces the labels print in, italic letters and primes too, at
@@ -112,11 +125,41 @@ TEST(LabelInk, TheMeasuredInkIsThePaintedInk) {
     }
 }
 
+// How a label stands at a place, asked of the rules alone: none where it does
+// not belong to what it names or stands out of sight of it.
+std::optional<labels::Standing> standing_at(const labels::Ground& ground, const labels::Wish& wish,
+                                            const labels::Ink& ink) {
+    if (wish.belongs && !wish.belongs(ink)) return std::nullopt;
+    if (!labels::in_sight(ground, ink, wish.belongs.sight)) return std::nullopt;
+    const labels::Room room = labels::room_of(ground, ink);
+    return labels::Standing::of(room, labels::way_of(room, wish.graze));
+}
+
+// Nearest: every place a shorter move away from where the figure prints the
+// label (on the ground it was placed on, before it was added there) stands
+// worse than where it went.
+void expect_nothing_nearer_stands_as_well(const labels::Ground& ground, const labels::Wish& wish,
+                                          const labels::Placed& placed, const std::string& name) {
+    const std::optional<labels::Standing> went = standing_at(ground, wish, placed.ink);
+    ASSERT_TRUE(went) << name << ": where it went, it does not belong or is out of sight";
+    const int moved = placed.dx * placed.dx + placed.dy * placed.dy;
+    for (int dy = -wish.reach; dy <= wish.reach; ++dy)
+        for (int dx = -wish.reach; dx <= wish.reach; ++dx) {
+            if (dx * dx + dy * dy >= moved) continue;
+            const std::optional<labels::Standing> there = standing_at(ground, wish, labels::shifted(wish.ink, dx, dy));
+            if (there && !(*went < *there)) {
+                ADD_FAILURE() << name << ": moved (" << placed.dx << ", " << placed.dy << "), while the move (" << dx
+                              << ", " << dy << ") is shorter and stands as well";
+                return;
+            }
+        }
+}
+
 // A label keeps the room the rules ask, nearest to where the figure puts it,
 // and stays by what it names; where no place by it keeps the room, it stays
 // by what it names, as near to the room as it comes: among lines 8 px apart,
 // every place is as short, and it takes the nearest with no line between it
-// and its point.
+// and its point. No shorter move leads to a place that stands as well.
 TEST(LabelPlacer, NearestPlaceThatKeepsTheRoomByWhatItNames) {
     struct Case {
         const char* name;
@@ -138,6 +181,8 @@ TEST(LabelPlacer, NearestPlaceThatKeepsTheRoomByWhatItNames) {
              for (int y = 180; y <= 420; y += 8) g.add_line({100, static_cast<float>(y)}, {300, static_cast<float>(y)});
          },
          {180, 250}, true, 4, true},
+        {"a label named for nothing, on a line, moves off it",
+         [](labels::Ground& g) { g.add_line({100, 262}, {400, 262}); }, {180, 250}, false, 0, true},
     };
     for (const Case& c : cases) {
         labels::Placed placed;
@@ -146,11 +191,13 @@ TEST(LabelPlacer, NearestPlaceThatKeepsTheRoomByWhatItNames) {
             RT_SET_LINE_WIDTH(5);
             labels::Ground ground;
             c.ground(ground);
+            const labels::Ground before = ground;
             ink = labels::text_ink(c.wanted, to_cp932("A"));
             labels::Wish wish{ink, c.belongs_to_point ? labels::names::point({200, 300}, {{260, 300}}) : nullptr};
             placed = labels::place(ground, wish);
             EXPECT_EQ(labels::blank_between(ground.texts.back(), placed.ink, 0), -1)
                 << c.name << ": the placed label counts among the texts";
+            expect_nothing_nearer_stands_as_well(before, wish, placed, c.name);
         });
         EXPECT_EQ(placed.room.short_by, c.short_by) << c.name;
         EXPECT_EQ(placed.dx != 0 || placed.dy != 0, c.moves) << c.name;
@@ -165,34 +212,43 @@ TEST(LabelPlacer, NearestPlaceThatKeepsTheRoomByWhatItNames) {
 // A name stands where a reader looks for it: with nothing of the figure
 // between its ink and its point (a line through the point, or a mark there,
 // does not count), and nearer its point than any other named point by its
-// ink's nearest pixel, not only by its middle. Each case prints the name
-// where it would keep all its room but breaks one of the two.
+// ink's nearest pixel, not only by its middle. Each case but one prints the
+// name where it would keep all its room but breaks one of the two; the one
+// prints it in sight past strokes that stand in no one's way.
 TEST(LabelPlacer, ANameStandsInSightOfItsPointAndNearestItByItsInk) {
     const Spot point{400, 300};
+    // Where the figure prints the name, it is nearer its point than the other
+    // point by its ink's nearest pixel but not by its middle, or the other
+    // way round (alone: there is no other point).
+    enum class Reads { alone, by_ink_not_middle, by_middle_not_ink };
     struct Case {
         const char* name;
         std::function<void(labels::Ground&)> ground;
         Spot printed;                 // where the figure prints the name
         std::vector<Spot> others;     // the other named points
+        Reads reads;
+        bool stays;                   // printed where it belongs, in sight
     };
     const Case cases[] = {
         {"a line passing near the point, the name printed beyond it",
-         [](labels::Ground& g) { g.add_line({300, 285}, {520, 285}); }, {390, 230}, {}},
+         [](labels::Ground& g) { g.add_line({300, 285}, {520, 285}); }, {390, 230}, {}, Reads::alone, false},
         {"a dotted arc of separate dots, the name printed beyond it",
          [](labels::Ground& g) {
              std::vector<Spot> dots;
              for (int k = 0; k <= 12; ++k) dots.push_back({340.0f + 10 * k, 282.0f + static_cast<float>(k % 2)});
              g.add_dotted_arc(dots);
          },
-         {390, 230}, {}},
+         {390, 230}, {}, Reads::alone, false},
         {"a line through the point does not count, nor the sector at it",
          [](labels::Ground& g) {
              g.add_line({300, 300}, {520, 300});
              g.add_sector({400, 300}, 12, 0.6f, 0.9f);
          },
-         {390, 235}, {}},
-        {"another point 24 px right: by the middle the name is P's, by the ink B's", [](labels::Ground&) {},
-         {405, 255}, {{424, 300}}},
+         {390, 235}, {}, Reads::alone, true},
+        {"another point 24 px right: by the ink the name is P's, by the middle B's", [](labels::Ground&) {},
+         {405, 255}, {{424, 300}}, Reads::by_ink_not_middle, false},
+        {"another point up to the right: by the middle the name is P's, by the ink B's", [](labels::Ground&) {},
+         {415, 270}, {{436, 260}}, Reads::by_middle_not_ink, false},
     };
     for (const Case& c : cases) {
         labels::Placed placed;
@@ -203,6 +259,14 @@ TEST(LabelPlacer, ANameStandsInSightOfItsPointAndNearestItByItsInk) {
             c.ground(ground);
             const labels::Wish wish{labels::text_ink(c.printed, to_cp932("P")), labels::names::point(point, c.others)};
             in_sight_where_printed = labels::in_sight(ground, wish.ink, wish.belongs.sight);
+            // The case reads as its name says where the name is printed.
+            for (Spot o : c.others) {
+                const Spot m = wish.ink.middle();
+                const bool by_middle = std::hypot(m.x - point.x, m.y - point.y) < std::hypot(m.x - o.x, m.y - o.y);
+                const bool by_ink = labels::ink_distance(wish.ink, point) < labels::ink_distance(wish.ink, o);
+                EXPECT_EQ(by_middle, c.reads == Reads::by_middle_not_ink) << c.name << ": by the middle";
+                EXPECT_EQ(by_ink, c.reads == Reads::by_ink_not_middle) << c.name << ": by the ink";
+            }
             placed = labels::place(ground, wish);
             EXPECT_TRUE(labels::in_sight(ground, placed.ink, wish.belongs.sight)) << c.name;
         });
@@ -210,33 +274,58 @@ TEST(LabelPlacer, ANameStandsInSightOfItsPointAndNearestItByItsInk) {
         const float own = labels::ink_distance(placed.ink, point);
         EXPECT_LE(own, labels::name_reach) << c.name;
         for (Spot o : c.others) EXPECT_LT(own, labels::ink_distance(placed.ink, o)) << c.name;
-        // The line through the point and the sector stand in no one's way:
-        // printed in sight, the name stays.
-        if (std::string(c.name).starts_with("a line through"))
+        if (c.stays)
             EXPECT_TRUE(in_sight_where_printed && placed.dx == 0 && placed.dy == 0) << c.name;
         else
             EXPECT_TRUE(placed.dx != 0 || placed.dy != 0) << c.name;
     }
 }
 
-// Two labels that crowd each other are placed again together, both clear.
+// Two labels that crowd each other are placed again together, both clear
+// and apart: also where placing them in turn leaves them short of the room
+// between them (the second, within its reach, finds no place clear of the
+// first where the first went), so that only placed together are they clear.
 TEST(LabelPlacer, CrowdingLabelsArePlacedTogether) {
-    std::vector<labels::Placed> placed;
+    struct Case {
+        const char* name;
+        std::function<void(labels::Ground&)> ground;
+        std::vector<labels::Wish> wishes;
+        bool only_together;  // placed in turn, the two stand short of the room between them
+    };
+    std::vector<Case> cases;
     run_case([&] {
-        RT_SET_LINE_WIDTH(5);
-        labels::Ground ground;
-        ground.add_line({100, 300}, {400, 300});
-        const std::vector<labels::Wish> wishes = {
-            {labels::text_ink({190, 255}, to_cp932("P")), labels::names::point({200, 300}, {{240, 300}})},
-            {labels::text_ink({225, 255}, to_cp932("Q")), labels::names::point({240, 300}, {{200, 300}})},
+        cases = {
+            {"two names over a line, printed a letter apart",
+             [](labels::Ground& g) { g.add_line({100, 300}, {400, 300}); },
+             {{labels::text_ink({190, 255}, to_cp932("P")), labels::names::point({200, 300}, {{240, 300}})},
+              {labels::text_ink({225, 255}, to_cp932("Q")), labels::names::point({240, 300}, {{200, 300}})}},
+             false},
+            {"two labels a letter apart that may move 16 px each",
+             [](labels::Ground& g) { g.add_line({100, 400}, {400, 400}); },
+             {{labels::text_ink({190, 200}, to_cp932("P")), nullptr, 16},
+              {labels::text_ink({214, 200}, to_cp932("Q")), nullptr, 16}},
+             true},
         };
-        placed = labels::place_all(ground, wishes);
     });
-    ASSERT_EQ(placed.size(), 2u);
-    for (const labels::Placed& p : placed) EXPECT_TRUE(p.room.clear() && p.belongs);
-    const int asked = labels::side_by_side(placed[0].ink, placed[1].ink) ? labels::room_beside_text
-                                                                          : labels::room_from_text;
-    EXPECT_GE(labels::blank_between(placed[0].ink, placed[1].ink, asked), asked);
+    for (const Case& c : cases) {
+        std::vector<labels::Placed> placed, in_turn;
+        run_case([&] {
+            RT_SET_LINE_WIDTH(5);
+            labels::Ground ground, each;
+            c.ground(ground);
+            c.ground(each);
+            placed = labels::place_all(ground, c.wishes);
+            for (const labels::Wish& w : c.wishes) in_turn.push_back(labels::place(each, w));
+        });
+        ASSERT_EQ(placed.size(), 2u) << c.name;
+        const auto apart = [](const std::vector<labels::Placed>& p) {
+            const int asked = labels::room_between_texts(p[0].ink, p[1].ink);
+            return labels::blank_between(p[0].ink, p[1].ink, asked) >= asked;
+        };
+        EXPECT_EQ(!apart(in_turn), c.only_together) << c.name << ": placed in turn";
+        for (const labels::Placed& p : placed) EXPECT_TRUE(p.room.clear() && p.belongs) << c.name;
+        EXPECT_TRUE(apart(placed)) << c.name;
+    }
 }
 
 // A label with no ink (a name pushed off the page, an empty text) takes no
@@ -347,28 +436,285 @@ void add_hemming_lines(labels::Ground& ground, const labels::Ink& ink, float rig
 
 // A name hemmed in by lines, every place by its point overlapped by a pen:
 // only a wish that lets a line graze it takes a place where the pens reach
-// at most that deep into its ink, their middles outside; without, it stays
-// run into, as near to the room as it comes.
+// at most that deep into its ink, their middles outside, the shallowest
+// there is; without, or where every place is run into deeper than the wish
+// allows, it stays run into, as near to the room as it comes. Printed
+// across a line, it still finds the places a line only grazes.
 TEST(LabelPlacer, AHemmedNameMayBeGrazedOnlyWhereTheWishAllows) {
-    for (const float graze : {0.0f, 2.5f}) {
+    struct Case {
+        const char* name;
+        float graze;
+        bool across_a_line;  // printed with a line's middle through its ink
+        labels::Way way;
+    };
+    const Case cases[] = {
+        {"no graze allowed", 0, false, labels::Way::run_into},
+        {"a graze of 2.5 px allowed", 2.5f, false, labels::Way::grazed},
+        {"a graze of 2.5 px allowed, printed across a line", 2.5f, true, labels::Way::grazed},
+        {"a graze allowed shallower than any line reaches", 1.0f, false, labels::Way::run_into},
+    };
+    for (const Case& c : cases) {
         labels::Placed placed;
+        float shallowest = 1e9f;
         run_case([&] {
             RT_SET_LINE_WIDTH(5);
             const labels::Ink ink = labels::text_ink({180, 250}, to_cp932("A"));
             labels::Ground ground;
             add_hemming_lines(ground, ink, 600);
-            labels::Wish wish{ink, labels::names::point({200, 300}, {{260, 300}}), 80};
-            wish.graze = graze;
+            const int spacing = ink.y1 - ink.y0 + 3;
+            labels::Wish wish{c.across_a_line ? labels::shifted(ink, 0, spacing / 2) : ink,
+                              labels::names::point({200, 300}, {{260, 300}}), 80};
+            wish.graze = c.graze;
+            // The least any line reaches into the ink at a place where only lines overlap it.
+            for (int dy = -spacing; dy <= spacing; ++dy) {
+                const labels::Room room = labels::room_of(ground, labels::shifted(ink, 0, dy));
+                if (room.only_lines_overlap()) shallowest = std::min(shallowest, room.line_depth);
+            }
             placed = labels::place(ground, wish);
         });
-        EXPECT_TRUE(placed.belongs) << graze;
-        if (graze > 0) {
-            EXPECT_EQ(placed.way, labels::Placed::Way::grazed);
-            EXPECT_GT(placed.room.line_depth, 0);
-            EXPECT_LE(placed.room.line_depth, graze);
-        } else {
-            EXPECT_EQ(placed.way, labels::Placed::Way::run_into);
+        std::printf("%s: %s, %.2f px deep (the shallowest %.2f)\n", c.name, way_name(placed.way),
+                    placed.room.line_depth, shallowest);
+        EXPECT_TRUE(placed.belongs) << c.name;
+        EXPECT_STREQ(way_name(placed.way), way_name(c.way)) << c.name;
+        if (c.way == labels::Way::grazed) {
+            EXPECT_GT(placed.room.line_depth, 0) << c.name;
+            EXPECT_LE(placed.room.line_depth, c.graze) << c.name;
+            EXPECT_EQ(placed.room.line_depth, shallowest) << c.name;
+        } else if (c.graze > 0) {
+            EXPECT_GT(shallowest, c.graze) << c.name << ": the case needs every place reached deeper than the graze";
         }
+    }
+}
+
+// A figure that may lay a part of itself several ways (tries) takes the
+// first whose labels all stand clear, else the one whose labels stand best;
+// a try whose changes stand far from every label short of room is not made,
+// and a try that departs from the figure as drawn (a last resort) is taken
+// only where it leaves fewer labels astray, out of sight, run into or
+// further out. One label here, a name that may not move, so that where each
+// try leaves it is what the try lays about it.
+TEST(LabelPlacer, AFigureTakesTheTryWhoseLabelsStandBest) {
+    enum class Lays { nothing, a_line_beside, a_line_through, a_line_through_in_a_face };
+    struct Laid {
+        Lays lays;
+        bool changes_near = true;  // its changes stand by the label
+        bool last_resort = false;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Laid> tries;
+        std::size_t chosen;
+        labels::Way way;  // how the label stands on it
+    };
+    const Case cases[] = {
+        {"the first try that leaves the label clear", {{Lays::a_line_through}, {Lays::nothing}, {Lays::a_line_beside}},
+         1, labels::Way::clear},
+        {"of tries none leaves clear, the best", {{Lays::a_line_beside}, {Lays::a_line_through}}, 0, labels::Way::apart},
+        {"of tries none leaves clear, the best, tried last", {{Lays::a_line_through}, {Lays::a_line_beside}}, 1,
+         labels::Way::apart},
+        {"a try whose changes stand far from the label is not made",
+         {{Lays::a_line_beside}, {Lays::nothing, false}}, 0, labels::Way::apart},
+        {"a last resort that leaves no fewer labels run into is not taken",
+         {{Lays::a_line_beside}, {Lays::nothing, true, true}}, 0, labels::Way::apart},
+        {"a last resort that leaves as many labels run into is not taken, though they stand better",
+         {{Lays::a_line_through_in_a_face}, {Lays::a_line_through, true, true}}, 0, labels::Way::run_into},
+        {"a last resort that leaves fewer labels run into is taken",
+         {{Lays::a_line_through}, {Lays::nothing, true, true}}, 1, labels::Way::clear},
+    };
+    for (const Case& c : cases) {
+        labels::Tried tried;
+        run_case([&] {
+            RT_SET_LINE_WIDTH(1);
+            const labels::Ink ink = labels::text_ink({180, 250}, to_cp932("A"));
+            // 2 blank px over the ink with pen 1 (not between it and its point, under it).
+            const float above = static_cast<float>(ink.y0) - 3;
+            const float across = (ink.y0 + ink.y1) / 2.0f;
+            const labels::Box at_label{static_cast<float>(ink.x0), static_cast<float>(ink.y0),
+                                       static_cast<float>(ink.x1), static_cast<float>(ink.y1)};
+            const labels::Box far_off{1000, 700, 1100, 800};
+            std::vector<labels::Try> tries;
+            for (const Laid& t : c.tries)
+                tries.push_back({0,
+                                 [t, above, across](labels::Ground& g) {
+                                     if (t.lays == Lays::a_line_beside) g.add_line({100, above}, {300, above});
+                                     if (t.lays == Lays::a_line_through || t.lays == Lays::a_line_through_in_a_face)
+                                         g.add_line({100, across}, {300, across});
+                                     if (t.lays == Lays::a_line_through_in_a_face)
+                                         g.add_face({{100, 150}, {300, 150}, {300, 400}, {100, 400}});
+                                 },
+                                 {t.changes_near ? at_label : far_off}, t.last_resort});
+            labels::Memory memory;
+            tried = labels::place_on_best_try(
+                {1}, [](int) { return labels::Ground{}; }, tries,
+                [&] { return std::vector<labels::Wish>{{ink, labels::names::point({200, 300}, {}), 0}}; }, memory);
+        });
+        EXPECT_EQ(tried.chosen, c.chosen) << c.name;
+        ASSERT_EQ(tried.placed.size(), 1u) << c.name;
+        EXPECT_STREQ(way_name(tried.placed[0].way), way_name(c.way)) << c.name;
+    }
+}
+
+// A figure placed before, standing as it stood, is answered from the
+// memory: no ground is made and no label placed again.
+TEST(LabelPlacer, AFigurePlacedBeforeIsAnsweredFromTheMemory) {
+    run_case([&] {
+        RT_SET_LINE_WIDTH(5);
+        const labels::Ink ink = labels::text_ink({180, 250}, to_cp932("A"));
+        int grounds_made = 0;
+        auto make_ground = [&](int) {
+            ++grounds_made;
+            labels::Ground g;
+            g.add_line({100, 270}, {400, 270});
+            return g;
+        };
+        const std::vector<labels::Try> tries = {{0, [](labels::Ground&) {}, {}}};
+        auto wishes = [&] { return std::vector<labels::Wish>{{ink, labels::names::point({200, 300}, {})}}; };
+        labels::Memory memory;
+        const labels::Tried first = labels::place_on_best_try({1, 2}, make_ground, tries, wishes, memory);
+        const labels::Tried again = labels::place_on_best_try({1, 2}, make_ground, tries, wishes, memory);
+        EXPECT_EQ(grounds_made, 1);
+        ASSERT_EQ(again.placed.size(), 1u);
+        EXPECT_EQ(again.placed[0].dx, first.placed[0].dx);
+        EXPECT_EQ(again.placed[0].dy, first.placed[0].dy);
+        // Another figure is placed afresh.
+        labels::place_on_best_try({1, 3}, make_ground, tries, wishes, memory);
+        EXPECT_EQ(grounds_made, 2);
+    });
+}
+
+// The least distance from p to the segment a-b.
+float to_segment(Spot p, Spot a, Spot b) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const float t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0;
+    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+// The least distance from p to a part: its side and the curve through its arc's dots.
+float to_part(Spot p, const labels::names::Part& part) {
+    float d = to_segment(p, part.a, part.b);
+    for (std::size_t i = 0; i + 1 < part.arc.size(); ++i) d = std::min(d, to_segment(p, part.arc[i], part.arc[i + 1]));
+    return d;
+}
+
+// A length arc's dots over a-b, `height` px out on the left of the way from
+// a to b as seen on the screen (above a side drawn from left to right), some
+// 6 px apart.
+std::vector<Spot> arc_dots(Spot a, Spot b, float height) {
+    const float dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+    const float nx = dy / length, ny = -dx / length;
+    std::vector<Spot> dots;
+    const int n = static_cast<int>(length / 6);
+    for (int k = 0; k <= n; ++k) {
+        const float t = static_cast<float>(k) / static_cast<float>(n), bulge = 4 * t * (1 - t) * height;
+        dots.push_back({a.x + t * dx + bulge * nx, a.y + t * dy + bulge * ny});
+    }
+    return dots;
+}
+
+// A length or a ratio stands by its own side or arc: its middle nearer to
+// that than to any other part by the margin (names.h), on its side of the
+// line where the figure says which, and in sight of it. Printed where it
+// reads as another part's, it moves; printed where it reads as its own, by
+// an arc standing off its side, it stays.
+TEST(LabelPlacer, ALengthStandsByItsOwnSideOrArc) {
+    using Part = labels::names::Part;
+    struct Case {
+        const char* name;
+        Part own;
+        std::vector<Part> others;
+        bool among_arcs;  // names::part_among_arcs: other arcs on the same line are other parts
+        float side;       // names::part's side of the line (0 either)
+        Spot printed;     // where the figure prints "5cm" (its ink 76 x 37 px, 2 px right and 4 down)
+        bool stays;
+    };
+    const Spot a{200, 500}, m{400, 500}, b{600, 500};
+    const Case cases[] = {
+        {"a piece's length printed over the other piece's arc, the two on one line",
+         Part{m, b, arc_dots(m, b, 30)}, {Part{a, m, arc_dots(a, m, 30)}}, true, 0, {330, 418}, false},
+        {"a length printed on the side of its line the figure does not draw it on", Part{a, b}, {}, false, 1,
+         {390, 450}, false},
+        {"a length printed between its side and another, nearer its own by less than the margin",
+         Part{{200, 400}, {600, 400}}, {Part{{200, 470}, {600, 470}}}, false, 0, {390, 410}, false},
+        {"a length printed by its arc, nearer another side than its own", Part{a, b, arc_dots(a, b, 60)},
+         {Part{{300, 360}, {500, 360}}}, false, 0, {360, 390}, true},
+    };
+    for (const Case& c : cases) {
+        labels::Placed placed;
+        labels::Ink printed;
+        run_case([&] {
+            RT_SET_LINE_WIDTH(2);
+            labels::Ground ground;
+            for (const Part& part : {c.own}) {
+                ground.add_line(part.a, part.b);
+                if (!part.arc.empty()) ground.add_dotted_arc(part.arc);
+            }
+            for (const Part& part : c.others) {
+                ground.add_line(part.a, part.b);
+                if (!part.arc.empty()) ground.add_dotted_arc(part.arc);
+            }
+            printed = labels::text_ink(c.printed, to_cp932("5cm"));
+            const labels::Belongs belongs = c.among_arcs ? labels::names::part_among_arcs(c.own, c.others)
+                                                         : labels::names::part(c.own, c.others, labels::length_margin, c.side);
+            placed = labels::place(ground, {printed, belongs, 100});
+        });
+        EXPECT_TRUE(placed.belongs && placed.in_sight && placed.room.clear()) << c.name;
+        EXPECT_EQ(placed.dx == 0 && placed.dy == 0, c.stays) << c.name << ": moved (" << placed.dx << ", " << placed.dy << ")";
+        const Spot middle = placed.ink.middle();
+        const float own = to_part(middle, c.own);
+        for (const Part& o : c.others)
+            EXPECT_GE(to_part(middle, o), own + labels::length_margin) << c.name << ": its middle " << own
+                                                                       << " px from its own part";
+        if (c.side != 0) {
+            const float cross = (c.own.b.x - c.own.a.x) * (middle.y - c.own.a.y) - (c.own.b.y - c.own.a.y) * (middle.x - c.own.a.x);
+            EXPECT_GT(cross * c.side, 0) << c.name << ": on the other side of its line";
+        }
+    }
+}
+
+// A label keeps out of what would hide it, or what it would hide: a filled
+// face (its middle outside), the box labels keep inside (the page, unless a
+// figure names a smaller one). Printed there, it moves out, clear.
+TEST(LabelPlacer, NoLabelStandsInAFaceOrOutsideItsBox) {
+    struct Case {
+        const char* name;
+        std::function<void(labels::Ground&)> ground;
+        Spot printed;
+        std::vector<Spot> face;          // the face it must stand out of, if any
+        labels::Box box{0, 0, 1439, 899};  // the box it must stand inside
+    };
+    const std::vector<Spot> triangle = {{150, 200}, {300, 200}, {225, 320}};
+    const Case cases[] = {
+        {"a name printed in a filled face", [&](labels::Ground& g) { g.add_face(triangle); }, {215, 215}, triangle},
+        {"a name printed in a filled sector", [](labels::Ground& g) { g.add_sector({500, 300}, 70, 0.05f, 0.2f); },
+         {505, 315}, {{500, 300}, {566, 321}, {549, 349}, {522, 366}}},
+        {"a name printed across the edge of the box labels keep inside",
+         [](labels::Ground& g) { g.keep_inside(400, 500, 900, 800); }, {390, 600}, {}, {400, 500, 900, 800}},
+        {"a name printed past the page's edge", [](labels::Ground&) {}, {1430, 400}, {}},
+    };
+    for (const Case& c : cases) {
+        labels::Placed placed;
+        run_case([&] {
+            RT_SET_LINE_WIDTH(2);
+            labels::Ground ground;
+            c.ground(ground);
+            placed = labels::place(ground, {labels::text_ink(c.printed, to_cp932("A")), nullptr});
+        });
+        EXPECT_TRUE(placed.room.clear()) << c.name;
+        EXPECT_TRUE(placed.dx != 0 || placed.dy != 0) << c.name;
+        if (!c.face.empty()) {
+            // Inside the polygon: a ray from the middle crosses its edges an odd number of times.
+            const Spot p = placed.ink.middle();
+            bool inside = false;
+            for (std::size_t i = 0, j = c.face.size() - 1; i < c.face.size(); j = i++) {
+                const Spot u = c.face[i], v = c.face[j];
+                if ((u.y > p.y) != (v.y > p.y) && p.x < (v.x - u.x) * (p.y - u.y) / (v.y - u.y) + u.x) inside = !inside;
+            }
+            EXPECT_FALSE(inside) << c.name << ": its middle (" << p.x << ", " << p.y << ") stands in the face";
+        }
+        EXPECT_TRUE(placed.ink.x0 >= c.box.x0 && placed.ink.y0 >= c.box.y0 && placed.ink.x1 <= c.box.x1 &&
+                    placed.ink.y1 <= c.box.y1)
+            << c.name << ": its ink (" << placed.ink.x0 << ", " << placed.ink.y0 << ")-(" << placed.ink.x1 << ", "
+            << placed.ink.y1 << ") leaves the box";
     }
 }
 

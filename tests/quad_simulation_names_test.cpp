@@ -1,14 +1,45 @@
 // Tamerlo's quadrilateral of midpoints with A moved by the arrow keys to
 // every place of its range, watched pixel by pixel (text_watch.h): after
-// each move every name (A B C D P Q R S O) stands by its point, BC's length
-// by its arc, and each keeps the label rules' room from everything else
-// (label_rules.h). Where A presses the figure flat or onto another point,
-// the table records how many places of A leave a name less room than the
-// rules ask and how little, where a side or a diagonal grazes a name and how
-// deep, where an angle mark hides part of a name, and how many names stand
-// further out than their point's reach. There a name still touches no other
-// text, no line runs through it (a line's pen covers at most the outermost
-// 2.5 px of its ink), and it stands nearer to its own point than to any other.
+// each move every name (A B C D P Q R S O) is checked against the label
+// rules (label_rules.h), band of rows by band of rows.
+//
+// Wherever A goes, each name touches no other text (a blank pixel at least
+// between their inks) and stands nearer its own point than any other by its
+// middle, O has a name only in the figure's area, and BC's length stands by
+// its arc: a place of A where one of these fails, fails the test.
+//
+// The rest of the rules hold everywhere down to row 244 (those bands' rows
+// of the table are all 0). Below, A comes close to D, to C or to the
+// diagonal BD, and within four cells of BC the figure lies flat: a name by
+// its point, in sight of it, may find no place that keeps all its room, and
+// belonging wins over room. There each band's row of the table records the
+// compromises, as bounds it may not exceed (Bounds says what each counts):
+// - places of A where a name keeps less room than the rules ask, and the
+//   most px it falls short by. A name beside another text on one line asks
+//   a character's advance (24 px) from it, any other text 10: a name 2 px
+//   from another beside it falls 22 short, one 2 px above it 8. The flat
+//   rows' 22 is P 2 px beside A (A at (912, 544));
+// - places where a side or a diagonal covers a pixel or more of a name, and
+//   how deep, from the line's middle to the name's nearest pixel: a pen of 5
+//   reaches at most 2.5 px into the ink while its middle stays outside (a
+//   graze), 3 px where its middle runs into the ink. Such a line runs
+//   through the name (the last count: 1, 13 and 25 names with the lessons'
+//   fonts in the three lower bands, most of them A's or S's, crossed by DA,
+//   AB or CD as A nears D, and by the midpoint line SP or DA where the
+//   figure lies flat), so the deepest is 3 px there, not 2.5;
+// - names with a stroke between them and their point (2 and 5, 7 in all):
+//   only where every place in sight would touch another text;
+// - names partly hidden by an angle mark, further than 40 px from their
+//   point, or nearer another point by their ink's nearest pixel: none.
+//
+// The second set of bounds is for the same walk with another Japanese
+// gothic and another serif face in place of the lessons' own
+// (tests/other_fonts/), whose glyphs are of other sizes, so that the names
+// find other places. Most counts differ by a few places; the shortfall
+// of rows 364 to 464 is 23 px against 4: with A at (1032, 464), S stands
+// 1 px from A beside it on one line (it asks 24), and no move of up to
+// 60 px clears it, where with the lessons' fonts the worst there is S 6 px
+// from A, not beside it (it asks 10).
 #include <gtest/gtest.h>
 
 #include <algorithm>

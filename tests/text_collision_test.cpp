@@ -48,6 +48,8 @@ TEST_P(TextCollision, NoTextCoversAnotherAndNoEraseLeavesAPiece) {
     EXPECT_GT(walk.pages(), 10);
     for (const Finding& f : watch.findings) ADD_FAILURE() << f.what;
     for (const Finding& f : watch.label_findings) ADD_FAILURE() << f.what;
+    // Every page walked: each exception recorded for the program still holds.
+    for (const std::string& stale : watch.stale_exceptions()) ADD_FAILURE() << stale;
     if (!watch.findings.empty() || !watch.label_findings.empty()) {
         // The walk's keys, one a line, to replay a page that draws random
         // numbers as the walk saw it.

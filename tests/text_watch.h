@@ -279,6 +279,37 @@ public:
     std::vector<Finding> label_findings;  // labels too close to another text or a stroke
     int texts = 0;
 
+    // After a walk of every page of the program: the exceptions to the label
+    // rules recorded for it that no longer hold as recorded, each with why.
+    // One the walk never met stands for a label that now keeps its room, or
+    // stands elsewhere; one met keeping more than its gap at every step is
+    // recorded short of what the label now keeps. Each carries its own reason.
+    std::vector<std::string> stale_exceptions() const {
+        std::vector<std::string> stale;
+        const std::vector<LabelException>& exceptions = label_exceptions();
+        std::set<std::string> reasons;
+        for (std::size_t k = 0; k < exceptions.size(); ++k) {
+            const LabelException& x = exceptions[k];
+            if (x.program != program_) continue;
+            std::ostringstream m;
+            m << "the exception for the label \"" << x.label << "\" on " << x.program << " page " << x.page
+              << " against " << x.other << " (" << x.gap << " px): ";
+            const auto met = exceptions_met_.find(k);
+            if (x.why.empty())
+                stale.push_back(m.str() + "it gives no reason");
+            else if (!reasons.insert(x.why).second)
+                stale.push_back(m.str() + "it shares its reason with another; each says its own");
+            if (met == exceptions_met_.end())
+                stale.push_back(m.str() + "the walk never meets it any more; the label keeps its room there now, "
+                                          "or stands elsewhere: the exception is stale, take it out of "
+                                          "tests/label_places/");
+            else if (met->second > x.gap)
+                stale.push_back(m.str() + "the label keeps " + std::to_string(met->second) +
+                                " px there now at the least: the recorded gap is stale");
+        }
+        return stale;
+    }
+
 private:
     struct Pending {
         int id = -1;
@@ -740,10 +771,16 @@ private:
         const int line = scene_lines_[f.label];
         const Group& g = groups_[static_cast<std::size_t>(line)];
         const std::string& text = now.texts[f.label].text;
-        for (const LabelException& x : label_exceptions())
-            if (x.program == program_ && x.page == page_ && x.label == text && f.other.find(x.other) != std::string::npos &&
-                f.gap >= x.gap)
+        const std::vector<LabelException>& exceptions = label_exceptions();
+        for (std::size_t k = 0; k < exceptions.size(); ++k) {
+            const LabelException& x = exceptions[k];
+            if (x.program == program_ && x.page == page_ && x.label == text &&
+                f.other.find(x.other) != std::string::npos && f.gap >= x.gap) {
+                const auto [met, first] = exceptions_met_.emplace(k, f.gap);
+                if (!first) met->second = std::min(met->second, f.gap);
                 return;
+            }
+        }
         std::ostringstream key;
         key << page_ << "|" << text << "|" << g.x << "|" << g.y << "|" << f.other;
         if (!reported_.insert(key.str()).second) return;
@@ -931,6 +968,9 @@ private:
     bool run_drawing_ = false;      // the last dotted arc's dots are being drawn
     std::size_t next_place_ = 0;    // ... and its place that the next drawn dot takes
     std::set<std::string> reported_;
+    // The exceptions to the label rules met (by their place in
+    // label_exceptions()), each with the least gap met.
+    std::map<std::size_t, int> exceptions_met_;
     std::string page_ = "menu";
     int step_ = 1;
 };

@@ -3,14 +3,18 @@
 // it, tells whether its picture changed, and closes it the way a window
 // manager does when the close button is clicked (WM_DELETE_WINDOW).
 //
+//   window-client display             succeed once the display takes this client
 //   window-client wait PID SECONDS    print the id of PID's window once it is shown
 //   window-client keys WINDOW KEYS    type keys ("1{enter}", as the headless runner reads them)
 //   window-client picture WINDOW      print a checksum of the window's pixels
-//   window-client close WINDOW        send the window-close request
+//   window-client close WINDOW        send the window-close request; print when it
+//                                     went, in microseconds since the epoch
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
+
+#include <sys/time.h>
 
 #include <chrono>
 #include <cstdio>
@@ -24,7 +28,7 @@ namespace {
 
 int usage() {
     std::fputs(
-        "usage: window-client wait PID SECONDS | keys WINDOW KEYS | picture WINDOW | close WINDOW\n",
+        "usage: window-client display | wait PID SECONDS | keys WINDOW KEYS | picture WINDOW | close WINDOW\n",
         stderr);
     return 2;
 }
@@ -173,23 +177,33 @@ int close_window(Display* display, Window window) {
     event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
+    XFlush(display);
+    // The moment the request left, on the clock the shell's $EPOCHREALTIME
+    // reads: the time a program takes to end is counted from here, not from
+    // this tool's own start, which a busy machine may delay.
+    timeval sent{};
+    gettimeofday(&sent, nullptr);
     XSync(display, False);
+    std::printf("%lld\n", static_cast<long long>(sent.tv_sec) * 1000000 + sent.tv_usec);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) return usage();
+    if (argc < 2) return usage();
     std::string command = argv[1];
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
-        std::fputs("window-client: cannot open the display\n", stderr);
+        const char* name = std::getenv("DISPLAY");
+        std::fprintf(stderr, "window-client: cannot open the display %s\n", name ? name : "(DISPLAY is not set)");
         return 1;
     }
     XSetErrorHandler(ignore_errors);
     int status;
-    if (command == "wait" && argc == 4) {
+    if (command == "display" && argc == 2) {
+        status = 0;
+    } else if (command == "wait" && argc == 4) {
         status = wait_for_window(display, std::strtol(argv[2], nullptr, 10), std::atof(argv[3]));
     } else if (command == "keys" && argc == 4) {
         status = type_keys(display, std::strtoul(argv[2], nullptr, 0), argv[3]);

@@ -13,18 +13,19 @@
 # window of that size from the start ends with. And a slanted line's edge
 # must show blended pixels, colours between the line's and the page's.
 #
-#   window_pictures.sh LESSON_WINDOW PICTURE_EDGES
+#   window_pictures.sh LESSON_WINDOW PICTURE_EDGES WINDOW_CLIENT
 #
-# Starts its own Xvfb on a free display and stops it afterwards. Exits 77
-# (skipped) without Xvfb.
+# WINDOW_CLIENT is the tests' tiny X client. Starts its own Xvfb on a free
+# display and stops it afterwards. Exits 77 (skipped) without Xvfb.
 set -uo pipefail
 
-if [ $# -ne 2 ]; then
-  echo "usage: $0 LESSON_WINDOW PICTURE_EDGES" >&2
+if [ $# -ne 3 ]; then
+  echo "usage: $0 LESSON_WINDOW PICTURE_EDGES WINDOW_CLIENT" >&2
   exit 2
 fi
 tool=$1
 edges=$2
+client=$3
 
 if ! command -v Xvfb >/dev/null; then
   echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs it)"
@@ -40,7 +41,7 @@ cleanup() {
 trap cleanup EXIT
 
 source "$(dirname "$0")/xvfb_display.sh"
-start_xvfb 1920x1200x24
+start_xvfb 1920x1200x24 "$client"
 
 failures=0
 # what  program  keys  linger-ms  window-size  resize  fewest-copied  fewest-reduced

@@ -74,7 +74,7 @@ if [ "$mode" != plain ]; then
       local helper
       for helper in $(pgrep -u "$(id -u)"); do
         [ "$helper" -ne $$ ] || continue
-        tr '\0' '\n' <"/proc/$helper/environ" 2>/dev/null | grep -qxF "HOME=$home" && kill "$helper" 2>/dev/null
+        { tr '\0' '\n' <"/proc/$helper/environ"; } 2>/dev/null | grep -qxF "HOME=$home" && kill "$helper" 2>/dev/null
       done
     }
     trap 'end_helpers; rm -rf "$home"' EXIT
@@ -136,9 +136,10 @@ fail() {
 }
 
 source "$(dirname "$0")/xvfb_display.sh"
-start_xvfb 1280x800x24
+start_xvfb 1280x800x24 "$client"
 
-# Starts programs/$1 and gives its window the keyboard.
+# Starts programs/$1, gives its window the keyboard and waits until it has
+# drawn its first page; leaves its pictures in `shown`.
 start_program() {
   "$programs/$1" >"$work/program.log" 2>&1 &
   pid=$!
@@ -150,9 +151,20 @@ start_program() {
   # No window manager gives the window the keyboard: the learner's click.
   xdotool windowfocus --sync "$window"
   # Fcitx starts every window with the input method off: switched on, Mozc
-  # is in kana mode.
-  if [ -n "${input_method_running:-}" ] && [ "$mode" = fcitx ]; then fcitx5-remote -o; fi
-  sleep 0.5
+  # is in kana mode. It switches the window's input context, which Fcitx
+  # makes once the program asks for it: until it says it is on (2).
+  if [ -n "${input_method_running:-}" ] && [ "$mode" = fcitx ]; then
+    for _ in $(seq 100); do
+      fcitx5-remote -o
+      [ "$(fcitx5-remote)" = 2 ] && break
+      sleep 0.1
+    done
+    if [ "$(fcitx5-remote)" != 2 ]; then
+      fail "Fcitx did not switch on for the window"
+      exit 1
+    fi
+  fi
+  shown=$(settled_pictures)
 }
 
 stop_program() {
@@ -171,12 +183,14 @@ pictures() {
   done | sort -u
 }
 
-# The pictures once the window has finished drawing: the same twice running.
+# The pictures once the window has finished drawing: the same twice running,
+# and other than `before` where given (the pictures before keys that change
+# them: a busy machine may keep the program from the keys for a while).
 settled_pictures() {
-  local last="" now
-  for _ in $(seq 15); do
+  local before=${1:-} last="" now
+  for _ in $(seq 30); do
     now=$(pictures)
-    [ "$now" = "$last" ] && break
+    [ "$now" = "$last" ] && [ "$now" != "$before" ] && break
     last=$now
   done
   echo "$now"
@@ -189,8 +203,7 @@ check_keys() {
   local what=$1 program=$2 expected=$3
   shift 3
   start_program "$program"
-  local before after=""
-  before=$(pictures)
+  local before=$shown after=""
   for words in "$@"; do
     # shellcheck disable=SC2086
     xdotool $words
@@ -213,7 +226,7 @@ check_keys() {
 # What "2", Enter show: item 2's bar of choices, its cursor blinking.
 start_program hestira
 xdotool key 2 Return
-item_2=$(settled_pictures)
+item_2=$(settled_pictures "$shown")
 stop_program
 
 if [ "$mode" = plain ]; then
@@ -230,7 +243,7 @@ else
   xdotool key 1 Return
   sleep 0.3
   xdotool key x
-  step_2=$(settled_pictures)
+  step_2=$(settled_pictures "$shown")
   stop_program
 
   # Where the arrow keys move Mondrec's triangle.
@@ -242,7 +255,7 @@ else
   xdotool key x
   sleep 0.3
   xdotool key Right Right Up
-  moved=$(settled_pictures)
+  moved=$(settled_pictures "$shown")
   stop_program
 
   # The input method, with Mozc in kana mode (the session's settings above),

@@ -1,7 +1,8 @@
 // Labels moved clear of the texts and strokes around them, and the few
 // places where no spot beside what a label names clears it as far as the
-// rule asks. One file a unit, each adding its own cases; text_collision_test
-// replays every moved label and holds the walk to the exceptions.
+// rule asks, each with its reason. One file a unit, each adding its own
+// cases; text_collision_test replays every moved label and holds the walk to
+// the exceptions.
 #pragma once
 
 #include <initializer_list>
@@ -73,10 +74,15 @@ inline void PrintTo(const MovedLabel& c, std::ostream* out) { *out << c.name; }
 
 // A label that keeps less room than the rule asks, in the best place the
 // page leaves beside what it names: `other` is a piece of the text or the
-// stroke's trace line it stands against, `gap` the blank pixels it keeps.
+// stroke's trace line it stands against, `gap` the blank pixels it keeps
+// there (the least at any step), `why` why no place beside what it names
+// keeps more, with the numbers. The walk of the program holds it to that:
+// it fails where the label keeps less, or more (the table's gap is then
+// stale), or is never met there any more (the exception is stale).
 struct LabelException {
     std::string program, page, label, other;
     int gap;
+    std::string why;
 };
 
 // Any key at each of n step pauses.

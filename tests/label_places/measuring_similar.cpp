@@ -234,22 +234,27 @@ std::vector<MovedLabel> moved_labels_measuring_similar() {
     };
 }
 
-// The "ab" boxes tile the rectangles one under another, 45 px a row: the
-// text 37 px high leaves 8 px between two rows wherever it stands, and the
-// rows touch the rectangle's top and bottom sides. Centred in their boxes
-// they keep 1 px from the top side and 2 px from the bottom one.
-//
-// Triangle R of pentagon A is too narrow for its name and its area one above
-// the other with a text's room between them: the area takes its wide middle,
-// the name the room left towards vertex 4, 6 px under the area.
 std::vector<LabelException> exceptions_measuring_similar() {
     return {
-        {"mondrec", "2-3", "4c", "\"R\"", 6},
-        {"mondrec", "2-1", "ab", "\"ab\"", 8},
-        {"mondrec", "2-1", "ab", "the line 1075 135 805 135", 1},
-        {"mondrec", "2-1", "ab", "the line 805 270 1075 270", 2},
-        {"mondrec", "2-1", "ab", "the line 1165 360 805 360", 1},
-        {"mondrec", "2-1", "ab", "the line 805 540 1165 540", 2},
+        {"mondrec", "2-3", "4c", "\"R\"", 6,
+         "Triangle R of pentagon A is too narrow for its name and its area one above the other with a text's "
+         "room between them: the area takes its wide middle, the name the room left towards vertex 4, 6 px "
+         "under the area."},
+        {"mondrec", "2-1", "ab", "\"ab\"", 8,
+         "The \"ab\" boxes tile each rectangle one under another, 45 px a row: the text, 37 px high, leaves "
+         "8 px between two rows wherever it stands in its box."},
+        {"mondrec", "2-1", "ab", "the line 1075 135 805 135", 1,
+         "ABCD's top side (y 135) is the top of its first row of \"ab\" boxes: the text, 37 px high and "
+         "centred in its 45 px box, keeps 1 px from the side's ink; lower, it would come nearer the row under it."},
+        {"mondrec", "2-1", "ab", "the line 805 270 1075 270", 2,
+         "ABCD's bottom side (y 270) is the bottom of its third row of boxes: \"ab\" centred in its box keeps "
+         "2 px from the side's ink; higher, it would come nearer the row above it."},
+        {"mondrec", "2-1", "ab", "the line 1165 360 805 360", 1,
+         "A'B'C'D''s top side (y 360) is the top of its first row of boxes: \"ab\" centred in its box keeps "
+         "1 px from the side's ink; lower, it would come nearer the row under it."},
+        {"mondrec", "2-1", "ab", "the line 805 540 1165 540", 2,
+         "A'B'C'D''s bottom side (y 540) is the bottom of its fourth row of boxes: \"ab\" centred in its box "
+         "keeps 2 px from the side's ink; higher, it would come nearer the row above it."},
     };
 }
 

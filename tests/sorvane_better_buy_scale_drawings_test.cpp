@@ -1,7 +1,9 @@
 // Sorvane, the using-similarity unit, driven as a learner drives it: the main
-// menu's items, the aim banners and section bars, and the pages of the first
-// three sections (the cans, the scale drawings and the first four review
-// problems), checked on the trace of what was drawn.
+// menu's items, the aim banners and section bars, and the pages of section 1
+// (the cans: which buy is better), section 2 (scale drawings) and the first
+// four problems of section 3's review, which share their page table (the
+// rest of the reviews: sorvane_check_mastery_test.cpp), checked on the trace
+// of what was drawn.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,6 +1,8 @@
-// Sorvane, the review sections "3　学びをたしかめよう" (problems 5 to 8) and
-// "4　学びを身につけよう" (all eight problems), driven headlessly the way a
-// learner goes through them: one key per step, then the section's bar again.
+// Sorvane, the review sections "3　学びをたしかめよう" (checking what was
+// learnt: problems 5 to 8; the first four stand in the page table of
+// sorvane_better_buy_scale_drawings_test.cpp) and "4　学びを身につけよう"
+// (mastering it: all eight problems), driven headlessly the way a learner
+// goes through them: one key per step, then the section's bar again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
