@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "headless_run.h"
+#include "units/midpoint_connector/converse_figure.h"
 
 using lesson::testing::count_text;
 using lesson::testing::figures_of_two_visits;
@@ -360,6 +361,20 @@ TEST(ConverseDrill2, TheNamesComeBeforeTheArcsThatStandSixtyPixelsOffTheSides) {
 }
 
 // ------------------------------------------------------------------ proofs, theorem and answer 8
+
+// The drills draw their question above the figure and erase only below it:
+// the labels placed as a figure is drawn keep clear of every text still on
+// the page, the question among them, wherever a search for room takes them.
+TEST(ConverseDrills, TheLabelsKeepClearOfTheQuestionAboveTheFigure) {
+    lesson::testing::run_case([] {
+        using namespace lesson;
+        text_at(40, 30, 0, to_cp932("問　PQ∥BCといえますか。"));
+        const labels::Ground ground = midpoint_connector::converse_figure::figure_ground({});
+        const labels::Ink on_the_question = labels::text_ink({60, 30}, to_cp932("P"));
+        EXPECT_FALSE(labels::room_of(ground, on_the_question).clear()) << "a label on the question keeps no room";
+        EXPECT_TRUE(labels::room_of(ground, labels::shifted(on_the_question, 0, 200)).clear());
+    });
+}
 
 TEST(ConverseProof2, TheParallelogramIsFilledAndItsMarksDrawnAgainOverIt) {
     std::vector<TraceEvent> page = lesson_page(run_lesson_page(3, std::string(20, 'x')));

@@ -158,15 +158,16 @@ inline std::vector<Spot> length_arc_dot_spots(float a, float b, float side, floa
 }
 
 // A ground for a drill's labels: the sides between the given pairs of points
-// of the table (5 px wide, as the triangles draw them) and the names the
-// page already shows on the figure.
+// of the table (5 px wide, as the triangles draw them) and every text the
+// page already shows: the names on the figure, and the question above it,
+// which a label searching far for room could otherwise land on.
 inline labels::Ground figure_ground(std::initializer_list<std::pair<float, float>> sides) {
     labels::Ground ground;
     const float pen = RT_GET_LINE_WIDTH();
     RT_SET_LINE_WIDTH(5);
     for (const auto& [a, b] : sides) ground.add_line(table_point(a), table_point(b));
     RT_SET_LINE_WIDTH(pen);
-    ground.add_page_texts(0, 90, 1440, 900);
+    ground.add_page_texts(0, 0, 1440, 900);
     return ground;
 }
 
