@@ -10,6 +10,9 @@
 
 #include "headless_run.h"
 #include "trace_expectations.h"
+#include "units/page_shapes/page_shapes.h"
+#include "units/parallel_lines/figure_labels.h"
+#include "units/parallel_lines/parallel_figure.h"
 
 using lesson::testing::expect_text;
 using lesson::testing::PrintedText;
@@ -330,6 +333,25 @@ TEST(LineDemo, ASecondVisitSlidesMFromWhereItIsDrawn) {
     EXPECT_NEAR(xs[3], 836.188 + 69, 0.01);
     EXPECT_NEAR(xs[4], 836.188, 0.01);       // the second visit draws m through A
     EXPECT_NEAR(xs[5], 836.188 + 23, 0.01);  // and one arrow moves it one cell
+}
+
+// The figure's labels keep clear of every text the page shows about the
+// figure: worked out again with a text standing where a name went, the name
+// moves off it, though m and the frame stand where they stood.
+TEST(LineDemo, TheLabelsAreWorkedOutAgainWhereThePageShowsAnotherText) {
+    lesson::testing::run_case([] {
+        using namespace lesson;
+        using namespace lesson::parallel_lines;
+        SET_PARALLEL_FIGURE();
+        RT_SET_LINE_WIDTH(5);
+        work_out_figure_labels();
+        const Spot free = figure_label_places().l;
+        label_at(free.x, free.y, 0, "X"_sj);
+        work_out_figure_labels();
+        const Spot beside_the_text = figure_label_places().l;
+        EXPECT_FALSE(beside_the_text.x == free.x && beside_the_text.y == free.y)
+            << "l's name stays on the text printed where it stood";
+    });
 }
 
 TEST(LineDemo, ThousandsOfArrowsHoldNoExtraMemory) {

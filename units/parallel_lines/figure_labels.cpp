@@ -11,7 +11,10 @@
 #include "figure_labels.h"
 
 #include <cmath>
+#include <compare>
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "table_marks.h"
@@ -102,16 +105,42 @@ StillGround still_ground() {
     return still;
 }
 
-const StillGround& still_ground_of_frame() {
-    static std::map<std::array<float, 4>, StillGround> frames;
-    const std::array<float, 4> frame = {GY5(8), GY5(11), GY5(15), GY5(16)};
-    auto found = frames.find(frame);
-    if (found == frames.end()) found = frames.emplace(frame, still_ground()).first;
+// What the figure's labels are worked out from besides the figure's own
+// points: the pen in force (the lines' width), the font the labels are
+// measured in, and the glyphs the page shows where the ground reads them,
+// each once, as its pixels (the page's record of its glyphs holds a name
+// printed again in place more than once). Two figures that read the same
+// place their labels alike.
+struct Read {
+    std::vector<float> numbers;
+    std::set<std::vector<std::array<int, 3>>> glyphs;
+    Text font;
+    auto operator<=>(const Read&) const = default;
+};
+
+// What the still ground reads: the frame's points, the pen and the page's
+// glyphs about it.
+Read still_read() {
+    Read read;
+    for (const int k : {8, 11, 12, 13, 15, 16, 18, 19}) read.numbers.insert(read.numbers.end(), {GY5(k), t0014(k)});
+    read.numbers.push_back(RT_GET_LINE_WIDTH());
+    for (const InkRuns& glyph : standing_text_ink(GY5(11) - 40, 0, 1440, 900)) {
+        std::vector<std::array<int, 3>> runs;
+        for (const InkRun& r : glyph) runs.push_back({r.y, r.x0, r.x1});
+        read.glyphs.insert(std::move(runs));
+    }
+    return read;
+}
+
+const StillGround& still_ground_of_frame(const Read& read) {
+    static std::map<Read, StillGround> frames;
+    auto found = frames.find(read);
+    if (found == frames.end()) found = frames.emplace(read, still_ground()).first;
     return found->second;
 }
 
-FigureLabelPlaces work_out() {
-    const StillGround& still = still_ground_of_frame();
+FigureLabelPlaces work_out(const Read& read) {
+    const StillGround& still = still_ground_of_frame(read);
     labels::Ground ground = still.ground;
     std::vector<Part> lines = still.lines;
     const Part l = lines[3], l_prime = lines[4], m{table_point(21), table_point(25)};
@@ -181,13 +210,42 @@ FigureLabelPlaces work_out() {
 
 }  // namespace
 
+namespace {
+
+// The places of the figure being drawn, worked out at the start of its redraw.
+const FigureLabelPlaces* drawn = nullptr;
+std::vector<float> drawn_points;
+
+std::vector<float> figure_points() {
+    std::vector<float> points;
+    for (int k = 1; k <= 25; ++k) points.insert(points.end(), {GY5(k), t0014(k)});
+    return points;
+}
+
+}  // namespace
+
+void work_out_figure_labels() {
+    // One entry for each place of m the learner has shown, in each frame:
+    // kept by all it reads, the still ground's, the rest of the figure's
+    // points and the font its labels are measured in.
+    static std::map<std::pair<Read, std::vector<float>>, FigureLabelPlaces> worked_out;
+    Read still = still_read();
+    std::vector<float> figure = figure_points();
+    figure.push_back(RT_GET_FONT_SIZE());
+    still.font = RT_GET_FONT_NAME();
+    auto key = std::make_pair(std::move(still), std::move(figure));
+    auto found = worked_out.find(key);
+    if (found == worked_out.end()) {
+        FigureLabelPlaces places = work_out(key.first);
+        found = worked_out.emplace(std::move(key), places).first;
+    }
+    drawn = &found->second;
+    drawn_points = figure_points();
+}
+
 const FigureLabelPlaces& figure_label_places() {
-    // One entry for each place of m the learner has shown, in each frame.
-    static std::map<std::array<float, 6>, FigureLabelPlaces> worked_out;
-    const std::array<float, 6> figure = {GY5(8), GY5(11), GY5(15), GY5(16), GY5(21), t0014(21)};
-    auto found = worked_out.find(figure);
-    if (found == worked_out.end()) found = worked_out.emplace(figure, work_out()).first;
-    return found->second;
+    if (!drawn || drawn_points != figure_points()) work_out_figure_labels();
+    return *drawn;
 }
 
 }  // namespace lesson::parallel_lines

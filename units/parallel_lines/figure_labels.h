@@ -38,9 +38,15 @@ struct FigureLabelPlaces {
     std::array<Spot, 6> arc_moves;
 };
 
-// The places for the figure as the point table holds it now (m at points
-// 21-25), worked out once for each place of m. The line width in force must
-// be the figure's (5), with which its strokes and dots are measured.
+// Works out the places for the figure as the point table holds it now (m at
+// points 21-25) and as the page shows it: at the start of a redraw, once the
+// names p, q, r stand and before any label of the figure is printed. The
+// line width in force must be the figure's (5), with which its strokes and
+// dots are measured. A figure that reads the same (its points, the page's
+// glyphs about it, the pen, the font) is worked out once.
+void work_out_figure_labels();
+// The places worked out for the figure being drawn (worked out now if the
+// point table has changed since).
 const FigureLabelPlaces& figure_label_places();
 
 }  // namespace lesson::parallel_lines

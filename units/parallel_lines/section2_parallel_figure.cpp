@@ -70,7 +70,9 @@ void DRAW_PARALLEL_LINES() {
     label_at(GY5(11) - 30, t0014(11) - 25, 0, "p"_sj);
     label_at(GY5(12) - 30, t0014(12) - 25, 0, "q"_sj);
     label_at(GY5(13) - 30, t0014(13) - 25, 0, "r"_sj);
-    // The names of l and l' stand clear of m and its name wherever m is.
+    // The names of l and l' stand clear of m and its name wherever m is:
+    // the figure's labels are worked out now, before any of them is printed.
+    work_out_figure_labels();
     const FigureLabelPlaces& places = figure_label_places();
     label_at(places.l.x, places.l.y, 0, "l"_sj);
     label_at(places.l_prime.x, places.l_prime.y, 0, "l'"_sj);
