@@ -222,6 +222,18 @@ void note_glyph(Glyph glyph, int colour) {
         forget_text_ink_inside(glyph.x0 - 1, glyph.y0 - 1, glyph.x1 + 1, glyph.y1 + 1);
         return;
     }
+    // A glyph printed again in place over itself (a name a figure prints at
+    // each redraw outside the box it erases) sets no pixel the record does
+    // not hold already: the record keeps it once. The glyphs printed lately
+    // are looked through, where a redraw's own stand.
+    constexpr std::size_t looked_through = 64;
+    if (glyph.key)
+        for (std::size_t i = standing.size(); i-- > 0 && standing.size() - i <= looked_through;) {
+            const Glyph& g = standing[i];
+            if (g.key && *g.key == *glyph.key && g.origin_x == glyph.origin_x && g.origin_y == glyph.origin_y &&
+                g.x0 == glyph.x0 && g.y0 == glyph.y0 && g.x1 == glyph.x1 && g.y1 == glyph.y1)
+                return;
+        }
     if (standing.size() >= most_standing) standing.erase(standing.begin(), standing.begin() + most_standing / 2);
     standing.push_back(std::move(glyph));
 }

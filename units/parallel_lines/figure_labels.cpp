@@ -216,9 +216,12 @@ namespace {
 const FigureLabelPlaces* drawn = nullptr;
 std::vector<float> drawn_points;
 
+// The points of the table the labels are worked out from (the others hold
+// no point of this figure).
 std::vector<float> figure_points() {
     std::vector<float> points;
-    for (int k = 1; k <= 25; ++k) points.insert(points.end(), {GY5(k), t0014(k)});
+    for (const int k : {1, 2, 4, 6, 7, 8, 11, 12, 13, 15, 16, 18, 19, 21, 22, 23, 24, 25})
+        points.insert(points.end(), {GY5(k), t0014(k)});
     return points;
 }
 
