@@ -390,7 +390,8 @@ TEST(LabelPlacer, TheMapsOfMovesAgreeWithTheRoomRule) {
             }
             RT_SET_LINE_WIDTH(std::floor(uniform(1, 5)));
             const Spot arc_centre = near_centre(40);
-            ground.add_arc(arc_centre, uniform(5, 50), uniform(0, 1), uniform(0, 1));
+            // An arc: a stroke that is not a line.
+            ground.add_stroke(arc_ink(arc_centre.x, arc_centre.y, uniform(5, 50), uniform(0, 1), uniform(0, 1)));
             // A dotted arc: dots close enough to touch in one part, apart in the other.
             std::vector<Spot> dots;
             for (int d = 0; d < 12; ++d) dots.push_back({arc_centre.x - 40 + (d < 6 ? 2.0f : 7.0f) * d, arc_centre.y + uniform(-1, 1)});

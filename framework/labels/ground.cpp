@@ -273,10 +273,6 @@ std::vector<Spot> arc_points(Spot centre, float radius, float start, float end) 
 
 }  // namespace
 
-void Ground::add_arc(Spot centre, float radius, float start, float end) {
-    add_stroke(arc_ink(centre.x, centre.y, radius, start, end));
-    add_curve(arc_points(centre, radius, start, end));
-}
 
 void Ground::add_mark_sides(const std::vector<Spot>& points) {
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {

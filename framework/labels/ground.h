@@ -55,9 +55,8 @@ public:
     void add_stroke(const InkRuns& runs);
     // A separate dot.
     void add_dot(const InkRuns& runs);
-    // The strokes of a line of the figure and of an arc, with the pen in force.
+    // The strokes of a line of the figure, with the pen in force.
     void add_line(Spot a, Spot b);
-    void add_arc(Spot centre, float radius, float start, float end);
     // The sides of a mark drawn as one polyline through the points (a right
     // angle's square), as strokes with the pen in force.
     void add_mark_sides(const std::vector<Spot>& points);

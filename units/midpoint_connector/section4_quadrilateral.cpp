@@ -244,6 +244,10 @@ void lay_angle_marks(labels::Ground& ground, bool o_marked, bool right_angles, f
     RT_SET_LINE_WIDTH(pen);
 }
 
+// BC's length stands this many px right of where its arc would print it,
+// clear of the name C.
+constexpr float bc_length_dx = 50;
+
 // BC's length arc, `height` px out on the right of B->C as seen on the
 // screen, one dot every 5 degrees (pen 4), and its length outside the
 // arc's middle, moved (dx, dy) px, laid on the ground as DRAW_QUAD_MIDPOINTS
@@ -297,11 +301,12 @@ std::vector<labels::Wish> names_to_place(const std::vector<const FollowingName*>
 // against BC room between BC and the arc, on their points' side of it; last,
 // where a name near P or O is still out of sight, run into or further out,
 // the sectors at O and P shrunk to a radius of 12. (BC's length stays beside
-// the arc's middle: Q's name, by its point above BC, never wants it moved.)
+// the arc's middle, bc_length_dx right of where the arc puts it, in every
+// layout: Q's name, by its point above BC, never wants it moved.)
 struct ArcLayout {
-    float length_dx, arc_height, sector_radius;
+    float arc_height, sector_radius;
 };
-constexpr ArcLayout arc_layouts[] = {{50, 30, 30}, {50, 56, 30}, {50, 30, 12}, {50, 56, 12}};
+constexpr ArcLayout arc_layouts[] = {{30, 30}, {56, 30}, {30, 12}, {56, 12}};
 
 // The names placed for the figure as it stands, on the best of its layouts:
 // which layout, and where each name went.
@@ -318,7 +323,7 @@ const labels::Tried& place_names(bool o_shown, bool o_marked, bool right_angles,
         labels::Try attempt;
         attempt.lay = [&bc_length, at, o_marked, right_angles, dy = shifts.bc_length.y](labels::Ground& ground) {
             lay_angle_marks(ground, o_marked, right_angles, at.sector_radius);
-            lay_bc_arc(ground, bc_length, at.length_dx, dy, at.arc_height);
+            lay_bc_arc(ground, bc_length, bc_length_dx, dy, at.arc_height);
         };
         attempt.changes = {bc};
         if (smaller_marks) attempt.changes = o_marked ? std::vector{p_mark, o_mark} : std::vector{p_mark};
@@ -423,13 +428,14 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     // that the sectors at O and P leave whole, the sectors shrink to a
     // radius of 12.
     const Text bc_length = value_text(length_cm(2, 3)) + "cm"_sj;
-    float length_dx = 50 + shifts.bc_length.x, arc_height = 30, sector_radius = 30;
+    const float length_dx = bc_length_dx + shifts.bc_length.x;
+    float arc_height = 30, sector_radius = 30;
     const std::vector<ShownValue> values = measured_values(aob_measured);
     const labels::Tried* placed = nullptr;
     if (follow_a) {
         placed = &place_names(o_shown, o_marked, right_angles, bc_length, shifts, values);
         const ArcLayout& chosen = arc_layouts[placed->chosen];
-        length_dx = chosen.length_dx, arc_height = chosen.arc_height, sector_radius = chosen.sector_radius;
+        arc_height = chosen.arc_height, sector_radius = chosen.sector_radius;
     }
     LengthArcLook bc_look{.side = 1, .dot_step = 5, .height = arc_height, .dot_colour = 0, .label_colour = 0,
                           .label_dx = length_dx};
