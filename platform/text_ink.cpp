@@ -48,6 +48,7 @@ struct Glyph {
     std::shared_ptr<Mask> ink;  // worked out the first time a dot comes near
     std::optional<GlyphKey> key{};  // what it paints, up to a move of its origin
     int origin_x = 0, origin_y = 0;  // the whole pixel of its origin
+    std::shared_ptr<const InkRuns> runs{};  // its ink as runs, read off `ink` the first time asked
 };
 
 // Glyphs printed on the page; past `most_standing` (a figure moved for a very
@@ -230,8 +231,8 @@ void note_glyph(Glyph glyph, int colour) {
     if (glyph.key)
         for (std::size_t i = standing.size(); i-- > 0 && standing.size() - i <= looked_through;) {
             const Glyph& g = standing[i];
-            if (g.key && *g.key == *glyph.key && g.origin_x == glyph.origin_x && g.origin_y == glyph.origin_y &&
-                g.x0 == glyph.x0 && g.y0 == glyph.y0 && g.x1 == glyph.x1 && g.y1 == glyph.y1)
+            if (g.origin_x == glyph.origin_x && g.origin_y == glyph.origin_y && g.x0 == glyph.x0 && g.y0 == glyph.y0 &&
+                g.x1 == glyph.x1 && g.y1 == glyph.y1 && g.key && *g.key == *glyph.key)
                 return;
         }
     if (standing.size() >= most_standing) standing.erase(standing.begin(), standing.begin() + most_standing / 2);
@@ -332,9 +333,12 @@ std::vector<InkRuns> standing_text_ink(float left, float top, float right, float
     std::vector<InkRuns> glyphs;
     for (Glyph& glyph : standing) {
         if (glyph.x1 < left || glyph.x0 > right || glyph.y1 < top || glyph.y0 > bottom) continue;
-        InkRuns runs;
-        add_runs(ink_of(glyph), runs);
-        if (!runs.empty()) glyphs.push_back(std::move(runs));
+        if (!glyph.runs) {
+            auto runs = std::make_shared<InkRuns>();
+            add_runs(ink_of(glyph), *runs);
+            glyph.runs = std::move(runs);
+        }
+        if (!glyph.runs->empty()) glyphs.push_back(*glyph.runs);
     }
     return glyphs;
 }
