@@ -6,6 +6,7 @@
 namespace lesson {
 
 void PUT_LABEL() {
+    const OneText one_text;  // its glyphs read as one label
     X_COUNT = 0;
     while (!KKAI.empty()) {
         B4 = RT_GET_LINE_WIDTH();

@@ -58,6 +58,7 @@ void DRAW_GLYPHS() {
 
 void PUT_PLAIN_TEXT() {
     RT_TRACE_PRINT("plain", DSM1, DSM2, YMOTO, KKAI);
+    const OneText one_text;  // its glyphs read as one text
     while (!KKAI.empty()) {
         A = RT_CHAR_HEAD(KKAI, 1);
         KKAI = RT_CHAR_SUBSTRING(KKAI, 2);

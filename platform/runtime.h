@@ -111,6 +111,18 @@ void RT_END_MEASURE();
 // text). A dot here is a dot of the dotted arcs: RT_CIRCLE of radius 0.5,
 // filled, with the pen in force, measured as it shows at one device pixel a
 // logical pixel.
+// The glyphs printed from begin_one_text to its end_one_text make one text (a
+// label, a line of the lesson), which a dotted arc reads as one. Calls nest,
+// the outermost making the text; each call of RT_TEXT outside them prints a
+// text of its own. OneText opens one for as long as it lives.
+void begin_one_text();
+void end_one_text();
+struct OneText {
+    OneText() { begin_one_text(); }
+    ~OneText() { end_one_text(); }
+    OneText(const OneText&) = delete;
+    OneText& operator=(const OneText&) = delete;
+};
 // Whether a dot at (x, y) keeps two blank pixels from the ink of every glyph
 // printed on the page and not covered since, and of a previewed text.
 bool dot_clear_of_text(float x, float y);

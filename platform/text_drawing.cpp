@@ -124,6 +124,7 @@ void draw_text(float x, float y, const Text& text, float h, float v, float colou
 // The glyphs of a text cell by cell from (x, y), in colour c; each glyph's
 // ink is noted, and drawn where `paint` is on.
 void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c, const GlyphInk* shape, bool paint) {
+    const OneText one_text;  // a text of its own, unless it is part of one being printed
     double em_x = static_cast<double>(h) * draw.font_size;
     double em_y = static_cast<double>(v) * draw.font_size;
     if (!(em_x > 0 && em_y > 0) || em_x > far_away || em_y > far_away) return;

@@ -5,11 +5,12 @@
 // page's colour, or the surface is cleared; a preview counts the glyphs a
 // text would have, printed in a measuring pass, until it is forgotten.
 //
-// Each glyph is kept as the box around its ink and the way to paint it. Only
-// where a dot comes near the box is its ink worked out, pixel for pixel as
-// the page shows it at one device pixel a logical pixel; the dots are
-// measured the same way, so that the room a dot keeps from a glyph is the
-// room a learner sees.
+// Each glyph is kept as the box around its ink, the way to paint it and the
+// text it was printed in (the glyphs of one label, or of one line of the
+// lesson, read as one text). Only where a dot comes near a text is its ink
+// worked out, pixel for pixel as the page shows it at one device pixel a
+// logical pixel; the dots are measured the same way, so that the room a dot
+// keeps from a text is the room a learner sees.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -49,6 +50,7 @@ struct Glyph {
     std::optional<GlyphKey> key{};  // what it paints, up to a move of its origin
     int origin_x = 0, origin_y = 0;  // the whole pixel of its origin
     std::shared_ptr<const InkRuns> runs{};  // its ink as runs, read off `ink` the first time asked
+    int text = 0;  // the text it was printed in: glyphs of one text stand together, in the order printed
 };
 
 // Glyphs printed on the page; past `most_standing` (a figure moved for a very
@@ -58,6 +60,12 @@ std::vector<Glyph> standing;
 constexpr std::size_t most_standing = 4096;
 std::vector<Glyph> previewed;
 int preview_depth = 0;  // the measuring pass whose texts are previewed (0: none)
+
+// The text being printed: the glyphs noted while one is open belong to it.
+// Texts are counted up, so that the glyphs of one text stand next to each
+// other in the record, and a later text after an earlier one.
+int texts_open = 0;
+int text_printed = 0;
 
 // Paints `paint` alone on an image over the box (grown by a few pixels for
 // the pen's rounding) as the page paints it, and hands `read` the image's
@@ -188,19 +196,41 @@ const std::vector<PixelRun>& dot_pixels(float x, float y) {
     return known.emplace(key, dot_pixels_measured(x, y)).first->second;
 }
 
-// Whether some pixel of `runs` and some pixel of the glyph stand within
-// `reach` pixels of each other across, down or slanting.
-bool within(const std::vector<PixelRun>& runs, Glyph& glyph, int reach) {
-    const Mask& ink = ink_of(glyph);
-    for (const PixelRun& run : runs)
-        for (int y = run.y - reach; y <= run.y + reach; ++y)
-            for (int x = run.x0 - reach; x < run.x1 + reach; ++x)
-                if (ink.at(x, y)) return true;
-    return false;
+// The glyph's pixels as runs.
+const InkRuns& runs_of(Glyph& glyph) {
+    if (!glyph.runs) {
+        auto runs = std::make_shared<InkRuns>();
+        add_runs(ink_of(glyph), *runs);
+        glyph.runs = std::move(runs);
+    }
+    return *glyph.runs;
 }
 
-bool box_near(const Glyph& glyph, double x, double y, double reach) {
-    return x > glyph.x0 - reach && x < glyph.x1 + reach && y > glyph.y0 - reach && y < glyph.y1 + reach;
+// Calls `each` with the ink of every text among `glyphs` whose glyphs' boxes,
+// taken together and grown by `reach`, hold (x, y): the runs of all its
+// glyphs. The glyphs of a text stand next to each other. Stops, false, at the
+// first text for which `each` answers false.
+template <class Each>
+bool all_texts_near(std::vector<Glyph>& glyphs, double x, double y, double reach, Each each) {
+    InkRuns ink;
+    for (std::size_t first = 0; first < glyphs.size();) {
+        std::size_t end = first + 1;
+        double x0 = glyphs[first].x0, y0 = glyphs[first].y0, x1 = glyphs[first].x1, y1 = glyphs[first].y1;
+        for (; end < glyphs.size() && glyphs[end].text == glyphs[first].text; ++end) {
+            const Glyph& g = glyphs[end];
+            x0 = std::min(x0, g.x0), y0 = std::min(y0, g.y0), x1 = std::max(x1, g.x1), y1 = std::max(y1, g.y1);
+        }
+        if (x > x0 - reach && x < x1 + reach && y > y0 - reach && y < y1 + reach) {
+            ink.clear();
+            for (std::size_t i = first; i < end; ++i) {
+                const InkRuns& runs = runs_of(glyphs[i]);
+                ink.insert(ink.end(), runs.begin(), runs.end());
+            }
+            if (!each(ink)) return false;
+        }
+        first = end;
+    }
+    return true;
 }
 
 }  // namespace
@@ -214,6 +244,8 @@ namespace {
 
 void note_glyph(Glyph glyph, int colour) {
     if (!noting_text_ink()) return;
+    // A glyph printed outside any text stands alone, a text of its own.
+    glyph.text = texts_open > 0 ? text_printed : ++text_printed;
     if (!drawing()) {
         previewed.push_back(std::move(glyph));
         return;
@@ -276,17 +308,20 @@ constexpr int dot_room_from_text = 2;
 
 }  // namespace
 
+void begin_one_text() {
+    if (texts_open++ == 0) ++text_printed;
+}
+
+void end_one_text() {
+    if (texts_open > 0) --texts_open;
+}
+
 bool dot_clear_of_text(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return true;
-    std::vector<PixelRun> dot;
     const double reach = 0.5 + std::clamp<double>(draw.line_width, 1, 1000) / 2 + 4;
-    for (std::vector<Glyph>* glyphs : {&standing, &previewed})
-        for (Glyph& glyph : *glyphs) {
-            if (!box_near(glyph, x + 0.5, y + 0.5, reach)) continue;
-            if (dot.empty()) dot = dot_pixels(x, y);
-            if (within(dot, glyph, dot_room_from_text)) return false;
-        }
-    return true;
+    auto clear_of = [x, y](const InkRuns& text) { return dot_clear_of_ink(x, y, text); };
+    return all_texts_near(standing, x + 0.5, y + 0.5, reach, clear_of) &&
+           all_texts_near(previewed, x + 0.5, y + 0.5, reach, clear_of);
 }
 
 bool dot_clear_of_ink(float x, float y, const InkRuns& ink) {
@@ -333,12 +368,7 @@ std::vector<InkRuns> standing_text_ink(float left, float top, float right, float
     std::vector<InkRuns> glyphs;
     for (Glyph& glyph : standing) {
         if (glyph.x1 < left || glyph.x0 > right || glyph.y1 < top || glyph.y0 > bottom) continue;
-        if (!glyph.runs) {
-            auto runs = std::make_shared<InkRuns>();
-            add_runs(ink_of(glyph), *runs);
-            glyph.runs = std::move(runs);
-        }
-        if (!glyph.runs->empty()) glyphs.push_back(*glyph.runs);
+        if (const InkRuns& runs = runs_of(glyph); !runs.empty()) glyphs.push_back(runs);
     }
     return glyphs;
 }
