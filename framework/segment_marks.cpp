@@ -200,9 +200,10 @@ void DRAW_LENGTH_ARC() {
     const LengthArcSpan span = length_arc_span();
 
     // The arc breaks where a text stands, as a dimension line breaks for its
-    // text: it leaves out a dot whose ink would come within 2 px of a glyph
-    // of its own label (measured where it will be printed, before the dots,
-    // so that the page draws in its order) or of a text already on the page.
+    // text: it leaves out a dot that would stand between the glyphs of its
+    // own label (measured where it will be printed, before the dots, so that
+    // the page draws in its order) or of a text already on the page, just
+    // past either end, or within 2 px of their ink (dot_clear_of_text).
     if (!YOKO.empty()) {
         const Text label = YOKO;
         const float label_dx = X13, label_dy = CCC3;

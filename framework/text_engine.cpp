@@ -9,7 +9,9 @@ namespace lesson {
 void PUT_TEXT() {
     static const Text& fraction_mark = "ﾀ"_sj;
     RT_TRACE_PRINT("print", DSM1, DSM2, YMOTO, KKAI);
-    const OneText one_text;  // its glyphs read as one text
+    // Its glyphs make one text, read as one: a dotted arc leaves no dot
+    // between them.
+    const OneText one_text;
     for (;;) {
         B4 = RT_GET_LINE_WIDTH();
         if (KKAI.empty()) {

@@ -112,9 +112,10 @@ void RT_END_MEASURE();
 // filled, with the pen in force, measured as it shows at one device pixel a
 // logical pixel.
 // The glyphs printed from begin_one_text to its end_one_text make one text (a
-// label, a line of the lesson), which a dotted arc reads as one. Calls nest,
-// the outermost making the text; each call of RT_TEXT outside them prints a
-// text of its own. OneText opens one for as long as it lives.
+// label, a line of the lesson): a dotted arc keeps out of the box of its ink,
+// not only clear of each glyph. Calls nest, the outermost making the text;
+// each call of RT_TEXT outside them prints a text of its own. OneText opens
+// one for as long as it lives.
 void begin_one_text();
 void end_one_text();
 struct OneText {
@@ -123,8 +124,9 @@ struct OneText {
     OneText(const OneText&) = delete;
     OneText& operator=(const OneText&) = delete;
 };
-// Whether a dot at (x, y) keeps two blank pixels from the ink of every glyph
-// printed on the page and not covered since, and of a previewed text.
+// Whether a dot at (x, y) keeps its room from every text printed on the page
+// and not covered since, and from a previewed text, as dot_clear_of_ink asks
+// it of each.
 bool dot_clear_of_text(float x, float y);
 // Whether two such dots touch: no blank pixel between their inks.
 bool dots_touch(float x1, float y1, float x2, float y2);
@@ -141,9 +143,12 @@ struct InkRun {
     int y, x0, x1;
 };
 using InkRuns = std::vector<InkRun>;
-// Whether a dot of the dotted arcs at (x, y) keeps the two blank pixels
-// dot_clear_of_text asks from the ink: the same rule, for a figure that
-// works out where its arcs will break before it draws them.
+// Whether a dot of the dotted arcs at (x, y) keeps its room from one text
+// whose ink is `ink`: two blank pixels from the ink, and out of the rows of
+// the ink's box from two blank pixels before its first column to two after
+// its last (a dot between two glyphs, or just past the last, reads as a sign
+// of the text). dot_clear_of_text asks this of every text; a figure that
+// works out where its arcs will break before it draws them asks it too.
 bool dot_clear_of_ink(float x, float y, const InkRuns& ink);
 // The ink of the texts printed in the text preview now open or just ended
 // (before it is forgotten): the glyphs as the page would paint them.

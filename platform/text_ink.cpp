@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -303,7 +304,8 @@ using namespace platform_detail;
 namespace {
 
 // A dotted arc keeps a dot only where this many blank pixels at least stand
-// between the dot's ink and a text's.
+// between the dot's ink and a text's, and between the dot and either end of
+// the text's box.
 constexpr int dot_room_from_text = 2;
 
 }  // namespace
@@ -326,10 +328,23 @@ bool dot_clear_of_text(float x, float y) {
 
 bool dot_clear_of_ink(float x, float y, const InkRuns& ink) {
     if (!std::isfinite(x) || !std::isfinite(y)) return true;
+    // The text's box: the pixels x0 <= x < x1 of the rows y0 <= y < y1.
+    int x0 = std::numeric_limits<int>::max(), y0 = x0, x1 = std::numeric_limits<int>::min(), y1 = x1;
+    for (const InkRun& q : ink)
+        if (q.x1 > q.x0)
+            x0 = std::min(x0, q.x0), x1 = std::max(x1, q.x1), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y + 1);
+    if (x0 >= x1) return true;
     const int d = dot_room_from_text;
-    for (const PixelRun& p : dot_pixels(x, y))
+    for (const PixelRun& p : dot_pixels(x, y)) {
+        // Between two glyphs of a text a dot reads as one of its signs (a
+        // second decimal point in "15.4cm"), and just past its end as a full
+        // stop: no dot stands within the text's rows from d px before its
+        // first ink to d px after its last.
+        if (p.y >= y0 && p.y < y1 && p.x0 < x1 + d && x0 - d < p.x1) return false;
+        // Elsewhere it keeps d blank px from the glyphs' ink.
         for (const InkRun& q : ink)
             if (std::abs(q.y - p.y) <= d && q.x0 < p.x1 + d && p.x0 - d < q.x1) return false;
+    }
     return true;
 }
 

@@ -501,10 +501,10 @@ TEST(LengthArc, SideHeightMiddleAndLabel) {
     }
 }
 
-// The arc breaks for a text only where a dot's ink would come within 2 px of
-// a glyph's ink: never at its two ends, where it meets the points it
-// measures between, and never inside a run of dots that touch, which shows
-// as a solid coloured line.
+// The arc breaks for a text only where a dot would stand by it (within 2 px
+// of its ink, or in its box): never at its two ends, where it meets the
+// points it measures between, and never inside a run of dots that touch,
+// which shows as a solid coloured line.
 TEST(LengthArc, TheBreakKeepsItsEndsAndItsTouchingRuns) {
     struct Case {
         const char* name;

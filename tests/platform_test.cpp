@@ -3,6 +3,7 @@
 // and shapes leave on the surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -476,6 +477,71 @@ TEST(Surface, ANewSizeAfterVeryManyCallsScalesThePage) {
     const std::vector<std::uint32_t> scaled = surface_copy();
     EXPECT_EQ(scaled[static_cast<std::size_t>(700) * 2880 + 900], palette_rgb[4]);  // inside the box
     EXPECT_EQ(scaled[static_cast<std::size_t>(1500) * 2880 + 2500], 0xFFFFFFu);    // the page
+}
+
+// ------------------------------------------------------------------ dots beside texts
+
+// Rows y0 <= y < y1 of pixels x0 <= x < x1.
+InkRuns block(int x0, int y0, int x1, int y1) {
+    InkRuns runs;
+    for (int y = y0; y < y1; ++y) runs.push_back({y, x0, x1});
+    return runs;
+}
+
+// A dot of a dotted arc keeps 2 blank px from a text's ink, and stays off
+// the rows of the box of that ink from 2 blank columns before its first
+// column to 2 after its last: between two glyphs, or just past the last, it
+// reads as a sign of the text.
+TEST(DotsBesideTexts, ADotKeepsOutOfATextsBoxAndClearOfItsInk) {
+    const InkRuns dot = dot_ink(200.3f, 200.3f);
+    ASSERT_FALSE(dot.empty());
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;  // the dot's pixels
+    for (const InkRun& r : dot) x0 = std::min(x0, r.x0), x1 = std::max(x1, r.x1), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y + 1);
+    // A glyph three rows above the dot's rows whose stem, far to the left,
+    // reaches below them: the box's right end is `end`, its ink far off.
+    auto text_ending_at = [&](int end) {
+        InkRuns ink = block(x0 - 20, y0 - 10, end, y0 - 3);
+        for (const InkRun& r : block(x0 - 20, y0 - 3, x0 - 17, y1 + 4)) ink.push_back(r);
+        return ink;
+    };
+    auto two_glyphs_apart = [&](int gap) {
+        InkRuns ink = block(x0 - gap - 3, y0 - 6, x0 - gap, y1 + 6);
+        for (const InkRun& r : block(x1 + gap, y0 - 6, x1 + gap + 3, y1 + 6)) ink.push_back(r);
+        return ink;
+    };
+    struct Case {
+        const char* name;
+        InkRuns text;
+        bool clear;
+    };
+    const Case cases[] = {
+        {"between two glyphs, 3 blank px from each", two_glyphs_apart(3), false},
+        {"one blank column past the end", text_ending_at(x0 - 1), false},
+        {"two blank columns past the end", text_ending_at(x0 - 2), true},
+        {"two blank rows above the box", block(x0 - 10, y1 + 2, x1 + 10, y1 + 12), true},
+        {"one blank row above a glyph's ink", block(x0 - 10, y1 + 1, x1 + 10, y1 + 12), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dot_clear_of_ink(200.3f, 200.3f, c.text), c.clear) << c.name;
+}
+
+// The glyphs printed as one text make one box: a dot between two of them is
+// left out; between two texts each of one glyph it stays, well clear of both.
+TEST(DotsBesideTexts, TheGlyphsOfOneTextMakeOneBox) {
+    static bool one_text = false, clear = false;
+    for (bool one : {true, false}) {
+        one_text = one;
+        run_headless(
+            [] {
+                RT_SET_FONT_SIZE(16);
+                if (one_text) begin_one_text();
+                RT_TEXT(100, 100, "1", 3, 3, 0);
+                RT_TEXT(160, 100, "1", 3, 3, 0);
+                if (one_text) end_one_text();
+                clear = dot_clear_of_text(140, 124);
+            },
+            {});
+        EXPECT_EQ(clear, !one) << (one ? "one text" : "two texts");
+    }
 }
 
 // ------------------------------------------------------------------ the window's picture

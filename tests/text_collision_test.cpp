@@ -481,6 +481,69 @@ TEST(AngleAtD, SixtyDegreesReadsAsDsAtEveryStep) {
     EXPECT_EQ(steps_seen, 5);
 }
 
+// ------------------------------------------------------------ dots beside a length
+// A dotted arc leaves out its dots in the box of a text's ink and up to 2 px
+// past either end of it, on its rows, as well as within 2 px of its glyphs:
+// a dot between the "4" and the "c" of "15.4cm" reads as a second decimal
+// point, one just past the last glyph as a full stop. Its ends and its runs
+// of touching dots stay whatever stands there.
+struct LengthBesideDots {
+    std::string name, program, page, keys, label;
+};
+
+void PrintTo(const LengthBesideDots& c, std::ostream* out) { *out << c.name; }
+
+class DotsBesideALength : public ::testing::TestWithParam<LengthBesideDots> {};
+
+TEST_P(DotsBesideALength, NoDotBetweenItsGlyphsOrJustPastItsEnds) {
+    const LengthBesideDots& c = GetParam();
+    TextWatch watch(c.program, [&c] { return c.page; }, [&c] { return c.keys; });
+    ASSERT_EQ(replay(watch, c.program, c.keys, {}), 0);
+    for (const Finding& f : watch.findings) ADD_FAILURE() << f.what;
+    const int w = watch.surface_width();
+    label_rules::Ink label;
+    for (std::size_t at : watch.printed_ink(c.label)) label.add(at, w);
+    ASSERT_FALSE(label.empty()) << "\"" << c.label << "\" is not on the page";
+    int dots_near = 0;
+    for (const TextWatch::ArcDot& dot : watch.shown_arc_dots()) {
+        if (dot.end || dot.touching) continue;
+        label_rules::Ink ink;
+        for (std::size_t at : dot.ink) ink.add(at, w);
+        if (!ink.near(label, 8)) continue;
+        ++dots_near;
+        // Blank columns between the dot and the label's box on the rows they
+        // share (-1: inside it), and blank px between the dot and its glyphs.
+        int beside = 1 << 20;
+        for (std::size_t at : dot.ink) {
+            const int x = static_cast<int>(at % w), y = static_cast<int>(at / w);
+            if (y < label.y0 || y >= label.y1) continue;
+            beside = std::min(beside, x < label.x0 ? label.x0 - x - 1 : x >= label.x1 ? x - label.x1 : -1);
+        }
+        std::size_t at_dot = 0, at_label = 0;
+        const int from_glyphs = label_rules::ink_gap(ink, label, w, label_rules::dot_gap, at_dot, at_label);
+        std::printf("%s: a dot at (%d, %d)-(%d, %d), %s, %d px from its glyphs\n", c.name.c_str(), ink.x0, ink.y0,
+                    ink.x1, ink.y1,
+                    beside == 1 << 20 ? "on no row of the label's box"
+                                      : (std::to_string(beside) + " blank columns beside the label's box").c_str(),
+                    from_glyphs);
+        EXPECT_GE(beside, label_rules::dot_gap) << "a dot at (" << ink.x0 << ", " << ink.y0 << ")-(" << ink.x1 << ", "
+                                                << ink.y1 << ") stands inside \"" << c.label << "\"'s box or just past its end";
+        EXPECT_GE(from_glyphs, label_rules::dot_gap) << "a dot at (" << ink.x0 << ", " << ink.y0 << ") comes within "
+                                                     << from_glyphs << " px of \"" << c.label << "\"";
+    }
+    // The arc passes by its label: the rule has dots to keep apart.
+    EXPECT_GT(dots_near, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QuadrilateralsOfMidpoints, DotsBesideALength,
+    ::testing::Values(
+        // BC's arc passes over "11.3cm" between the "3" and the "c".
+        LengthBesideDots{"rectangle_bc_11_3cm", "tamerlo", "4-5", "4{enter}5{enter}", " 11.3cm"},
+        // ... and over "15.4cm" between the "4" and the "c".
+        LengthBesideDots{"rhombus_abcd_bc_15_4cm", "tamerlo", "4-8", "4{enter}8{enter}", " 15.4cm"}),
+    [](const ::testing::TestParamInfo<LengthBesideDots>& info) { return info.param.name; });
+
 std::vector<std::string> program_ids() {
     std::vector<std::string> ids;
     for (const ProgramSettings& settings : all_programs()) ids.push_back(settings.id);

@@ -13,10 +13,12 @@
 // A dotted arc (a `dots` event lists every place it has a dot for, and
 // whether it drew the dot there) must keep its end dots, so that it reaches
 // the points it measures between; it may leave out a dot only where the dot
-// would come within 2 px of a text's ink, and never one that touches the dot
-// before or after it: a run of touching dots shows as a solid line, and a
-// gap in it as a mark. For the same reason a label keeps a stroke's room
-// from such a dot, not a dot's.
+// would come within 2 px of a text's ink, or stand in the box of a printed
+// text's ink or within 2 px of either end of it (where it would read as a
+// sign of the text), and never one that touches the dot before or after it:
+// a run of touching dots shows as a solid line, and a gap in it as a mark.
+// For the same reason a label keeps a stroke's room from such a dot, not a
+// dot's.
 //
 // An erase (a filled box, or anything drawn in the colour of its ground) that
 // takes a part of a text, or the larger part of a mark, and leaves the rest
@@ -90,6 +92,7 @@ struct Item {
     std::string signature;  // the call as traced: the same call drawn again has the same one
     int colour = 0;
     int group = -1;         // the printed text it belongs to, or -1 for a mark of the figure
+    int print = -1;         // a text's: the print it was drawn in, wherever it stands (a wide italic letter too)
     bool eraser = false;    // drawn in the colour of its ground: it erases what it covers
     int ink = 0;            // pixels it drew
     int live = 0;           // pixels that still show it
@@ -246,6 +249,30 @@ public:
         return all;
     }
     int surface_width() const { return width_; }
+
+    // A dot of a dotted arc that shows: its pixels, and whether the arc
+    // keeps it wherever texts stand (an end of the arc, or a dot touching the
+    // one before or after it: a piece of a solid line).
+    struct ArcDot {
+        std::vector<std::size_t> ink;
+        bool end = false, touching = false;
+    };
+    std::vector<ArcDot> shown_arc_dots() const {
+        std::vector<ArcDot> all;
+        for (const DottedCurve& dotted : dotted_curves_)
+            for (std::size_t k = 0; k < dotted.items.size(); ++k) {
+                const int id = dotted.items[k];
+                const Item& item = items_[static_cast<std::size_t>(id)];
+                if (item.live == 0) continue;
+                ArcDot dot{{}, k == 0 || k + 1 == dotted.items.size(), item.touching};
+                for (int y = item.y0; y < item.y1; ++y)
+                    for (int x = item.x0; x < item.x1; ++x)
+                        if (owner_[static_cast<std::size_t>(y) * width_ + x] == id)
+                            dot.ink.push_back(static_cast<std::size_t>(y) * width_ + x);
+                all.push_back(std::move(dot));
+            }
+        return all;
+    }
 
     // The straight pieces of the figure's strokes that still show, in px.
     std::vector<label_rules::Segment> shown_segments() const {
@@ -404,6 +431,7 @@ private:
         item.text = s;
         item.colour = static_cast<int>(std::lround(e.num(2)));
         item.group = in_group(x, y, x + width, y + em_y) ? static_cast<int>(groups_.size()) - 1 : -1;
+        item.print = group_open_ ? static_cast<int>(groups_.size()) - 1 : -1;
         if (item.group >= 0) {
             group_right_ = std::max(group_right_, x + width);
             // Where the line this print belongs to now ends, if it stands on whole pixels.
@@ -887,6 +915,29 @@ private:
         return false;
     }
 
+    // Whether a dot of `radius` at (x, y) would have ink on the rows of the
+    // box of a printed text that shows (the box of its glyphs' ink), from
+    // `reach` blank px before its first column to `reach` after its last.
+    bool text_box_near_dot(double x, double y, double radius, int reach) const {
+        const int s = platform_detail::surface_scale();
+        const double cx = (x + 0.5) * s, cy = (y + 0.5) * s, r = radius * s;
+        std::map<int, std::array<int, 4>> boxes;  // by printed text; a text printed alone by its call
+        for (std::size_t id = 0; id < items_.size(); ++id) {
+            const Item& item = items_[id];
+            if (item.kind != "text" || item.live == 0) continue;
+            const int text = item.print >= 0 ? item.print : -1 - static_cast<int>(id);
+            const auto [at, first] = boxes.try_emplace(text, std::array<int, 4>{item.x0, item.y0, item.x1, item.y1});
+            if (first) continue;
+            std::array<int, 4>& b = at->second;
+            b = {std::min(b[0], item.x0), std::min(b[1], item.y0), std::max(b[2], item.x1), std::max(b[3], item.y1)};
+        }
+        // As text_near_dot, a pixel of slack round the dot.
+        for (const auto& [text, b] : boxes)
+            if (cy + r + 1 > b[1] && cy - r - 1 < b[3] && cx + r + 1 > b[0] - reach && cx - r - 1 < b[2] + reach)
+                return true;
+        return false;
+    }
+
     void check_dot_runs() {
         for (const DotRun& run : dot_runs_) {
             if (run.places.empty()) continue;
@@ -911,10 +962,11 @@ private:
                         findings.push_back({place() + ": a dotted arc from " + where(first) + " to " + where(last) +
                                             " leaves a gap at " + where(p) + " in a run of dots that touch"});
                 }
-                if (!text_near_dot(p.x, p.y, radius, label_rules::dot_gap))
+                if (!text_near_dot(p.x, p.y, radius, label_rules::dot_gap) &&
+                    !text_box_near_dot(p.x, p.y, radius, label_rules::dot_gap))
                     findings.push_back({place() + ": a dotted arc from " + where(first) + " to " + where(last) +
                                         " leaves out its dot at " + where(p) + ", with no text's ink within " +
-                                        std::to_string(label_rules::dot_gap) + " px of it"});
+                                        std::to_string(label_rules::dot_gap) + " px of it, and out of every text's box"});
             }
         }
         dot_runs_.clear();
