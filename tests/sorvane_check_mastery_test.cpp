@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -606,9 +607,11 @@ TEST(SorvaneParallelogram, SecondScreenLabelsStandByWhatTheyName) {
     // EG's "②" finds no room between EG and EC's arc: the way from it to EG
     // crosses that arc.
     const Reading readings[] = {
-        {{"6cm", 1065.1, 307.2, 3}, 8, G, C, &gc_arc, 10, {}},
+        // "6cm" stands high in GCD to leave "③" under it room from the dot
+        // at C: its middle 3.5 px nearer GC than BD (10 only 307 px down or lower).
+        {{"6cm", 1065.1, 302.2, 3}, 8, G, C, &gc_arc, 3, {}},
         {{"②", 928.4, 256.2, 7}, 9, E, G, nullptr, 0, {"EC's arc"}},
-        {{"③", 1102.6, 354.8, 7}, 9, G, C, nullptr, 0, {}},
+        {{"③", 1103.6, 348.8, 7}, 9, G, C, nullptr, 0, {}},
         {{"10cm", 935.8, 372.2, 7}, 10, E, C, &ec_arc, 10, {}},
     };
     std::map<std::string, Ink> inks;
@@ -651,6 +654,49 @@ TEST(SorvaneParallelogram, SecondScreenLabelsStandByWhatTheyName) {
     const Spot two = inks["②"].centre();
     EXPECT_GT(cross(E, C, two) * cross(E, C, {780, 450}), 0) << "EG's ② stands beyond EC";
     EXPECT_GE(distance(two, {1063 + 17, 218 + 22.5}), 100);
+}
+
+// Screen 7(2): GC's "③" stands across GC under its "6cm", above the dot of
+// the angle at C. From the step that prints it to the last of the screen it
+// keeps 6 blank px, on the page's pixels, from the dot at C (drawn three
+// steps later) and from everything else drawn.
+TEST(SorvaneParallelogram, GcsThreeKeepsSixPxFromTheDotAtCAndAllElse) {
+    using namespace second_screen;
+    constexpr int room = 6;
+    const Spot dot_at_c{1132.1, 410.8};  // the angle ECD's dot, radius 8 (its pixels within 11)
+    for (int step = 9; step <= 15; ++step) {
+        SCOPED_TRACE("screen 7(2), step " + std::to_string(step - 8));
+        HeadlessRun run = run_here("sorvane", page_keys(4, 7, step));
+        auto steps = steps_of(page_events(run, mastery_bar));
+        ASSERT_GT(steps.size(), static_cast<std::size_t>(step));
+        const TraceEvent* print = find_print(steps[9], "③");
+        ASSERT_NE(print, nullptr);
+        const Ink three = ink_of(*print);
+        ASSERT_GT(three.pixels.size(), 500u);
+        std::set<std::pair<int, int>> own;
+        for (Spot p : three.pixels) own.insert({static_cast<int>(p.x), static_cast<int>(p.y)});
+        // Blank px between "③" and the nearest other ink (up to `room` + 1),
+        // and the dot at C's.
+        int to_all = room + 1, to_dot = room + 1, dot_pixels = 0;
+        for (int y = static_cast<int>(three.top) - room - 1; y < three.bottom + room + 1; ++y)
+            for (int x = static_cast<int>(three.left) - room - 1; x < three.right + room + 1; ++x) {
+                if (surface_colour(x, y) == 15 || own.count({x, y})) continue;
+                int gap = room + 1;
+                for (auto [px, py] : own) gap = std::min(gap, std::max(std::abs(px - x), std::abs(py - y)) - 1);
+                to_all = std::min(to_all, gap);
+                if (surface_colour(x, y) == 3 && distance({x + 0.5, y + 0.5}, dot_at_c) <= 11) {
+                    to_dot = std::min(to_dot, gap);
+                    ++dot_pixels;
+                }
+            }
+        std::printf("step %d: \"③\" keeps %d blank px from everything else (%d asked), %s\n", step - 8, to_all,
+                    room, dot_pixels ? ("and " + std::to_string(to_dot) + " from the dot at C").c_str() : "no dot at C yet");
+        EXPECT_GE(to_all, room);
+        if (step >= 12) {
+            EXPECT_GT(dot_pixels, 0) << "the dot at C stands further off than the room asked";
+            EXPECT_GE(to_dot, room);
+        }
+    }
 }
 
 TEST(SorvaneTrapezoidArea, TheTextColumnIsErasedForPartsThreeAndFour) {

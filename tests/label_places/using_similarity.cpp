@@ -232,11 +232,12 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
 
 std::vector<LabelException> exceptions_using_similarity() {
     return {
-        {"sorvane", "4-7", "③", "\"6cm\"", 7,
+        {"sorvane", "4-7", "③", "\"6cm\"", 6,
          "The second screen of problem 7: GC's arc (20 px out) and EC's (40 px out) leave 17 px between them "
          "on the side of EC towards B, so GC's \"6cm\" and \"③\" both stand across GC in the triangle GCD. "
-         "\"6cm\" keeps its middle 10 px nearer GC than BD only printed 307 px down or lower; \"③\" under it "
-         "meets EC's thick outline and the dot of the angle at C a pixel lower. It keeps 7 px from \"6cm\"."},
+         "Between \"6cm\" (its ink's foot 341 px down, printed 302 px down, its middle 3.5 px nearer GC than BD) "
+         "and the dot of the angle at C (its top 401 px down) \"③\", 47 px tall, keeps 6 px from each; EC's "
+         "thick outline on its left and the dot's width on its right leave it no slanting way round."},
     };
 }
 

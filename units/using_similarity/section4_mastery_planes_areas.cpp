@@ -133,8 +133,8 @@ void eg_gc_ratio(float dot_colour, bool beside_arcs = false) {
     length_arc(5, 7, "②"_sj, look);
     if (beside_arcs) {
         look.side = -1;
-        look.label_dx = 20;  // down GC beyond EC, under GC's "6cm" and above the angle's dot at C
-        look.label_dy = 12;
+        look.label_dx = 21;  // down GC beyond EC, 6 px clear of GC's "6cm", EC's outline and the angle's dot at C
+        look.label_dy = 6;
     }
     length_arc(7, 3, "③"_sj, look);
 }
@@ -452,7 +452,7 @@ void MASTERY_PARALLELOGRAM() {
                 .dot_colour = 0,
                 .label_colour = 3,
                 .label_dx = 68,  // across GC into the triangle GCD: GC's and EC's arcs leave 17 px between them
-                .label_dy = -74});
+                .label_dy = -79});  // high in it, leaving GC's "③" 6 px under it above the angle's dot at C
     next_step();
 
     text_new_line(55, 0, "EG:GC=2:3 だから EG=xcm とすると"_sj);
