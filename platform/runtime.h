@@ -156,6 +156,15 @@ InkRuns previewed_text_ink();
 // The ink of the glyphs printed on the page and not covered since whose ink
 // boxes meet the box, glyph by glyph.
 std::vector<InkRuns> standing_text_ink(float left, float top, float right, float bottom);
+// A label that no place leaves clear of the figure breaks the strokes round
+// it, as a dimension line breaks for its text: every pixel within `blank` px
+// of the ink (across, down or slanting; each row of the ink filled from its
+// first pixel to its last, the inside of a letter with it) is cleared of
+// what was drawn there but the glyphs of texts, and the lines, arcs, dots
+// and filled marks drawn after leave it blank, until an erase covers it
+// whole or the page is cleared. Texts printed after show whole. A `halo`
+// event in the trace, with the box it clears and `blank`.
+void break_strokes_around(const InkRuns& ink, int blank);
 // The pixels a line from (x1, y1) to (x2, y2) sets with the pen in force, as
 // RT_LINE draws a segment.
 InkRuns line_ink(float x1, float y1, float x2, float y2);

@@ -87,23 +87,35 @@ void mark_stroke(double half) {
     cairo_path_destroy(path);
 }
 
-void stroke_in(int colour) {
+// A stroke or a fill of a figure leaves the halos round labels blank
+// (halos.cpp); `breaks` false: a box that erases or fills a part of the
+// page, which takes everything under it.
+void stroke_in(int colour, bool breaks = true) {
     set_colour(colour);
     const double width = std::clamp<double>(draw.line_width, 1, 1000);
     cairo_set_line_width(cr, width);
     mark_stroke(width / 2);
-    cairo_stroke(cr);
+    if (breaks)
+        paint_outside_halos([] { cairo_stroke(cr); });
+    else
+        cairo_stroke(cr);
 }
 
-void fill_in(int colour, bool keep_path = false) {
+void fill_in(int colour, bool keep_path = false, bool breaks = true) {
     set_colour(colour);
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     mark_changed(x0, y0, x1, y1);
-    if (keep_path)
-        cairo_fill_preserve(cr);
+    auto fill = [keep_path] {
+        if (keep_path)
+            cairo_fill_preserve(cr);
+        else
+            cairo_fill(cr);
+    };
+    if (breaks)
+        paint_outside_halos(fill);
     else
-        cairo_fill(cr);
+        fill();
 }
 
 // Cuts a segment to the far-away square so that its direction survives the
@@ -177,14 +189,16 @@ void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour, in
     }
     double left = clamp_far(std::min(x1, x2)), right = clamp_far(std::max(x1, x2));
     double top = clamp_far(std::min(y1, y2)), bottom = clamp_far(std::max(y1, y2));
-    // A filled box covers the texts inside it, its right and bottom pixels included.
+    // A filled box covers the texts inside it, its right and bottom pixels
+    // included, and the halos it covers whole.
     if (mode == 2) forget_text_ink_inside(left - 1, top - 1, right + 2, bottom + 2);
+    if (mode == 2) forget_halos_inside(left - 1, top - 1, right + 2, bottom + 2);
     if (mode == 2 && !fill_whole_box(left, top, right, bottom, f)) {
         cairo_rectangle(cr, left, top, right - left + 1, bottom - top + 1);
-        fill_in(f);
+        fill_in(f, false, false);
     }
     cairo_rectangle(cr, left + 0.5, top + 0.5, right - left, bottom - top);
-    stroke_in(c);
+    stroke_in(c, mode != 2);
 }
 
 namespace {
@@ -203,6 +217,8 @@ namespace {
 // Cairo is to fill it.
 bool set_small_disc(double x, double y, double radius, double start_x, int colour) {
     if (!small_disc_shortcut || scale_x != scale_y) return false;
+    // Near a halo, Cairo fills it, leaving the halo blank.
+    if (halo_meets(x - radius - 1, y - radius - 1, x + radius + 1, y + radius + 1)) return false;
     static std::vector<PixelRun> runs;
     if (!small_disc_pixels(x * scale_x, y * scale_y, radius * scale_x, start_x * scale_x, y * scale_y, runs))
         return false;

@@ -373,6 +373,7 @@ void RT_CLEAR() {
     if (tracing()) trace_line("clear");
     KeptForRedraw keep([] { return KeptCall{{0}, {}, [] { RT_CLEAR(); }}; });
     if (!redrawing) forget_all_text_ink();
+    forget_all_halos();
     fill_background();
 }
 

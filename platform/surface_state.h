@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -70,6 +71,15 @@ std::uint32_t shape_pixel(int c);
 // device pixels between them: those are set directly. False for a box
 // between fractions of a pixel, which Cairo fills.
 bool fill_whole_box(double left, double top, double right, double bottom, int colour);
+
+// Halos (halos.cpp): where the strokes break round a label. Whether one
+// meets the box (logical px); `paint` (a stroke or a fill of the current
+// path) run with the halos cut out of what it may set, the path kept; the
+// halos an erase covers whole forgotten, and all of them with the page.
+bool halo_meets(double left, double top, double right, double bottom);
+void paint_outside_halos(const std::function<void()>& paint);
+void forget_halos_inside(double left, double top, double right, double bottom);
+void forget_all_halos();
 
 // The numbers of a trace line, each after a tab (trace.cpp).
 std::string fields(std::initializer_list<double> numbers);

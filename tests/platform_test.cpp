@@ -544,6 +544,48 @@ TEST(DotsBesideTexts, TheGlyphsOfOneTextMakeOneBox) {
     }
 }
 
+// ------------------------------------------------------------------ halos
+
+// A label no place leaves clear breaks the figure's strokes round it: the
+// line drawn before it goes within 2 px of its ink and inside its letters,
+// the line, the dot and the filled sector drawn after leave that blank, the
+// label printed after shows whole, and the strokes elsewhere stay whole.
+// An erase that covers the halo ends it: a line drawn there after shows.
+TEST(Halos, StrokesBreakRoundALabelUntilAnEraseCoversIt) {
+    static int left_before = -1, left_after = -1, strokes_elsewhere = -1, label_shows = -1, after_erase = -1;
+    const std::string trace = run_traced(
+        [] {
+            // The label: an "O" of 12 x 16 px, its inside 6 px across, centred on (200, 200).
+            InkRuns ring = block(194, 192, 206, 194);
+            for (const InkRun& r : block(194, 206, 206, 208)) ring.push_back(r);
+            for (int y = 194; y < 206; ++y) ring.push_back({y, 194, 197}), ring.push_back({y, 203, 206});
+            // Pixels set within the halo (2 px round the ring, its inside with it).
+            auto set_in_halo = [] { return non_white_pixels(192, 190, 208, 210); };
+            RT_SET_LINE_WIDTH(3);
+            RT_LINE(100, 200, false, 300, 200, 0, 0, 0);
+            break_strokes_around(ring, 2);
+            left_before = set_in_halo();
+            RT_LINE(200, 150, false, 200, 250, 0, 0, 0);
+            RT_CIRCLE(199, 199, 0.5f, 0, 1, 0, 0, true, 0);
+            RT_CIRCLE(200, 200, 30, 5, 1, 0.0f, 0.25f, true, 5);
+            left_after = set_in_halo();
+            strokes_elsewhere = (pixel(150, 200) == palette_rgb[0]) + (pixel(200, 160) == palette_rgb[0]) +
+                                (pixel(220, 205) == palette_rgb[5]);
+            RT_TEXT(194, 192, "O", 1, 1, 3);
+            label_shows = non_white_pixels(192, 190, 208, 210) > 0;
+            RT_LINE(170, 170, false, 230, 230, 15, 2, 15);
+            RT_LINE(200, 150, false, 200, 250, 0, 0, 0);
+            after_erase = pixel(200, 200) == palette_rgb[0];
+        },
+        {});
+    EXPECT_EQ(left_before, 0) << "pixels of the line drawn before left in the halo";
+    EXPECT_EQ(left_after, 0) << "pixels of the strokes drawn after set in the halo";
+    EXPECT_EQ(strokes_elsewhere, 3) << "the strokes break only round the label";
+    EXPECT_EQ(label_shows, 1) << "the label printed after the halo shows";
+    EXPECT_EQ(after_erase, 1) << "an erase covering the halo ends it";
+    EXPECT_NE(trace.find("halo\t192\t190\t207\t209\t2"), std::string::npos) << trace.substr(0, 400);
+}
+
 // ------------------------------------------------------------------ the window's picture
 
 // The surface shown in the window, each window pixel the average of its

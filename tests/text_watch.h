@@ -87,7 +87,7 @@ inline std::uint32_t* pixel_row(int y) {
 
 // One drawing call whose pixels the watch follows.
 struct Item {
-    std::string kind;       // text, line, poly, circle, box, fill
+    std::string kind;       // text, line, poly, circle, box, fill, halo
     std::string text;       // a text's characters
     std::string signature;  // the call as traced: the same call drawn again has the same one
     int colour = 0;
@@ -189,6 +189,10 @@ public:
             // The dots it drew follow, one circle each, in the order of its places.
             run_drawing_ = true;
             next_place_ = 0;
+        } else if (e.kind == "halo") {
+            // The strokes break round a label: what it clears, it erases.
+            run_drawing_ = false;
+            start_mark(e);
         } else if (e.kind == "line" || e.kind == "poly" || e.kind == "circle" || e.kind == "box" ||
                    e.kind == "fill") {
             const int arc_place = e.kind == "circle" ? next_arc_dot(e) : (run_drawing_ = false, -1);
@@ -472,6 +476,10 @@ private:
             top = std::min(e.num(1), e.num(3)), bottom = std::max(e.num(1), e.num(3));
             colour = static_cast<int>(std::lround(e.num(5) >= 0 ? e.num(5) : e.num(4)));
             pen = e.num(6);
+        } else if (kind == "halo") {  // its box, first to last pixel, then how far it reaches
+            left = e.num(0), top = e.num(1), right = e.num(2) + 1, bottom = e.num(3) + 1;
+            colour = 15;
+            pen = 0;
         } else if (kind == "circle") {
             const double r = std::fabs(e.num(2)), ry = std::fabs(e.num(2) * e.num(4));
             left = e.num(0) - r, right = e.num(0) + r, top = e.num(1) - ry, bottom = e.num(1) + ry;
@@ -505,11 +513,12 @@ private:
         // (fraction bars, root signs, plus and minus signs) owns the lines
         // drawn while it is printed; a mark drawn right after a label (a
         // right angle, a tick) belongs to the figure.
-        const bool ours = kind != "fill" && kind != "circle" && group_open_ && drawn_with_strokes(groups_.back().text) &&
+        const bool ours = kind != "fill" && kind != "circle" && kind != "halo" && group_open_ &&
+                          drawn_with_strokes(groups_.back().text) &&
                           in_group(left, top, right, bottom);
         if (!ours) group_open_ = false;
         if (p.x1 <= p.x0 || p.y1 <= p.y0) return;
-        p.id = new_item(e, kind, kind == "poly" ? 0 : kind == "circle" ? 3 : 4);
+        p.id = new_item(e, kind, kind == "poly" ? 0 : kind == "circle" ? 3 : kind == "halo" ? e.fields.size() : 4);
         Item& item = items_[static_cast<std::size_t>(p.id)];
         item.colour = colour;
         item.group = ours ? static_cast<int>(groups_.size()) - 1 : -1;
@@ -583,7 +592,8 @@ private:
         for (auto [rgb, n] : ground)
             if (n > most) most = n, ground_rgb = rgb;
         // A box filled in the page's own colour erases wherever it stands.
-        item.eraser = palette_rgb[item.colour] == ground_rgb || (item.kind == "fill" && item.colour == 15);
+        item.eraser = palette_rgb[item.colour] == ground_rgb || (item.kind == "fill" && item.colour == 15) ||
+                      item.kind == "halo";
         item.ink = static_cast<int>(ink.size());
         item.x0 = p.x1, item.y0 = p.y1, item.x1 = p.x0, item.y1 = p.y0;
 
@@ -598,7 +608,9 @@ private:
                 Item& old = items_[static_cast<std::size_t>(before)];
                 --old.live;
                 ++shared[before];
-                if (item.eraser) {
+                // A halo breaks the strokes round a label on purpose: what
+                // it leaves of them is no piece left by an erase.
+                if (item.eraser && item.kind != "halo") {
                     ++old.erased;
                     erased_items_.insert(before);
                 }
