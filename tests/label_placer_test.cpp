@@ -43,6 +43,7 @@ void erase_all() { RT_LINE(0, 0, false, 1439, 899, 15, 2, 15); }
 const char* way_name(labels::Way way) {
     switch (way) {
         case labels::Way::clear: return "clear";
+        case labels::Way::legible: return "legible";
         case labels::Way::apart: return "apart";
         case labels::Way::grazed: return "grazed";
         case labels::Way::further: return "further";
@@ -491,8 +492,8 @@ TEST(LabelPlacer, AHemmedNameMayBeGrazedOnlyWhereTheWishAllows) {
 // first whose labels all stand clear, else the one whose labels stand best;
 // a try whose changes stand far from every label short of room is not made,
 // and a try that departs from the figure as drawn (a last resort) is taken
-// only where it leaves fewer labels astray, out of sight, run into or
-// further out. One label here, a name that may not move, so that where each
+// only where it leaves fewer labels illegible, astray, out of sight, run
+// into or further out. One label here, a name that may not move, so that where each
 // try leaves it is what the try lays about it.
 TEST(LabelPlacer, AFigureTakesTheTryWhoseLabelsStandBest) {
     enum class Lays { nothing, a_line_beside, a_line_through, a_line_through_in_a_face };
@@ -510,13 +511,13 @@ TEST(LabelPlacer, AFigureTakesTheTryWhoseLabelsStandBest) {
     const Case cases[] = {
         {"the first try that leaves the label clear", {{Lays::a_line_through}, {Lays::nothing}, {Lays::a_line_beside}},
          1, labels::Way::clear},
-        {"of tries none leaves clear, the best", {{Lays::a_line_beside}, {Lays::a_line_through}}, 0, labels::Way::apart},
+        {"of tries none leaves clear, the best", {{Lays::a_line_beside}, {Lays::a_line_through}}, 0, labels::Way::legible},
         {"of tries none leaves clear, the best, tried last", {{Lays::a_line_through}, {Lays::a_line_beside}}, 1,
-         labels::Way::apart},
+         labels::Way::legible},
         {"a try whose changes stand far from the label is not made",
-         {{Lays::a_line_beside}, {Lays::nothing, false}}, 0, labels::Way::apart},
-        {"a last resort that leaves no fewer labels run into is not taken",
-         {{Lays::a_line_beside}, {Lays::nothing, true, true}}, 0, labels::Way::apart},
+         {{Lays::a_line_beside}, {Lays::nothing, false}}, 0, labels::Way::legible},
+        {"a last resort that leaves no fewer labels illegible is not taken",
+         {{Lays::a_line_beside}, {Lays::nothing, true, true}}, 0, labels::Way::legible},
         {"a last resort that leaves as many labels run into is not taken, though they stand better",
          {{Lays::a_line_through_in_a_face}, {Lays::a_line_through, true, true}}, 0, labels::Way::run_into},
         {"a last resort that leaves fewer labels run into is taken",

@@ -8,38 +8,41 @@
 // middle, O has a name only in the figure's area, and BC's length stands by
 // its arc: a place of A where one of these fails, fails the test.
 //
+// What a class reads is measured on the picture's pixels, blank px between
+// inks, and held at every place of A (the last four fields of Bounds):
+// nothing of the figure touches a name (no stroke, sector or dot, no other
+// text: where a name finds no place clear of the strokes, they break round
+// it); no two names stand side by side under 24 blank px apart, or under 10
+// otherwise; O stands inside one of the angles of the diagonals, clear of
+// both; a name stands across a line from its point 6 px or more out, in
+// sight of it (a line passing a few px off the point, which the line of
+// sight lets by) or out of sight (a legible place close to its point, where
+// no place in sight is legible), at no more places than the bounds record.
+//
 // The rest of the rules hold everywhere down to row 244 (those bands' rows
 // of the table are all 0). Below, A comes close to D, to C or to the
 // diagonal BD, and within four cells of BC the figure lies flat: a name by
-// its point, in sight of it, may find no place that keeps all its room, and
-// belonging wins over room. There each band's row of the table records the
-// compromises, as bounds it may not exceed (Bounds says what each counts):
+// its point may find no place that keeps all its room. Each band's row of
+// the table records the compromises, as bounds it may not exceed (Bounds
+// says what each counts):
 // - places of A where a name keeps less room than the rules ask, and the
-//   most px it falls short by. A name beside another text on one line asks
-//   a character's advance (24 px) from it, any other text 10: a name 2 px
-//   from another beside it falls 22 short, one 2 px above it 8. The flat
-//   rows' 22 is P 2 px beside A (A at (912, 544));
-// - places where a side or a diagonal covers a pixel or more of a name, and
-//   how deep, from the line's middle to the name's nearest pixel: a pen of 5
-//   reaches at most 2.5 px into the ink while its middle stays outside (a
-//   graze), 3 px where its middle runs into the ink. Such a line runs
-//   through the name (the last count: 1, 13 and 25 names with the lessons'
-//   fonts in the three lower bands, most of them A's or S's, crossed by DA,
-//   AB or CD as A nears D, and by the midpoint line SP or DA where the
-//   figure lies flat), so the deepest is 3 px there, not 2.5;
-// - names with a stroke between them and their point (2 and 5, 7 in all):
-//   only where every place in sight would touch another text;
+//   most px it falls short by: 2 at most, a name 1 blank px from a stroke,
+//   where a legible place asks only that nothing touch it;
+// - places where the middle line of a side or a diagonal comes within its
+//   pen of a name, and how deep: where a name has no legible place at all,
+//   the line breaks round it (its halo), so that what shows keeps 2 blank
+//   px from the name, but the count of such names (the last count of the
+//   second line, "a line runs through") is kept;
+// - names with a stroke between them and their point: the legible places
+//   close to their point, out of sight of it;
 // - names partly hidden by an angle mark, further than 40 px from their
-//   point, or nearer another point by their ink's nearest pixel: none.
+//   point, or nearer another point by their ink's nearest pixel: none, but
+//   for one name 51.5 px out with the lessons' fonts.
 //
 // The second set of bounds is for the same walk with another Japanese
 // gothic and another serif face in place of the lessons' own
 // (tests/other_fonts/), whose glyphs are of other sizes, so that the names
-// find other places. Most counts differ by a few places; the shortfall
-// of rows 364 to 464 is 23 px against 4: with A at (1032, 464), S stands
-// 1 px from A beside it on one line (it asks 24), and no move of up to
-// 60 px clears it, where with the lessons' fonts the worst there is S 6 px
-// from A, not beside it (it asks 10).
+// find other places.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -126,6 +129,12 @@ struct Bounds {
     int unseen_names;      // names with a stroke of the figure between them and their point, at all places
     int nearer_other;      // names whose ink's nearest pixel stands nearer another named point, at all places
     int run_through;       // names a side or a diagonal runs into deeper than a graze, at all places
+    // What a class reads, on the picture's pixels:
+    int touched_places;    // places where a stroke, a sector, a dot or another text touches a name (no blank px)
+    int crowded_places;    // places where two names stand side by side under 24 blank px apart, or under 10
+    int in_sight_across_places;  // places where a name in sight of its point stands across a line from it, 6 px or more out
+    int unseen_across_places;    // ... out of sight of it (a stroke between): close to it, legible, where no place in sight is
+    int o_on_diagonals;    // places where O's name is not clear inside one of the angles of the diagonals
 };
 
 // Rows of A's range walked cell by cell, and what they record: with the
@@ -190,6 +199,12 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
     std::vector<Line> lines;
 
     std::set<std::pair<int, int>> seen, short_places, grazed_places;
+    std::set<std::pair<int, int>> touched_places, crowded_places, in_sight_across_places, unseen_across_places, o_places;
+    // A few of the places where a name does not read, in full.
+    std::vector<std::string> unreadable;
+    auto record_unreadable = [&unreadable](const std::string& what) {
+        if (unreadable.size() < 40) unreadable.push_back(what);
+    };
     double deepest = 0;
     // How many pixels of each name show, by the place of A.
     std::vector<std::tuple<int, int, std::string, std::size_t>> shown;
@@ -285,6 +300,38 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
                 unseen.insert(here);
                 record_compromise(where.str() + ": \"" + name + "\" " + *why);
             }
+            // Across a line from its point: the straight way from its pixel
+            // nearest the point crosses the middle line of a side or a
+            // diagonal other than at the point (one passing a few px off the
+            // point, which the line of sight lets by, or any other), the
+            // name 6 px or more out.
+            double from_point = 1e9;
+            Spot nearest_pixel{};
+            for (std::size_t at : ink.at) {
+                const Spot p{at % w + 0.5, at / w + 0.5};
+                if (const double d = std::hypot(p.x - spot.x, p.y - spot.y); d < from_point) from_point = d, nearest_pixel = p;
+            }
+            bool across = false;
+            for (const Line& l : lines) {
+                // Lines and the point as drawn, through pixels' centres.
+                const Spot p = nearest_pixel, r{spot.x + 0.5 - p.x, spot.y + 0.5 - p.y};
+                const Spot q{l.from.x + 0.5, l.from.y + 0.5}, s{l.to.x - l.from.x, l.to.y - l.from.y};
+                const double denom = r.x * s.y - r.y * s.x;
+                if (std::fabs(denom) < 1e-9) continue;
+                const double t = ((q.x - p.x) * s.y - (q.y - p.y) * s.x) / denom;
+                const double u = ((q.x - p.x) * r.y - (q.y - p.y) * r.x) / denom;
+                if (t < 0 || t > 1 || u < 0 || u > 1) continue;
+                across = across || std::hypot(p.x + t * r.x - spot.x - 0.5, p.y + t * r.y - spot.y - 0.5) > 1;
+            }
+            if (from_point >= 6 && across) {
+                const bool seen = !label_rules::sight_failure(ink, w, names, strokes);
+                (seen ? in_sight_across_places : unseen_across_places)
+                    .insert({static_cast<int>(drawn_a.x), static_cast<int>(drawn_a.y)});
+                std::ostringstream m;
+                m << where.str() << ": \"" << name << "\" across a line, " << from_point << " px from its point"
+                  << (seen ? ", in sight of it" : "");
+                record_unreadable(m.str());
+            }
             for (const Spot& other : names.others) {
                 double to_other = 1e9;
                 for (std::size_t at : ink.at)
@@ -310,6 +357,78 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
             out_of_reach.insert(here);
             farthest = std::max(farthest, reach);
         }
+        // What a class reads, on the pixels: a name something touches, two
+        // names too close, O on the diagonals.
+        const std::pair<int, int> place{static_cast<int>(drawn_a.x), static_cast<int>(drawn_a.y)};
+        std::vector<std::pair<std::string, label_rules::Ink>> names_shown;
+        for (const auto& [name, spot] : points)
+            if (label_rules::Ink ink = ink_of(name); !ink.empty()) names_shown.push_back({name, std::move(ink)});
+        const int h = static_cast<int>(platform_detail::surface_height());
+        for (const auto& [name, ink] : names_shown) {
+            const std::set<std::size_t> own(ink.at.begin(), ink.at.end());
+            bool touched = false;
+            for (std::size_t at : ink.at) {
+                const int x = static_cast<int>(at % w), y = static_cast<int>(at / w);
+                for (int dy = -1; dy <= 1 && !touched; ++dy)
+                    for (int dx = -1; dx <= 1 && !touched; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        if (own.count(static_cast<std::size_t>(ny) * w + nx)) continue;
+                        touched = (text_watch::pixel_row(ny)[nx] & 0xFFFFFF) != palette_rgb[15];
+                    }
+                if (touched) break;
+            }
+            if (touched) {
+                touched_places.insert(place);
+                record_unreadable(where.str() + ": something touches \"" + name + "\"");
+            }
+        }
+        const label_rules::Ink length = ink_of(" 16cm");
+        for (std::size_t i = 0; i < names_shown.size(); ++i)
+            for (std::size_t j = i + 1; j <= names_shown.size(); ++j) {
+                const label_rules::Ink& x = names_shown[i].second;
+                const label_rules::Ink& y = j < names_shown.size() ? names_shown[j].second : length;
+                if (y.empty()) continue;
+                const int need = label_rules::side_by_side(x, y) ? label_rules::beside_gap : label_rules::text_gap;
+                std::size_t at_x = 0, at_y = 0;
+                const int gap = label_rules::ink_gap(x, y, w, need, at_x, at_y);
+                if (gap >= need) continue;
+                crowded_places.insert(place);
+                std::ostringstream m;
+                m << where.str() << ": \"" << names_shown[i].first << "\" and \""
+                  << (j < names_shown.size() ? names_shown[j].first : std::string(" 16cm")) << "\" " << gap
+                  << " px apart (" << need << " asked)";
+                record_unreadable(m.str());
+            }
+        for (const auto& [name, ink] : names_shown) {
+            if (name != "O") continue;
+            // Inside one of the angles: no pixel under a diagonal's pen (4)
+            // as the line runs, whole or broken round the name, and none
+            // across it from the others, alongside the drawn diagonal.
+            bool clear = true;
+            for (auto [from, to] : {std::pair{drawn_a, c}, std::pair{b, d}}) {
+                const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
+                int side = 0;
+                for (std::size_t at : ink.at) {
+                    const double px = at % w + 0.5 - from.x - 0.5, py = at / w + 0.5 - from.y - 0.5;
+                    const double t = (px * dx + py * dy) / (length * length);
+                    const double across = (dx * py - dy * px) / length;
+                    const double off = t < 0 ? std::hypot(px, py)
+                                       : t > 1 ? std::hypot(px - dx, py - dy)
+                                               : std::fabs(across);
+                    if (off <= 2 + 0.5) clear = false;
+                    if (t < 0 || t > 1) continue;
+                    const int s = across > 0 ? 1 : -1;
+                    if (side != 0 && s != side) clear = false;
+                    side = s;
+                }
+            }
+            if (!clear) {
+                o_places.insert(place);
+                record_unreadable(where.str() + ": \"O\" stands on the diagonals");
+            }
+        }
+
         const auto arc = label_places::arc(b, c, label_places::arc_middle(b, c, 1, arc_height));
         if (const auto why = label_rules::names_failure(ink_of(" 16cm"), w, arc, watch->shown_segments()))
             ADD_FAILURE() << where.str() << ": \" 16cm\" does not stand by its arc: " << *why;
@@ -387,6 +506,12 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
                 "%zu a line runs through\n",
                 band.name.c_str(), unseen.size(), nearer_other.size(), run_through.size());
     for (const std::string& c : compromises) std::printf("  compromise: %s\n", c.c_str());
+    std::printf("%s: at %zu places something touches a name, at %zu two names stand too close, at %zu a name "
+                "stands in sight across a line 6 px or more from its point (at %zu out of sight), at %zu O stands on "
+                "the diagonals\n",
+                band.name.c_str(), touched_places.size(), crowded_places.size(), in_sight_across_places.size(),
+                unseen_across_places.size(), o_places.size());
+    for (const std::string& u : unreadable) std::printf("  unreadable: %s\n", u.c_str());
     const Bounds& bounds = other_fonts_in_place() ? band.other_fonts : band.own_fonts;
     EXPECT_LE(static_cast<int>(short_places.size()), bounds.short_places);
     EXPECT_LE(shortfall, bounds.shortfall) << record.str();
@@ -398,27 +523,33 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
     EXPECT_LE(static_cast<int>(unseen.size()), bounds.unseen_names);
     EXPECT_LE(static_cast<int>(nearer_other.size()), bounds.nearer_other);
     EXPECT_LE(static_cast<int>(run_through.size()), bounds.run_through);
+    EXPECT_LE(static_cast<int>(touched_places.size()), bounds.touched_places);
+    EXPECT_LE(static_cast<int>(crowded_places.size()), bounds.crowded_places);
+    EXPECT_LE(static_cast<int>(in_sight_across_places.size()), bounds.in_sight_across_places);
+    EXPECT_LE(static_cast<int>(unseen_across_places.size()), bounds.unseen_across_places);
+    EXPECT_LE(static_cast<int>(o_places.size()), bounds.o_on_diagonals);
 }
 
 // Down to row 244 every name keeps the rules' room by its point, in sight of
 // it and nearer it than any other point by its ink. Below, A comes close to
 // D, to C or to the diagonal BD, and within four cells of BC the figure lies
-// flat: there a name by its point, with nothing between it and its point,
-// may find no place that keeps all its room. Belonging wins: the name keeps
-// by its point, in sight of it, and falls short of room, a line grazing it
-// or running into it, though never touching another text (with A at
-// (972, 504), inside BCD, A stands 25 px below SP and 30 px above QR, with AB
-// and AC on either hand). Only where every place in sight would touch another
-// text does a name stand with a stroke between it and its point (7 names in
-// all).
+// flat: there a name may find no place that keeps all its room. Legible
+// first: a name stands where nothing touches it, in sight of its point,
+// short of room; failing that, close to its point across a line; failing
+// that, by its point in sight of it with the lines broken round it.
 INSTANTIATE_TEST_SUITE_P(
     EveryPlaceOfA, QuadSimulationNames,
     ::testing::Values(
-        Band{"rows_64_to_144", 64, 144, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        Band{"rows_164_to_244", 164, 244, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        Band{"rows_264_to_344", 264, 344, {12, 3, 2, 3, 0, 0, 0, 0, 0, 1}, {12, 4, 2, 3, 0, 0, 0, 0, 0, 2}},
-        Band{"rows_364_to_464", 364, 464, {34, 4, 24, 3, 0, 0, 0, 2, 0, 13}, {34, 23, 25, 3, 0, 0, 0, 2, 0, 15}},
-        Band{"flat_rows_484_to_544", 484, 544, {87, 22, 68, 3, 0, 0, 0, 5, 0, 25}, {88, 22, 73, 3, 0, 0, 0, 5, 0, 27}}),
+        Band{"rows_64_to_144", 64, 144, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+             {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        Band{"rows_164_to_244", 164, 244, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+             {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        Band{"rows_264_to_344", 264, 344, {12, 2, 2, 3, 0, 0, 0, 1, 0, 1, 0, 0, 3, 1, 0},
+             {12, 2, 4, 3, 0, 0, 0, 5, 0, 4, 0, 0, 3, 5, 0}},
+        Band{"rows_364_to_464", 364, 464, {34, 2, 19, 3, 0, 0, 0, 15, 0, 13, 0, 0, 10, 15, 0},
+             {34, 2, 21, 3, 0, 0, 0, 16, 0, 14, 0, 0, 10, 15, 0}},
+        Band{"flat_rows_484_to_544", 484, 544, {89, 2, 48, 3, 0, 1, 52, 49, 0, 37, 0, 0, 12, 44, 0},
+             {90, 2, 60, 3, 0, 0, 0, 45, 0, 47, 0, 0, 12, 42, 0}}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });
 
 // The figures the page names: each name by its point as a reader looks for

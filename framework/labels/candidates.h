@@ -116,6 +116,11 @@ inline bool faced_or_outside(const Ground& ground, const Ink& ink, int dx, int d
 Moves texts_short(const Ground& ground, const Wish& wish, LabelRecall* recall);
 inline constexpr int short_before_a_map = 8;
 
+// The moves at which nothing the label's maps hold touches its ink (a blank
+// pixel at least between it and every stroke and dot): the places that may
+// be legible, the texts aside. The maps must be made.
+Moves legible_by_maps(const LabelRecall& recall);
+
 // The ink moved to each place in turn (one ink, reused: a search moves one
 // ink to thousands of places).
 Ink& moved_ink();

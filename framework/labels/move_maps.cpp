@@ -378,4 +378,15 @@ std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, G
     return near;
 }
 
+Moves moves_on_lines(const std::vector<const Ground::Line*>& lines, const Ink& ink, int reach) {
+    Ground only;
+    const float pen = RT_GET_LINE_WIDTH();
+    for (const Ground::Line* line : lines) {
+        RT_SET_LINE_WIDTH(2 * line->half_pen);
+        only.add_line(line->a, line->b);
+    }
+    RT_SET_LINE_WIDTH(pen);
+    return near_moves(only, ink, reach, Ground::Layer::strokes, 1)[1];
+}
+
 }  // namespace lesson::labels

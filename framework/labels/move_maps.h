@@ -36,6 +36,10 @@ Moves blocked_moves(const Ground& ground, const Ink& ink, int reach);
 // layer (within 0: overlapping one).
 std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, Ground::Layer of, int most);
 
+// The moves at which the ink would touch or overlap one of the lines (no
+// blank pixel between them), each laid with its own pen.
+Moves moves_on_lines(const std::vector<const Ground::Line*>& lines, const Ink& ink, int reach);
+
 // The moves at which the ink would touch or overlap one of the texts (no
 // blank pixel between them: blank_between under 1).
 Moves moves_touching(const std::vector<Ink>& texts, const Ink& ink, int reach);

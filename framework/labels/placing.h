@@ -37,6 +37,9 @@ struct Wish {
 };
 
 // Where a label went: the move from its wish, and how it keeps clear there.
+// The calls below that place labels for a figure break its strokes round
+// those with a halo (break_strokes_around) as they answer, so that the
+// strokes the figure draws before and after leave them legible.
 struct Placed {
     using Way = labels::Way;
     int dx = 0, dy = 0;
@@ -45,11 +48,16 @@ struct Placed {
     Ink ink;                // where it stands
     Way way = Way::clear;
     bool in_sight = true;   // nothing of the figure between it and what it names
+    // No legible place was found: something of the figure touches it where
+    // it stands, and the figure's strokes break round it (rules.h, halo_blank).
+    bool halo = false;
     // How it stands, its move counted.
     Standing standing() const;
 };
 // How labels placed together stand.
 Standing standing_of(const std::vector<Placed>& placed);
+// Breaks the figure's strokes round each of the labels that has a halo.
+void break_strokes_round(const std::vector<Placed>& placed);
 
 // The nearest place to the wish (moves of whole pixels, shortest first; of
 // moves as long, the first going round from the right, downwards) that
@@ -111,7 +119,7 @@ struct Try {
     // reach_of_a_change px of one of these boxes.
     std::vector<Box> changes;
     // It departs from the figure as drawn (a mark made smaller): made only
-    // where a label astray, out of sight, run into or further out stands near
+    // where a label illegible, astray, out of sight, run into or further out stands near
     // what it changes, and taken only where it leaves fewer such labels.
     bool last_resort = false;
 };

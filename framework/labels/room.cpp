@@ -41,49 +41,65 @@ float segment_to_box(Spot a, Spot b, float x0, float y0, float x1, float y1) {
 
 }  // namespace
 
-float line_depth(const Ground& ground, const Ink& ink, float enough, std::size_t first, std::size_t last) {
-    float deepest = 0;
+float line_reach(const Ground::Line& line, const Ink& ink) {
+    // A line further off than this from the ink's box reaches no nearer
+    // than 1.5 px short of it: it answers -2.
+    const float pad = line.half_pen + 2;
+    if (std::min(line.a.x, line.b.x) - pad > ink.x1 + 1 || std::max(line.a.x, line.b.x) + pad < ink.x0 ||
+        std::min(line.a.y, line.b.y) - pad > ink.y1 + 1 || std::max(line.a.y, line.b.y) + pad < ink.y0)
+        return -2;
     // The ink's box: its middle and half its diagonal.
     const float cx = (ink.x0 + ink.x1 + 1) / 2.0f, cy = (ink.y0 + ink.y1 + 1) / 2.0f;
     const float half_diagonal = std::hypot(static_cast<float>(ink.x1 + 1 - ink.x0), static_cast<float>(ink.y1 + 1 - ink.y0)) / 2;
+    // The line's middle as the page draws it (through a pixel's centre,
+    // +0.5), to the nearest pixel of the ink (the square it covers): a
+    // pen's reach counted to the pixel's edge, so that a pixel it comes
+    // into anywhere counts.
+    const Spot a{line.a.x + 0.5f, line.a.y + 0.5f}, b{line.b.x + 0.5f, line.b.y + 0.5f};
+    const float length = line.length, ux = line.ux, uy = line.uy;
+    // A line that passes the whole box further off than its pen reaches.
+    if (std::fabs(ux * (cy - a.y) - uy * (cx - a.x)) > half_diagonal + pad) return -2;
+    float nearest = 1e9f;
+    for (const InkRun& r : ink.runs) {
+        const float half_width = static_cast<float>(r.x1 - r.x0) / 2;
+        const float cx = static_cast<float>(r.x0) + half_width - a.x, cy = static_cast<float>(r.y) + 0.5f - a.y;
+        // Across the line from its middle, and along it, the run's box
+        // reaching this far either way.
+        const float along = ux * cx + uy * cy, across = std::fabs(ux * cy - uy * cx);
+        const float spread_along = std::fabs(ux) * half_width + std::fabs(uy) * 0.5f;
+        const float spread_across = std::fabs(uy) * half_width + std::fabs(ux) * 0.5f;
+        float apart;
+        if (along - spread_along >= 0 && along + spread_along <= length)
+            apart = std::max(0.0f, across - spread_across);  // beside the line, between its ends
+        else
+            apart = segment_to_box(a, b, static_cast<float>(r.x0), static_cast<float>(r.y), static_cast<float>(r.x1),
+                                   static_cast<float>(r.y + 1));
+        nearest = std::min(nearest, apart);
+        if (nearest == 0) break;
+    }
+    return line.half_pen + 0.5f - nearest;
+}
+
+float line_depth(const Ground& ground, const Ink& ink, float enough, std::size_t first, std::size_t last) {
+    float deepest = 0;
     const std::vector<Ground::Line>& lines = ground.lines();
     last = std::min(last, lines.size());
     for (std::size_t i = first; i < last; ++i) {
-        const Ground::Line& line = lines[i];
-        const float pad = line.half_pen + 1;
-        if (std::min(line.a.x, line.b.x) - pad > ink.x1 + 1 || std::max(line.a.x, line.b.x) + pad < ink.x0 ||
-            std::min(line.a.y, line.b.y) - pad > ink.y1 + 1 || std::max(line.a.y, line.b.y) + pad < ink.y0)
-            continue;
-        // The line's middle as the page draws it (through a pixel's centre,
-        // +0.5), to the nearest pixel of the ink (the square it covers): a
-        // pen's reach counted to the pixel's edge, so that a pixel it comes
-        // into anywhere counts.
-        const Spot a{line.a.x + 0.5f, line.a.y + 0.5f}, b{line.b.x + 0.5f, line.b.y + 0.5f};
-        const float length = line.length, ux = line.ux, uy = line.uy;
-        // A line that passes the whole box further off than its pen reaches.
-        if (std::fabs(ux * (cy - a.y) - uy * (cx - a.x)) > half_diagonal + pad) continue;
-        float nearest = 1e9f;
-        for (const InkRun& r : ink.runs) {
-            const float half_width = static_cast<float>(r.x1 - r.x0) / 2;
-            const float cx = static_cast<float>(r.x0) + half_width - a.x, cy = static_cast<float>(r.y) + 0.5f - a.y;
-            // Across the line from its middle, and along it, the run's box
-            // reaching this far either way.
-            const float along = ux * cx + uy * cy, across = std::fabs(ux * cy - uy * cx);
-            const float spread_along = std::fabs(ux) * half_width + std::fabs(uy) * 0.5f;
-            const float spread_across = std::fabs(uy) * half_width + std::fabs(ux) * 0.5f;
-            float apart;
-            if (along - spread_along >= 0 && along + spread_along <= length)
-                apart = std::max(0.0f, across - spread_across);  // beside the line, between its ends
-            else
-                apart = segment_to_box(a, b, static_cast<float>(r.x0), static_cast<float>(r.y),
-                                       static_cast<float>(r.x1), static_cast<float>(r.y + 1));
-            nearest = std::min(nearest, apart);
-            if (nearest == 0) break;
-        }
-        deepest = std::max(deepest, line.half_pen + 0.5f - nearest);
+        deepest = std::max(deepest, line_reach(lines[i], ink));
         if (deepest > enough) break;
     }
     return deepest;
+}
+
+std::vector<const Ground::Line*> lines_through(const Ground& ground, Spot point) {
+    std::vector<const Ground::Line*> through;
+    for (const Ground::Line& line : ground.lines()) {
+        const Spot a{line.a.x + 0.5f, line.a.y + 0.5f};
+        const float px = point.x + 0.5f - a.x, py = point.y + 0.5f - a.y;
+        const float along = std::clamp(px * line.ux + py * line.uy, 0.0f, line.length);
+        if (std::hypot(px - along * line.ux, py - along * line.uy) <= through_a_point) through.push_back(&line);
+    }
+    return through;
 }
 
 int TextRooms::blank(const Ink& ink, std::size_t text, int enough) {

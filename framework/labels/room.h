@@ -28,6 +28,16 @@ struct Room {
     bool inside = true;  // within the box labels keep inside
     // It keeps every room.
     bool clear() const { return short_by == 0 && !in_face && inside; }
+    // No text stands nearer it than the texts' room.
+    bool texts_kept() const { return from_texts >= room_beside_text; }
+    // Legible, though short of room: nothing of the figure touches its ink
+    // (a blank pixel at least between it and every stroke, mark, sector and
+    // dot), no other text stands nearer it than their room, and it is
+    // neither in a face nor outside the box. A learner reads it wherever it
+    // stands so.
+    bool legible() const {
+        return from_strokes >= 1 && from_dots >= 1 && texts_kept() && !in_face && inside;
+    }
     // Short of room but apart: no stroke or dot overlaps its ink, a blank
     // pixel at least stands between it and every other text, and it is
     // neither in a face nor outside the box.
@@ -74,5 +84,13 @@ Room room_of(const Ground& ground, const Ink& ink, int enough = 1 << 20, const R
 // the order they were laid.
 float line_depth(const Ground& ground, const Ink& ink, float enough = 1e9f, std::size_t first = 0,
                  std::size_t last = static_cast<std::size_t>(-1));
+// How far the line's pen reaches into the ink, px, as line_depth counts it:
+// below 0 where it stays clear, by that many px (-1 or less: a blank pixel
+// at least between them; -2 where it passes the ink's box far off).
+float line_reach(const Ground::Line& line, const Ink& ink);
+// The lines of the ground through a point (their middle within
+// through_a_point px of it): a point's name stands in one of the angles
+// between them (O on the crossing of the diagonals), not on one of them.
+std::vector<const Ground::Line*> lines_through(const Ground& ground, Spot point);
 
 }  // namespace lesson::labels

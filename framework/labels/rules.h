@@ -39,6 +39,14 @@ inline constexpr float length_margin = 10;
 // that point's name.
 inline constexpr float through_a_point = 5;
 
+// Where no place in sight of a point is legible (Room::legible), a legible
+// place out of sight whose ink comes within this many px of the point still
+// reads as its name.
+inline constexpr float legible_unseen_within = 25;
+// Where no place is legible at all, the figure's strokes break this many
+// blank px round the label's ink, as a dimension line breaks for its text.
+inline constexpr int halo_blank = 2;
+
 // ------------------------------------------------------------ the search
 // How far a label may move from where the figure prints it, unless its
 // figure says otherwise, px.

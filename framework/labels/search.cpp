@@ -32,13 +32,14 @@ Standing at_best(Way way, int blank_strokes, int blank_dots) {
     return Standing::of(room, way);
 }
 
-// Where no belonging place keeps all its room: of the belonging places, the
-// one that stands best, looked for in turn among places apart, then places
-// a line grazes, then the rest, each pass asking only the places that could
-// better what was found; failing apart and grazed, the places further out
-// the wish's looser test allows.
-Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wish, LabelRecall& recall,
-                    Looking* looking, TextRooms& texts) {
+// The best of the belonging places in `passes` (each a Way a place may stand
+// at best, from the maps alone: legible, apart, grazed, run into), looked
+// for pass by pass, each asking only the places that could better what was
+// found; none where no place stands so.
+std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking* looking,
+                                     TextRooms& texts, std::initializer_list<Way> passes,
+                                     const Moves* on_own_lines = nullptr) {
+    const bool off_own_lines = on_own_lines != nullptr;
     recall.make(ground, wish);
     std::optional<Placed> best;
     std::optional<Standing> best_standing;
@@ -52,8 +53,21 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
     if (wish.graze > 0) {
         const Moves& deeper = recall.deeper_than_graze(ground, wish);
         for (std::size_t i = 0; i < grazing.bits.size(); ++i) grazing.bits[i] &= ~deeper.bits[i];
+        // Keeping off its own lines, a name may have no place but where
+        // another line runs into it, deeper than a graze: those are asked
+        // with the rest.
+        if (off_own_lines)
+            for (std::size_t i = 0; i < rest.bits.size(); ++i) rest.bits[i] = ~recall.apart.bits[i] & ~grazing.bits[i];
     }
-    for (const Way pass : {Way::apart, Way::grazed, Way::run_into}) {
+    // Keeping off its own lines: the places on them are not gone through.
+    Moves apart = recall.apart;
+    if (off_own_lines)
+        for (std::size_t i = 0; i < rest.bits.size(); ++i) {
+            apart.bits[i] &= ~on_own_lines->bits[i];
+            grazing.bits[i] &= ~on_own_lines->bits[i];
+            rest.bits[i] &= ~on_own_lines->bits[i];
+        }
+    for (const Way pass : passes) {
         if (best_standing && best_standing->worst_way() < pass) break;
         if (pass == Way::grazed && wish.graze <= 0) continue;
         int asked = 0;
@@ -61,16 +75,31 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
         // The way a place stands at best, from the maps alone.
         auto at_most = [&](std::size_t, int dx, int dy) {
             blank_strokes = recall.blank_strokes(dx, dy), blank_dots = recall.blank_dots(dx, dy);
-            return blank_strokes >= 0 && blank_dots >= 0                                  ? Way::apart
+            return blank_strokes >= 1 && blank_dots >= 1                                  ? Way::legible
+                   : blank_strokes >= 0 && blank_dots >= 0                                ? Way::apart
                    : wish.graze > 0 && blank_dots >= 0 && !recall.marks.at(dx, dy) ? Way::grazed
                                                                                     : Way::run_into;
         };
-        const Moves* open = pass == Way::apart ? &recall.apart : pass == Way::grazed ? &grazing : &rest;
+        // A legible place is apart by the maps; a place apart by the maps
+        // that is not legible there (a text crowding it) is asked in the
+        // pass for places apart.
+        // Keeping off its own lines, a place only lines overlap deeper than
+        // a graze is asked with the rest (the maps alone take it for grazed).
+        auto in_pass = [&](Way at) {
+            return at == pass || (pass == Way::apart && at == Way::legible) ||
+                   (pass == Way::run_into && off_own_lines && at == Way::grazed);
+        };
+        std::optional<Moves> legible;
+        if (pass == Way::legible) legible = legible_by_maps(recall);
+        const Moves* open = pass == Way::legible ? &*legible
+                            : pass == Way::apart ? &apart
+                            : pass == Way::grazed                      ? &grazing
+                                                                       : &rest;
         const LinesOfSight* sight = looking ? &looking->lines(Test::belongs) : nullptr;
         for_each_place(
             wish, Test::belongs, &recall, sight,
             [&](std::size_t k, int dx, int dy) {
-                if (at_most(k, dx, dy) != pass) return Next::pass;
+                if (!in_pass(at_most(k, dx, dy))) return Next::pass;
                 return !best_standing || at_best(pass, blank_strokes, blank_dots) < *best_standing ? Next::ask
                                                                                                  : Next::pass;
             },
@@ -95,52 +124,142 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
                 // In the grazed pass the depth is known, whole: no deeper than the graze.
                 const Room room = room_asked(ground, texts, c.ink(), &recall, 1 << 20, &known, depth);
                 const Way way = way_of(room, wish.graze);
+                if (pass == Way::legible && way != Way::legible) return true;
                 const Standing s = Standing::of(room, way);
                 if (!best_standing || s < *best_standing) best_standing = s, best = placed_at(c, room, way);
                 return true;
             },
             open, 0, true);
     }
-    if (best && best_standing->worst_way() < Way::run_into) return *best;
-    if (wish.further) {
-        // Of the places further out that keep apart, the nearest, each px
-        // it falls short of its room counting as a px further.
-        std::optional<Placed> out;
-        float cost = 1e9f, length = 0;
-        int blank_strokes = 0, blank_dots = 0;
-        const std::span<const Move> moves = moves_within(wish.reach);
-        // Where the ink touches a text it keeps no room apart: asked of a map
-        // of the texts (but where a text beside it on any row asks its room
-        // on that row, which may keep it apart).
-        std::optional<Moves> touching;
-        if (!ground.beside_on_every_row) touching = moves_touching(ground.texts, wish.ink, wish.reach);
-        for_each_place(
-            wish, Test::further, &recall, looking ? &looking->lines(Test::further) : nullptr,
-            [&](std::size_t k, int dx, int dy) {
-                length = moves[k].length;
-                if (length >= cost) return Next::stop;
-                blank_strokes = recall.blank_strokes(dx, dy), blank_dots = recall.blank_dots(dx, dy);
-                if (blank_strokes < 0 || blank_dots < 0) return Next::pass;
-                return Next::ask;
-            },
-            [&](const Candidate& c) {
-                if (faced_or_outside(ground, wish.ink, c.dx, c.dy)) return true;
-                if (touching && touching->at(c.dx, c.dy)) {
-                    recall.asked.take(wish.ink, c.dx, c.dy);
-                    return true;
-                }
-                Room known;
-                known.from_strokes = blank_strokes, known.from_dots = blank_dots;
-                const Room room = room_asked(ground, texts, c.ink(), &recall, static_cast<int>(cost - length), &known);
-                if (!room.apart() || length + static_cast<float>(room.short_by) >= cost) return true;
-                cost = length + static_cast<float>(room.short_by);
-                out = placed_at(c, room, Way::further);
+    return best;
+}
+
+// The nearest of the places further out the wish's looser test allows that
+// keep apart (or, `legible_only`, legible), each px it falls short of its
+// room counting as a px further; none where none does.
+std::optional<Placed> nearest_further(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking* looking,
+                                      TextRooms& texts, bool legible_only, const Moves* on_own_lines = nullptr) {
+    recall.make(ground, wish);
+    std::optional<Placed> out;
+    float cost = 1e9f, length = 0;
+    int blank_strokes = 0, blank_dots = 0;
+    const int least_blank = legible_only ? 1 : 0;
+    const std::span<const Move> moves = moves_within(wish.reach);
+    const Moves legible = legible_only ? legible_by_maps(recall) : Moves{};
+    // Where the ink touches a text it keeps no room apart: asked of a map
+    // of the texts (but where a text beside it on any row asks its room
+    // on that row, which may keep it apart).
+    std::optional<Moves> touching;
+    if (!ground.beside_on_every_row) touching = moves_touching(ground.texts, wish.ink, wish.reach);
+    for_each_place(
+        wish, Test::further, &recall, looking ? &looking->lines(Test::further) : nullptr,
+        [&](std::size_t k, int dx, int dy) {
+            length = moves[k].length;
+            if (length >= cost) return Next::stop;
+            blank_strokes = recall.blank_strokes(dx, dy), blank_dots = recall.blank_dots(dx, dy);
+            if (blank_strokes < least_blank || blank_dots < least_blank) return Next::pass;
+            return on_own_lines && on_own_lines->at(dx, dy) ? Next::pass : Next::ask;
+        },
+        [&](const Candidate& c) {
+            if (faced_or_outside(ground, wish.ink, c.dx, c.dy)) return true;
+            if (touching && touching->at(c.dx, c.dy)) {
+                recall.asked.take(wish.ink, c.dx, c.dy);
                 return true;
-            },
-            &recall.apart);
-        if (out) return *out;
-    }
-    return best ? *best : at_wish;
+            }
+            Room known;
+            known.from_strokes = blank_strokes, known.from_dots = blank_dots;
+            // A legible place is short by 2 px at most, from a stroke: past
+            // that, counting may stop.
+            const int enough = legible_only ? 2 : static_cast<int>(cost - length);
+            const Room room = room_asked(ground, texts, c.ink(), &recall, enough, &known);
+            if (legible_only ? !room.legible() : !room.apart()) return true;
+            if (length + static_cast<float>(room.short_by) >= cost) return true;
+            cost = length + static_cast<float>(room.short_by);
+            out = placed_at(c, room, Way::further);
+            return true;
+        },
+        legible_only ? &legible : &recall.apart);
+    return out;
+}
+
+// Where no belonging place in sight is legible: of the places that belong
+// but for the line of sight, the legible one whose ink comes nearest the
+// point it names, within `within` px of it (a name a line stands between it
+// and its point, close by, reads as that point's; a name in sight with a
+// line through it does not read at all). None where none is.
+std::optional<Placed> nearest_legible_unseen(const Ground& ground, const Wish& wish, LabelRecall& recall,
+                                             TextRooms& texts, float within) {
+    recall.make(ground, wish);
+    const Moves legible = legible_by_maps(recall);
+    std::optional<Placed> best;
+    float nearest = within;
+    int blank_strokes = 0, blank_dots = 0;
+    const Spot point = wish.belongs.near;
+    const Ink& ink = wish.ink;
+    for_each_place(
+        wish, Test::belongs, &recall, nullptr,
+        [&](std::size_t, int dx, int dy) {
+            // The ink's box further from the point than the nearest found:
+            // none of its pixels is nearer.
+            const float bx = std::max({static_cast<float>(ink.x0 + dx) + 0.5f - point.x, 0.0f,
+                                       point.x - static_cast<float>(ink.x1 + dx) - 0.5f});
+            const float by = std::max({static_cast<float>(ink.y0 + dy) + 0.5f - point.y, 0.0f,
+                                       point.y - static_cast<float>(ink.y1 + dy) - 0.5f});
+            if (bx * bx + by * by > nearest * nearest) return Next::pass;
+            blank_strokes = recall.blank_strokes(dx, dy), blank_dots = recall.blank_dots(dx, dy);
+            return blank_strokes >= 1 && blank_dots >= 1 ? Next::ask : Next::pass;
+        },
+        [&](const Candidate& c) {
+            if (!ink_within(c.ink(), point, nearest)) return true;
+            const float distance = ink_distance(c.ink(), point);
+            // Of places as near, the first tried stays.
+            if (best && distance >= nearest) return true;
+            if (faced_or_outside(ground, wish.ink, c.dx, c.dy)) return true;
+            Room known;
+            known.from_strokes = blank_strokes, known.from_dots = blank_dots;
+            const Room room = room_asked(ground, texts, c.ink(), &recall, 2, &known);
+            if (!room.legible()) return true;
+            best = placed_at(c, room, way_of(room, wish.graze));
+            best->in_sight = false;
+            nearest = distance;
+            return true;
+        },
+        &legible);
+    return best;
+}
+
+// Where no belonging place keeps all its room and none is legible: of the
+// belonging places, the one that stands best, looked for in turn among
+// places apart, then places a line grazes, then the rest; failing apart
+// and grazed, the places further out the wish's looser test allows. A
+// point's name keeps off the lines through its point where it can: it
+// stands in one of the angles between them, clear of them, and only the
+// other strokes break round it.
+Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wish, LabelRecall& recall,
+                    Looking* looking, TextRooms& texts) {
+    // The best of the passes, then of the places further out, off the
+    // lines through its point where given.
+    auto hemmed = [&](const Moves* on_own_lines) -> std::optional<Placed> {
+        const std::optional<Placed> best = best_in_passes(ground, wish, recall, looking, texts,
+                                                          {Way::apart, Way::grazed, Way::run_into}, on_own_lines);
+        if (best && best->standing().worst_way() < Way::run_into) return best;
+        if (wish.further)
+            if (std::optional<Placed> out = nearest_further(ground, wish, recall, looking, texts, false, on_own_lines))
+                return out;
+        return best;
+    };
+    // Off its own lines, unless every such place is crowded by another text
+    // (which no break of the strokes mends) and a place on them is not.
+    std::optional<Placed> placed;
+    if (wish.belongs.reach >= 0 && !wish.ink.empty())
+        if (const auto own = lines_through(ground, wish.belongs.near); !own.empty()) {
+            const Moves on_own = moves_on_lines(own, wish.ink, wish.reach);
+            placed = hemmed(&on_own);
+        }
+    if (!placed || !placed->room.texts_kept())
+        if (std::optional<Placed> on_own = hemmed(nullptr); on_own && (!placed || on_own->room.texts_kept()))
+            placed = on_own;
+    return placed ? *placed : at_wish;
 }
 
 // The search for one label, asking the line of sight where `looking` is given.
@@ -223,10 +342,23 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
                 wish, Test::belongs, recall, sight, [](std::size_t, int, int) { return Next::ask; },
                 [&](const Candidate& c) { return clear_place(c, true); }, &recall->unblocked, mapped_from);
     }
-    if (!found && (wish.graze > 0 || wish.further) && !wish.ink.empty()) {
-        LabelRecall own;
-        best = place_hemmed(ground, wish, best, recall ? *recall : own, looking, texts);
-    } else if (!found) {
+    if (found) return best;
+    LabelRecall own;
+    LabelRecall& known = recall ? *recall : own;
+    if (looking && !wish.ink.empty() && wish.reach > 0) {
+        // None keeps every room: legible first. Of the places within reach
+        // in sight of what the label names, the legible one that stands
+        // best; failing that, for a point's name, the legible place nearest
+        // its point by its ink, close to it, out of sight.
+        if (std::optional<Placed> legible = best_in_passes(ground, wish, known, looking, texts, {Way::legible}))
+            return *legible;
+        if (!wish.belongs.sight.empty() && wish.belongs.reach >= 0)
+            if (std::optional<Placed> unseen = nearest_legible_unseen(ground, wish, known, texts, legible_unseen_within))
+                return *unseen;
+    }
+    if ((wish.graze > 0 || wish.further) && !wish.ink.empty()) {
+        best = place_hemmed(ground, wish, best, known, looking, texts);
+    } else {
         // None keeps every room: of the belonging places, the one that stands best.
         std::optional<Standing> best_standing;
         if (best.belongs && best.in_sight) best_standing = Standing::of(best.room, best.way);
@@ -251,25 +383,35 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
 }  // namespace
 
 Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
-    // Belonging wins over room, and the line of sight is part of belonging:
-    // a place in sight of what the label names, however short of room,
-    // before any place out of sight, so long as it leaves every other text
-    // readable (its ink touching none). Where none is, the places that
-    // belong otherwise, the label recorded out of sight, unless those touch
-    // a text too.
+    // Legible first: a place where nothing of the figure touches the label
+    // and no text crowds it, in sight of what it names (or, for a point's
+    // name, close to its point out of sight). Where none is, belonging wins
+    // over room, and the line of sight is part of belonging: a place in
+    // sight of what the label names, however short of room, before any
+    // place out of sight, so long as it leaves every other text readable
+    // (its ink touching none). Where none is, the places that belong
+    // otherwise, the label recorded out of sight, unless those touch a text
+    // too. A label placed so that strokes touch it has them broken round it.
     Looking looking(ground, wish, recall && recall->layers ? recall->layers->split.pieces : static_cast<std::size_t>(-1));
     TextRooms texts(ground);
+    auto broken_round = [](Placed p) {
+        p.halo = !p.ink.empty() && (p.room.from_strokes < 1 || p.room.from_dots < 1 || p.room.in_face);
+        return p;
+    };
     Placed placed = search(ground, wish, recall, &looking, texts);
-    if (wish.belongs.sight.empty() || (placed.belongs && placed.in_sight && placed.room.from_texts >= 1)) return placed;
+    if (placed.belongs && placed.room.legible()) return placed;
+    if (wish.belongs.sight.empty() || (placed.belongs && placed.in_sight && placed.room.from_texts >= 1))
+        return broken_round(placed);
     Placed unseen = search(ground, wish, recall, nullptr, texts);
     unseen.in_sight = looking.lines(Test::belongs).clear(unseen.ink);
-    if (placed.belongs && placed.in_sight && unseen.room.from_texts < 1) return placed;
-    return unseen;
+    if (placed.belongs && placed.in_sight && unseen.room.from_texts < 1) return broken_round(placed);
+    return broken_round(unseen);
 }
 
 Placed place(Ground& ground, const Wish& wish) {
     const Placed placed = find_place(ground, wish, nullptr);
     ground.add_text(placed.ink);
+    break_strokes_round({placed});
     return placed;
 }
 

@@ -25,15 +25,29 @@ Standing standing_of(const std::vector<Placed>& placed) {
     return s;
 }
 
+void break_strokes_round(const std::vector<Placed>& placed) {
+    for (const Placed& p : placed)
+        if (p.halo) break_strokes_around(p.ink.runs, halo_blank);
+}
+
 namespace {
 
 // Every clear place of a label within its reach, in sight of what it names,
-// on a ground without the label it crowds, nearest first.
-std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRecall* recall) {
+// on a ground without the label it crowds, nearest first; or, `legible`,
+// every legible place (Room::legible), for a pair that has no clear places
+// apart.
+std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRecall* recall, bool legible = false) {
     std::vector<Placed> all;
+    // Legible places are read off the label's maps: where nothing touches
+    // its ink, the texts asked of it alone.
+    LabelRecall own_recall;
+    if (legible && !recall) recall = &own_recall;
+    if (legible) recall->make(ground, wish);
     Moves own;
-    const Moves& blocked = recall ? recall->blocked_within(ground, wish, wish.reach)
-                                  : (own = blocked_moves(ground, wish.ink, wish.reach));
+    const Moves& blocked = legible  ? own
+                           : recall ? recall->blocked_within(ground, wish, wish.reach)
+                                    : (own = blocked_moves(ground, wish.ink, wish.reach));
+    const Moves open = legible ? legible_by_maps(*recall) : Moves{};
     const Room full_room{};
     // The line of sight asked last, of the places that keep clear (or
     // first, through the maps, where the label has its maps).
@@ -47,6 +61,7 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
     for_each_place(
         wish, Test::belongs, recall, mapped ? sight : nullptr,
         [&](std::size_t k, int dx, int dy) {
+            if (legible) return Next::ask;
             if (!mapped && sight && recall && recall->known_out_of_sight(t, k)) return Next::pass;
             return blocked.at(dx, dy) ? Next::pass : Next::ask;
         },
@@ -55,7 +70,21 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
             // maps answer the rest (where the ink keeps it, with strokes and
             // dots blocking nothing, it keeps every room).
             Room room;
-            if (texts_map) {
+            if (legible) {
+                room.from_strokes = recall->blank_strokes(c.dx, c.dy), room.from_dots = recall->blank_dots(c.dx, c.dy);
+                if (faced_or_outside(ground, wish.ink, c.dx, c.dy)) return true;
+                if (texts_map) {
+                    if (texts_map->at(c.dx, c.dy)) return true;
+                    room.short_by = std::max({room_from_stroke - room.from_strokes, room_from_dot - room.from_dots, 0});
+                } else {
+                    room = room_of(ground, c.ink(), 2, &room, -1, &texts);
+                    if (!room.legible()) {
+                        if (!room.texts_kept() && ++short_of_texts == short_before_a_map && !ground.beside_on_every_row)
+                            texts_map = texts_short(ground, wish, recall);
+                        return true;
+                    }
+                }
+            } else if (texts_map) {
                 if (faced_or_outside(ground, wish.ink, c.dx, c.dy) || texts_map->at(c.dx, c.dy)) return true;
             } else {
                 room = room_of(ground, c.ink(), 0, &full_room, -1, &texts);
@@ -67,26 +96,26 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
             }
             if (!mapped && sight && !(recall ? recall->in_sight_at(t, c.k, *sight, c.moved) : sight->clear(c.ink())))
                 return true;
-            all.push_back(placed_at(c, room, Way::clear));
+            all.push_back(placed_at(c, room, way_of(room, wish.graze)));
             return static_cast<int>(all.size()) < most_places_of_a_crowding_pair;
         },
-        mapped ? &recall->unblocked : nullptr);
+        legible ? &open : mapped ? &recall->unblocked : nullptr);
     return all;
 }
 
 // Two labels placed again together where they stand short of the room
-// between them: of the clear places of each with the other off the ground,
-// the pair apart that moves least (the squares of the two moves added up).
-// False where there is none.
+// between them: of the clear places of each with the other off the ground
+// (or, `legible`, the legible places), the pair apart that moves least (the
+// squares of the two moves added up). False where there is none.
 bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra, LabelRecall* rb,
-                std::size_t text_a, std::size_t text_b, Placed& a, Placed& b) {
+                std::size_t text_a, std::size_t text_b, Placed& a, Placed& b, bool legible = false) {
     // The two are taken off the ground meanwhile (not copied: the ground's
     // maps are large), and put back after.
     std::vector<Ink> all_texts = std::move(ground.texts);
     ground.texts.clear();
     for (std::size_t k = 0; k < all_texts.size(); ++k)
         if (k != text_a && k != text_b) ground.texts.push_back(all_texts[k]);
-    const std::vector<Placed> ca = clear_places(ground, wa, ra), cb = clear_places(ground, wb, rb);
+    const std::vector<Placed> ca = clear_places(ground, wa, ra, legible), cb = clear_places(ground, wb, rb, legible);
     ground.texts = std::move(all_texts);
     // Whether two places keep apart hangs only on how far the second moved
     // from the first: asked once for each such difference.
@@ -110,16 +139,19 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
         return known == 1;
     };
     // Each one's places come nearest first: past the best pair's cost,
-    // none further on can better it.
-    int best_cost = 1 << 30;
+    // none further on can better it. Of legible places, the pair that falls
+    // least short of its room comes first, then the one that moves least.
+    int best_cost = 1 << 30, best_short = legible ? 1 << 30 : 0;
     bool found = false;
     for (const Placed& p : ca) {
-        if (p.dx * p.dx + p.dy * p.dy >= best_cost) break;
+        if (p.dx * p.dx + p.dy * p.dy >= best_cost && p.room.short_by >= best_short) break;
         for (const Placed& q : cb) {
             const int cost = p.dx * p.dx + p.dy * p.dy + q.dx * q.dx + q.dy * q.dy;
-            if (cost >= best_cost) break;
+            const int short_by = p.room.short_by + q.room.short_by;
+            if (!legible && cost >= best_cost) break;
+            if (short_by > best_short || (short_by == best_short && cost >= best_cost)) continue;
             if (!apart(p, q)) continue;
-            best_cost = cost, a = p, b = q, found = true;
+            best_cost = cost, best_short = short_by, a = p, b = q, found = true;
         }
     }
     return found;
@@ -158,18 +190,40 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishe
             // Two inks short of room between them are both drawn: each has its text.
             const std::size_t ti = *text_of[i], tj = *text_of[j];
             Placed a, b;
-            if (!place_pair(ground, wishes[i], wishes[j], recalls[i], recalls[j], ti, tj, a, b)) continue;
+            // Of no clear places apart, legible ones.
+            if (!place_pair(ground, wishes[i], wishes[j], recalls[i], recalls[j], ti, tj, a, b) &&
+                !place_pair(ground, wishes[i], wishes[j], recalls[i], recalls[j], ti, tj, a, b, true))
+                continue;
             placed[i] = a, placed[j] = b;
             ground.texts[ti] = a.ink;
             ground.texts[tj] = b.ink;
         }
+    // A label whose strokes break round it, where a neighbour stands by the
+    // place the figure wished for it (beside it, nearer than a text's room
+    // beside another): the two placed again together, of their legible
+    // places, where they have any apart.
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (!placed[i].halo || !text_of[i]) continue;
+        for (std::size_t j = 0; j < placed.size(); ++j) {
+            if (j == i || !text_of[j] || blank_between_boxes(wishes[i].ink, placed[j].ink) >= room_beside_text) continue;
+            const std::size_t ti = *text_of[i], tj = *text_of[j];
+            Placed a, b;
+            if (!place_pair(ground, wishes[i], wishes[j], recalls[i], recalls[j], ti, tj, a, b, true)) continue;
+            placed[i] = a, placed[j] = b;
+            ground.texts[ti] = a.ink;
+            ground.texts[tj] = b.ink;
+            break;
+        }
+    }
     return placed;
 }
 
 }  // namespace
 
 std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes) {
-    return place_in_turn(ground, wishes, std::vector<LabelRecall*>(wishes.size(), nullptr));
+    std::vector<Placed> placed = place_in_turn(ground, wishes, std::vector<LabelRecall*>(wishes.size(), nullptr));
+    break_strokes_round(placed);
+    return placed;
 }
 
 namespace {
@@ -261,14 +315,19 @@ std::vector<Placed> place_hemmed_first(Ground& ground, const std::vector<Wish>& 
 }  // namespace
 
 std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wish>& wishes, Memory* memory) {
-    return place_hemmed_first(ground, wishes, memory, nullptr);
+    std::vector<Placed> placed = place_hemmed_first(ground, wishes, memory, nullptr);
+    break_strokes_round(placed);
+    return placed;
 }
 
 const Tried& place_on_best_try(const std::vector<float>& figure, const std::function<Ground(int)>& make_ground,
                                const std::vector<Try>& tries, const std::function<std::vector<Wish>()>& wishes_of,
                                Memory& memory) {
     std::map<std::vector<float>, Tried>& figures = MemoryAccess::of(memory);
-    if (auto known = figures.find(figure); known != figures.end()) return known->second;
+    if (auto known = figures.find(figure); known != figures.end()) {
+        break_strokes_round(known->second.placed);
+        return known->second;
+    }
     const std::vector<Wish> wishes = wishes_of();
     // What each label learns of its places holds for this figure's tries.
     MemoryAccess::recalls(memory).clear();
@@ -316,7 +375,9 @@ const Tried& place_on_best_try(const std::vector<float>& figure, const std::func
         if (best_standing.all_clear()) break;
     }
     if (!best) best = Tried{};
-    return figures.emplace(figure, std::move(*best)).first->second;
+    const Tried& tried = figures.emplace(figure, std::move(*best)).first->second;
+    break_strokes_round(tried.placed);
+    return tried;
 }
 
 }  // namespace lesson::labels

@@ -7,6 +7,7 @@ namespace lesson::labels {
 
 Way way_of(const Room& room, float graze) {
     if (room.clear()) return Way::clear;
+    if (room.legible()) return Way::legible;
     if (room.apart()) return Way::apart;
     if (graze > 0 && room.grazed_within(graze)) return Way::grazed;
     return Way::run_into;
@@ -16,6 +17,8 @@ Standing Standing::of(const Room& room, Way way) {
     Standing s;
     if (way == Way::clear) return s;
     s.short_of_room = 1;
+    s.illegible = !room.legible();
+    s.crowded = !room.texts_kept();
     if (way == Way::run_into && !room.inside) {
         s.run_into = s.outside = 1;
         return s;
@@ -30,6 +33,7 @@ Standing Standing::of(const Room& room, Way way) {
 }
 
 Standing& Standing::operator+=(const Standing& other) {
+    illegible += other.illegible, crowded += other.crowded;
     astray += other.astray, out_of_sight += other.out_of_sight;
     run_into += other.run_into, further += other.further, grazed += other.grazed;
     depth = std::max(depth, other.depth);
@@ -44,7 +48,8 @@ Way Standing::worst_way() const {
     if (run_into) return Way::run_into;
     if (further) return Way::further;
     if (grazed) return Way::grazed;
-    if (short_of_room) return Way::apart;
+    if (illegible) return Way::apart;
+    if (short_of_room) return Way::legible;
     return Way::clear;
 }
 

@@ -1,10 +1,12 @@
 // How a placing stands: the one ranking of the placer. A label at one of
 // its places, labels placed together, a figure's tries: each is a Standing,
 // and the better is the smaller, compared field by field in the order below:
-// belonging first (the fewest labels astray from what they name, then out of
-// sight of it), then the fewest run into, further out, grazed, then the
-// shallowest graze, the fewest outside the box or in a face, the least short
-// of room at worst, the fewest short, and last the least moved.
+// legible first (the fewest labels something of the figure touches, or
+// another text crowds, then the fewest crowded), then belonging (the fewest
+// labels astray from what they name, then out of sight of it), then the
+// fewest run into, further out, grazed, then the shallowest graze, the
+// fewest outside the box or in a face, the least short of room at worst,
+// the fewest short, and last the least moved.
 //
 // One label's places are ranked as they stand there, before it is placed:
 // the search tries them nearest first, and of places that stand alike the
@@ -17,16 +19,19 @@
 
 namespace lesson::labels {
 
-// How a label stands at a place: with all its room; short of it but apart
-// (its ink touching no other ink, no stroke or dot overlapping it); grazed
-// by a line of the figure (Wish::graze); further out than its name reaches
+// How a label stands at a place: with all its room; short of it but legible
+// (Room::legible: nothing touches its ink, no text crowds it); apart (its
+// ink touching no other text, no stroke or dot overlapping it); grazed by a
+// line of the figure (Wish::graze); further out than its name reaches
 // (Wish::further); or run into.
-enum class Way { clear, apart, grazed, further, run_into };
+enum class Way { clear, legible, apart, grazed, further, run_into };
 
 // How a label with `room` stands where a line may graze it up to `graze` px.
 Way way_of(const Room& room, float graze);
 
 struct Standing {
+    int illegible = 0;  // labels something of the figure touches, or another text crowds
+    int crowded = 0;    // ... of them, labels another text stands nearer than their room
     int astray = 0;        // labels where none of their places belongs (left where the figure put them)
     int out_of_sight = 0;  // labels with something of the figure between them and what they name
     int run_into = 0;  // labels run into
@@ -49,11 +54,16 @@ struct Standing {
     // How the worst label stands.
     Way worst_way() const;
     bool all_clear() const { return short_of_room == 0 && astray == 0 && out_of_sight == 0; }
-    // Only how many labels are astray, out of sight, run into and further
-    // out: a figure that departs from its drawing for its labels' sake does
-    // so only where that leaves fewer such labels.
+    // Only how many labels are illegible, crowded, astray, out of sight, run
+    // into and further out: a figure that departs from its drawing for its
+    // labels' sake does so only where that leaves fewer such labels.
     Standing hemmed() const {
-        return {.astray = astray, .out_of_sight = out_of_sight, .run_into = run_into, .further = further};
+        return {.illegible = illegible,
+                .crowded = crowded,
+                .astray = astray,
+                .out_of_sight = out_of_sight,
+                .run_into = run_into,
+                .further = further};
     }
 };
 
