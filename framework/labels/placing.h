@@ -51,6 +51,9 @@ struct Placed {
     // No legible place was found: something of the figure touches it where
     // it stands, and the figure's strokes break round it (rules.h, halo_blank).
     bool halo = false;
+    // A legible place in sight was there but for another text standing by
+    // it: placed again together with that text's label, it may find one.
+    bool texts_in_the_way = false;
     // How it stands, its move counted.
     Standing standing() const;
 };

@@ -38,7 +38,7 @@ Standing at_best(Way way, int blank_strokes, int blank_dots) {
 // found; none where no place stands so.
 std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking* looking,
                                      TextRooms& texts, std::initializer_list<Way> passes,
-                                     const Moves* on_own_lines = nullptr) {
+                                     const Moves* on_own_lines = nullptr, bool* texts_in_the_way = nullptr) {
     const bool off_own_lines = on_own_lines != nullptr;
     recall.make(ground, wish);
     std::optional<Placed> best;
@@ -60,13 +60,16 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
             for (std::size_t i = 0; i < rest.bits.size(); ++i) rest.bits[i] = ~recall.apart.bits[i] & ~grazing.bits[i];
     }
     // Keeping off its own lines: the places on them are not gone through.
-    Moves apart = recall.apart;
-    if (off_own_lines)
+    std::optional<Moves> apart_off_own;
+    if (off_own_lines) {
+        apart_off_own = recall.apart;
         for (std::size_t i = 0; i < rest.bits.size(); ++i) {
-            apart.bits[i] &= ~on_own_lines->bits[i];
+            apart_off_own->bits[i] &= ~on_own_lines->bits[i];
             grazing.bits[i] &= ~on_own_lines->bits[i];
             rest.bits[i] &= ~on_own_lines->bits[i];
         }
+    }
+    const Moves& apart = apart_off_own ? *apart_off_own : recall.apart;
     for (const Way pass : passes) {
         if (best_standing && best_standing->worst_way() < pass) break;
         if (pass == Way::grazed && wish.graze <= 0) continue;
@@ -124,7 +127,12 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
                 // In the grazed pass the depth is known, whole: no deeper than the graze.
                 const Room room = room_asked(ground, texts, c.ink(), &recall, 1 << 20, &known, depth);
                 const Way way = way_of(room, wish.graze);
-                if (pass == Way::legible && way != Way::legible) return true;
+                if (pass == Way::legible && way != Way::legible) {
+                    if (texts_in_the_way && !room.texts_kept() && room.from_strokes >= 1 && room.from_dots >= 1 &&
+                        !room.in_face && room.inside)
+                        *texts_in_the_way = true;
+                    return true;
+                }
                 const Standing s = Standing::of(room, way);
                 if (!best_standing || s < *best_standing) best_standing = s, best = placed_at(c, room, way);
                 return true;
@@ -343,6 +351,9 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
                 [&](const Candidate& c) { return clear_place(c, true); }, &recall->unblocked, mapped_from);
     }
     if (found) return best;
+    // A text stands where the label would be legible in sight (a neighbour
+    // placed again with it may give way).
+    bool texts_in_the_way = false;
     LabelRecall own;
     LabelRecall& known = recall ? *recall : own;
     if (looking && !wish.ink.empty() && wish.reach > 0) {
@@ -350,7 +361,8 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
         // in sight of what the label names, the legible one that stands
         // best; failing that, for a point's name, the legible place nearest
         // its point by its ink, close to it, out of sight.
-        if (std::optional<Placed> legible = best_in_passes(ground, wish, known, looking, texts, {Way::legible}))
+        if (std::optional<Placed> legible =
+                best_in_passes(ground, wish, known, looking, texts, {Way::legible}, nullptr, &texts_in_the_way))
             return *legible;
         if (!wish.belongs.sight.empty() && wish.belongs.reach >= 0)
             if (std::optional<Placed> unseen = nearest_legible_unseen(ground, wish, known, texts, legible_unseen_within))
@@ -377,6 +389,7 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
                 return true;
             });
     }
+    best.texts_in_the_way = texts_in_the_way;
     return best;
 }
 
@@ -404,6 +417,7 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
         return broken_round(placed);
     Placed unseen = search(ground, wish, recall, nullptr, texts);
     unseen.in_sight = looking.lines(Test::belongs).clear(unseen.ink);
+    unseen.texts_in_the_way = placed.texts_in_the_way;
     if (placed.belongs && placed.in_sight && unseen.room.from_texts < 1) return broken_round(placed);
     return broken_round(unseen);
 }

@@ -183,6 +183,10 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishe
         }
         text_of.push_back(ground.add_text(placed.back().ink));
     }
+    auto pair = [&](std::size_t i, std::size_t j, std::size_t ti, std::size_t tj, Placed& a, Placed& b,
+                    bool legible) {
+        return place_pair(ground, wishes[i], wishes[j], recalls[i], recalls[j], ti, tj, a, b, legible);
+    };
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
             const int asked = room_between_texts(placed[i].ink, placed[j].ink);
@@ -191,24 +195,23 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishe
             const std::size_t ti = *text_of[i], tj = *text_of[j];
             Placed a, b;
             // Of no clear places apart, legible ones.
-            if (!place_pair(ground, wishes[i], wishes[j], recalls[i], recalls[j], ti, tj, a, b) &&
-                !place_pair(ground, wishes[i], wishes[j], recalls[i], recalls[j], ti, tj, a, b, true))
-                continue;
+            if (!pair(i, j, ti, tj, a, b, false) && !pair(i, j, ti, tj, a, b, true)) continue;
             placed[i] = a, placed[j] = b;
             ground.texts[ti] = a.ink;
             ground.texts[tj] = b.ink;
         }
-    // A label whose strokes break round it, where a neighbour stands by the
-    // place the figure wished for it (beside it, nearer than a text's room
-    // beside another): the two placed again together, of their legible
-    // places, where they have any apart.
+    // A label whose strokes break round it, where another text stood in the
+    // way of a legible place in sight and a neighbour stands by the place
+    // the figure wished for it (beside it, nearer than a text's room beside
+    // another): the two placed again together, of their legible places,
+    // where they have any apart.
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        if (!placed[i].halo || !text_of[i]) continue;
+        if (!placed[i].halo || !placed[i].texts_in_the_way || !text_of[i]) continue;
         for (std::size_t j = 0; j < placed.size(); ++j) {
             if (j == i || !text_of[j] || blank_between_boxes(wishes[i].ink, placed[j].ink) >= room_beside_text) continue;
             const std::size_t ti = *text_of[i], tj = *text_of[j];
             Placed a, b;
-            if (!place_pair(ground, wishes[i], wishes[j], recalls[i], recalls[j], ti, tj, a, b, true)) continue;
+            if (!pair(i, j, ti, tj, a, b, true)) continue;
             placed[i] = a, placed[j] = b;
             ground.texts[ti] = a.ink;
             ground.texts[tj] = b.ink;
