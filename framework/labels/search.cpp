@@ -83,11 +83,10 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
                    : wish.graze > 0 && blank_dots >= 0 && !recall.marks.at(dx, dy) ? Way::grazed
                                                                                     : Way::run_into;
         };
-        // A legible place is apart by the maps; a place apart by the maps
-        // that is not legible there (a text crowding it) is asked in the
-        // pass for places apart.
-        // Keeping off its own lines, a place only lines overlap deeper than
-        // a graze is asked with the rest (the maps alone take it for grazed).
+        // A place legible by the maps that is not legible there (a text
+        // crowding it) is asked in the pass for places apart; keeping off
+        // its own lines, a place only lines overlap deeper than a graze is
+        // asked with the rest (the maps alone take it for grazed).
         auto in_pass = [&](Way at) {
             return at == pass || (pass == Way::apart && at == Way::legible) ||
                    (pass == Way::run_into && off_own_lines && at == Way::grazed);
@@ -96,8 +95,8 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
         if (pass == Way::legible) legible = legible_by_maps(recall);
         const Moves* open = pass == Way::legible ? &*legible
                             : pass == Way::apart ? &apart
-                            : pass == Way::grazed                      ? &grazing
-                                                                       : &rest;
+                            : pass == Way::grazed ? &grazing
+                                                  : &rest;
         const LinesOfSight* sight = looking ? &looking->lines(Test::belongs) : nullptr;
         for_each_place(
             wish, Test::belongs, &recall, sight,
@@ -143,17 +142,15 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
 }
 
 // The nearest of the places further out the wish's looser test allows that
-// keep apart (or, `legible_only`, legible), each px it falls short of its
-// room counting as a px further; none where none does.
+// keep apart (off the lines through its point where given), each px it
+// falls short of its room counting as a px further; none where none does.
 std::optional<Placed> nearest_further(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking* looking,
-                                      TextRooms& texts, bool legible_only, const Moves* on_own_lines = nullptr) {
+                                      TextRooms& texts, const Moves* on_own_lines = nullptr) {
     recall.make(ground, wish);
     std::optional<Placed> out;
     float cost = 1e9f, length = 0;
     int blank_strokes = 0, blank_dots = 0;
-    const int least_blank = legible_only ? 1 : 0;
     const std::span<const Move> moves = moves_within(wish.reach);
-    const Moves legible = legible_only ? legible_by_maps(recall) : Moves{};
     // Where the ink touches a text it keeps no room apart: asked of a map
     // of the texts (but where a text beside it on any row asks its room
     // on that row, which may keep it apart).
@@ -165,7 +162,7 @@ std::optional<Placed> nearest_further(const Ground& ground, const Wish& wish, La
             length = moves[k].length;
             if (length >= cost) return Next::stop;
             blank_strokes = recall.blank_strokes(dx, dy), blank_dots = recall.blank_dots(dx, dy);
-            if (blank_strokes < least_blank || blank_dots < least_blank) return Next::pass;
+            if (blank_strokes < 0 || blank_dots < 0) return Next::pass;
             return on_own_lines && on_own_lines->at(dx, dy) ? Next::pass : Next::ask;
         },
         [&](const Candidate& c) {
@@ -176,17 +173,14 @@ std::optional<Placed> nearest_further(const Ground& ground, const Wish& wish, La
             }
             Room known;
             known.from_strokes = blank_strokes, known.from_dots = blank_dots;
-            // A legible place is short by 2 px at most, from a stroke: past
-            // that, counting may stop.
-            const int enough = legible_only ? 2 : static_cast<int>(cost - length);
-            const Room room = room_asked(ground, texts, c.ink(), &recall, enough, &known);
-            if (legible_only ? !room.legible() : !room.apart()) return true;
+            const Room room = room_asked(ground, texts, c.ink(), &recall, static_cast<int>(cost - length), &known);
+            if (!room.apart()) return true;
             if (length + static_cast<float>(room.short_by) >= cost) return true;
             cost = length + static_cast<float>(room.short_by);
             out = placed_at(c, room, Way::further);
             return true;
         },
-        legible_only ? &legible : &recall.apart);
+        &recall.apart);
     return out;
 }
 
@@ -252,7 +246,7 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
                                                           {Way::apart, Way::grazed, Way::run_into}, on_own_lines);
         if (best && best->standing().worst_way() < Way::run_into) return best;
         if (wish.further)
-            if (std::optional<Placed> out = nearest_further(ground, wish, recall, looking, texts, false, on_own_lines))
+            if (std::optional<Placed> out = nearest_further(ground, wish, recall, looking, texts, on_own_lines))
                 return out;
         return best;
     };
