@@ -30,19 +30,12 @@ struct Halo {
 };
 std::vector<Halo> halos;
 
-// The ink filled across each row from its first pixel to its last (the
-// inside of an "O" or an "A" with it: a line through it would read as a
-// stroke of the letter), grown by `blank` px across, down and slanting,
-// each row's runs joined where they meet.
-InkRuns grown(const InkRuns& ink, int blank) {
-    std::map<int, std::pair<int, int>> filled;
-    for (const InkRun& r : ink) {
-        auto [at, fresh] = filled.try_emplace(r.y, r.x0, r.x1);
-        if (!fresh) at->second = {std::min(at->second.first, r.x0), std::max(at->second.second, r.x1)};
-    }
-    std::map<int, std::vector<std::pair<int, int>>> by_row;
-    for (const auto& [row, span] : filled)
-        for (int y = row - blank; y <= row + blank; ++y) by_row[y].push_back({span.first - blank, span.second + blank});
+// Spans of pixels [x0, x1) by row.
+using SpansByRow = std::map<int, std::vector<std::pair<int, int>>>;
+
+// The spans as row runs, each row's spans joined where they meet or
+// overlap, so that no pixel stands in two runs.
+InkRuns joined(SpansByRow& by_row) {
     InkRuns rows;
     for (auto& [y, spans] : by_row) {
         std::sort(spans.begin(), spans.end());
@@ -56,9 +49,25 @@ InkRuns grown(const InkRuns& ink, int blank) {
     return rows;
 }
 
+// The ink filled across each row from its first pixel to its last (the
+// inside of an "O" or an "A" with it: a line through it would read as a
+// stroke of the letter), grown by `blank` px across, down and slanting,
+// each row's runs joined where they meet.
+InkRuns grown(const InkRuns& ink, int blank) {
+    std::map<int, std::pair<int, int>> filled;
+    for (const InkRun& r : ink) {
+        auto [at, fresh] = filled.try_emplace(r.y, r.x0, r.x1);
+        if (!fresh) at->second = {std::min(at->second.first, r.x0), std::max(at->second.second, r.x1)};
+    }
+    SpansByRow by_row;
+    for (const auto& [row, span] : filled)
+        for (int y = row - blank; y <= row + blank; ++y) by_row[y].push_back({span.first - blank, span.second + blank});
+    return joined(by_row);
+}
+
 // Row runs less the pixels of `cut` (runs of any rows, in any order).
 InkRuns without(const InkRuns& rows, const std::vector<InkRuns>& cut) {
-    std::map<int, std::vector<std::pair<int, int>>> holes;
+    SpansByRow holes;
     for (const InkRuns& glyph : cut)
         for (const InkRun& r : glyph) holes[r.y].push_back({r.x0, r.x1});
     InkRuns left;
@@ -98,7 +107,7 @@ void paint_outside_halos(const std::function<void()>& paint) {
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     const double pen = std::clamp<double>(draw.line_width, 1, 1000);
-    std::map<int, std::vector<std::pair<int, int>>> by_row;
+    SpansByRow by_row;
     for (const Halo& h : halos) {
         if (h.x0 > x1 + pen || x0 - pen > h.x1 + 1 || h.y0 > y1 + pen || y0 - pen > h.y1 + 1) continue;
         for (const InkRun& r : h.rows) by_row[r.y].push_back({r.x0, r.x1});
@@ -106,16 +115,7 @@ void paint_outside_halos(const std::function<void()>& paint) {
     if (by_row.empty()) return paint();
     // The halos' rows joined where they overlap, so that the even-odd rule
     // leaves out every pixel of them once.
-    InkRuns rows;
-    for (auto& [y, spans] : by_row) {
-        std::sort(spans.begin(), spans.end());
-        for (const auto& [a, b] : spans) {
-            if (!rows.empty() && rows.back().y == y && a <= rows.back().x1)
-                rows.back().x1 = std::max(rows.back().x1, b);
-            else
-                rows.push_back({y, a, b});
-        }
-    }
+    const InkRuns rows = joined(by_row);
     cairo_path_t* path = cairo_copy_path(cr);
     cairo_save(cr);
     cairo_new_path(cr);

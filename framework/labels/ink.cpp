@@ -169,14 +169,14 @@ int TextField::blank(const Ink& ink, int enough, int dx, int dy) const {
     return least;
 }
 
-namespace {
-
 bool same_ink(const Ink& a, const Ink& b) {
     if (a.x0 != b.x0 || a.y0 != b.y0 || a.x1 != b.x1 || a.y1 != b.y1 || a.runs.size() != b.runs.size()) return false;
     for (std::size_t i = 0; i < a.runs.size(); ++i)
         if (a.runs[i].y != b.runs[i].y || a.runs[i].x0 != b.runs[i].x0 || a.runs[i].x1 != b.runs[i].x1) return false;
     return true;
 }
+
+namespace {
 
 std::uint64_t ink_key(const Ink& ink) {
     std::uint64_t h = 1469598103934665603ull;

@@ -54,6 +54,9 @@ Ink label_routine_ink(const std::function<void()>& print);
 // they were.
 void keeping_label_globals(const std::function<void()>& work);
 
+// Whether two inks are the same pixels: the same box and the same runs.
+bool same_ink(const Ink& a, const Ink& b);
+
 // Blank px between two inks (-1 where they touch or overlap), counted up to
 // `enough`: a pair further apart answers `enough`.
 int blank_between(const Ink& a, const Ink& b, int enough);

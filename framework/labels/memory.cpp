@@ -205,17 +205,6 @@ void LabelRecall::forget_ground(bool shared_too) {
     went.clear();
 }
 
-namespace {
-
-bool same_ink(const Ink& a, const Ink& b) {
-    if (a.x0 != b.x0 || a.y0 != b.y0 || a.x1 != b.x1 || a.y1 != b.y1 || a.runs.size() != b.runs.size()) return false;
-    for (std::size_t i = 0; i < a.runs.size(); ++i)
-        if (a.runs[i].y != b.runs[i].y || a.runs[i].x0 != b.runs[i].x0 || a.runs[i].x1 != b.runs[i].x1) return false;
-    return true;
-}
-
-}  // namespace
-
 const Moves& LabelRecall::short_of_text(const Ink& text, const Wish& wish) {
     for (const ShortOfText& s : short_of_texts)
         if (same_ink(s.text, text)) return s.moves;
