@@ -157,11 +157,27 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
     return found;
 }
 
+// Where two labels went when placed again together, on one ground (the
+// same strokes, dots and marks), among the other texts within their reach
+// as they stood: the same two among the same texts go there again. Each label is told by its
+// recall, which holds one wish.
+struct PairWent {
+    const LabelRecall* a;
+    const LabelRecall* b;
+    bool legible_only;
+    std::vector<Ink> others;
+    bool found;
+    Placed placed_a, placed_b;
+};
+using PairsWent = std::vector<PairWent>;
+
 // Labels placed in turn, then crowding pairs placed again together. With
 // recalls (one a label), each label keeps what it learns of its places, and
-// one placed before among the same neighbours goes where it went.
+// one placed before among the same neighbours goes where it went; with
+// `pairs_went`, a pair placed again together before among the same texts
+// goes where it went.
 std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishes,
-                                  const std::vector<LabelRecall*>& recalls) {
+                                  const std::vector<LabelRecall*>& recalls, PairsWent* pairs_went = nullptr) {
     std::vector<Placed> placed;
     // Where each label's text stands among the ground's texts (none for an
     // empty ink, which takes no room).
@@ -187,6 +203,39 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishe
                     bool legible) {
         return place_pair(ground, wishes[i], wishes[j], recalls[i], recalls[j], ti, tj, a, b, legible);
     };
+    // The pair placed again (of clear places apart, else of legible ones;
+    // or, `legible_only`, of legible ones), or where it went before among
+    // the same texts.
+    auto pair_again = [&](std::size_t i, std::size_t j, std::size_t ti, std::size_t tj, Placed& a, Placed& b,
+                          bool legible_only) {
+        auto placed_anew = [&] {
+            return (!legible_only && pair(i, j, ti, tj, a, b, false)) || pair(i, j, ti, tj, a, b, true);
+        };
+        if (!pairs_went || !recalls[i] || !recalls[j]) return placed_anew();
+        // The texts either could read: those near a place within its reach.
+        LabelRecall::Asked within_a, within_b;
+        for (int d : {-1, 1}) {
+            within_a.take(wishes[i].ink, d * wishes[i].reach, d * wishes[i].reach);
+            within_b.take(wishes[j].ink, d * wishes[j].reach, d * wishes[j].reach);
+        }
+        std::vector<Ink> others;
+        for (std::size_t k = 0; k < ground.texts.size(); ++k)
+            if (k != ti && k != tj && (within_a.reads(ground.texts[k]) || within_b.reads(ground.texts[k])))
+                others.push_back(ground.texts[k]);
+        for (const PairWent& w : *pairs_went) {
+            if (w.a != recalls[i] || w.b != recalls[j] || w.legible_only != legible_only ||
+                w.others.size() != others.size())
+                continue;
+            bool same = true;
+            for (std::size_t k = 0; k < others.size() && same; ++k) same = same_ink(others[k], w.others[k]);
+            if (!same) continue;
+            if (w.found) a = w.placed_a, b = w.placed_b;
+            return w.found;
+        }
+        const bool found = placed_anew();
+        pairs_went->push_back({recalls[i], recalls[j], legible_only, std::move(others), found, a, b});
+        return found;
+    };
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
             const int asked = room_between_texts(placed[i].ink, placed[j].ink);
@@ -195,7 +244,7 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishe
             const std::size_t ti = *text_of[i], tj = *text_of[j];
             Placed a, b;
             // Of no clear places apart, legible ones.
-            if (!pair(i, j, ti, tj, a, b, false) && !pair(i, j, ti, tj, a, b, true)) continue;
+            if (!pair_again(i, j, ti, tj, a, b, false)) continue;
             placed[i] = a, placed[j] = b;
             ground.texts[ti] = a.ink;
             ground.texts[tj] = b.ink;
@@ -211,7 +260,7 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishe
             if (j == i || !text_of[j] || blank_between_boxes(wishes[i].ink, placed[j].ink) >= room_beside_text) continue;
             const std::size_t ti = *text_of[i], tj = *text_of[j];
             Placed a, b;
-            if (!pair(i, j, ti, tj, a, b, true)) continue;
+            if (!pair_again(i, j, ti, tj, a, b, true)) continue;
             placed[i] = a, placed[j] = b;
             ground.texts[ti] = a.ink;
             ground.texts[tj] = b.ink;
@@ -275,13 +324,15 @@ std::vector<Placed> place_hemmed_first(Ground& ground, const std::vector<Wish>& 
         recall.forget_ground(figure < 0 || recall.figure != figure);
         recall.figure = figure;
     }
+    // Pairs placed again together on this ground, in any of the orders.
+    PairsWent pairs_went;
     // The labels placed in `by`, answered in the wishes' order.
     auto placed_in = [&](const std::vector<std::size_t>& by) {
         ground.texts.resize(base);
         std::vector<Wish> in_turn;
         std::vector<LabelRecall*> recalls_in_turn;
         for (std::size_t i : by) in_turn.push_back(wishes[i]), recalls_in_turn.push_back(recalls[i].get());
-        const std::vector<Placed> got = place_in_turn(ground, in_turn, recalls_in_turn);
+        const std::vector<Placed> got = place_in_turn(ground, in_turn, recalls_in_turn, &pairs_went);
         std::vector<Placed> placed(wishes.size());
         for (std::size_t k = 0; k < by.size(); ++k) placed[by[k]] = got[k];
         return placed;
