@@ -5,7 +5,9 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "drawn_places.h"
 #include "fonts.h"
@@ -91,6 +93,39 @@ bool draw_shape(const GlyphInk& shape, double cell_centre_x, double baseline, in
 
 void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c, const GlyphInk* shape, bool paint);
 
+// One character in the font set on `cr` as it stands (face, size and the
+// surface's scale): its glyph and its ink's extents. A page prints the
+// same characters in the same few fonts over and over; each is looked up in
+// the font once. `single` is false where the character takes other than one
+// glyph, which is then shown as a text.
+struct FontGlyph {
+    bool single = false;
+    unsigned long index = 0;
+    cairo_text_extents_t ink{};
+};
+
+const FontGlyph& font_glyph(const std::string& character) {
+    cairo_matrix_t font, device;
+    cairo_get_font_matrix(cr, &font);
+    cairo_get_matrix(cr, &device);
+    using Key = std::tuple<const void*, double, double, double, double, double, double, double, double, std::string>;
+    static std::map<Key, FontGlyph> known;
+    Key key{cairo_get_font_face(cr), font.xx, font.yx, font.xy, font.yy,
+            device.xx, device.yx, device.xy, device.yy, character};
+    if (auto found = known.find(key); found != known.end()) return found->second;
+    if (known.size() >= 1 << 14) known.clear();
+    FontGlyph g;
+    cairo_text_extents(cr, character.c_str(), &g.ink);
+    cairo_glyph_t* glyphs = nullptr;
+    int count = 0;
+    if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0, 0, character.c_str(), -1, &glyphs, &count,
+                                         nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+        count == 1)
+        g.single = true, g.index = glyphs[0].index;
+    cairo_glyph_free(glyphs);
+    return known.emplace(std::move(key), g).first->second;
+}
+
 void draw_text(float x, float y, const Text& text, float h, float v, float colour, const GlyphInk* shape,
                Loc loc) {
     RT_EVENT_CHECK();
@@ -175,8 +210,8 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
             // The glyph's ink, which bold, slanted and overhanging glyphs
             // take a little out of their cell, with a pixel and more to spare
             // for the hinting of its outline.
-            cairo_text_extents_t ink;
-            cairo_text_extents(cr, glyph->c_str(), &ink);
+            const FontGlyph& found = font_glyph(*glyph);
+            const cairo_text_extents_t ink = found.ink;
             double at = pen;
             if (shape) place_ink(ink, *shape, at, baseline);
             if (ink.width > 0 && ink.height > 0) {
@@ -202,8 +237,16 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
                 pen += cell;
                 continue;
             }
+            // The glyph stands at the current point, as a shown text starts
+            // from it: where the path keeps it (to a 256th of a device pixel).
             cairo_move_to(cr, at, baseline);
-            cairo_show_text(cr, glyph->c_str());
+            if (found.single) {
+                cairo_glyph_t shown{found.index, 0, 0};
+                cairo_get_current_point(cr, &shown.x, &shown.y);
+                cairo_show_glyphs(cr, &shown, 1);
+            } else {
+                cairo_show_text(cr, glyph->c_str());
+            }
             cairo_new_path(cr);
             const double spare = 1 + em_y / 32;
             if (ink.width > 0 && ink.height > 0)

@@ -47,10 +47,9 @@ struct Mask {
 struct Glyph {
     double x0, y0, x1, y1;  // the box around its ink
     GlyphPainter paint;
-    std::shared_ptr<Mask> ink;  // worked out the first time a dot comes near
     std::optional<GlyphKey> key{};  // what it paints, up to a move of its origin
     int origin_x = 0, origin_y = 0;  // the whole pixel of its origin
-    std::shared_ptr<const InkRuns> runs{};  // its ink as runs, read off `ink` the first time asked
+    std::shared_ptr<const InkRuns> runs{};  // its ink as runs, worked out the first time a dot comes near
     int text = 0;  // the text it was printed in: glyphs of one text stand together, in the order printed
 };
 
@@ -107,30 +106,6 @@ std::shared_ptr<Mask> paint_mask(double x0, double y0, double x1, double y1, con
                             mask->on[static_cast<std::size_t>(y) * width + x] = data[y * stride + x] != 0;
                 });
     return mask;
-}
-
-// The glyph's pixels, painted alone on a mask as the page paints them. A
-// glyph of the font is painted once for each key: the same letter again,
-// at the same fraction of a pixel, sets the same pixels moved with it.
-const Mask& ink_of(Glyph& glyph) {
-    if (glyph.ink) return *glyph.ink;
-    if (!glyph.key) {
-        glyph.ink = paint_mask(glyph.x0, glyph.y0, glyph.x1, glyph.y1, glyph.paint);
-        return *glyph.ink;
-    }
-    static std::map<GlyphKey, std::shared_ptr<const Mask>> painted;  // each with its origin at (0, 0)
-    auto found = painted.find(*glyph.key);
-    if (found == painted.end()) {
-        if (painted.size() >= 1 << 14) painted.clear();
-        auto mask = paint_mask(glyph.x0, glyph.y0, glyph.x1, glyph.y1, glyph.paint);
-        auto at_origin = std::make_shared<Mask>(*mask);
-        at_origin->x0 -= glyph.origin_x, at_origin->y0 -= glyph.origin_y;
-        found = painted.emplace(*glyph.key, std::move(at_origin)).first;
-    }
-    auto moved = std::make_shared<Mask>(*found->second);
-    moved->x0 += glyph.origin_x, moved->y0 += glyph.origin_y;
-    glyph.ink = std::move(moved);
-    return *glyph.ink;
 }
 
 // A mask's pixels as rows of runs, added to `runs`.
@@ -197,13 +172,29 @@ const std::vector<PixelRun>& dot_pixels(float x, float y) {
     return known.emplace(key, dot_pixels_measured(x, y)).first->second;
 }
 
-// The glyph's pixels as runs.
+// The glyph's pixels as runs, painted alone as the page paints them. A
+// glyph of the font is painted once for each key: the same letter again, at
+// the same fraction of a pixel, sets the same pixels moved with it.
 const InkRuns& runs_of(Glyph& glyph) {
-    if (!glyph.runs) {
-        auto runs = std::make_shared<InkRuns>();
-        add_runs(ink_of(glyph), *runs);
-        glyph.runs = std::move(runs);
+    if (glyph.runs) return *glyph.runs;
+    auto runs = std::make_shared<InkRuns>();
+    if (!glyph.key) {
+        add_runs(*paint_mask(glyph.x0, glyph.y0, glyph.x1, glyph.y1, glyph.paint), *runs);
+    } else {
+        static std::map<GlyphKey, InkRuns> painted;  // each with its origin at (0, 0)
+        auto found = painted.find(*glyph.key);
+        if (found == painted.end()) {
+            if (painted.size() >= 1 << 14) painted.clear();
+            InkRuns at_origin;
+            add_runs(*paint_mask(glyph.x0, glyph.y0, glyph.x1, glyph.y1, glyph.paint), at_origin);
+            for (InkRun& r : at_origin) r.y -= glyph.origin_y, r.x0 -= glyph.origin_x, r.x1 -= glyph.origin_x;
+            found = painted.emplace(*glyph.key, std::move(at_origin)).first;
+        }
+        runs->reserve(found->second.size());
+        for (const InkRun& r : found->second)
+            runs->push_back({r.y + glyph.origin_y, r.x0 + glyph.origin_x, r.x1 + glyph.origin_x});
     }
+    glyph.runs = std::move(runs);
     return *glyph.runs;
 }
 
@@ -275,12 +266,12 @@ void note_glyph(Glyph glyph, int colour) {
 }  // namespace
 
 void note_text_ink(double x0, double y0, double x1, double y1, int colour, GlyphPainter paint) {
-    note_glyph({x0, y0, x1, y1, std::move(paint), nullptr}, colour);
+    note_glyph({x0, y0, x1, y1, std::move(paint)}, colour);
 }
 
 void note_text_ink(double x0, double y0, double x1, double y1, int colour, GlyphPainter paint, GlyphKey key,
                    int origin_x, int origin_y) {
-    note_glyph({x0, y0, x1, y1, std::move(paint), nullptr, std::move(key), origin_x, origin_y}, colour);
+    note_glyph({x0, y0, x1, y1, std::move(paint), std::move(key), origin_x, origin_y}, colour);
 }
 
 void forget_text_ink_inside(double left, double top, double right, double bottom) {
@@ -374,7 +365,10 @@ void forget_text_preview() { end_text_ink_preview(); }
 
 InkRuns previewed_text_ink() {
     InkRuns runs;
-    for (Glyph& glyph : previewed) add_runs(ink_of(glyph), runs);
+    for (Glyph& glyph : previewed) {
+        const InkRuns& own = runs_of(glyph);
+        runs.insert(runs.end(), own.begin(), own.end());
+    }
     sort_runs(runs);
     return runs;
 }
