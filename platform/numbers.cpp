@@ -56,7 +56,10 @@ float RT_POWER(float a, float b, Loc loc) {
     if (!std::isfinite(a) || !std::isfinite(b)) raise_error(error_overflow, loc);
     if (a == 0 && b < 0) raise_error(error_division_by_zero, loc);
     if (a < 0 && std::nearbyint(b) != b) raise_error(error_illegal_call, loc);
-    double r = std::pow(static_cast<double>(a), static_cast<double>(b));
+    // A square, the commonest power by far (distances), is exact in double
+    // as a product: the same value pow gives, without its cost.
+    const double r = b == 2 ? static_cast<double>(a) * static_cast<double>(a)
+                            : std::pow(static_cast<double>(a), static_cast<double>(b));
     return CHECKED(static_cast<float>(r), loc);
 }
 
