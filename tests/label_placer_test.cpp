@@ -82,7 +82,7 @@ TEST(LabelInk, TheMeasuredInkIsThePaintedInk) {
                         RT_LINE(x1, y1, false, x2, y2, 0);
                     }};
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         text_case("A", {100.4f, 120.7f}),
         line_case("a steep line of pen 5", 900, 200, 930.5f, 640, 5),
         line_case("a shallow line of pen 4", 620, 700, 1300, 712.25f, 4),
@@ -112,6 +112,12 @@ TEST(LabelInk, TheMeasuredInkIsThePaintedInk) {
              RT_CIRCLE(500, 450, 30, 0, 1, 0.6f, 0.9f);
          }},
     };
+    // A text a hair off a whole or half pixel, as a label placed along an arc
+    // comes to stand: the glyphs stand where the page keeps the pen, which
+    // is not quite where it was asked for.
+    for (const float fx : {0.001f, 0.499f, 0.501f, 0.999f})
+        for (const float fy : {0.001f, 0.499f, 0.999f})
+            cases.push_back(text_case("16cm", {920 + fx, 594 + fy}));
     for (const Case& c : cases) {
         std::set<std::pair<int, int>> measured, shown;
         run_case([&] {
