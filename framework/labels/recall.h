@@ -15,6 +15,22 @@
 
 namespace lesson::labels {
 
+struct LabelRecall;
+
+// Where two labels went when placed again together, on one ground (the
+// same strokes, dots and marks about them), among the other texts within
+// their reach as they stood: the same two among the same texts go there
+// again. Each label is told by its recall, which holds one wish.
+struct PairWent {
+    const LabelRecall* a;
+    const LabelRecall* b;
+    bool legible_only;
+    std::vector<Ink> others;
+    bool found;
+    Placed placed_a, placed_b;
+};
+using PairsWent = std::vector<PairWent>;
+
 // A figure's ground shared by its tries, and what the try at hand laid on
 // it: the whole ground, where the try's part begins on it (its pixels,
 // pieces and lines laid since `split`), and the two apart, made when first
@@ -23,6 +39,8 @@ class Layers {
 public:
     int figure = 0;
     Ground::Mark split{};
+    // The pairs placed again together on the figure's tries.
+    PairsWent pairs_went;
     // A new try laid on `whole` since `split`.
     void lay(const Ground& whole, const Ground::Mark& at) {
         whole_ = &whole, split = at;

@@ -125,8 +125,7 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
     // often (the same blank px, each ink moved by the other's move).
     std::optional<TextField> field_b;
     int asked = 0;
-    auto apart = [&](const Placed& p, const Placed& q) {
-        signed char& known = apart_by[static_cast<std::size_t>((q.dy - p.dy + span) * side + q.dx - p.dx + span)];
+    auto apart = [&](signed char& known, const Placed& p, const Placed& q) {
         if (known < 0) {
             const int need = room_between_texts(p.ink, q.ink);
             constexpr int asks_before_a_field = 32;
@@ -138,38 +137,38 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
         }
         return known == 1;
     };
+    // What the pairs are weighed by, of each of the second one's places, side
+    // by side: its move's cost, how far it falls short of its room, and where
+    // its move stands among the differences (the two moves' difference is the
+    // first one's part plus this).
+    struct Second {
+        int cost, short_by;
+        std::ptrdiff_t at;
+    };
+    std::vector<Second> seconds;
+    seconds.reserve(cb.size());
+    for (const Placed& q : cb) seconds.push_back({q.dx * q.dx + q.dy * q.dy, q.room.short_by, static_cast<std::ptrdiff_t>(q.dy) * side + q.dx});
     // Each one's places come nearest first: past the best pair's cost,
     // none further on can better it. Of legible places, the pair that falls
     // least short of its room comes first, then the one that moves least.
     int best_cost = 1 << 30, best_short = legible ? 1 << 30 : 0;
     bool found = false;
     for (const Placed& p : ca) {
-        if (p.dx * p.dx + p.dy * p.dy >= best_cost && p.room.short_by >= best_short) break;
-        for (const Placed& q : cb) {
-            const int cost = p.dx * p.dx + p.dy * p.dy + q.dx * q.dx + q.dy * q.dy;
-            const int short_by = p.room.short_by + q.room.short_by;
+        const int p_cost = p.dx * p.dx + p.dy * p.dy;
+        if (p_cost >= best_cost && p.room.short_by >= best_short) break;
+        signed char* const by_p = apart_by.data() + (static_cast<std::ptrdiff_t>(span - p.dy) * side + span - p.dx);
+        for (std::size_t j = 0; j < seconds.size(); ++j) {
+            const Second& q = seconds[j];
+            const int cost = p_cost + q.cost;
+            const int short_by = p.room.short_by + q.short_by;
             if (!legible && cost >= best_cost) break;
             if (short_by > best_short || (short_by == best_short && cost >= best_cost)) continue;
-            if (!apart(p, q)) continue;
-            best_cost = cost, best_short = short_by, a = p, b = q, found = true;
+            if (!apart(by_p[q.at], p, cb[j])) continue;
+            best_cost = cost, best_short = short_by, a = p, b = cb[j], found = true;
         }
     }
     return found;
 }
-
-// Where two labels went when placed again together, on one ground (the
-// same strokes, dots and marks), among the other texts within their reach
-// as they stood: the same two among the same texts go there again. Each label is told by its
-// recall, which holds one wish.
-struct PairWent {
-    const LabelRecall* a;
-    const LabelRecall* b;
-    bool legible_only;
-    std::vector<Ink> others;
-    bool found;
-    Placed placed_a, placed_b;
-};
-using PairsWent = std::vector<PairWent>;
 
 // Labels placed in turn, then crowding pairs placed again together. With
 // recalls (one a label), each label keeps what it learns of its places, and
@@ -311,6 +310,10 @@ std::vector<Placed> place_hemmed_first(Ground& ground, const std::vector<Wish>& 
         return ground.view(static_cast<int>(std::floor(box.x0)), static_cast<int>(std::floor(box.y0)),
                            static_cast<int>(std::ceil(box.x1)), static_cast<int>(std::ceil(box.y1)));
     };
+    // Pairs placed again together, in any of the orders: on this ground, and
+    // on the figure's other tries where the ground about both stayed as it was.
+    PairsWent own_pairs;
+    PairsWent& pairs_went = layers ? layers->pairs_went : own_pairs;
     for (std::size_t i = 0; i < wishes.size(); ++i) {
         LabelRecall& recall = *recalls[i];
         recall.layers = layers;
@@ -319,13 +322,13 @@ std::vector<Placed> place_hemmed_first(Ground& ground, const std::vector<Wish>& 
             if (recall.seen == now) continue;
             recall.seen = std::move(now);
         }
+        // Where it went with another holds no more either.
+        std::erase_if(pairs_went, [&recall](const PairWent& w) { return w.a == &recall || w.b == &recall; });
         // What it found on the figure's shared ground holds for its other tries.
         const int figure = layers ? layers->figure : -1;
         recall.forget_ground(figure < 0 || recall.figure != figure);
         recall.figure = figure;
     }
-    // Pairs placed again together on this ground, in any of the orders.
-    PairsWent pairs_went;
     // The labels placed in `by`, answered in the wishes' order.
     auto placed_in = [&](const std::vector<std::size_t>& by) {
         ground.texts.resize(base);
