@@ -125,8 +125,18 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
     // often (the same blank px, each ink moved by the other's move).
     std::optional<TextField> field_b;
     int asked = 0;
+    // Where they are asked about very often (two labels with no places
+    // apart go through every pair), one map answers all the rest: the
+    // differences at which the second one's ink stands short of the room
+    // from the first's.
+    std::optional<Moves> short_by_difference;
+    int asked_in_all = 0;
     auto apart = [&](signed char& known, const Placed& p, const Placed& q) {
         if (known < 0) {
+            constexpr int asks_before_a_map = 256;
+            if (!short_by_difference && ++asked_in_all >= asks_before_a_map)
+                short_by_difference = moves_short_of_text(wa.ink, wb.ink, span);
+            if (short_by_difference) return (known = !short_by_difference->at(q.dx - p.dx, q.dy - p.dy)) == 1;
             const int need = room_between_texts(p.ink, q.ink);
             constexpr int asks_before_a_field = 32;
             if (!field_b && ++asked >= asks_before_a_field && !wb.ink.empty()) field_b.emplace(wb.ink);
