@@ -156,21 +156,27 @@ std::optional<Placed> nearest_further(const Ground& ground, const Wish& wish, La
     // on that row, which may keep it apart).
     std::optional<Moves> touching;
     if (!ground.beside_on_every_row) touching = moves_touching(ground.texts, wish.ink, wish.reach);
+    // The cheap questions first (the maps, the box), then what it names; the
+    // line of sight last.
+    const LinesOfSight* sight = looking ? &looking->lines(Test::further) : nullptr;
+    const int t = static_cast<int>(Test::further);
     for_each_place(
-        wish, Test::further, &recall, looking ? &looking->lines(Test::further) : nullptr,
+        wish, Test::further, &recall, sight,
         [&](std::size_t k, int dx, int dy) {
             length = moves[k].length;
             if (length >= cost) return Next::stop;
             blank_strokes = recall.blank_strokes(dx, dy), blank_dots = recall.blank_dots(dx, dy);
             if (blank_strokes < 0 || blank_dots < 0) return Next::pass;
-            return on_own_lines && on_own_lines->at(dx, dy) ? Next::pass : Next::ask;
+            if (on_own_lines && on_own_lines->at(dx, dy)) return Next::pass;
+            if (faced_or_outside(ground, wish.ink, dx, dy)) return Next::pass;
+            if (touching && touching->at(dx, dy)) {
+                recall.asked.take(wish.ink, dx, dy);
+                return Next::pass;
+            }
+            return Next::ask;
         },
         [&](const Candidate& c) {
-            if (faced_or_outside(ground, wish.ink, c.dx, c.dy)) return true;
-            if (touching && touching->at(c.dx, c.dy)) {
-                recall.asked.take(wish.ink, c.dx, c.dy);
-                return true;
-            }
+            if (sight && !wish.further.sight.empty() && !recall.in_sight_at(t, c.k, *sight, c.moved)) return true;
             Room known;
             known.from_strokes = blank_strokes, known.from_dots = blank_dots;
             const Room room = room_asked(ground, texts, c.ink(), &recall, static_cast<int>(cost - length), &known);
@@ -180,7 +186,7 @@ std::optional<Placed> nearest_further(const Ground& ground, const Wish& wish, La
             out = placed_at(c, room, Way::further);
             return true;
         },
-        &recall.apart);
+        &recall.apart, 0, true);
     return out;
 }
 
@@ -300,13 +306,17 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
         std::optional<Moves> texts_map;
         // Takes the candidate where it keeps clear and, asked last, stands in
         // sight; false where the search is over.
+        // The questions the maps and the box answer, asked of a move before
+        // what it names: whether it may keep clear.
+        auto may_keep_clear = [&](int dx, int dy) {
+            if (faced_or_outside(ground, wish.ink, dx, dy)) return false;
+            if (!texts_map) return true;
+            if (recall) recall->asked.take(wish.ink, dx, dy);
+            return !texts_map->at(dx, dy);
+        };
         auto clear_place = [&](const Candidate& c, bool sight_asked) {
-            if (faced_or_outside(ground, wish.ink, c.dx, c.dy)) return true;
             Room room;
-            if (texts_map) {
-                if (recall) recall->asked.take(wish.ink, c.dx, c.dy);
-                if (texts_map->at(c.dx, c.dy)) return true;
-            } else {
+            if (!texts_map) {
                 // Not blocked: all the room from strokes and dots.
                 room = room_asked(ground, texts, c.ink(), recall, 0, &full_room);
                 if (!room.clear()) {
@@ -335,13 +345,14 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
                             return Next::stop;
                         }
                     }
-                    return blocked->at(dx, dy) ? Next::pass : Next::ask;
+                    return blocked->at(dx, dy) || !may_keep_clear(dx, dy) ? Next::pass : Next::ask;
                 },
                 [&](const Candidate& c) { return clear_place(c, false); });
         }
         if (!found && mapped_from != static_cast<std::size_t>(-1))
             for_each_place(
-                wish, Test::belongs, recall, sight, [](std::size_t, int, int) { return Next::ask; },
+                wish, Test::belongs, recall, sight,
+                [&](std::size_t, int dx, int dy) { return may_keep_clear(dx, dy) ? Next::ask : Next::pass; },
                 [&](const Candidate& c) { return clear_place(c, true); }, &recall->unblocked, mapped_from);
     }
     if (found) return best;

@@ -61,9 +61,13 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
     for_each_place(
         wish, Test::belongs, recall, mapped ? sight : nullptr,
         [&](std::size_t k, int dx, int dy) {
-            if (legible) return Next::ask;
-            if (!mapped && sight && recall && recall->known_out_of_sight(t, k)) return Next::pass;
-            return blocked.at(dx, dy) ? Next::pass : Next::ask;
+            // The maps and the box first, then what it names.
+            if (!legible) {
+                if (!mapped && sight && recall && recall->known_out_of_sight(t, k)) return Next::pass;
+                if (blocked.at(dx, dy)) return Next::pass;
+            }
+            if (faced_or_outside(ground, wish.ink, dx, dy) || (texts_map && texts_map->at(dx, dy))) return Next::pass;
+            return Next::ask;
         },
         [&](const Candidate& c) {
             // Where many places fall short of the texts' room, the texts'
@@ -72,9 +76,7 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
             Room room;
             if (legible) {
                 room.from_strokes = recall->blank_strokes(c.dx, c.dy), room.from_dots = recall->blank_dots(c.dx, c.dy);
-                if (faced_or_outside(ground, wish.ink, c.dx, c.dy)) return true;
                 if (texts_map) {
-                    if (texts_map->at(c.dx, c.dy)) return true;
                     room.short_by = std::max({room_from_stroke - room.from_strokes, room_from_dot - room.from_dots, 0});
                 } else {
                     room = room_of(ground, c.ink(), 2, &room, -1, &texts);
@@ -84,9 +86,7 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
                         return true;
                     }
                 }
-            } else if (texts_map) {
-                if (faced_or_outside(ground, wish.ink, c.dx, c.dy) || texts_map->at(c.dx, c.dy)) return true;
-            } else {
+            } else if (!texts_map) {
                 room = room_of(ground, c.ink(), 0, &full_room, -1, &texts);
                 if (!room.clear()) {
                     if (++short_of_texts == short_before_a_map && recall && !ground.beside_on_every_row)
