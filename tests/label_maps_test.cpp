@@ -251,7 +251,9 @@ TEST(LabelMaps, TheMovesKnownNotToNameAPointDoNotNameIt) {
                     const bool by_middle = !wish.belongs.too_far(wish.ink, dx, dy) && wish.belongs.by_middle(moved.middle());
                     known_moves += known.at(dx, dy);
                     EXPECT_EQ(known.at(dx, dy), !by_middle) << "label " << n << ", move (" << dx << ", " << dy << ")";
-                    if (known.at(dx, dy)) EXPECT_FALSE(wish.belongs(moved)) << "label " << n << ", move (" << dx << ", " << dy << ")";
+                    if (known.at(dx, dy)) {
+                        EXPECT_FALSE(wish.belongs(moved)) << "label " << n << ", move (" << dx << ", " << dy << ")";
+                    }
                 }
             EXPECT_GT(known_moves, 0) << "label " << n;
         }
