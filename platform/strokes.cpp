@@ -215,13 +215,17 @@ namespace {
 // surface's pixels, the pixels Cairo fills for the path RT_CIRCLE builds:
 // a move to `start_x` on the centre's row, then the circle. False when
 // Cairo is to fill it.
-bool set_small_disc(double x, double y, double radius, double start_x, int colour) {
+// `known`: its pixels, worked out before (a dot of a dotted arc, measured
+// for the texts it keeps clear of).
+bool set_small_disc(double x, double y, double radius, double start_x, int colour,
+                    const std::vector<PixelRun>* known = nullptr) {
     if (!small_disc_shortcut || scale_x != scale_y) return false;
     // Near a halo, Cairo fills it, leaving the halo blank.
     if (halo_meets(x - radius - 1, y - radius - 1, x + radius + 1, y + radius + 1)) return false;
-    static std::vector<PixelRun> runs;
-    if (!small_disc_pixels(x * scale_x, y * scale_y, radius * scale_x, start_x * scale_x, y * scale_y, runs))
+    static std::vector<PixelRun> measured;
+    if (!known && !small_disc_pixels(x * scale_x, y * scale_y, radius * scale_x, start_x * scale_x, y * scale_y, measured))
         return false;
+    const std::vector<PixelRun>& runs = known ? *known : measured;
     unsigned char* data = cairo_image_surface_get_data(surface);
     if (!data) return false;
     cairo_surface_flush(surface);
@@ -294,7 +298,12 @@ void RT_CIRCLE(float cx, float cy, float r, float colour, float aspect, float st
     if (whole && (rx <= half_pen || ry <= half_pen)) {
         // The pen covers the whole of a circle this small: what it leaves is
         // one solid disc (stroking the outline would leave a ring with a hole).
-        if (rx == ry && set_small_disc(x, y, rx + half_pen, x + rx + half_pen, c)) return;
+        // A dot of a dotted arc: its pixels as measured when the arc asked
+        // where it keeps clear of the texts.
+        const std::vector<PixelRun>* dot = nullptr;
+        if (r == 0.5f && rx == ry && scale_x == 1 && scale_y == 1 && x + rx + half_pen == x + (rx + half_pen))
+            dot = small_dot_pixels(cx, cy);
+        if (rx == ry && set_small_disc(x, y, rx + half_pen, x + rx + half_pen, c, dot)) return;
         cairo_move_to(cr, x + rx + half_pen, y);
         ellipse_arc(cr, x, y, rx + half_pen, ry + half_pen, 0, 2 * M_PI);
         cairo_close_path(cr);

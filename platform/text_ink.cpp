@@ -133,11 +133,18 @@ void sort_runs(InkRuns& runs) {
 // The pixels of a dot of the dotted arcs (a disc of radius 0.5 drawn with
 // the pen in force) at (x, y), as RT_CIRCLE sets them at one device pixel a
 // logical pixel.
-std::vector<PixelRun> dot_pixels_measured(float x, float y) {
+// `small_disc`: set as the small discs are set straight into the surface.
+struct DotPixels {
+    std::vector<PixelRun> runs;
+    bool small_disc = false;
+};
+
+DotPixels dot_pixels_measured(float x, float y) {
     const double radius = 0.5 + std::clamp<double>(draw.line_width, 1, 1000) / 2;
     const double cx = clamp_far(x) + 0.5, cy = clamp_far(y) + 0.5;
-    std::vector<PixelRun> runs;
-    if (small_disc_pixels(cx, cy, radius, cx + radius, cy, runs)) return runs;
+    DotPixels dot;
+    std::vector<PixelRun>& runs = dot.runs;
+    if ((dot.small_disc = small_disc_pixels(cx, cy, radius, cx + radius, cy, runs))) return dot;
     // A pen too wide for the shortcut: the pixels whose centres the disc covers.
     runs.clear();
     for (int py = static_cast<int>(std::floor(cy - radius)); py <= static_cast<int>(std::ceil(cy + radius)); ++py) {
@@ -147,13 +154,13 @@ std::vector<PixelRun> dot_pixels_measured(float x, float y) {
         const int x0 = static_cast<int>(std::ceil(cx - half - 0.5)), x1 = static_cast<int>(std::floor(cx + half - 0.5)) + 1;
         if (x1 > x0) runs.push_back({py, x0, x1});
     }
-    return runs;
+    return dot;
 }
 
 // The same, remembered: a figure asks the pixels of one dot several times
 // (drawing it, whether it touches its neighbours, whether a label keeps clear
 // of it), and a moving figure's dots come back to the same places.
-const std::vector<PixelRun>& dot_pixels(float x, float y) {
+const DotPixels& dot_measured(float x, float y) {
     struct Key {
         float x, y;
         double pen;
@@ -165,12 +172,14 @@ const std::vector<PixelRun>& dot_pixels(float x, float y) {
             return bits(k.x) * 1000003u ^ bits(k.y) * 7919u ^ std::hash<double>{}(k.pen);
         }
     };
-    static std::unordered_map<Key, std::vector<PixelRun>, Hash> known;
+    static std::unordered_map<Key, DotPixels, Hash> known;
     const Key key{x, y, draw.line_width};
     if (auto found = known.find(key); found != known.end()) return found->second;
     if (known.size() >= 1 << 14) known.clear();
     return known.emplace(key, dot_pixels_measured(x, y)).first->second;
 }
+
+const std::vector<PixelRun>& dot_pixels(float x, float y) { return dot_measured(x, y).runs; }
 
 // The glyph's pixels as runs, painted alone as the page paints them. A
 // glyph of the font is painted once for each key: the same letter again, at
@@ -226,6 +235,11 @@ bool all_texts_near(std::vector<Glyph>& glyphs, double x, double y, double reach
 }
 
 }  // namespace
+
+const std::vector<PixelRun>* small_dot_pixels(float x, float y) {
+    const DotPixels& dot = dot_measured(x, y);
+    return dot.small_disc ? &dot.runs : nullptr;
+}
 
 bool noting_text_ink() {
     if (drawing()) return !redrawing;

@@ -10,12 +10,19 @@
 #include <string>
 
 #include "runtime.h"
+#include "small_discs.h"
 
 namespace lesson::platform_detail {
 
 // Paints one glyph's ink, in the source colour of the context, in logical
 // coordinates: the same glyph or shape the page shows.
 using GlyphPainter = std::function<void(cairo_t*)>;
+
+// The pixels of a dot of the dotted arcs at (x, y) (RT_CIRCLE of radius 0.5
+// with the pen in force, at one device pixel a logical pixel), remembered
+// from the dot's first asking: none where the small discs' shortcut does
+// not set them.
+const std::vector<PixelRun>* small_dot_pixels(float x, float y);
 
 // Whether the glyph being laid out counts: printed on the page (not drawn
 // again for a new window size), or measured in a text preview.
