@@ -12,6 +12,7 @@
 // logical pixel; the dots are measured the same way, so that the room a dot
 // keeps from a text is the room a learner sees.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -58,6 +59,8 @@ struct Glyph {
 // the older half goes, as those texts were long since covered.
 std::vector<Glyph> standing;
 constexpr std::size_t most_standing = 4096;
+// Counts the changes to `standing` (a glyph noted, glyphs forgotten).
+unsigned standing_changes = 0;
 std::vector<Glyph> previewed;
 int preview_depth = 0;  // the measuring pass whose texts are previewed (0: none)
 
@@ -160,23 +163,31 @@ DotPixels dot_pixels_measured(float x, float y) {
 // The same, remembered: a figure asks the pixels of one dot several times
 // (drawing it, whether it touches its neighbours, whether a label keeps clear
 // of it), and a moving figure's dots come back to the same places.
+struct DotKey {
+    float x, y;
+    double pen;
+    bool operator==(const DotKey&) const = default;
+};
+struct DotKeyHash {
+    std::size_t operator()(const DotKey& k) const {
+        // The keys' bits, mixed (0 and -0 are equal keys: they hash alike).
+        auto bits = [](auto v) { return v == 0 ? std::uint64_t{0} : static_cast<std::uint64_t>(std::bit_cast<std::conditional_t<sizeof(v) == 4, std::uint32_t, std::uint64_t>>(v)); };
+        std::uint64_t h = bits(k.x) * 0x9E3779B97F4A7C15ull;
+        h = (h ^ (h >> 29) ^ bits(k.y)) * 0xBF58476D1CE4E5B9ull;
+        h = (h ^ (h >> 31) ^ bits(k.pen)) * 0x94D049BB133111EBull;
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+};
+// The dots measured so far: each stays where it is as more come, until the
+// whole record is dropped, past its size.
+std::unordered_map<DotKey, DotPixels, DotKeyHash> dots_known;
+constexpr std::size_t most_dots_known = 1 << 14;
+
 const DotPixels& dot_measured(float x, float y) {
-    struct Key {
-        float x, y;
-        double pen;
-        bool operator==(const Key&) const = default;
-    };
-    struct Hash {
-        std::size_t operator()(const Key& k) const {
-            auto bits = [](float v) { return std::hash<float>{}(v); };
-            return bits(k.x) * 1000003u ^ bits(k.y) * 7919u ^ std::hash<double>{}(k.pen);
-        }
-    };
-    static std::unordered_map<Key, DotPixels, Hash> known;
-    const Key key{x, y, draw.line_width};
-    if (auto found = known.find(key); found != known.end()) return found->second;
-    if (known.size() >= 1 << 14) known.clear();
-    return known.emplace(key, dot_pixels_measured(x, y)).first->second;
+    const DotKey key{x, y, draw.line_width};
+    if (auto found = dots_known.find(key); found != dots_known.end()) return found->second;
+    if (dots_known.size() >= most_dots_known) dots_known.clear();
+    return dots_known.emplace(key, dot_pixels_measured(x, y)).first->second;
 }
 
 const std::vector<PixelRun>& dot_pixels(float x, float y) { return dot_measured(x, y).runs; }
@@ -207,13 +218,15 @@ const InkRuns& runs_of(Glyph& glyph) {
     return *glyph.runs;
 }
 
-// Calls `each` with the ink of every text among `glyphs` whose glyphs' boxes,
-// taken together and grown by `reach`, hold (x, y): the runs of all its
-// glyphs. The glyphs of a text stand next to each other. Stops, false, at the
-// first text for which `each` answers false.
-template <class Each>
-bool all_texts_near(std::vector<Glyph>& glyphs, double x, double y, double reach, Each each) {
-    InkRuns ink;
+// The texts among `glyphs`: the glyphs of each (from `first` to `end`) and
+// their boxes taken together. The glyphs of a text stand next to each other.
+struct TextGroup {
+    std::size_t first, end;
+    double x0, y0, x1, y1;
+};
+
+void group_texts(const std::vector<Glyph>& glyphs, std::vector<TextGroup>& groups) {
+    groups.clear();
     for (std::size_t first = 0; first < glyphs.size();) {
         std::size_t end = first + 1;
         double x0 = glyphs[first].x0, y0 = glyphs[first].y0, x1 = glyphs[first].x1, y1 = glyphs[first].y1;
@@ -221,15 +234,37 @@ bool all_texts_near(std::vector<Glyph>& glyphs, double x, double y, double reach
             const Glyph& g = glyphs[end];
             x0 = std::min(x0, g.x0), y0 = std::min(y0, g.y0), x1 = std::max(x1, g.x1), y1 = std::max(y1, g.y1);
         }
-        if (x > x0 - reach && x < x1 + reach && y > y0 - reach && y < y1 + reach) {
+        groups.push_back({first, end, x0, y0, x1, y1});
+        first = end;
+    }
+}
+
+// The texts standing on the page, grouped again only once a glyph has come
+// or gone: a dotted arc asks them at each of its dots.
+const std::vector<TextGroup>& standing_texts() {
+    static std::vector<TextGroup> groups;
+    static unsigned grouped_at = ~0u;
+    if (grouped_at != standing_changes) group_texts(standing, groups), grouped_at = standing_changes;
+    return groups;
+}
+
+// Calls `each` with the ink of every text of `groups` (among `glyphs`) whose
+// glyphs' boxes, taken together and grown by `reach`, hold (x, y): the runs
+// of all its glyphs. Stops, false, at the first text for which `each`
+// answers false.
+template <class Each>
+bool all_texts_near(std::vector<Glyph>& glyphs, const std::vector<TextGroup>& groups, double x, double y, double reach,
+                    Each each) {
+    InkRuns ink;
+    for (const TextGroup& t : groups) {
+        if (x > t.x0 - reach && x < t.x1 + reach && y > t.y0 - reach && y < t.y1 + reach) {
             ink.clear();
-            for (std::size_t i = first; i < end; ++i) {
+            for (std::size_t i = t.first; i < t.end; ++i) {
                 const InkRuns& runs = runs_of(glyphs[i]);
                 ink.insert(ink.end(), runs.begin(), runs.end());
             }
             if (!each(ink)) return false;
         }
-        first = end;
     }
     return true;
 }
@@ -275,6 +310,7 @@ void note_glyph(Glyph glyph, int colour) {
         }
     if (standing.size() >= most_standing) standing.erase(standing.begin(), standing.begin() + most_standing / 2);
     standing.push_back(std::move(glyph));
+    ++standing_changes;
 }
 
 }  // namespace
@@ -290,12 +326,16 @@ void note_text_ink(double x0, double y0, double x1, double y1, int colour, Glyph
 
 void forget_text_ink_inside(double left, double top, double right, double bottom) {
     if (redrawing) return;
+    ++standing_changes;
     std::erase_if(standing, [&](const Glyph& g) {
         return g.x0 >= left && g.y0 >= top && g.x1 <= right && g.y1 <= bottom;
     });
 }
 
-void forget_all_text_ink() { standing.clear(); }
+void forget_all_text_ink() {
+    standing.clear();
+    ++standing_changes;
+}
 
 void end_text_ink_preview() {
     previewed.clear();
@@ -327,8 +367,10 @@ bool dot_clear_of_text(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return true;
     const double reach = 0.5 + std::clamp<double>(draw.line_width, 1, 1000) / 2 + 4;
     auto clear_of = [x, y](const InkRuns& text) { return dot_clear_of_ink(x, y, text); };
-    return all_texts_near(standing, x + 0.5, y + 0.5, reach, clear_of) &&
-           all_texts_near(previewed, x + 0.5, y + 0.5, reach, clear_of);
+    static std::vector<TextGroup> previewed_texts;
+    group_texts(previewed, previewed_texts);
+    return all_texts_near(standing, standing_texts(), x + 0.5, y + 0.5, reach, clear_of) &&
+           all_texts_near(previewed, previewed_texts, x + 0.5, y + 0.5, reach, clear_of);
 }
 
 bool dot_clear_of_ink(float x, float y, const InkRuns& ink) {
@@ -355,7 +397,10 @@ bool dot_clear_of_ink(float x, float y, const InkRuns& ink) {
 
 bool dots_touch(float x1, float y1, float x2, float y2) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
-    const std::vector<PixelRun> a = dot_pixels(x1, y1);
+    // Room for both in the record first: the first stays put while the
+    // second is measured.
+    if (dots_known.size() + 2 > most_dots_known) dots_known.clear();
+    const std::vector<PixelRun>& a = dot_pixels(x1, y1);
     const std::vector<PixelRun>& b = dot_pixels(x2, y2);
     // No blank pixel between them, across, down or slanting.
     for (const PixelRun& p : a)
@@ -458,7 +503,9 @@ InkRuns platform_detail::ink_of_shape(double x0, double y0, double x1, double y1
 InkRuns dot_ink(float x, float y) {
     InkRuns runs;
     if (!std::isfinite(x) || !std::isfinite(y)) return runs;
-    for (const PixelRun& run : dot_pixels(x, y)) runs.push_back({run.y, run.x0, run.x1});
+    const std::vector<PixelRun>& pixels = dot_pixels(x, y);
+    runs.reserve(pixels.size());
+    for (const PixelRun& run : pixels) runs.push_back({run.y, run.x0, run.x1});
     return runs;
 }
 

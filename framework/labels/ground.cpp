@@ -91,16 +91,19 @@ void Ground::set(Layer layer, const InkRuns& runs) {
     for (const InkRun& r : runs) {
         if (r.y < 0 || r.y >= height) continue;
         const int x0 = std::max(r.x0, 0), x1 = std::min(r.x1, width);
+        if (x0 >= x1) continue;
         const std::size_t row = static_cast<std::size_t>(r.y) * row_words_;
-        for (int x = x0; x < x1;) {
-            const int bit = x % word_bits, n = std::min(word_bits - bit, x1 - x);
-            const std::uint64_t mask = (n == word_bits ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1)) << bit;
-            const std::size_t at = row + static_cast<std::size_t>(x / word_bits);
-            if ((bits[at] | mask) != bits[at]) {
-                if (journaling_) journal_.push_back({l, at, bits[at]});
-                bits.put(at, bits[at] | mask);
+        // Word by word, from the run's first pixel to its last.
+        const int first = x0 / word_bits, last = (x1 - 1) / word_bits;
+        for (int w = first; w <= last; ++w) {
+            const int from = w == first ? x0 % word_bits : 0, to = w == last ? (x1 - 1) % word_bits : word_bits - 1;
+            const std::uint64_t mask = (~std::uint64_t{0} >> (word_bits - 1 - to)) & (~std::uint64_t{0} << from);
+            const std::size_t at = row + static_cast<std::size_t>(w);
+            const std::uint64_t was = bits[at];
+            if ((was | mask) != was) {
+                if (journaling_) journal_.push_back({l, at, was});
+                bits.put(at, was | mask);
             }
-            x += n;
         }
     }
 }
