@@ -22,7 +22,9 @@ namespace lesson::platform_detail {
 const std::string gothic_family = "IPAGothic";
 const std::string serif_family = "Liberation Serif";
 
-ResolvedFace resolve_face(const Text& name) {
+namespace {
+
+ResolvedFace resolved_face(const Text& name) {
     std::string utf8 = to_utf8(name);
     std::string lower;
     for (char c : utf8) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -30,6 +32,18 @@ ResolvedFace resolve_face(const Text& name) {
     if (lower == "mt extra") return {serif_family, true, false};
     // "ｺﾞｼｯｸ", "ゴシック" and every face we do not know: the Japanese gothic.
     return {gothic_family, false};
+}
+
+}  // namespace
+
+ResolvedFace resolve_face(const Text& name) {
+    // Asked at every text: the last name's answer is kept.
+    static Text last_name;
+    static ResolvedFace last;
+    static bool known = false;
+    if (known && name == last_name) return last;
+    last = resolved_face(name), last_name = name, known = true;
+    return last;
 }
 
 namespace {
@@ -123,9 +137,22 @@ FontFace make_face(const std::string& family, bool bold, bool italic) {
 
 const FontFace& font_face(const std::string& family, bool bold, bool italic) {
     static std::map<std::tuple<std::string, bool, bool>, FontFace> faces;
+    // Asked at every glyph, of a face or two: the faces asked lately are
+    // looked through first (the map's faces stay where they are).
+    struct Recent {
+        const std::string* family;
+        bool bold, italic;
+        const FontFace* face;
+    };
+    static Recent recent[4] = {};
+    static std::size_t next = 0;
+    for (const Recent& r : recent)
+        if (r.face && r.bold == bold && r.italic == italic && *r.family == family) return *r.face;
     auto key = std::make_tuple(family, bold, italic);
     auto it = faces.find(key);
     if (it == faces.end()) it = faces.emplace(key, make_face(family, bold, italic)).first;
+    recent[next] = {&std::get<0>(it->first), bold, italic, &it->second};
+    next = (next + 1) % std::size(recent);
     return it->second;
 }
 

@@ -25,14 +25,20 @@ long whole(float n) {
     return static_cast<long>(std::clamp(r, -1e9, 1e9));
 }
 
-// Byte offsets of the characters of s, with s.size() at the end.
-std::vector<std::size_t> char_starts(const Text& s) {
-    std::vector<std::size_t> starts;
+// Byte offsets of the characters of s, with s.size() at the end. A text is
+// taken apart character by character, one call for each: the offsets of
+// the last text asked are kept (until the next call).
+const std::vector<std::size_t>& char_starts(const Text& s) {
+    static Text last;
+    static std::vector<std::size_t> starts{0};
+    if (s == last) return starts;
+    starts.clear();
     for (std::size_t i = 0; i < s.size();) {
         starts.push_back(i);
         i += (is_lead_byte(static_cast<unsigned char>(s[i])) && i + 1 < s.size()) ? 2 : 1;
     }
     starts.push_back(s.size());
+    last = s;
     return starts;
 }
 
@@ -143,7 +149,7 @@ Text RT_CHAR_HEAD(const Text& s, float n) {
     RT_EVENT_CHECK();
     long k = whole(n);
     if (k <= 0) return "";
-    std::vector<std::size_t> starts = char_starts(s);
+    const std::vector<std::size_t>& starts = char_starts(s);
     std::size_t count = starts.size() - 1;
     return s.substr(0, starts[std::min<std::size_t>(static_cast<std::size_t>(k), count)]);
 }
@@ -152,7 +158,7 @@ Text RT_CHAR_TAIL(const Text& s, float n) {
     RT_EVENT_CHECK();
     long k = whole(n);
     if (k <= 0) return "";
-    std::vector<std::size_t> starts = char_starts(s);
+    const std::vector<std::size_t>& starts = char_starts(s);
     std::size_t count = starts.size() - 1;
     std::size_t take = std::min<std::size_t>(static_cast<std::size_t>(k), count);
     return s.substr(starts[count - take]);
@@ -160,7 +166,7 @@ Text RT_CHAR_TAIL(const Text& s, float n) {
 
 Text RT_CHAR_SUBSTRING(const Text& s, float pos, float n) {
     RT_EVENT_CHECK();
-    std::vector<std::size_t> starts = char_starts(s);
+    const std::vector<std::size_t>& starts = char_starts(s);
     std::size_t count = starts.size() - 1;
     long p = std::max(1L, whole(pos));
     if (static_cast<std::size_t>(p) > count) return "";
@@ -176,7 +182,7 @@ Text RT_CHAR_SUBSTRING(const Text& s, float pos, float n) {
 
 int RT_CHAR_FIND(const Text& s, const Text& pattern, float start) {
     RT_EVENT_CHECK();
-    std::vector<std::size_t> starts = char_starts(s);
+    const std::vector<std::size_t>& starts = char_starts(s);
     std::size_t count = starts.size() - 1;
     long p = std::max(1L, whole(start));
     if (static_cast<std::size_t>(p) > count) return 0;
