@@ -4,8 +4,11 @@
 // nothing is drawn.
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -92,6 +95,50 @@ bool draw_shape(const GlyphInk& shape, double cell_centre_x, double baseline, in
 }
 
 void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c, const GlyphInk* shape, bool paint);
+
+// The value a pixel of the surface holds where Cairo draws a glyph in each
+// palette colour (0: not yet seen), learnt from the first glyph drawn in it.
+std::uint32_t glyph_pixel_of[16];
+bool glyph_pixel_known[16];
+
+// Learns the value from a pixel of a glyph Cairo has just drawn, at one
+// device pixel a logical pixel: `runs` moved (dx, dy).
+void learn_glyph_pixel(const InkRuns& runs, int dx, int dy, int c) {
+    if (glyph_pixel_known[c]) return;
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return;
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (const InkRun& r : runs) {
+        const int y = r.y + dy, x = r.x0 + dx;
+        if (y < 0 || y >= height_px || x < 0 || x >= width_px || r.x1 <= r.x0) continue;
+        glyph_pixel_of[c] = *reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride + 4 * static_cast<std::size_t>(x));
+        glyph_pixel_known[c] = true;
+        return;
+    }
+}
+
+// Sets the glyph's pixels, `runs` moved (dx, dy), to the value of colour c;
+// false where that value is not known yet.
+bool set_glyph_pixels(const InkRuns& runs, int dx, int dy, int c) {
+    if (!glyph_pixel_known[c]) return false;
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return false;
+    cairo_surface_flush(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const std::uint32_t pixel = glyph_pixel_of[c];
+    int x0 = width_px, y0 = height_px, x1 = 0, y1 = 0;
+    for (const InkRun& r : runs) {
+        const int y = r.y + dy;
+        if (y < 0 || y >= height_px) continue;
+        const int from = std::max(r.x0 + dx, 0), to = std::min(r.x1 + dx, width_px);
+        if (from >= to) continue;
+        std::fill_n(reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride) + from, to - from, pixel);
+        x0 = std::min(x0, from), x1 = std::max(x1, to), y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+    }
+    if (x0 < x1) cairo_surface_mark_dirty_rectangle(surface, x0, y0, x1 - x0, y1 - y0);
+    return true;
+}
 
 // One character in the font set on `cr` as it stands (face, size and the
 // surface's scale): its glyph and its ink's extents. A page prints the
@@ -214,40 +261,56 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
             const cairo_text_extents_t ink = found.ink;
             double at = pen;
             if (shape) place_ink(ink, *shape, at, baseline);
-            if (ink.width > 0 && ink.height > 0) {
+            const bool inked = ink.width > 0 && ink.height > 0;
+            std::optional<GlyphKey> key;
+            GlyphPainter painter;
+            const double left = at + ink.x_bearing, top = baseline + ink.y_bearing;
+            const double whole_x = std::floor(at), whole_y = std::floor(baseline);
+            if (inked) {
                 cairo_matrix_t font_matrix;
                 cairo_get_font_matrix(cr, &font_matrix);
                 cairo_font_face_t* font = used->face;
                 const std::string& shown = *glyph;
                 const double pen_at = at, line_at = baseline;
-                const double whole_x = std::floor(pen_at), whole_y = std::floor(line_at);
-                note_text_ink(at + ink.x_bearing, baseline + ink.y_bearing, at + ink.x_bearing + ink.width,
-                              baseline + ink.y_bearing + ink.height, c,
-                              [=](cairo_t* mask) {
-                                  cairo_set_font_face(mask, font);
-                                  cairo_set_font_matrix(mask, &font_matrix);
-                                  cairo_move_to(mask, pen_at, line_at);
-                                  cairo_show_text(mask, shown.c_str());
-                              },
-                              GlyphKey{font, font_matrix.xx, font_matrix.yx, font_matrix.xy, font_matrix.yy, shown,
-                                       pen_at - whole_x, line_at - whole_y},
-                              static_cast<int>(whole_x), static_cast<int>(whole_y));
+                painter = [=](cairo_t* mask) {
+                    cairo_set_font_face(mask, font);
+                    cairo_set_font_matrix(mask, &font_matrix);
+                    cairo_move_to(mask, pen_at, line_at);
+                    cairo_show_text(mask, shown.c_str());
+                };
+                key = GlyphKey{font, font_matrix.xx, font_matrix.yx, font_matrix.xy, font_matrix.yy, shown,
+                               pen_at - whole_x, line_at - whole_y};
+                note_text_ink(left, top, left + ink.width, top + ink.height, c, painter, *key, static_cast<int>(whole_x),
+                              static_cast<int>(whole_y));
             }
             if (!paint) {
                 pen += cell;
                 continue;
             }
-            // The glyph stands at the current point, as a shown text starts
-            // from it: where the path keeps it (to a 256th of a device pixel).
-            cairo_move_to(cr, at, baseline);
-            if (found.single) {
-                cairo_glyph_t shown{found.index, 0, 0};
-                cairo_get_current_point(cr, &shown.x, &shown.y);
-                cairo_show_glyphs(cr, &shown, 1);
-            } else {
-                cairo_show_text(cr, glyph->c_str());
+            // At one device pixel a logical pixel, a glyph whose pixels are
+            // known by its key (the same pixels as its ink, painted alone) is
+            // set straight into the surface in the value Cairo gives that
+            // colour's glyphs.
+            const InkRuns* known_pixels =
+                inked && found.single && scale_x == 1 && scale_y == 1
+                    ? &glyph_runs(*key, left, top, left + ink.width, top + ink.height, painter,
+                                  static_cast<int>(whole_x), static_cast<int>(whole_y))
+                    : nullptr;
+            if (!known_pixels || !set_glyph_pixels(*known_pixels, static_cast<int>(whole_x), static_cast<int>(whole_y), c)) {
+                // The glyph stands at the current point, as a shown text
+                // starts from it: where the path keeps it (to a 256th of a
+                // device pixel).
+                cairo_move_to(cr, at, baseline);
+                if (found.single) {
+                    cairo_glyph_t shown{found.index, 0, 0};
+                    cairo_get_current_point(cr, &shown.x, &shown.y);
+                    cairo_show_glyphs(cr, &shown, 1);
+                } else {
+                    cairo_show_text(cr, glyph->c_str());
+                }
+                cairo_new_path(cr);
+                if (known_pixels) learn_glyph_pixel(*known_pixels, static_cast<int>(whole_x), static_cast<int>(whole_y), c);
             }
-            cairo_new_path(cr);
             const double spare = 1 + em_y / 32;
             if (ink.width > 0 && ink.height > 0)
                 mark_changed(at + ink.x_bearing - spare, baseline + ink.y_bearing - spare,

@@ -201,17 +201,10 @@ const InkRuns& runs_of(Glyph& glyph) {
     if (!glyph.key) {
         add_runs(*paint_mask(glyph.x0, glyph.y0, glyph.x1, glyph.y1, glyph.paint), *runs);
     } else {
-        static std::map<GlyphKey, InkRuns> painted;  // each with its origin at (0, 0)
-        auto found = painted.find(*glyph.key);
-        if (found == painted.end()) {
-            if (painted.size() >= 1 << 14) painted.clear();
-            InkRuns at_origin;
-            add_runs(*paint_mask(glyph.x0, glyph.y0, glyph.x1, glyph.y1, glyph.paint), at_origin);
-            for (InkRun& r : at_origin) r.y -= glyph.origin_y, r.x0 -= glyph.origin_x, r.x1 -= glyph.origin_x;
-            found = painted.emplace(*glyph.key, std::move(at_origin)).first;
-        }
-        runs->reserve(found->second.size());
-        for (const InkRun& r : found->second)
+        const InkRuns& at_origin =
+            glyph_runs(*glyph.key, glyph.x0, glyph.y0, glyph.x1, glyph.y1, glyph.paint, glyph.origin_x, glyph.origin_y);
+        runs->reserve(at_origin.size());
+        for (const InkRun& r : at_origin)
             runs->push_back({r.y + glyph.origin_y, r.x0 + glyph.origin_x, r.x1 + glyph.origin_x});
     }
     glyph.runs = std::move(runs);
@@ -270,6 +263,34 @@ bool all_texts_near(std::vector<Glyph>& glyphs, const std::vector<TextGroup>& gr
 }
 
 }  // namespace
+
+namespace {
+
+struct GlyphKeyHash {
+    std::size_t operator()(const GlyphKey& k) const {
+        // Equal numbers hash alike (0 and -0 too).
+        auto bits = [](double v) { return v == 0 ? std::uint64_t{0} : std::bit_cast<std::uint64_t>(v); };
+        std::uint64_t h = std::hash<std::string>{}(k.text) ^ reinterpret_cast<std::uintptr_t>(k.face);
+        for (const double v : {k.xx, k.yx, k.xy, k.yy, k.fraction_x, k.fraction_y}) h = (h ^ bits(v)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+};
+
+}  // namespace
+
+const InkRuns& glyph_runs(const GlyphKey& key, double x0, double y0, double x1, double y1, const GlyphPainter& paint,
+                          int origin_x, int origin_y) {
+    static std::unordered_map<GlyphKey, InkRuns, GlyphKeyHash> painted;  // each with its origin at (0, 0)
+    auto found = painted.find(key);
+    if (found == painted.end()) {
+        if (painted.size() >= 1 << 14) painted.clear();
+        InkRuns at_origin;
+        add_runs(*paint_mask(x0, y0, x1, y1, paint), at_origin);
+        for (InkRun& r : at_origin) r.y -= origin_y, r.x0 -= origin_x, r.x1 -= origin_x;
+        found = painted.emplace(key, std::move(at_origin)).first;
+    }
+    return found->second;
+}
 
 const std::vector<PixelRun>* small_dot_pixels(float x, float y) {
     const DotPixels& dot = dot_measured(x, y);

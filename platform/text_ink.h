@@ -46,6 +46,10 @@ struct GlyphKey {
 // whole pixel (origin_x, origin_y) plus the key's fractions.
 void note_text_ink(double x0, double y0, double x1, double y1, int colour, GlyphPainter paint, GlyphKey key,
                    int origin_x, int origin_y);
+// The pixels of a glyph noted with `key` when its origin stands at (0, 0)
+// plus the key's fractions, painted once for each key.
+const InkRuns& glyph_runs(const GlyphKey& key, double x0, double y0, double x1, double y1, const GlyphPainter& paint,
+                          int origin_x, int origin_y);
 // A filled box covers every glyph wholly inside it; a clear covers all.
 void forget_text_ink_inside(double left, double top, double right, double bottom);
 void forget_all_text_ink();
