@@ -468,6 +468,9 @@ namespace {
 // `to`: a stroke's box is mostly blank, so its rows are read 32 and eight
 // bytes at a time where they are.
 void read_row_runs(const unsigned char* row, int from, int to, int y, int left, InkRuns& runs) {
+    // Eight bytes as one number, the first byte lowest: where the machine
+    // keeps them so, the first set or blank byte of eight is found at once.
+    constexpr bool low_first = std::endian::native == std::endian::little;
     for (int x = from; x < to;) {
         if (x + 32 <= to) {
             std::uint64_t four[4];
@@ -484,12 +487,27 @@ void read_row_runs(const unsigned char* row, int from, int to, int y, int left, 
                 x += 8;
                 continue;
             }
+            if constexpr (low_first) x += std::countr_zero(eight) / 8;
         }
         if (!row[x]) {
             ++x;
             continue;
         }
         const int start = x;
+        if constexpr (low_first) {
+            // The first blank byte: (v - 1) & ~v sets the top bit of a byte
+            // that is 0, and may set more only past the first such byte.
+            while (x + 8 <= to) {
+                std::uint64_t eight;
+                std::memcpy(&eight, row + x, 8);
+                const std::uint64_t blank = (eight - 0x0101010101010101ull) & ~eight & 0x8080808080808080ull;
+                if (blank) {
+                    x += std::countr_zero(blank) / 8;
+                    break;
+                }
+                x += 8;
+            }
+        }
         while (x < to && row[x]) ++x;
         runs.push_back({y, left + start, left + x});
     }
@@ -510,14 +528,37 @@ InkRuns platform_detail::ink_of_shape(double x0, double y0, double x1, double y1
 InkRuns platform_detail::ink_of_shape(double x0, double y0, double x1, double y1, const std::function<void(cairo_t*)>& paint,
                                       const std::function<std::pair<int, int>(int y)>& columns) {
     InkRuns runs;
-    paint_alone(x0, y0, x1, y1, paint,
-                [&](const unsigned char* data, int stride, int left, int top, int width, int height) {
-                    for (int y = 0; y < height; ++y) {
-                        const auto [from, to] = columns(top + y);
-                        read_row_runs(data + static_cast<std::size_t>(y) * stride, std::clamp(from - left, 0, width),
-                                      std::clamp(to - left, 0, width), top + y, left, runs);
-                    }
-                });
+    // The shape sets no pixel outside its columns: it is painted on an image
+    // kept blank between shapes, and only the columns it read are cleared
+    // after (a line's box is mostly blank, and clearing it whole for every
+    // line cost more than painting the line).
+    const int left = static_cast<int>(std::floor(clamp_far(x0))) - 3;
+    const int top = static_cast<int>(std::floor(clamp_far(y0))) - 3;
+    const int width = static_cast<int>(std::ceil(clamp_far(x1))) + 4 - left;
+    const int height = static_cast<int>(std::ceil(clamp_far(y1))) + 4 - top;
+    if (width <= 0 || height <= 0 || static_cast<double>(width) * height > 16e6) return runs;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+    static std::vector<unsigned char> blank;
+    const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    if (blank.size() < size) blank.assign(size, 0);
+    cairo_surface_t* image = cairo_image_surface_create_for_data(blank.data(), CAIRO_FORMAT_A8, width, height, stride);
+    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
+        cairo_t* c = cairo_create(image);
+        set_drawing_options(c);
+        cairo_translate(c, -left, -top);
+        cairo_set_source_rgba(c, 0, 0, 0, 1);
+        paint(c);
+        cairo_destroy(c);
+        cairo_surface_flush(image);
+        for (int y = 0; y < height; ++y) {
+            const auto [from, to] = columns(top + y);
+            const int a = std::clamp(from - left, 0, width), b = std::clamp(to - left, 0, width);
+            unsigned char* row = blank.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
+            read_row_runs(row, a, b, top + y, left, runs);
+            if (a < b) std::fill(row + a, row + b, 0);
+        }
+    }
+    cairo_surface_destroy(image);
     return runs;
 }
 
