@@ -5,12 +5,12 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <unordered_map>
 
 #include "drawn_places.h"
 #include "fonts.h"
@@ -155,10 +155,25 @@ const FontGlyph& font_glyph(const std::string& character) {
     cairo_matrix_t font, device;
     cairo_get_font_matrix(cr, &font);
     cairo_get_matrix(cr, &device);
-    using Key = std::tuple<const void*, double, double, double, double, double, double, double, double, std::string>;
-    static std::map<Key, FontGlyph> known;
-    Key key{cairo_get_font_face(cr), font.xx, font.yx, font.xy, font.yy,
-            device.xx, device.yx, device.xy, device.yy, character};
+    struct Key {
+        const void* face;
+        double numbers[8];
+        std::string character;
+        bool operator==(const Key& other) const {
+            return face == other.face && std::equal(numbers, numbers + 8, other.numbers) && character == other.character;
+        }
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const {
+            // Equal numbers hash alike (0 and -0 too).
+            std::uint64_t h = std::hash<std::string>{}(k.character) ^ reinterpret_cast<std::uintptr_t>(k.face);
+            for (const double v : k.numbers) h = (h ^ (v == 0 ? 0 : std::bit_cast<std::uint64_t>(v))) * 0x9E3779B97F4A7C15ull;
+            return static_cast<std::size_t>(h ^ (h >> 29));
+        }
+    };
+    static std::unordered_map<Key, FontGlyph, Hash> known;
+    Key key{cairo_get_font_face(cr), {font.xx, font.yx, font.xy, font.yy, device.xx, device.yx, device.xy, device.yy},
+            character};
     if (auto found = known.find(key); found != known.end()) return found->second;
     if (known.size() >= 1 << 14) known.clear();
     FontGlyph g;
@@ -262,11 +277,18 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
             double at = pen;
             if (shape) place_ink(ink, *shape, at, baseline);
             const bool inked = ink.width > 0 && ink.height > 0;
+            // At one device pixel a logical pixel, a glyph whose pixels are
+            // known by its key (the same pixels as its ink, painted alone) is
+            // set straight into the surface in the value Cairo gives that
+            // colour's glyphs.
+            const bool set_directly = inked && paint && found.single && scale_x == 1 && scale_y == 1;
+            const bool noted = inked && noting_text_ink();
             std::optional<GlyphKey> key;
             GlyphPainter painter;
             const double left = at + ink.x_bearing, top = baseline + ink.y_bearing;
             const double whole_x = std::floor(at), whole_y = std::floor(baseline);
-            if (inked) {
+            const InkRuns* known_pixels = nullptr;
+            if (set_directly || noted) {
                 cairo_matrix_t font_matrix;
                 cairo_get_font_matrix(cr, &font_matrix);
                 cairo_font_face_t* font = used->face;
@@ -280,22 +302,17 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
                 };
                 key = GlyphKey{font, font_matrix.xx, font_matrix.yx, font_matrix.xy, font_matrix.yy, shown,
                                pen_at - whole_x, line_at - whole_y};
-                note_text_ink(left, top, left + ink.width, top + ink.height, c, painter, *key, static_cast<int>(whole_x),
-                              static_cast<int>(whole_y));
+                if (set_directly)
+                    known_pixels = &glyph_runs(*key, left, top, left + ink.width, top + ink.height, painter,
+                                               static_cast<int>(whole_x), static_cast<int>(whole_y));
+                if (noted)
+                    note_text_ink(left, top, left + ink.width, top + ink.height, c, std::move(painter), std::move(*key),
+                                  static_cast<int>(whole_x), static_cast<int>(whole_y));
             }
             if (!paint) {
                 pen += cell;
                 continue;
             }
-            // At one device pixel a logical pixel, a glyph whose pixels are
-            // known by its key (the same pixels as its ink, painted alone) is
-            // set straight into the surface in the value Cairo gives that
-            // colour's glyphs.
-            const InkRuns* known_pixels =
-                inked && found.single && scale_x == 1 && scale_y == 1
-                    ? &glyph_runs(*key, left, top, left + ink.width, top + ink.height, painter,
-                                  static_cast<int>(whole_x), static_cast<int>(whole_y))
-                    : nullptr;
             if (!known_pixels || !set_glyph_pixels(*known_pixels, static_cast<int>(whole_x), static_cast<int>(whole_y), c)) {
                 // The glyph stands at the current point, as a shown text
                 // starts from it: where the path keeps it (to a 256th of a
