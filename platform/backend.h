@@ -46,6 +46,10 @@ void destroy_surface();
 // directly where their pixels are certain; `true` has Cairo fill every one
 // (to compare the two).
 void fill_small_discs_through_cairo(bool always);
+// Glyphs whose pixels are known are set into the surface directly at one
+// device pixel a logical pixel; `true` has Cairo draw every one (to compare
+// the two).
+void draw_glyphs_through_cairo(bool always);
 // Opens the font faces the first pages draw with. The window calls it on a
 // thread of its own while it opens the display, before anything is drawn.
 void load_first_faces();

@@ -96,6 +96,8 @@ bool draw_shape(const GlyphInk& shape, double cell_centre_x, double baseline, in
 
 void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c, const GlyphInk* shape, bool paint);
 
+bool glyph_shortcut = true;
+
 // The value a pixel of the surface holds where Cairo draws a glyph in each
 // palette colour (0: not yet seen), learnt from the first glyph drawn in it.
 std::uint32_t glyph_pixel_of[16];
@@ -281,7 +283,7 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
             // known by its key (the same pixels as its ink, painted alone) is
             // set straight into the surface in the value Cairo gives that
             // colour's glyphs.
-            const bool set_directly = inked && paint && found.single && scale_x == 1 && scale_y == 1;
+            const bool set_directly = glyph_shortcut && inked && paint && found.single && scale_x == 1 && scale_y == 1;
             const bool noted = inked && noting_text_ink();
             std::optional<GlyphKey> key;
             GlyphPainter painter;
@@ -338,6 +340,8 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
 }
 
 }  // namespace
+
+void platform_detail::draw_glyphs_through_cairo(bool always) { glyph_shortcut = !always; }
 
 void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour, Loc loc) {
     draw_text(x, y, text, h, v, colour, nullptr, loc);

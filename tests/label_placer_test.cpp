@@ -15,6 +15,7 @@
 #include "framework/framework.h"
 #include "framework/labels/move_maps.h"
 #include "headless_run.h"
+#include "platform/backend.h"
 
 namespace lesson {
 namespace {
@@ -118,18 +119,23 @@ TEST(LabelInk, TheMeasuredInkIsThePaintedInk) {
     for (const float fx : {0.001f, 0.499f, 0.501f, 0.999f})
         for (const float fy : {0.001f, 0.499f, 0.999f})
             cases.push_back(text_case("16cm", {920 + fx, 594 + fy}));
-    for (const Case& c : cases) {
-        std::set<std::pair<int, int>> measured, shown;
-        run_case([&] {
-            erase_all();
-            const labels::Ink ink = c.measure();
-            measured = pixels_of(ink);
-            c.draw();
-            shown = painted(ink.x0 - 20, ink.y0 - 20, ink.x1 + 20, ink.y1 + 20);
-        });
-        EXPECT_FALSE(measured.empty()) << c.name;
-        EXPECT_EQ(measured, shown) << c.name;
+    // The glyphs as the page sets them, and as Cairo draws them.
+    for (const bool through_cairo : {false, true}) {
+        platform_detail::draw_glyphs_through_cairo(through_cairo);
+        for (const Case& c : cases) {
+            std::set<std::pair<int, int>> measured, shown;
+            run_case([&] {
+                erase_all();
+                const labels::Ink ink = c.measure();
+                measured = pixels_of(ink);
+                c.draw();
+                shown = painted(ink.x0 - 20, ink.y0 - 20, ink.x1 + 20, ink.y1 + 20);
+            });
+            EXPECT_FALSE(measured.empty()) << c.name;
+            EXPECT_EQ(measured, shown) << c.name << (through_cairo ? ", drawn through Cairo" : "");
+        }
     }
+    platform_detail::draw_glyphs_through_cairo(false);
 }
 
 // How a label stands at a place, asked of the rules alone: none where it does

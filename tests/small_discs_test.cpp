@@ -174,5 +174,27 @@ TEST(SmallDiscs, EveryStepOfEveryPageIsThePictureCairoDraws) {
     std::printf("%d steps compared, %d of them with dots\n", compared, with_dots);
 }
 
+// The same for the glyphs of the texts, set directly where their pixels are
+// known or every one drawn through Cairo: every byte of every picture.
+TEST(Glyphs, EveryStepOfEveryPageIsThePictureCairoDraws) {
+    int compared = 0;
+    for (const ProgramSettings& settings : all_programs()) {
+        platform_detail::draw_glyphs_through_cairo(false);
+        const std::vector<Step> direct = walk_steps(settings.id);
+        platform_detail::draw_glyphs_through_cairo(true);
+        const std::vector<Step> through_cairo = walk_steps(settings.id);
+        platform_detail::draw_glyphs_through_cairo(false);
+        ASSERT_EQ(direct.size(), through_cairo.size()) << settings.id;
+        int reported = 0;
+        for (std::size_t i = 0; i < direct.size(); ++i) {
+            ++compared;
+            if (direct[i].fingerprint != through_cairo[i].fingerprint && ++reported <= 3)
+                ADD_FAILURE() << settings.id << " page " << direct[i].page << " (keys '" << direct[i].keys
+                              << "'): the picture differs from Cairo's";
+        }
+    }
+    std::printf("%d steps compared\n", compared);
+}
+
 }  // namespace
 }  // namespace lesson
