@@ -223,7 +223,8 @@ bool set_small_disc(double x, double y, double radius, double start_x, int colou
     // Near a halo, Cairo fills it, leaving the halo blank.
     if (halo_meets(x - radius - 1, y - radius - 1, x + radius + 1, y + radius + 1)) return false;
     static std::vector<PixelRun> measured;
-    if (!known && !small_disc_pixels(x * scale_x, y * scale_y, radius * scale_x, start_x * scale_x, y * scale_y, measured))
+    if (!known &&
+        !small_disc_pixels(x * scale_x, y * scale_y, radius * scale_x, start_x * scale_x, y * scale_y, measured))
         return false;
     const std::vector<PixelRun>& runs = known ? *known : measured;
     unsigned char* data = cairo_image_surface_get_data(surface);

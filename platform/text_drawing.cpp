@@ -114,7 +114,8 @@ void learn_glyph_pixel(const InkRuns& runs, int dx, int dy, int c) {
     for (const InkRun& r : runs) {
         const int y = r.y + dy, x = r.x0 + dx;
         if (y < 0 || y >= height_px || x < 0 || x >= width_px || r.x1 <= r.x0) continue;
-        glyph_pixel_of[c] = *reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride + 4 * static_cast<std::size_t>(x));
+        const unsigned char* at = data + static_cast<std::size_t>(y) * stride + 4 * static_cast<std::size_t>(x);
+        glyph_pixel_of[c] = *reinterpret_cast<const std::uint32_t*>(at);
         glyph_pixel_known[c] = true;
         return;
     }
@@ -135,7 +136,8 @@ bool set_glyph_pixels(const InkRuns& runs, int dx, int dy, int c) {
         if (y < 0 || y >= height_px) continue;
         const int from = std::max(r.x0 + dx, 0), to = std::min(r.x1 + dx, width_px);
         if (from >= to) continue;
-        std::fill_n(reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride) + from, to - from, pixel);
+        std::uint32_t* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        std::fill_n(row + from, to - from, pixel);
         x0 = std::min(x0, from), x1 = std::max(x1, to), y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
     }
     if (x0 < x1) cairo_surface_mark_dirty_rectangle(surface, x0, y0, x1 - x0, y1 - y0);
@@ -162,14 +164,16 @@ const FontGlyph& font_glyph(const std::string& character) {
         double numbers[8];
         std::string character;
         bool operator==(const Key& other) const {
-            return face == other.face && std::equal(numbers, numbers + 8, other.numbers) && character == other.character;
+            return face == other.face && std::equal(numbers, numbers + 8, other.numbers) &&
+                   character == other.character;
         }
     };
     struct Hash {
         std::size_t operator()(const Key& k) const {
             // Equal numbers hash alike (0 and -0 too).
             std::uint64_t h = std::hash<std::string>{}(k.character) ^ reinterpret_cast<std::uintptr_t>(k.face);
-            for (const double v : k.numbers) h = (h ^ (v == 0 ? 0 : std::bit_cast<std::uint64_t>(v))) * 0x9E3779B97F4A7C15ull;
+            for (const double v : k.numbers)
+                h = (h ^ (v == 0 ? 0 : std::bit_cast<std::uint64_t>(v))) * 0x9E3779B97F4A7C15ull;
             return static_cast<std::size_t>(h ^ (h >> 29));
         }
     };
@@ -315,7 +319,8 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
                 pen += cell;
                 continue;
             }
-            if (!known_pixels || !set_glyph_pixels(*known_pixels, static_cast<int>(whole_x), static_cast<int>(whole_y), c)) {
+            const int origin_x = static_cast<int>(whole_x), origin_y = static_cast<int>(whole_y);
+            if (!known_pixels || !set_glyph_pixels(*known_pixels, origin_x, origin_y, c)) {
                 // The glyph stands at the current point, as a shown text
                 // starts from it: where the path keeps it (to a 256th of a
                 // device pixel).
@@ -328,7 +333,7 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
                     cairo_show_text(cr, glyph->c_str());
                 }
                 cairo_new_path(cr);
-                if (known_pixels) learn_glyph_pixel(*known_pixels, static_cast<int>(whole_x), static_cast<int>(whole_y), c);
+                if (known_pixels) learn_glyph_pixel(*known_pixels, origin_x, origin_y, c);
             }
             const double spare = 1 + em_y / 32;
             if (ink.width > 0 && ink.height > 0)

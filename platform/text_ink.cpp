@@ -17,8 +17,8 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <map>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -171,7 +171,10 @@ struct DotKey {
 struct DotKeyHash {
     std::size_t operator()(const DotKey& k) const {
         // The keys' bits, mixed (0 and -0 are equal keys: they hash alike).
-        auto bits = [](auto v) { return v == 0 ? std::uint64_t{0} : static_cast<std::uint64_t>(std::bit_cast<std::conditional_t<sizeof(v) == 4, std::uint32_t, std::uint64_t>>(v)); };
+        auto bits = [](auto v) {
+            using Bits = std::conditional_t<sizeof(v) == 4, std::uint32_t, std::uint64_t>;
+            return v == 0 ? std::uint64_t{0} : static_cast<std::uint64_t>(std::bit_cast<Bits>(v));
+        };
         std::uint64_t h = bits(k.x) * 0x9E3779B97F4A7C15ull;
         h = (h ^ (h >> 29) ^ bits(k.y)) * 0xBF58476D1CE4E5B9ull;
         h = (h ^ (h >> 31) ^ bits(k.pen)) * 0x94D049BB133111EBull;
@@ -271,7 +274,8 @@ struct GlyphKeyHash {
         // Equal numbers hash alike (0 and -0 too).
         auto bits = [](double v) { return v == 0 ? std::uint64_t{0} : std::bit_cast<std::uint64_t>(v); };
         std::uint64_t h = std::hash<std::string>{}(k.text) ^ reinterpret_cast<std::uintptr_t>(k.face);
-        for (const double v : {k.xx, k.yx, k.xy, k.yy, k.fraction_x, k.fraction_y}) h = (h ^ bits(v)) * 0x9E3779B97F4A7C15ull;
+        for (const double v : {k.xx, k.yx, k.xy, k.yy, k.fraction_x, k.fraction_y})
+            h = (h ^ bits(v)) * 0x9E3779B97F4A7C15ull;
         return static_cast<std::size_t>(h ^ (h >> 29));
     }
 };

@@ -157,7 +157,9 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
     };
     std::vector<Second> seconds;
     seconds.reserve(cb.size());
-    for (const Placed& q : cb) seconds.push_back({q.dx * q.dx + q.dy * q.dy, q.room.short_by, static_cast<std::ptrdiff_t>(q.dy) * side + q.dx});
+    for (const Placed& q : cb)
+        seconds.push_back(
+            {q.dx * q.dx + q.dy * q.dy, q.room.short_by, static_cast<std::ptrdiff_t>(q.dy) * side + q.dx});
     // Each one's places come nearest first: past the best pair's cost,
     // none further on can better it. Of legible places, the pair that falls
     // least short of its room comes first, then the one that moves least.
