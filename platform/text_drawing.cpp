@@ -96,10 +96,11 @@ bool draw_shape(const GlyphInk& shape, double cell_centre_x, double baseline, in
 
 void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c, const GlyphInk* shape, bool paint);
 
+// False: every glyph is drawn through Cairo (to compare the two).
 bool glyph_shortcut = true;
 
 // The value a pixel of the surface holds where Cairo draws a glyph in each
-// palette colour (0: not yet seen), learnt from the first glyph drawn in it.
+// palette colour, learnt from the first glyph Cairo draws in it.
 std::uint32_t glyph_pixel_of[16];
 bool glyph_pixel_known[16];
 
