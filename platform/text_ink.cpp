@@ -74,15 +74,28 @@ int text_printed = 0;
 // the pen's rounding) as the page paints it, and hands `read` the image's
 // rows: read(data, stride, x0, y0, width, height), x0 and y0 the logical
 // pixel of its first byte. Nothing is read of a box far too large (no
-// lesson draws one), rather than asking for an image of gigabytes.
+// lesson draws one), rather than asking for an image of gigabytes. With
+// `on_kept_blank` the image is one kept blank between paintings, not a new
+// one cleared whole: `read` leaves it blank again, clearing what the
+// painter set.
 template <class Read>
-void paint_alone(double x0, double y0, double x1, double y1, const GlyphPainter& paint, Read read) {
+void paint_alone(double x0, double y0, double x1, double y1, const GlyphPainter& paint, Read read,
+                 bool on_kept_blank = false) {
     const int left = static_cast<int>(std::floor(clamp_far(x0))) - 3;
     const int top = static_cast<int>(std::floor(clamp_far(y0))) - 3;
     const int width = static_cast<int>(std::ceil(clamp_far(x1))) + 4 - left;
     const int height = static_cast<int>(std::ceil(clamp_far(y1))) + 4 - top;
     if (width <= 0 || height <= 0 || static_cast<double>(width) * height > 16e6) return;
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    cairo_surface_t* image = nullptr;
+    if (on_kept_blank) {
+        static std::vector<unsigned char> blank;
+        const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
+        const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+        if (blank.size() < size) blank.assign(size, 0);
+        image = cairo_image_surface_create_for_data(blank.data(), CAIRO_FORMAT_A8, width, height, stride);
+    } else {
+        image = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    }
     if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
         cairo_t* c = cairo_create(image);
         set_drawing_options(c);
@@ -91,7 +104,7 @@ void paint_alone(double x0, double y0, double x1, double y1, const GlyphPainter&
         paint(c);
         cairo_destroy(c);
         cairo_surface_flush(image);
-        const unsigned char* data = cairo_image_surface_get_data(image);
+        unsigned char* data = cairo_image_surface_get_data(image);
         if (data) read(data, cairo_image_surface_get_stride(image), left, top, width, height);
     }
     cairo_surface_destroy(image);
@@ -536,33 +549,18 @@ InkRuns platform_detail::ink_of_shape(double x0, double y0, double x1, double y1
     // kept blank between shapes, and only the columns it read are cleared
     // after (a line's box is mostly blank, and clearing it whole for every
     // line cost more than painting the line).
-    const int left = static_cast<int>(std::floor(clamp_far(x0))) - 3;
-    const int top = static_cast<int>(std::floor(clamp_far(y0))) - 3;
-    const int width = static_cast<int>(std::ceil(clamp_far(x1))) + 4 - left;
-    const int height = static_cast<int>(std::ceil(clamp_far(y1))) + 4 - top;
-    if (width <= 0 || height <= 0 || static_cast<double>(width) * height > 16e6) return runs;
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, width);
-    static std::vector<unsigned char> blank;
-    const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
-    if (blank.size() < size) blank.assign(size, 0);
-    cairo_surface_t* image = cairo_image_surface_create_for_data(blank.data(), CAIRO_FORMAT_A8, width, height, stride);
-    if (cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
-        cairo_t* c = cairo_create(image);
-        set_drawing_options(c);
-        cairo_translate(c, -left, -top);
-        cairo_set_source_rgba(c, 0, 0, 0, 1);
-        paint(c);
-        cairo_destroy(c);
-        cairo_surface_flush(image);
-        for (int y = 0; y < height; ++y) {
-            const auto [from, to] = columns(top + y);
-            const int a = std::clamp(from - left, 0, width), b = std::clamp(to - left, 0, width);
-            unsigned char* row = blank.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
-            read_row_runs(row, a, b, top + y, left, runs);
-            if (a < b) std::fill(row + a, row + b, 0);
-        }
-    }
-    cairo_surface_destroy(image);
+    paint_alone(
+        x0, y0, x1, y1, paint,
+        [&](unsigned char* data, int stride, int left, int top, int width, int height) {
+            for (int y = 0; y < height; ++y) {
+                const auto [from, to] = columns(top + y);
+                const int a = std::clamp(from - left, 0, width), b = std::clamp(to - left, 0, width);
+                unsigned char* row = data + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
+                read_row_runs(row, a, b, top + y, left, runs);
+                if (a < b) std::fill(row + a, row + b, 0);
+            }
+        },
+        true);
     return runs;
 }
 

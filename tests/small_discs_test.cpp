@@ -1,10 +1,12 @@
 // The dots of dotted arcs, set straight into the surface, are the pixels
 // Cairo would have filled: disc by disc against Cairo itself, and on every
 // step of every page of every program against the same walk with every dot
-// filled through Cairo.
+// filled through Cairo. The glyphs set straight into the surface likewise,
+// against the walk with every glyph drawn through Cairo.
 #include <gtest/gtest.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -150,50 +152,45 @@ std::vector<Step> walk_steps(const std::string& id) {
     return steps;
 }
 
+// Walks every step of every page of every program twice, with a shortcut
+// on and with `through_cairo(true)` drawing everything the shortcut sets
+// through Cairo, and reports each program's first steps whose pictures
+// differ. The steps walked with the shortcut.
+std::vector<Step> expect_every_picture_as_cairo_draws(void (*through_cairo)(bool)) {
+    std::vector<Step> all;
+    for (const ProgramSettings& settings : all_programs()) {
+        through_cairo(false);
+        const std::vector<Step> direct = walk_steps(settings.id);
+        through_cairo(true);
+        const std::vector<Step> drawn_by_cairo = walk_steps(settings.id);
+        through_cairo(false);
+        EXPECT_EQ(direct.size(), drawn_by_cairo.size()) << settings.id;
+        int reported = 0;
+        for (std::size_t i = 0; i < std::min(direct.size(), drawn_by_cairo.size()); ++i)
+            if (direct[i].fingerprint != drawn_by_cairo[i].fingerprint && ++reported <= 3)
+                ADD_FAILURE() << settings.id << " page " << direct[i].page << " (keys '" << direct[i].keys
+                              << "'): the picture differs from Cairo's";
+        all.insert(all.end(), direct.begin(), direct.end());
+    }
+    return all;
+}
+
 // Every picture a learner waits at is the same, pixel for pixel, whether
 // the dots were set directly or every one filled through Cairo.
 TEST(SmallDiscs, EveryStepOfEveryPageIsThePictureCairoDraws) {
-    int compared = 0, with_dots = 0;
-    for (const ProgramSettings& settings : all_programs()) {
-        platform_detail::fill_small_discs_through_cairo(false);
-        const std::vector<Step> direct = walk_steps(settings.id);
-        platform_detail::fill_small_discs_through_cairo(true);
-        const std::vector<Step> through_cairo = walk_steps(settings.id);
-        platform_detail::fill_small_discs_through_cairo(false);
-        ASSERT_EQ(direct.size(), through_cairo.size()) << settings.id;
-        int reported = 0;
-        for (std::size_t i = 0; i < direct.size(); ++i) {
-            ++compared;
-            if (direct[i].dots > 0) ++with_dots;
-            if (direct[i].fingerprint != through_cairo[i].fingerprint && ++reported <= 3)
-                ADD_FAILURE() << settings.id << " page " << direct[i].page << " (keys '" << direct[i].keys
-                              << "'): the picture differs from Cairo's";
-        }
-    }
+    const std::vector<Step> steps =
+        expect_every_picture_as_cairo_draws(platform_detail::fill_small_discs_through_cairo);
+    const auto with_dots = std::count_if(steps.begin(), steps.end(), [](const Step& s) { return s.dots > 0; });
     EXPECT_GT(with_dots, 100) << "steps that draw dots";
-    std::printf("%d steps compared, %d of them with dots\n", compared, with_dots);
+    std::printf("%zu steps compared, %ld of them with dots\n", steps.size(), static_cast<long>(with_dots));
 }
 
 // The same for the glyphs of the texts, set directly where their pixels are
 // known or every one drawn through Cairo: every byte of every picture.
 TEST(Glyphs, EveryStepOfEveryPageIsThePictureCairoDraws) {
-    int compared = 0;
-    for (const ProgramSettings& settings : all_programs()) {
-        platform_detail::draw_glyphs_through_cairo(false);
-        const std::vector<Step> direct = walk_steps(settings.id);
-        platform_detail::draw_glyphs_through_cairo(true);
-        const std::vector<Step> through_cairo = walk_steps(settings.id);
-        platform_detail::draw_glyphs_through_cairo(false);
-        ASSERT_EQ(direct.size(), through_cairo.size()) << settings.id;
-        int reported = 0;
-        for (std::size_t i = 0; i < direct.size(); ++i) {
-            ++compared;
-            if (direct[i].fingerprint != through_cairo[i].fingerprint && ++reported <= 3)
-                ADD_FAILURE() << settings.id << " page " << direct[i].page << " (keys '" << direct[i].keys
-                              << "'): the picture differs from Cairo's";
-        }
-    }
-    std::printf("%d steps compared\n", compared);
+    const std::vector<Step> steps =
+        expect_every_picture_as_cairo_draws(platform_detail::draw_glyphs_through_cairo);
+    std::printf("%zu steps compared\n", steps.size());
 }
 
 }  // namespace

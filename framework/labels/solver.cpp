@@ -247,18 +247,24 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishe
         pairs_went->push_back({recalls[i], recalls[j], legible_only, std::move(others), found, a, b});
         return found;
     };
+    // Labels i and j placed again together, where they have places for it,
+    // their texts on the ground moved with them (two labels placed again
+    // both have inks, so both have texts); false where they have none.
+    auto settle_pair = [&](std::size_t i, std::size_t j, bool legible_only) {
+        const std::size_t ti = *text_of[i], tj = *text_of[j];
+        Placed a, b;
+        if (!pair_again(i, j, ti, tj, a, b, legible_only)) return false;
+        placed[i] = a, placed[j] = b;
+        ground.texts[ti] = a.ink;
+        ground.texts[tj] = b.ink;
+        return true;
+    };
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
             const int asked = room_between_texts(placed[i].ink, placed[j].ink);
             if (blank_between(placed[i].ink, placed[j].ink, asked) >= asked) continue;
-            // Two inks short of room between them are both drawn: each has its text.
-            const std::size_t ti = *text_of[i], tj = *text_of[j];
-            Placed a, b;
             // Of no clear places apart, legible ones.
-            if (!pair_again(i, j, ti, tj, a, b, false)) continue;
-            placed[i] = a, placed[j] = b;
-            ground.texts[ti] = a.ink;
-            ground.texts[tj] = b.ink;
+            settle_pair(i, j, false);
         }
     // A label whose strokes break round it, where another text stood in the
     // way of a legible place in sight and a neighbour stands by the place
@@ -269,13 +275,7 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishe
         if (!placed[i].halo || !placed[i].texts_in_the_way || !text_of[i]) continue;
         for (std::size_t j = 0; j < placed.size(); ++j) {
             if (j == i || !text_of[j] || blank_between_boxes(wishes[i].ink, placed[j].ink) >= room_beside_text) continue;
-            const std::size_t ti = *text_of[i], tj = *text_of[j];
-            Placed a, b;
-            if (!pair_again(i, j, ti, tj, a, b, true)) continue;
-            placed[i] = a, placed[j] = b;
-            ground.texts[ti] = a.ink;
-            ground.texts[tj] = b.ink;
-            break;
+            if (settle_pair(i, j, true)) break;
         }
     }
     return placed;
