@@ -89,7 +89,9 @@ TEST(Legibility, WhereNoPlaceIsLegibleTheStrokesBreakRoundTheName) {
         EXPECT_EQ(halos[0].num(1), placed.ink.y0 - 2);
         EXPECT_EQ(halos[0].num(2), placed.ink.x1 + 2);
         EXPECT_EQ(halos[0].num(3), placed.ink.y1 + 2);
-        if (on_a_crossing) EXPECT_GE(from_crossing.from_strokes, 1) << "the name stands on a line through its point";
+        if (on_a_crossing) {
+            EXPECT_GE(from_crossing.from_strokes, 1) << "the name stands on a line through its point";
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "framework/framework.h"
 #include "framework/labels/candidates.h"
 #include "framework/labels/move_maps.h"
+#include "framework/labels/room.h"
 #include "headless_run.h"
 
 namespace lesson {
@@ -193,6 +194,38 @@ TEST(LabelMaps, ATextsFieldGivesTheBlankPixelsItsRunsGive) {
                         if (field.blank(ink, enough, dx, dy) != plain && ++disagreements <= 3)
                             ADD_FAILURE() << "ground " << n << ", move (" << dx << ", " << dy << "), enough " << enough;
                     }
+            EXPECT_EQ(disagreements, 0) << "ground " << n;
+        }
+    });
+}
+
+// What the searches of one ink's moves keep of a text answers as the rule
+// does when asked again, by another search of the same ink and with more or
+// less room asked: the blank px exactly below the room asked, else the room.
+TEST(LabelMaps, WhatAMoveKeptOfATextAnswersAsTheRuleAskedAgain) {
+    run_case([&] {
+        RandomGround make(5);
+        for (int n = 0; n < 4; ++n) {
+            const Spot centre{make.uniform(120, 1320), make.uniform(120, 780)};
+            labels::Ground ground;
+            ground.add_text(labels::text_ink(centre, to_cp932(letters[n % 5])));
+            const labels::Ink ink = labels::text_ink(make.near(centre, 10), to_cp932(letters[(n + 1) % 5]));
+            const int reach = 20;
+            int disagreements = 0;
+            // Three searches in turn, each asking every move with a room
+            // drawn afresh: a small room first leaves only "at least" kept.
+            for (int search = 0; search < 3; ++search) {
+                labels::TextRooms texts(ground, &ink, reach);
+                for (int dy = -reach; dy <= reach; ++dy)
+                    for (int dx = -reach; dx <= reach; ++dx) {
+                        const labels::Ink moved = labels::shifted(ink, dx, dy);
+                        const int enough = std::uniform_int_distribution<int>(0, labels::room_beside_text)(make.random);
+                        const int plain = labels::blank_between(moved, ground.texts[0], enough);
+                        if (texts.blank(moved, 0, enough) != plain && ++disagreements <= 3)
+                            ADD_FAILURE() << "ground " << n << ", search " << search << ", move (" << dx << ", " << dy
+                                          << "), enough " << enough;
+                    }
+            }
             EXPECT_EQ(disagreements, 0) << "ground " << n;
         }
     });

@@ -66,13 +66,12 @@ const std::vector<std::int32_t>& order_of_bits(int reach) {
     return orders.emplace(reach, std::move(order)).first->second;
 }
 
-Moves texts_short(const Ground& ground, const Wish& wish, LabelRecall* recall) {
+Moves texts_short(const Ground& ground, const Wish& wish) {
     Moves short_of = no_moves(wish.reach);
     for (const Ink& text : ground.texts) {
         if (!text_within(text, wish.ink, wish.reach)) continue;
-        const Moves own = recall ? Moves{} : moves_short_of_text(text, wish.ink, wish.reach);
-        const Moves& of = recall ? recall->short_of_text(text, wish) : own;
-        for (std::size_t i = 0; i < short_of.bits.size(); ++i) short_of.bits[i] |= of.bits[i];
+        const std::shared_ptr<const Moves> of = kept_short_of_text(text, wish.ink, wish.reach);
+        for (std::size_t i = 0; i < short_of.bits.size(); ++i) short_of.bits[i] |= of->bits[i];
     }
     return short_of;
 }

@@ -109,11 +109,10 @@ inline bool faced_or_outside(const Ground& ground, const Ink& ink, int dx, int d
 
 // Where the ink would stand short of the texts' room at each move (room_of
 // on a ground that asks no text's room on every row it shares): the maps of
-// the texts within reach joined, each kept by the label's recall where it
-// has one. A search with a recall asks them once this many of its places
-// have fallen short of the texts' room (fewer cost less asked one by one;
-// without a recall to keep them, they cost more than the asks they spare).
-Moves texts_short(const Ground& ground, const Wish& wish, LabelRecall* recall);
+// the texts within reach joined, each kept by the two inks. A search with a
+// recall asks them once this many of its places have fallen short of the
+// texts' room (fewer cost less asked one by one).
+Moves texts_short(const Ground& ground, const Wish& wish);
 inline constexpr int short_before_a_map = 8;
 
 // The moves at which nothing the label's maps hold touches its ink (a blank

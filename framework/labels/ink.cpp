@@ -176,8 +176,6 @@ bool same_ink(const Ink& a, const Ink& b) {
     return true;
 }
 
-namespace {
-
 std::uint64_t ink_key(const Ink& ink) {
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&h](int v) { h = (h ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(v))) * 1099511628211ull; };
@@ -186,25 +184,9 @@ std::uint64_t ink_key(const Ink& ink) {
     return h;
 }
 
-}  // namespace
-
 std::shared_ptr<const TextField> text_field(const Ink& text) {
-    struct Kept {
-        Ink text;
-        std::shared_ptr<const TextField> field;
-    };
-    // A figure the learner moves meets new texts at every place: the fields
-    // kept are forgotten all at once past a few figures' worth.
-    constexpr std::size_t most_kept = 256;
-    static auto* kept = new std::unordered_map<std::uint64_t, std::vector<Kept>>();
-    static std::size_t count = 0;
-    if (count >= most_kept) kept->clear(), count = 0;
-    std::vector<Kept>& alike = (*kept)[ink_key(text)];
-    for (const Kept& k : alike)
-        if (same_ink(k.text, text)) return k.field;
-    alike.push_back({text, std::make_shared<const TextField>(text)});
-    ++count;
-    return alike.back().field;
+    static auto* kept = new KeptByInks<const TextField>(256);
+    return kept->get(text, Ink{}, 0, [&] { return std::make_shared<const TextField>(text); });
 }
 
 bool side_by_side(const Ink& a, const Ink& b) {

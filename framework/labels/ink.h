@@ -3,8 +3,10 @@
 // never from glyph shapes typed into code; and the distances between inks.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/globals.h"
@@ -56,6 +58,47 @@ void keeping_label_globals(const std::function<void()>& work);
 
 // Whether two inks are the same pixels: the same box and the same runs.
 bool same_ink(const Ink& a, const Ink& b);
+// A hash of the ink's box and runs, to keep what is found of it by.
+std::uint64_t ink_key(const Ink& ink);
+
+// What is worked out from two inks and a reach (one ink: the second empty),
+// kept by them for the figures to come. A figure the learner moves meets new
+// inks at every place: what is kept is forgotten all at once past `most`.
+template <class Value>
+class KeptByInks {
+public:
+    explicit KeptByInks(std::size_t most) : most_(most) {}
+    // The value kept for the inks and reach; where there is none, `make()`'s, kept.
+    template <class Make>
+    std::shared_ptr<Value> get(const Ink& a, const Ink& b, int reach, const Make& make) {
+        if (count_ >= most_) kept_.clear(), count_ = 0;
+        std::vector<Kept>& alike = kept_[key(a, b, reach)];
+        for (const Kept& k : alike)
+            if (k.reach == reach && same_ink(k.a, a) && same_ink(k.b, b)) return k.value;
+        alike.push_back({a, b, reach, make()});
+        ++count_;
+        return alike.back().value;
+    }
+    // The value kept for the inks and reach; none where none is.
+    std::shared_ptr<Value> find(const Ink& a, const Ink& b, int reach) const {
+        if (const auto alike = kept_.find(key(a, b, reach)); alike != kept_.end())
+            for (const Kept& k : alike->second)
+                if (k.reach == reach && same_ink(k.a, a) && same_ink(k.b, b)) return k.value;
+        return nullptr;
+    }
+
+private:
+    struct Kept {
+        Ink a, b;
+        int reach;
+        std::shared_ptr<Value> value;
+    };
+    static std::uint64_t key(const Ink& a, const Ink& b, int reach) {
+        return (ink_key(a) * 1099511628211ull) ^ ink_key(b) ^ static_cast<std::uint64_t>(reach);
+    }
+    std::unordered_map<std::uint64_t, std::vector<Kept>> kept_;
+    std::size_t count_ = 0, most_;
+};
 
 // Blank px between two inks (-1 where they touch or overlap), counted up to
 // `enough`: a pair further apart answers `enough`.

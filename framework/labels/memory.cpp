@@ -205,16 +205,6 @@ void LabelRecall::forget_ground(bool shared_too) {
     went.clear();
 }
 
-const Moves& LabelRecall::short_of_text(const Ink& text, const Wish& wish) {
-    for (const ShortOfText& s : short_of_texts)
-        if (same_ink(s.text, text)) return s.moves;
-    // A figure's labels stand in a few places each: a label meets few texts.
-    constexpr std::size_t most_kept = 64;
-    if (short_of_texts.size() >= most_kept) short_of_texts.clear();
-    short_of_texts.push_back({text, moves_short_of_text(text, wish.ink, wish.reach)});
-    return short_of_texts.back().moves;
-}
-
 const Placed* LabelRecall::went_among(const std::vector<Ink>& texts) const {
     for (const Went& w : went) {
         std::size_t read = 0;

@@ -317,6 +317,12 @@ Moves moves_short_of_text(const Ink& text, const Ink& ink, int reach) {
     return short_of;
 }
 
+std::shared_ptr<const Moves> kept_short_of_text(const Ink& text, const Ink& ink, int reach, bool make) {
+    static auto* kept = new KeptByInks<const Moves>(256);
+    if (!make) return kept->find(text, ink, reach);
+    return kept->get(text, ink, reach, [&] { return std::make_shared<const Moves>(moves_short_of_text(text, ink, reach)); });
+}
+
 Moves no_moves(int reach) { return moves_meeting({}, {}, reach); }
 
 Moves blocked_moves(const Ground& ground, const Ink& ink, int reach) {

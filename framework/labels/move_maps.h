@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "ground.h"
@@ -49,6 +50,9 @@ Moves moves_touching(const std::vector<Ink>& texts, const Ink& ink, int reach);
 // from one above or below), as room_of counts it on a ground that does not
 // ask a text's room on every row it shares.
 Moves moves_short_of_text(const Ink& text, const Ink& ink, int reach);
+// The same map, kept by the two inks and the reach for the searches to come
+// (not `make`: only where it is kept already; none where it is not).
+std::shared_ptr<const Moves> kept_short_of_text(const Ink& text, const Ink& ink, int reach, bool make = true);
 // Whether the text stands near enough the ink's moves to ask room of any.
 bool text_within(const Ink& text, const Ink& ink, int reach);
 

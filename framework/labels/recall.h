@@ -202,15 +202,6 @@ struct LabelRecall {
         return std::max(depth[k], line_depth(ground, at(), enough, split));
     }
 
-    // The moves at which it stands short of the room each text asks, kept
-    // by the text's ink (the same text wherever the other labels stand).
-    struct ShortOfText {
-        Ink text;
-        Moves moves;
-    };
-    std::vector<ShortOfText> short_of_texts;
-    const Moves& short_of_text(const Ink& text, const Wish& wish);
-
     // Makes the maps of strokes, dots and marks for the wish's whole reach.
     void make(const Ground& ground, const Wish& wish);
     // The moves blocked by strokes or dots within `reach` at least.

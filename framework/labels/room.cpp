@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <utility>
 
 namespace lesson::labels {
@@ -102,13 +104,64 @@ std::vector<const Ground::Line*> lines_through(const Ground& ground, Spot point)
     return through;
 }
 
+namespace {
+
+// What the moves of one ink found of one text, a byte a move (row by row
+// from dy = -reach, dx = -reach first): 0 not asked yet; below 128, that
+// many blank px and 3 more, exactly; from 128 on, at least that many less
+// 128.
+using MoveAnswers = std::vector<unsigned char>;
+constexpr int answers_at_least = 128;
+constexpr int most_blank_kept = 100;
+
+std::shared_ptr<MoveAnswers> answers_of(const Ink& ink, const Ink& text, int reach) {
+    static auto* kept = new KeptByInks<MoveAnswers>(256);
+    const auto side = static_cast<std::size_t>(2 * reach + 1);
+    return kept->get(ink, text, reach, [&] { return std::make_shared<MoveAnswers>(side * side, 0); });
+}
+
+}  // namespace
+
+TextRooms::TextRooms(const Ground& ground, const Ink* moves_of, int reach)
+    : ground_(ground),
+      moves_of_(moves_of && !moves_of->empty() && reach >= 0 ? moves_of : nullptr),
+      reach_(reach),
+      asked_(ground.texts.size()),
+      fields_(ground.texts.size()),
+      answers_(moves_of_ ? ground.texts.size() : 0) {}
+
 int TextRooms::blank(const Ink& ink, std::size_t text, int enough) {
+    // Where the ink is the searched one moved, what that move found before.
+    unsigned char* kept = nullptr;
+    if (moves_of_ && enough >= 0 && enough <= most_blank_kept) {
+        const Ink& from = *moves_of_;
+        const int dx = ink.x0 - from.x0, dy = ink.y0 - from.y0;
+        if (std::abs(dx) <= reach_ && std::abs(dy) <= reach_ && ink.x1 - ink.x0 == from.x1 - from.x0 &&
+            ink.y1 - ink.y0 == from.y1 - from.y0 && ink.runs.size() == from.runs.size()) {
+            if (!answers_[text]) answers_[text] = answers_of(from, ground_.texts[text], reach_);
+            kept = &(*answers_[text])[static_cast<std::size_t>(dy + reach_) * static_cast<std::size_t>(2 * reach_ + 1) +
+                                       static_cast<std::size_t>(dx + reach_)];
+            if (*kept >= answers_at_least) {
+                if (enough <= *kept - answers_at_least) return enough;
+            } else if (*kept != 0) {
+                return std::min(*kept - 3, enough);
+            }
+        }
+    }
     // A field costs as much as a few dozen asks pairing runs.
     constexpr int asks_before_a_field = 8;
     const Ink& t = ground_.texts[text];
     if (!fields_[text] && enough <= TextField::margin && ++asked_[text] >= asks_before_a_field) fields_[text] = text_field(t);
-    if (fields_[text] && enough <= TextField::margin) return fields_[text]->blank(ink, enough);
-    return blank_between(ink, t, enough);
+    const int blank = fields_[text] && enough <= TextField::margin ? fields_[text]->blank(ink, enough)
+                                                                   : blank_between(ink, t, enough);
+    // Counted up to `enough`: below it, the blank px exactly; at it, at least so many.
+    if (kept) {
+        if (blank < enough && blank >= -2)
+            *kept = static_cast<unsigned char>(blank + 3);
+        else if (blank == enough && answers_at_least + enough > *kept)
+            *kept = static_cast<unsigned char>(answers_at_least + enough);
+    }
+    return blank;
 }
 
 Room room_of(const Ground& ground, const Ink& ink, int enough, const Room* known, float known_depth, TextRooms* texts) {

@@ -54,16 +54,23 @@ struct Room {
 
 // The texts of a ground as one search asks about them: a text asked about
 // often has its field made (TextField), and later asks read it off; the
-// same answers as blank_between.
+// same answers as blank_between. Where the search goes through the moves of
+// one ink (`moves_of`, up to `reach` each way) and asks only of inks moved
+// so, what each move found of a text is kept by the two inks for the
+// searches to come: a figure places its labels again and again among the
+// same texts, over its tries and rounds.
 class TextRooms {
 public:
-    explicit TextRooms(const Ground& ground) : ground_(ground), asked_(ground.texts.size()), fields_(ground.texts.size()) {}
+    explicit TextRooms(const Ground& ground, const Ink* moves_of = nullptr, int reach = 0);
     int blank(const Ink& ink, std::size_t text, int enough);
 
 private:
     const Ground& ground_;
+    const Ink* moves_of_ = nullptr;
+    int reach_ = 0;
     std::vector<int> asked_;
     std::vector<std::shared_ptr<const TextField>> fields_;
+    std::vector<std::shared_ptr<std::vector<unsigned char>>> answers_;
 };
 
 // The room the ink keeps on the ground; counting stops once it falls short

@@ -321,7 +321,7 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
                 room = room_asked(ground, texts, c.ink(), recall, 0, &full_room);
                 if (!room.clear()) {
                     if (++short_of_texts == short_before_a_map && recall && !ground.beside_on_every_row)
-                        texts_map = texts_short(ground, wish, recall);
+                        texts_map = texts_short(ground, wish);
                     return true;
                 }
             }
@@ -411,7 +411,7 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
     // otherwise, the label recorded out of sight, unless those touch a text
     // too. A label placed so that strokes touch it has them broken round it.
     Looking looking(ground, wish, recall && recall->layers ? recall->layers->split.pieces : static_cast<std::size_t>(-1));
-    TextRooms texts(ground);
+    TextRooms texts(ground, &wish.ink, wish.reach);
     auto broken_round = [](Placed p) {
         p.halo = !p.ink.empty() && (p.room.from_strokes < 1 || p.room.from_dots < 1 || p.room.in_face);
         return p;

@@ -57,7 +57,7 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
     const bool mapped = recall && recall->made;
     int short_of_texts = 0;
     std::optional<Moves> texts_map;
-    TextRooms texts(ground);
+    TextRooms texts(ground, &wish.ink, wish.reach);
     for_each_place(
         wish, Test::belongs, recall, mapped ? sight : nullptr,
         [&](std::size_t k, int dx, int dy) {
@@ -82,7 +82,7 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
                     room = room_of(ground, c.ink(), 2, &room, -1, &texts);
                     if (!room.legible()) {
                         if (!room.texts_kept() && ++short_of_texts == short_before_a_map && !ground.beside_on_every_row)
-                            texts_map = texts_short(ground, wish, recall);
+                            texts_map = texts_short(ground, wish);
                         return true;
                     }
                 }
@@ -90,7 +90,7 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
                 room = room_of(ground, c.ink(), 0, &full_room, -1, &texts);
                 if (!room.clear()) {
                     if (++short_of_texts == short_before_a_map && recall && !ground.beside_on_every_row)
-                        texts_map = texts_short(ground, wish, recall);
+                        texts_map = texts_short(ground, wish);
                     return true;
                 }
             }
@@ -123,23 +123,23 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
     std::vector<signed char> apart_by(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), -1);
     // Asked of the field of the second one's ink where they are asked about
     // often (the same blank px, each ink moved by the other's move).
-    std::optional<TextField> field_b;
+    std::shared_ptr<const TextField> field_b;
     int asked = 0;
     // Where they are asked about very often (two labels with no places
     // apart go through every pair), one map answers all the rest: the
     // differences at which the second one's ink stands short of the room
-    // from the first's.
-    std::optional<Moves> short_by_difference;
+    // from the first's. Made for these two inks before, it answers all.
+    std::shared_ptr<const Moves> short_by_difference = kept_short_of_text(wa.ink, wb.ink, span, false);
     int asked_in_all = 0;
     auto apart = [&](signed char& known, const Placed& p, const Placed& q) {
         if (known < 0) {
             constexpr int asks_before_a_map = 256;
             if (!short_by_difference && ++asked_in_all >= asks_before_a_map)
-                short_by_difference = moves_short_of_text(wa.ink, wb.ink, span);
+                short_by_difference = kept_short_of_text(wa.ink, wb.ink, span);
             if (short_by_difference) return (known = !short_by_difference->at(q.dx - p.dx, q.dy - p.dy)) == 1;
             const int need = room_between_texts(p.ink, q.ink);
             constexpr int asks_before_a_field = 32;
-            if (!field_b && ++asked >= asks_before_a_field && !wb.ink.empty()) field_b.emplace(wb.ink);
+            if (!field_b && ++asked >= asks_before_a_field && !wb.ink.empty()) field_b = text_field(wb.ink);
             const int blank = field_b && need <= TextField::margin && !wa.ink.empty()
                                   ? field_b->blank(wa.ink, need, p.dx - q.dx, p.dy - q.dy)
                                   : blank_between(p.ink, q.ink, need);
@@ -148,35 +148,44 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
         return known == 1;
     };
     // What the pairs are weighed by, of each of the second one's places, side
-    // by side: its move's cost, how far it falls short of its room, and where
-    // its move stands among the differences (the two moves' difference is the
-    // first one's part plus this).
+    // by side: how far it falls short of its room, its move's cost, where its
+    // move stands among the differences (the two moves' difference is the
+    // first one's part plus this), and the place.
     struct Second {
-        int cost, short_by;
+        int short_by, cost;
         std::ptrdiff_t at;
+        std::size_t j;
     };
     std::vector<Second> seconds;
     seconds.reserve(cb.size());
-    for (const Placed& q : cb)
+    for (std::size_t j = 0; j < cb.size(); ++j) {
+        const Placed& q = cb[j];
         seconds.push_back(
-            {q.dx * q.dx + q.dy * q.dy, q.room.short_by, static_cast<std::ptrdiff_t>(q.dy) * side + q.dx});
-    // Each one's places come nearest first: past the best pair's cost,
-    // none further on can better it. Of legible places, the pair that falls
-    // least short of its room comes first, then the one that moves least.
+            {q.room.short_by, q.dx * q.dx + q.dy * q.dy, static_cast<std::ptrdiff_t>(q.dy) * side + q.dx, j});
+    }
+    // The pair that falls least short of its room stands best, then the one
+    // that moves least; of pairs that stand alike, the first found. The
+    // second one's places, the least short first, then the nearest (as they
+    // come, where they stand alike): for each of the first one's places,
+    // the first apart is its best, and past the best pair found none can
+    // better it.
+    std::stable_sort(seconds.begin(), seconds.end(), [](const Second& x, const Second& y) {
+        return x.short_by != y.short_by ? x.short_by < y.short_by : x.cost < y.cost;
+    });
     int best_cost = 1 << 30, best_short = legible ? 1 << 30 : 0;
     bool found = false;
     for (const Placed& p : ca) {
         const int p_cost = p.dx * p.dx + p.dy * p.dy;
+        // The first one's places come nearest first.
         if (p_cost >= best_cost && p.room.short_by >= best_short) break;
         signed char* const by_p = apart_by.data() + (static_cast<std::ptrdiff_t>(span - p.dy) * side + span - p.dx);
-        for (std::size_t j = 0; j < seconds.size(); ++j) {
-            const Second& q = seconds[j];
+        for (const Second& q : seconds) {
             const int cost = p_cost + q.cost;
             const int short_by = p.room.short_by + q.short_by;
-            if (!legible && cost >= best_cost) break;
-            if (short_by > best_short || (short_by == best_short && cost >= best_cost)) continue;
-            if (!apart(by_p[q.at], p, cb[j])) continue;
-            best_cost = cost, best_short = short_by, a = p, b = cb[j], found = true;
+            if (short_by > best_short || (short_by == best_short && cost >= best_cost)) break;
+            if (!apart(by_p[q.at], p, cb[q.j])) continue;
+            best_cost = cost, best_short = short_by, a = p, b = cb[q.j], found = true;
+            break;
         }
     }
     return found;
