@@ -119,16 +119,23 @@ Moves moves_meeting(const Blocked& map, const Ink& ink, int reach, int first = -
     // so that a run of that width starting at j meets the map there. The
     // rows are kept with two blank words after each, so that the words a run
     // reads past the row's end read as blank.
-    std::vector<int> widths;
-    for (const InkRun& r : ink.runs) widths.push_back(r.x1 - r.x0);
-    std::sort(widths.begin(), widths.end());
-    widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
+    // The runs by width (of runs as wide, in the ink's order).
+    thread_local std::vector<std::pair<int, const InkRun*>> by_width;
+    by_width.clear();
+    for (const InkRun& r : ink.runs)
+        if (r.x1 > r.x0) by_width.push_back({r.x1 - r.x0, &r});
+    std::stable_sort(by_width.begin(), by_width.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Only the map's rows from the first to the last with a bit are read.
     const int padded = words + 2;
     thread_local std::vector<std::uint64_t> spread;
-    spread.assign(static_cast<std::size_t>(padded) * static_cast<std::size_t>(map.height), 0);
-    for (int r = top; r <= bottom; ++r)
-        std::copy_n(map.bits.data() + static_cast<std::size_t>(r) * words, words,
-                    spread.begin() + static_cast<std::ptrdiff_t>(r) * padded);
+    if (spread.size() < static_cast<std::size_t>(padded) * static_cast<std::size_t>(map.height))
+        spread.resize(static_cast<std::size_t>(padded) * static_cast<std::size_t>(map.height));
+    for (int r = top; r <= bottom; ++r) {
+        std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * padded;
+        std::copy_n(map.bits.data() + static_cast<std::size_t>(r) * words, words, row);
+        row[words] = row[words + 1] = 0;
+    }
     auto or_shifted = [&](int by) {  // each bit j of spread also takes bit j + by
         const int skip = by / word_bits, offset = by % word_bits;
         for (int r = top; r <= bottom; ++r) {
@@ -142,30 +149,35 @@ Moves moves_meeting(const Blocked& map, const Ink& ink, int reach, int first = -
     };
     const int out_words = moves.row_words;
     int covered = 1;
-    for (const int width : widths) {
-        if (width <= 0) continue;
+    for (const auto& [width, run] : by_width) {
         while (covered < width) {
             const int by = std::min(covered, width - covered);
             or_shifted(by);
             covered += by;
         }
-        for (const InkRun& r : ink.runs) {
-            if (r.x1 - r.x0 != width) continue;
-            const int across = r.x0 - ink.x0, down = r.y - ink.y0;
-            const int word = across / word_bits, offset = across % word_bits;
-            // The run moved by (dx, dy) starts at map bit across + reach + dx
-            // on map row down + reach + dy: only the map's rows with a bit.
-            const int from = std::max(first, top - down), to = std::min(last, bottom - down);
-            for (int dy = from; dy <= to; ++dy) {
-                const std::uint64_t* row = spread.data() + static_cast<std::size_t>(down + dy) * padded + word;
-                std::uint64_t* out = moves.bits.data() + static_cast<std::size_t>(dy) * out_words;
-                if (offset == 0)
-                    for (int k = 0; k < out_words; ++k) out[k] |= row[k];
-                else
-                    for (int k = 0; k < out_words; ++k) out[k] |= (row[k] >> offset) | (row[k + 1] << (word_bits - offset));
+        const InkRun& r = *run;
+        const int across = r.x0 - ink.x0, down = r.y - ink.y0;
+        const int word = across / word_bits, offset = across % word_bits;
+        // The run moved by (dx, dy) starts at map bit across + reach + dx
+        // on map row down + reach + dy: only the map's rows with a bit.
+        const int from = std::max(first, top - down), to = std::min(last, bottom - down);
+        const std::uint64_t* row = spread.data() + static_cast<std::size_t>(down + from) * padded + word;
+        std::uint64_t* out = moves.bits.data() + static_cast<std::size_t>(from) * out_words;
+        if (offset == 0) {
+            for (int dy = from; dy <= to; ++dy, row += padded, out += out_words)
+                for (int k = 0; k < out_words; ++k) out[k] |= row[k];
+        } else if (out_words == 2) {
+            // The usual reach: two words a row of moves.
+            const int back = word_bits - offset;
+            for (int dy = from; dy <= to; ++dy, row += padded, out += 2) {
+                out[0] |= (row[0] >> offset) | (row[1] << back);
+                out[1] |= (row[1] >> offset) | (row[2] << back);
             }
+        } else {
+            for (int dy = from; dy <= to; ++dy, row += padded, out += out_words)
+                for (int k = 0; k < out_words; ++k) out[k] |= (row[k] >> offset) | (row[k + 1] << (word_bits - offset));
         }
-    }
+}
     return moves;
 }
 

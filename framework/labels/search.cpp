@@ -320,7 +320,7 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
                 // Not blocked: all the room from strokes and dots.
                 room = room_asked(ground, texts, c.ink(), recall, 0, &full_room);
                 if (!room.clear()) {
-                    if (++short_of_texts == short_before_a_map && recall && !ground.beside_on_every_row)
+                    if (++short_of_texts == short_before_a_map && !ground.beside_on_every_row)
                         texts_map = texts_short(ground, wish);
                     return true;
                 }

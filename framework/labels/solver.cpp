@@ -89,7 +89,7 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
             } else if (!texts_map) {
                 room = room_of(ground, c.ink(), 0, &full_room, -1, &texts);
                 if (!room.clear()) {
-                    if (++short_of_texts == short_before_a_map && recall && !ground.beside_on_every_row)
+                    if (++short_of_texts == short_before_a_map && !ground.beside_on_every_row)
                         texts_map = texts_short(ground, wish);
                     return true;
                 }
