@@ -308,7 +308,7 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
                     cairo_show_text(mask, shown.c_str());
                 };
                 key = GlyphKey{font, font_matrix.xx, font_matrix.yx, font_matrix.xy, font_matrix.yy, shown,
-                               pen_at - whole_x, line_at - whole_y};
+                               pixel_phase(pen_at - whole_x), pixel_phase(line_at - whole_y)};
                 if (set_directly)
                     known_pixels = &glyph_runs(*key, left, top, left + ink.width, top + ink.height, painter,
                                                static_cast<int>(whole_x), static_cast<int>(whole_y));

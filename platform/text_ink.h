@@ -39,9 +39,15 @@ struct GlyphKey {
     const void* face;
     double xx, yx, xy, yy;
     std::string text;
-    double fraction_x, fraction_y;  // of the origin, past its whole pixel
+    double fraction_x, fraction_y;  // of the origin, past its whole pixel (pixel_phase)
     auto operator<=>(const GlyphKey&) const = default;
 };
+// Where a glyph's origin stands past its whole pixel (`fraction`, 0 to 1),
+// as far as the pixels it sets tell: Cairo keeps the point to a 256th of a
+// pixel and sets a glyph's image at the nearest whole pixel, so a glyph sets
+// the same pixels from its whole pixel to short of half a pixel past it (0)
+// and from there on (1).
+double pixel_phase(double fraction);
 // A glyph noted as above, `key` saying what it paints with its origin at
 // whole pixel (origin_x, origin_y) plus the key's fractions.
 void note_text_ink(double x0, double y0, double x1, double y1, int colour, GlyphPainter paint, GlyphKey key,

@@ -181,6 +181,76 @@ Moves moves_meeting(const Blocked& map, const Ink& ink, int reach, int first = -
     return moves;
 }
 
+// Each bit j of the rows from `top` to `bottom` (each `padded` words, the
+// last two blank) also takes the bits j + 1 to j + length - 1 of its row.
+void spread_across(std::vector<std::uint64_t>& rows, int padded, int top, int bottom, int length) {
+    const int words = padded - 2;
+    for (int covered = 1; covered < length;) {
+        const int by = std::min(covered, length - covered), skip = by / word_bits, offset = by % word_bits;
+        for (int r = top; r <= bottom; ++r) {
+            std::uint64_t* row = rows.data() + static_cast<std::size_t>(r) * padded;
+            // Ascending: word k reads words k + skip and after, not yet changed.
+            for (int k = 0; k + skip < words; ++k) {
+                const std::uint64_t low = row[k + skip], high = row[k + skip + 1];
+                row[k] |= offset == 0 ? low : (low >> offset) | (high << (word_bits - offset));
+            }
+        }
+        covered += by;
+    }
+}
+
+// The text's pixels over a box of the page (x0, y0, width by height), grown
+// by `room` px every way (across, down or slanting): grown across, then down,
+// each by doubling the run of pixels a bit stands for.
+Blocked grown_text(const Ink& text, int room, int x0, int y0, int width, int height) {
+    Blocked b;
+    b.x0 = x0, b.y0 = y0, b.width = std::max(width, 0), b.height = std::max(height, 0);
+    b.words = (b.width + word_bits - 1) / word_bits;
+    b.bits.assign(static_cast<std::size_t>(b.words) * static_cast<std::size_t>(b.height), 0);
+    if (b.words == 0 || b.height == 0) return b;
+    // The text's pixels from `room` px before the box on, across and down:
+    // bit j of row r grown stands for the pixels j to j + 2 room of rows r
+    // to r + 2 room, which is pixel (x0 + j, y0 + r) grown.
+    const int fx0 = x0 - room, fy0 = y0 - room, fw = b.width + 2 * room, fh = b.height + 2 * room;
+    const int padded = (fw + word_bits - 1) / word_bits + 2;
+    thread_local std::vector<std::uint64_t> rows;
+    rows.assign(static_cast<std::size_t>(padded) * static_cast<std::size_t>(fh), 0);
+    int top = fh, bottom = -1;
+    for (const InkRun& r : text.runs) {
+        const int y = r.y - fy0;
+        const int from = std::max(r.x0 - fx0, 0), to = std::min(r.x1 - fx0, fw);
+        if (y < 0 || y >= fh || from >= to) continue;
+        std::uint64_t* row = rows.data() + static_cast<std::size_t>(y) * padded;
+        for (int x = from; x < to;) {
+            const int bit = x % word_bits, n = std::min(word_bits - bit, to - x);
+            row[x / word_bits] |= (n == word_bits ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1)) << bit;
+            x += n;
+        }
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    if (bottom < 0) return b;
+    const int length = 2 * room + 1;
+    spread_across(rows, padded, top, bottom, length);
+    // Down: each row also takes the rows after it, up to length - 1 further.
+    for (int covered = 1; covered < length;) {
+        const int by = std::min(covered, length - covered);
+        // Ascending: row r reads row r + by, not yet changed.
+        for (int r = std::max(top - (length - 1), 0); r + by <= bottom; ++r) {
+            std::uint64_t* row = rows.data() + static_cast<std::size_t>(r) * padded;
+            const std::uint64_t* below = row + static_cast<std::size_t>(by) * padded;
+            for (int k = 0; k < padded - 2; ++k) row[k] |= below[k];
+        }
+        covered += by;
+    }
+    for (int r = 0; r < b.height; ++r)
+        std::copy_n(rows.data() + static_cast<std::size_t>(r) * padded, b.words,
+                    b.bits.data() + static_cast<std::size_t>(r) * b.words);
+    if (b.width % word_bits != 0)
+        for (int r = 0; r < b.height; ++r)
+            b.bits[static_cast<std::size_t>(r) * b.words + b.words - 1] &= (1ull << (b.width % word_bits)) - 1;
+    return b;
+}
+
 // The least distance between the segment a-b and the square of pixel (x, y).
 double segment_to_pixel(double ax, double ay, double bx, double by, int x, int y) {
     const double x0 = x, y0 = y, x1 = x + 1.0, y1 = y + 1.0;
@@ -306,23 +376,8 @@ Moves moves_short_of_text(const Ink& text, const Ink& ink, int reach) {
     }
     for (const int room : {room_from_text, room_beside_text}) {
         if (room == room_beside_text && first > last) continue;
-        Blocked map;
-        map.x0 = ink.x0 - reach, map.y0 = ink.y0 - reach;
-        map.width = ink.x1 - ink.x0 + 1 + 2 * reach, map.height = ink.y1 - ink.y0 + 1 + 2 * reach;
-        map.words = (map.width + word_bits - 1) / word_bits;
-        map.bits.assign(static_cast<std::size_t>(map.words) * static_cast<std::size_t>(map.height), 0);
-        for (const InkRun& r : text.runs) {
-            const int x0 = std::max(r.x0 - room, map.x0), x1 = std::min(r.x1 - 1 + room, map.x0 + map.width - 1);
-            if (x0 > x1) continue;
-            for (int y = std::max(r.y - room, map.y0); y <= std::min(r.y + room, map.y0 + map.height - 1); ++y) {
-                std::uint64_t* row = map.bits.data() + static_cast<std::size_t>(y - map.y0) * static_cast<std::size_t>(map.words);
-                for (int x = x0 - map.x0; x <= x1 - map.x0;) {
-                    const int bit = x % word_bits, n = std::min(word_bits - bit, x1 - map.x0 - x + 1);
-                    row[x / word_bits] |= (n == word_bits ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1)) << bit;
-                    x += n;
-                }
-            }
-        }
+        const Blocked map = grown_text(text, room, ink.x0 - reach, ink.y0 - reach, ink.x1 - ink.x0 + 1 + 2 * reach,
+                                       ink.y1 - ink.y0 + 1 + 2 * reach);
         const Moves near = room == room_from_text ? moves_meeting(map, ink, reach) : moves_meeting(map, ink, reach, first, last);
         for (std::size_t i = 0; i < short_of.bits.size(); ++i) short_of.bits[i] |= near.bits[i];
     }

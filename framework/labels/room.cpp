@@ -114,8 +114,11 @@ using MoveAnswers = std::vector<unsigned char>;
 constexpr int answers_at_least = 128;
 constexpr int most_blank_kept = 100;
 
-std::shared_ptr<MoveAnswers> answers_of(const Ink& ink, const Ink& text, int reach) {
+// What the moves of the ink found of the text, kept before (or, `make`,
+// kept from now on); none where nothing is.
+std::shared_ptr<MoveAnswers> answers_of(const Ink& ink, const Ink& text, int reach, bool make) {
     static auto* kept = new KeptByInks<MoveAnswers>(256);
+    if (!make) return kept->find(ink, text, reach);
     const auto side = static_cast<std::size_t>(2 * reach + 1);
     return kept->get(ink, text, reach, [&] { return std::make_shared<MoveAnswers>(side * side, 0); });
 }
@@ -126,11 +129,24 @@ TextRooms::TextRooms(const Ground& ground, const Ink* moves_of, int reach)
     : ground_(ground),
       moves_of_(moves_of && !moves_of->empty() && reach >= 0 ? moves_of : nullptr),
       reach_(reach),
+      last_short_(ground.texts.size()),
       asked_(ground.texts.size()),
+      short_(ground.texts.size()),
+      looked_up_(moves_of_ ? ground.texts.size() : 0),
       fields_(ground.texts.size()),
       answers_(moves_of_ ? ground.texts.size() : 0) {}
 
 int TextRooms::blank(const Ink& ink, std::size_t text, int enough) {
+    const int blank = blank_asked(ink, text, enough);
+    if (blank < enough) ++short_[text], last_short_ = text;
+    return blank;
+}
+
+int TextRooms::blank_asked(const Ink& ink, std::size_t text, int enough) {
+    // A field costs as much as a few dozen asks pairing runs; what the moves
+    // found is kept for a text asked as often (or found kept already).
+    constexpr int asks_before_a_field = 8;
+    const bool often = asked_[text] + 1 >= asks_before_a_field;
     // Where the ink is the searched one moved, what that move found before.
     unsigned char* kept = nullptr;
     if (moves_of_ && enough >= 0 && enough <= most_blank_kept) {
@@ -138,20 +154,22 @@ int TextRooms::blank(const Ink& ink, std::size_t text, int enough) {
         const int dx = ink.x0 - from.x0, dy = ink.y0 - from.y0;
         if (std::abs(dx) <= reach_ && std::abs(dy) <= reach_ && ink.x1 - ink.x0 == from.x1 - from.x0 &&
             ink.y1 - ink.y0 == from.y1 - from.y0 && ink.runs.size() == from.runs.size()) {
-            if (!answers_[text]) answers_[text] = answers_of(from, ground_.texts[text], reach_);
-            kept = &(*answers_[text])[static_cast<std::size_t>(dy + reach_) * static_cast<std::size_t>(2 * reach_ + 1) +
-                                       static_cast<std::size_t>(dx + reach_)];
-            if (*kept >= answers_at_least) {
-                if (enough <= *kept - answers_at_least) return enough;
-            } else if (*kept != 0) {
-                return std::min(*kept - 3, enough);
+            if (!looked_up_[text]) answers_[text] = answers_of(from, ground_.texts[text], reach_, false), looked_up_[text] = true;
+            if (!answers_[text] && often) answers_[text] = answers_of(from, ground_.texts[text], reach_, true);
+            if (answers_[text]) {
+                kept = &(*answers_[text])[static_cast<std::size_t>(dy + reach_) * static_cast<std::size_t>(2 * reach_ + 1) +
+                                           static_cast<std::size_t>(dx + reach_)];
+                if (*kept >= answers_at_least) {
+                    if (enough <= *kept - answers_at_least) return enough;
+                } else if (*kept != 0) {
+                    return std::min(*kept - 3, enough);
+                }
             }
         }
     }
-    // A field costs as much as a few dozen asks pairing runs.
-    constexpr int asks_before_a_field = 8;
     const Ink& t = ground_.texts[text];
-    if (!fields_[text] && enough <= TextField::margin && ++asked_[text] >= asks_before_a_field) fields_[text] = text_field(t);
+    ++asked_[text];
+    if (!fields_[text] && enough <= TextField::margin && often) fields_[text] = text_field(t);
     const int blank = fields_[text] && enough <= TextField::margin ? fields_[text]->blank(ink, enough)
                                                                    : blank_between(ink, t, enough);
     // Counted up to `enough`: below it, the blank px exactly; at it, at least so many.

@@ -63,12 +63,19 @@ class TextRooms {
 public:
     explicit TextRooms(const Ground& ground, const Ink* moves_of = nullptr, int reach = 0);
     int blank(const Ink& ink, std::size_t text, int enough);
+    // The text last asked that stood nearer than the room asked of it (none:
+    // the ground's count of texts), and how many asks each text did so.
+    std::size_t last_short() const { return last_short_; }
+    int times_short(std::size_t text) const { return short_[text]; }
 
 private:
+    int blank_asked(const Ink& ink, std::size_t text, int enough);
     const Ground& ground_;
     const Ink* moves_of_ = nullptr;
     int reach_ = 0;
-    std::vector<int> asked_;
+    std::size_t last_short_;
+    std::vector<int> asked_, short_;
+    std::vector<bool> looked_up_;
     std::vector<std::shared_ptr<const TextField>> fields_;
     std::vector<std::shared_ptr<std::vector<unsigned char>>> answers_;
 };

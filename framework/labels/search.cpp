@@ -299,31 +299,25 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
         // leave open are gone through, from where the search stands.
         const LinesOfSight* sight = looking && !wish.belongs.sight.empty() ? &looking->lines(Test::belongs) : nullptr;
         const int t = static_cast<int>(Test::belongs);
-        // Where many places fall short of the texts' room, the texts' maps
-        // answer the rest (where the ink keeps it, with strokes and dots
-        // blocking nothing, it keeps every room).
-        int short_of_texts = 0;
-        std::optional<Moves> texts_map;
+        // Where a text leaves many places short of its room, its map passes
+        // over the rest it crowds.
+        TextsShort texts_map(ground, wish);
         // Takes the candidate where it keeps clear and, asked last, stands in
         // sight; false where the search is over.
         // The questions the maps and the box answer, asked of a move before
         // what it names: whether it may keep clear.
         auto may_keep_clear = [&](int dx, int dy) {
             if (faced_or_outside(ground, wish.ink, dx, dy)) return false;
-            if (!texts_map) return true;
+            if (!texts_map.any()) return true;
             if (recall) recall->asked.take(wish.ink, dx, dy);
-            return !texts_map->at(dx, dy);
+            return !texts_map.at(dx, dy);
         };
         auto clear_place = [&](const Candidate& c, bool sight_asked) {
-            Room room;
-            if (!texts_map) {
-                // Not blocked: all the room from strokes and dots.
-                room = room_asked(ground, texts, c.ink(), recall, 0, &full_room);
-                if (!room.clear()) {
-                    if (++short_of_texts == short_before_a_map && !ground.beside_on_every_row)
-                        texts_map = texts_short(ground, wish);
-                    return true;
-                }
+            // Not blocked: all the room from strokes and dots.
+            const Room room = room_asked(ground, texts, c.ink(), recall, 0, &full_room);
+            if (!room.clear()) {
+                texts_map.fell_short(texts);
+                return true;
             }
             if (!sight_asked && sight && !(recall ? recall->in_sight_at(t, c.k, *sight, c.moved) : sight->clear(c.ink())))
                 return true;

@@ -55,9 +55,10 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
     const LinesOfSight* sight = wish.belongs.sight.empty() ? nullptr : &looking.lines(Test::belongs);
     const int t = static_cast<int>(Test::belongs);
     const bool mapped = recall && recall->made;
-    int short_of_texts = 0;
-    std::optional<Moves> texts_map;
     TextRooms texts(ground, &wish.ink, wish.reach);
+    // Where a text leaves many places short of its room, its map passes
+    // over the rest it crowds.
+    TextsShort texts_map(ground, wish);
     for_each_place(
         wish, Test::belongs, recall, mapped ? sight : nullptr,
         [&](std::size_t k, int dx, int dy) {
@@ -66,31 +67,22 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
                 if (!mapped && sight && recall && recall->known_out_of_sight(t, k)) return Next::pass;
                 if (blocked.at(dx, dy)) return Next::pass;
             }
-            if (faced_or_outside(ground, wish.ink, dx, dy) || (texts_map && texts_map->at(dx, dy))) return Next::pass;
+            if (faced_or_outside(ground, wish.ink, dx, dy) || texts_map.at(dx, dy)) return Next::pass;
             return Next::ask;
         },
         [&](const Candidate& c) {
-            // Where many places fall short of the texts' room, the texts'
-            // maps answer the rest (where the ink keeps it, with strokes and
-            // dots blocking nothing, it keeps every room).
             Room room;
             if (legible) {
                 room.from_strokes = recall->blank_strokes(c.dx, c.dy), room.from_dots = recall->blank_dots(c.dx, c.dy);
-                if (texts_map) {
-                    room.short_by = std::max({room_from_stroke - room.from_strokes, room_from_dot - room.from_dots, 0});
-                } else {
-                    room = room_of(ground, c.ink(), 2, &room, -1, &texts);
-                    if (!room.legible()) {
-                        if (!room.texts_kept() && ++short_of_texts == short_before_a_map && !ground.beside_on_every_row)
-                            texts_map = texts_short(ground, wish);
-                        return true;
-                    }
+                room = room_of(ground, c.ink(), 2, &room, -1, &texts);
+                if (!room.legible()) {
+                    if (!room.texts_kept()) texts_map.fell_short(texts);
+                    return true;
                 }
-            } else if (!texts_map) {
+            } else {
                 room = room_of(ground, c.ink(), 0, &full_room, -1, &texts);
                 if (!room.clear()) {
-                    if (++short_of_texts == short_before_a_map && !ground.beside_on_every_row)
-                        texts_map = texts_short(ground, wish);
+                    texts_map.fell_short(texts);
                     return true;
                 }
             }
