@@ -50,6 +50,9 @@ void fill_small_discs_through_cairo(bool always);
 // device pixel a logical pixel; `true` has Cairo draw every one (to compare
 // the two).
 void draw_glyphs_through_cairo(bool always);
+// The same for the lines: set directly where their pixels are known, or
+// (`always`) every one stroked through Cairo.
+void draw_lines_through_cairo(bool always);
 // Opens the font faces the first pages draw with. The window calls it on a
 // thread of its own while it opens the display, before anything is drawn.
 void load_first_faces();

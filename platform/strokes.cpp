@@ -87,14 +87,48 @@ void mark_stroke(double half) {
     cairo_path_destroy(path);
 }
 
+// False: every line is stroked through Cairo (to compare the two).
+bool line_shortcut = true;
+
+// The pixels of a stroke, known before (`pixels`: the ink Cairo strokes for
+// it), set straight into the surface in colour c; false where Cairo is to
+// stroke it: at another scale than one device pixel a logical pixel, or
+// where a halo stands near it (Cairo leaves the halo blank).
+bool set_stroke_pixels(const InkRuns& pixels, int c) {
+    if (!line_shortcut || scale_x != 1 || scale_y != 1 || pixels.empty()) return false;
+    int x0 = width_px, y0 = height_px, x1 = -1, y1 = -1;
+    for (const InkRun& r : pixels) x0 = std::min(x0, r.x0), x1 = std::max(x1, r.x1), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
+    if (halo_meets(x0 - 1, y0 - 1, x1 + 1, y1 + 1)) return false;
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return false;
+    cairo_surface_flush(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const std::uint32_t pixel = stroke_pixel(c);
+    for (const InkRun& r : pixels) {
+        if (r.y < 0 || r.y >= height_px) continue;
+        const int from = std::max(r.x0, 0), to = std::min(r.x1, width_px);
+        if (from < to)
+            std::fill_n(reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(r.y) * stride) + from, to - from,
+                        pixel);
+    }
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_px), y1 = std::min(y1 + 1, height_px);
+    if (x0 < x1 && y0 < y1) cairo_surface_mark_dirty_rectangle(surface, x0, y0, x1 - x0, y1 - y0);
+    return true;
+}
+
 // A stroke or a fill of a figure leaves the halos round labels blank
 // (halos.cpp); `breaks` false: a box that erases or fills a part of the
-// page, which takes everything under it.
-void stroke_in(int colour, bool breaks = true) {
+// page, which takes everything under it. `pixels`: the stroke's pixels,
+// where they are known, set directly.
+void stroke_in(int colour, bool breaks = true, const InkRuns* pixels = nullptr) {
     set_colour(colour);
     const double width = std::clamp<double>(draw.line_width, 1, 1000);
     cairo_set_line_width(cr, width);
     mark_stroke(width / 2);
+    if (pixels && breaks && set_stroke_pixels(*pixels, colour)) {
+        cairo_new_path(cr);
+        return;
+    }
     if (breaks)
         paint_outside_halos([] { cairo_stroke(cr); });
     else
@@ -184,7 +218,10 @@ void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour, in
         if (!clip_segment(ax, ay, bx, by)) return;
         cairo_move_to(cr, ax + 0.5, ay + 0.5);
         cairo_line_to(cr, bx + 0.5, by + 0.5);
-        stroke_in(c);
+        // Its pixels, as its ink measures them (a figure's lines are most
+        // of them measured for its labels already).
+        const InkRuns pixels = line_shortcut && scale_x == 1 && scale_y == 1 ? line_ink(x1, y1, x2, y2) : InkRuns{};
+        stroke_in(c, true, &pixels);
         return;
     }
     double left = clamp_far(std::min(x1, x2)), right = clamp_far(std::max(x1, x2));
@@ -208,6 +245,8 @@ bool small_disc_shortcut = true;
 }  // namespace
 
 void platform_detail::fill_small_discs_through_cairo(bool always) { small_disc_shortcut = !always; }
+
+void platform_detail::draw_lines_through_cairo(bool always) { line_shortcut = !always; }
 
 namespace {
 

@@ -127,6 +127,23 @@ std::uint32_t shape_pixel(int c) {
     return pixels[c];
 }
 
+// The same where Cairo strokes a line over it.
+std::uint32_t stroke_pixel(int c) {
+    static std::uint32_t pixels[16];
+    static bool known[16];
+    if (!known[c]) {
+        pixels[c] = pixel_drawn(c, [] {
+            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+            cairo_set_line_width(cr, 1);
+            cairo_move_to(cr, 0, 2.5);
+            cairo_line_to(cr, 5, 2.5);
+            cairo_stroke(cr);
+        });
+        known[c] = true;
+    }
+    return pixels[c];
+}
+
 namespace {
 
 // Sets the device pixels `area` (inside the surface) to `pixel`: a row, then

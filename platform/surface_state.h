@@ -67,6 +67,8 @@ inline bool drawing() { return draw.measuring == 0; }
 // fills a curved shape over it: as a set pixel, but with the unused top
 // byte that Cairo's scan converter leaves set.
 std::uint32_t shape_pixel(int c);
+// ... and where Cairo strokes a line over it.
+std::uint32_t stroke_pixel(int c);
 // A filled box whose corners are whole logical pixels covers exactly the
 // device pixels between them: those are set directly. False for a box
 // between fractions of a pixel, which Cairo fills.

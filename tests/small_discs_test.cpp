@@ -1,8 +1,9 @@
 // The dots of dotted arcs, set straight into the surface, are the pixels
 // Cairo would have filled: disc by disc against Cairo itself, and on every
 // step of every page of every program against the same walk with every dot
-// filled through Cairo. The glyphs set straight into the surface likewise,
-// against the walk with every glyph drawn through Cairo.
+// filled through Cairo. The glyphs and the lines set straight into the
+// surface likewise, against the walk with every glyph drawn and every line
+// stroked through Cairo, and the lines by the halos of a crowded figure.
 #include <gtest/gtest.h>
 #include <cairo.h>
 
@@ -191,6 +192,53 @@ TEST(Glyphs, EveryStepOfEveryPageIsThePictureCairoDraws) {
     const std::vector<Step> steps =
         expect_every_picture_as_cairo_draws(platform_detail::draw_glyphs_through_cairo);
     std::printf("%zu steps compared\n", steps.size());
+}
+
+// The same for the lines, set directly from their measured pixels or every
+// one stroked through Cairo.
+TEST(Lines, EveryStepOfEveryPageIsThePictureCairoDraws) {
+    const std::vector<Step> steps = expect_every_picture_as_cairo_draws(platform_detail::draw_lines_through_cairo);
+    std::printf("%zu steps compared\n", steps.size());
+}
+
+// A label with no legible place has the strokes broken round it (a halo):
+// the lines near it are stroked through Cairo, which leaves the halo blank.
+// On Tamerlo 4-1, with A moved where the quadrilateral crowds its labels,
+// every picture is the same with lines set directly or all stroked by Cairo.
+TEST(Lines, TheStrokesBrokenRoundAHaloAreThePictureCairoDraws) {
+    auto repeat = [](const std::string& key, int times) {
+        std::string keys;
+        for (int i = 0; i < times; ++i) keys += key;
+        return keys;
+    };
+    // A to the top left corner, then along the rows to where names crowd.
+    const std::string to_crowd = "4{enter}1{enter}x" + repeat("{up}", 30) + repeat("{left}", 40) +
+                                 repeat("{down}", 14) + repeat("{right}", 27);
+    const std::vector<int> walk = testing::keys_of_notation(repeat("{right}", 5) + "{down}{down}" + repeat("{left}", 5));
+    auto pictures = [&](bool through_cairo, int& halos) {
+        platform_detail::draw_lines_through_cairo(through_cairo);
+        std::vector<std::uint64_t> prints;
+        std::size_t next = 0;
+        HeadlessOptions options;
+        options.keys = testing::keys_of_notation(to_crowd);
+        options.trace_sink = [&](const std::string& line) { halos += line.rfind("halo", 0) == 0; };
+        options.more_keys = [&]() -> std::vector<int> {
+            prints.push_back(surface_fingerprint());
+            if (next == walk.size()) return {};
+            return {walk[next++]};
+        };
+        program = find_program("tamerlo");
+        run_headless(PROGRAM_START, options);
+        platform_detail::draw_lines_through_cairo(false);
+        return prints;
+    };
+    int halos = 0, halos_through_cairo = 0;
+    const std::vector<std::uint64_t> direct = pictures(false, halos);
+    const std::vector<std::uint64_t> drawn_by_cairo = pictures(true, halos_through_cairo);
+    EXPECT_GT(halos, 0) << "the walk meets no halo";
+    EXPECT_EQ(halos, halos_through_cairo);
+    ASSERT_EQ(direct.size(), walk.size() + 1);
+    EXPECT_EQ(direct, drawn_by_cairo);
 }
 
 }  // namespace
