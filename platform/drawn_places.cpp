@@ -10,6 +10,7 @@
 namespace lesson::platform_detail {
 
 AreaList changed{256};
+bool showing_changes = true;
 std::vector<FlatArea> flats;
 AreaList drawn{256};
 std::uint32_t base_pixel = 0;
@@ -24,7 +25,7 @@ void mark_changed(double x0, double y0, double x1, double y1) {
     c = std::min(c, width_px);
     d = std::min(d, height_px);
     if (c <= a || d <= b) return;
-    changed.add({a, b, c, d});
+    if (showing_changes) changed.add({a, b, c, d});
     drawn.add({a, b, c, d});
 }
 

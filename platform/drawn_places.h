@@ -83,6 +83,10 @@ inline ChangedArea intersection(const ChangedArea& a, const ChangedArea& b) {
 // one corner and erases in another makes the window filter and send those
 // two places, not everything between them.
 extern AreaList changed;
+// Whether a window shows the surface, and so asks what changed: a run that
+// shows it nowhere (the headless runner) keeps neither the changed places
+// nor the flat boxes, only what is drawn.
+extern bool showing_changes;
 // Boxes set to one colour since the window last showed the surface, in order.
 extern std::vector<FlatArea> flats;
 // Outside these rectangles the surface is `base_pixel`, the colour it was

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backend.h"
+#include "drawn_places.h"
 
 namespace lesson {
 
@@ -61,6 +62,8 @@ private:
 
 int run_headless(void (*entry)(), const HeadlessOptions& options) {
     reset_run_state();
+    // Nothing shows the surface but the picture written at the end.
+    showing_changes = false;
     const int scale = std::clamp(options.scale, 1, 4);
     create_surface(logical_width * scale, logical_height * scale);
     RunState& state = run_state();

@@ -174,28 +174,30 @@ void fill_flat(const ChangedArea& area, std::uint32_t pixel) {
             ChangedArea part = intersection(d, area);
             if (part.empty()) continue;
             set_pixels(part, pixel);
-            parts.add(part);
+            if (showing_changes) parts.add(part);
         }
         drawn.remove_inside(area);
     } else {
         set_pixels(area, pixel);
-        parts.add(area);
+        if (showing_changes) parts.add(area);
         drawn.add(area);
     }
     cairo_surface_mark_dirty_rectangle(surface, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
-    // What was drawn inside it and not yet shown is gone; a flat area inside
-    // it hands on the pixels it was to set.
-    changed.remove_inside(area);
-    std::erase_if(flats, [&](const FlatArea& f) {
-        if (!inside(f.area, area)) return false;
-        for (const ChangedArea& part : f.parts) parts.add(part);
-        return true;
-    });
-    if (flats.size() >= 16) {
-        changed.add(flats.front().area);
-        flats.erase(flats.begin());
+    if (showing_changes) {
+        // What was drawn inside it and not yet shown is gone; a flat area
+        // inside it hands on the pixels it was to set.
+        changed.remove_inside(area);
+        std::erase_if(flats, [&](const FlatArea& f) {
+            if (!inside(f.area, area)) return false;
+            for (const ChangedArea& part : f.parts) parts.add(part);
+            return true;
+        });
+        if (flats.size() >= 16) {
+            changed.add(flats.front().area);
+            flats.erase(flats.begin());
+        }
+        if (!parts.areas.empty()) flats.push_back({area, pixel, std::move(parts.areas)});
     }
-    if (!parts.areas.empty()) flats.push_back({area, pixel, std::move(parts.areas)});
     const ChangedArea page{0, 0, width_px, height_px};
     if (inside(page, area)) {
         drawn.areas.clear();
@@ -213,7 +215,7 @@ void fill_flat(const ChangedArea& area, std::uint32_t pixel) {
                                     ChangedArea{a.x0 - 1, a.y0 - 1, a.x0 + 1, a.y1 + 1},
                                     ChangedArea{a.x1 - 1, a.y0 - 1, a.x1 + 1, a.y1 + 1}}) {
         ChangedArea cut = intersection(edge, page);
-        if (!cut.empty()) changed.add(cut);
+        if (!cut.empty() && showing_changes) changed.add(cut);
     }
 }
 
@@ -360,6 +362,8 @@ bool write_surface_png(const std::string& path) {
 void reset_draw_state() {
     draw = DrawState{};
     draw.font_name = "ｺﾞｼｯｸ"_sj;
+    // A window shows what changes (the headless runner says otherwise).
+    showing_changes = true;
     // A new run starts on an empty page.
     forget_all_text_ink();
     end_text_ink_preview();
