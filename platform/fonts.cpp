@@ -36,14 +36,13 @@ ResolvedFace resolved_face(const Text& name) {
 
 }  // namespace
 
-ResolvedFace resolve_face(const Text& name) {
-    // Asked at every text: the last name's answer is kept.
-    static Text last_name;
-    static ResolvedFace last;
-    static bool known = false;
-    if (known && name == last_name) return last;
-    last = resolved_face(name), last_name = name, known = true;
-    return last;
+const ResolvedFace& resolve_face(const Text& name) {
+    // Asked at every text, of a few names in turn (a formula's letters and
+    // the gothic between them): each name's answer is kept.
+    static std::unordered_map<Text, ResolvedFace> known;
+    auto it = known.find(name);
+    if (it == known.end()) it = known.emplace(name, resolved_face(name)).first;
+    return it->second;
 }
 
 namespace {

@@ -51,7 +51,7 @@ extern const std::string gothic_family;
 extern const std::string serif_family;
 
 // The face a program's font name draws with.
-ResolvedFace resolve_face(const Text& name);
+const ResolvedFace& resolve_face(const Text& name);
 // The face of that family, weight and slant, opened the first time it is asked for.
 const FontFace& font_face(const std::string& family, bool bold, bool italic);
 // The UTF-8 form of one CP932 character, or "" when it has no glyph.

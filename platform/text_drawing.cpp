@@ -232,7 +232,7 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
     double em_x = static_cast<double>(h) * draw.font_size;
     double em_y = static_cast<double>(v) * draw.font_size;
     if (!(em_x > 0 && em_y > 0) || em_x > far_away || em_y > far_away) return;
-    ResolvedFace resolved = resolve_face(draw.font_name);
+    const ResolvedFace& resolved = resolve_face(draw.font_name);
     const FontFace& face = font_face(resolved.family, draw.bold, draw.italic);
     cairo_matrix_t matrix;
     cairo_matrix_init_scale(&matrix, em_x, em_y);
