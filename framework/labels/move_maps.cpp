@@ -22,6 +22,23 @@ inline std::uint64_t bits_at(const std::uint64_t* row, int words, int at) {
 
 constexpr int word_bits = 64;
 
+// `count` words of a row of bits from bit `at` on (bits outside the row are
+// 0), into `out`.
+inline void words_at(const std::uint64_t* row, int words, int at, int count, std::uint64_t* out) {
+    const int first = at >> 6, offset = at & 63;
+    // Wholly inside the row, but for the word after the last read: one shift a word.
+    if (first >= 0 && first + count < words) {
+        if (offset == 0) {
+            std::copy_n(row + first, count, out);
+        } else {
+            for (int k = 0; k < count; ++k)
+                out[k] = (row[first + k] >> offset) | (row[first + k + 1] << (word_bits - offset));
+        }
+        return;
+    }
+    for (int k = 0; k < count; ++k) out[k] = bits_at(row, words, at + word_bits * k);
+}
+
 // A map of pixels over a box of the page, a bit a pixel, rows of words.
 struct Blocked {
     int x0 = 0, y0 = 0, width = 0, height = 0, words = 0;
@@ -49,8 +66,9 @@ Blocked grown_map(const Ground& ground, Ground::Layer layer, int grow, int x0, i
             const int y = y0 - grow + r;
             if (y < 0 || y >= Ground::height) continue;
             const std::uint64_t* page_row = ground.row(layer, y);
+            words_at(page_row, ground.row_words(), x0 - grow, span, read.data());
             bool any_set = false;
-            for (int k = 0; k < span; ++k) any_set |= (read[k] = bits_at(page_row, ground.row_words(), x0 - grow + 64 * k)) != 0;
+            for (int k = 0; k < span; ++k) any_set |= read[k] != 0;
             if (!any_set) continue;
             for (int g = 0; g < grow; ++g) {
                 // Each bit also set at its neighbours on either side.
@@ -167,12 +185,15 @@ Moves moves_meeting(const Blocked& map, const Ink& ink, int reach, int first = -
             for (int dy = from; dy <= to; ++dy, row += padded, out += out_words)
                 for (int k = 0; k < out_words; ++k) out[k] |= row[k];
         } else if (out_words == 2) {
-            // The usual reach: two words a row of moves.
+            // The usual reaches: two words a row of moves, or one.
             const int back = word_bits - offset;
             for (int dy = from; dy <= to; ++dy, row += padded, out += 2) {
                 out[0] |= (row[0] >> offset) | (row[1] << back);
                 out[1] |= (row[1] >> offset) | (row[2] << back);
             }
+        } else if (out_words == 1) {
+            const int back = word_bits - offset;
+            for (int dy = from; dy <= to; ++dy, row += padded, ++out) *out |= (row[0] >> offset) | (row[1] << back);
         } else {
             for (int dy = from; dy <= to; ++dy, row += padded, out += out_words)
                 for (int k = 0; k < out_words; ++k) out[k] |= (row[k] >> offset) | (row[k + 1] << (word_bits - offset));
@@ -442,7 +463,7 @@ std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, G
         for (int r = 0; r <= 2 * reach; ++r) {
             const std::uint64_t* row = meeting.bits.data() + static_cast<std::size_t>(r + most) * words;
             std::uint64_t* out = cut.bits.data() + static_cast<std::size_t>(r) * cut.row_words;
-            for (int k = 0; k < cut.row_words; ++k) out[k] = bits_at(row, words, most + 64 * k);
+            words_at(row, words, most, cut.row_words, out);
             const int tail = (2 * reach + 1) % word_bits;
             if (tail != 0) out[cut.row_words - 1] &= (1ull << tail) - 1;
         }
