@@ -97,7 +97,8 @@ bool line_shortcut = true;
 bool set_stroke_pixels(const InkRuns& pixels, int c) {
     if (!line_shortcut || scale_x != 1 || scale_y != 1 || pixels.empty()) return false;
     int x0 = width_px, y0 = height_px, x1 = -1, y1 = -1;
-    for (const InkRun& r : pixels) x0 = std::min(x0, r.x0), x1 = std::max(x1, r.x1), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
+    for (const InkRun& r : pixels)
+        x0 = std::min(x0, r.x0), x1 = std::max(x1, r.x1), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
     if (halo_meets(x0 - 1, y0 - 1, x1 + 1, y1 + 1)) return false;
     unsigned char* data = cairo_image_surface_get_data(surface);
     if (!data) return false;
@@ -108,8 +109,8 @@ bool set_stroke_pixels(const InkRuns& pixels, int c) {
         if (r.y < 0 || r.y >= height_px) continue;
         const int from = std::max(r.x0, 0), to = std::min(r.x1, width_px);
         if (from < to)
-            std::fill_n(reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(r.y) * stride) + from, to - from,
-                        pixel);
+            std::fill_n(reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(r.y) * stride) + from,
+                        to - from, pixel);
     }
     x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_px), y1 = std::min(y1 + 1, height_px);
     if (x0 < x1 && y0 < y1) cairo_surface_mark_dirty_rectangle(surface, x0, y0, x1 - x0, y1 - y0);

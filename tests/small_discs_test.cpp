@@ -214,7 +214,8 @@ TEST(Lines, TheStrokesBrokenRoundAHaloAreThePictureCairoDraws) {
     // A to the top left corner, then along the rows to where names crowd.
     const std::string to_crowd = "4{enter}1{enter}x" + repeat("{up}", 30) + repeat("{left}", 40) +
                                  repeat("{down}", 14) + repeat("{right}", 27);
-    const std::vector<int> walk = testing::keys_of_notation(repeat("{right}", 5) + "{down}{down}" + repeat("{left}", 5));
+    const std::vector<int> walk =
+        testing::keys_of_notation(repeat("{right}", 5) + "{down}{down}" + repeat("{left}", 5));
     auto pictures = [&](bool through_cairo, int& halos) {
         platform_detail::draw_lines_through_cairo(through_cairo);
         std::vector<std::uint64_t> prints;

@@ -408,7 +408,8 @@ Moves moves_short_of_text(const Ink& text, const Ink& ink, int reach) {
 std::shared_ptr<const Moves> kept_short_of_text(const Ink& text, const Ink& ink, int reach, bool make) {
     static auto* kept = new KeptByInks<const Moves>(256);
     if (!make) return kept->find(text, ink, reach);
-    return kept->get(text, ink, reach, [&] { return std::make_shared<const Moves>(moves_short_of_text(text, ink, reach)); });
+    return kept->get(text, ink, reach,
+                     [&] { return std::make_shared<const Moves>(moves_short_of_text(text, ink, reach)); });
 }
 
 Moves no_moves(int reach) { return moves_meeting({}, {}, reach); }

@@ -154,11 +154,15 @@ int TextRooms::blank_asked(const Ink& ink, std::size_t text, int enough) {
         const int dx = ink.x0 - from.x0, dy = ink.y0 - from.y0;
         if (std::abs(dx) <= reach_ && std::abs(dy) <= reach_ && ink.x1 - ink.x0 == from.x1 - from.x0 &&
             ink.y1 - ink.y0 == from.y1 - from.y0 && ink.runs.size() == from.runs.size()) {
-            if (!looked_up_[text]) answers_[text] = answers_of(from, ground_.texts[text], reach_, false), looked_up_[text] = true;
+            if (!looked_up_[text]) {
+                answers_[text] = answers_of(from, ground_.texts[text], reach_, false);
+                looked_up_[text] = true;
+            }
             if (!answers_[text] && often) answers_[text] = answers_of(from, ground_.texts[text], reach_, true);
             if (answers_[text]) {
-                kept = &(*answers_[text])[static_cast<std::size_t>(dy + reach_) * static_cast<std::size_t>(2 * reach_ + 1) +
-                                           static_cast<std::size_t>(dx + reach_)];
+                const auto side = static_cast<std::size_t>(2 * reach_ + 1);
+                kept = answers_[text]->data() + static_cast<std::size_t>(dy + reach_) * side +
+                       static_cast<std::size_t>(dx + reach_);
                 if (*kept >= answers_at_least) {
                     if (enough <= *kept - answers_at_least) return enough;
                 } else if (*kept != 0) {
