@@ -99,22 +99,7 @@ bool set_stroke_pixels(const InkRuns& pixels, int c) {
     int x0 = width_px, y0 = height_px, x1 = -1, y1 = -1;
     for (const InkRun& r : pixels)
         x0 = std::min(x0, r.x0), x1 = std::max(x1, r.x1), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
-    if (halo_meets(x0 - 1, y0 - 1, x1 + 1, y1 + 1)) return false;
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    if (!data) return false;
-    cairo_surface_flush(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const std::uint32_t pixel = stroke_pixel(c);
-    for (const InkRun& r : pixels) {
-        if (r.y < 0 || r.y >= height_px) continue;
-        const int from = std::max(r.x0, 0), to = std::min(r.x1, width_px);
-        if (from < to)
-            std::fill_n(reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(r.y) * stride) + from,
-                        to - from, pixel);
-    }
-    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_px), y1 = std::min(y1 + 1, height_px);
-    if (x0 < x1 && y0 < y1) cairo_surface_mark_dirty_rectangle(surface, x0, y0, x1 - x0, y1 - y0);
-    return true;
+    return !halo_meets(x0 - 1, y0 - 1, x1 + 1, y1 + 1) && set_runs(pixels, stroke_pixel(c));
 }
 
 // A stroke or a fill of a figure leaves the halos round labels blank
@@ -266,23 +251,7 @@ bool set_small_disc(double x, double y, double radius, double start_x, int colou
     if (!known &&
         !small_disc_pixels(x * scale_x, y * scale_y, radius * scale_x, start_x * scale_x, y * scale_y, measured))
         return false;
-    const std::vector<PixelRun>& runs = known ? *known : measured;
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    if (!data) return false;
-    cairo_surface_flush(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const std::uint32_t pixel = shape_pixel(colour);
-    for (const PixelRun& run : runs) {
-        if (run.y < 0 || run.y >= height_px) continue;
-        const int x0 = std::max(run.x0, 0), x1 = std::min(run.x1, width_px);
-        if (x0 < x1)
-            std::fill_n(reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(run.y) * stride) + x0, x1 - x0,
-                        pixel);
-    }
-    if (!runs.empty()) {
-        const int top = std::max(runs.front().y, 0), bottom = std::min(runs.back().y + 1, height_px);
-        if (top < bottom) cairo_surface_mark_dirty_rectangle(surface, 0, top, width_px, bottom - top);
-    }
+    if (!set_runs(known ? *known : measured, shape_pixel(colour))) return false;
     // Within the curves' control points, as a fill through Cairo marks it.
     mark_changed(x - radius, y - radius * 4 / 3, x + radius, y + radius * 4 / 3);
     return true;

@@ -95,19 +95,26 @@ std::uint32_t pixel_drawn(int c, void (*draw)()) {
 
 }  // namespace
 
+namespace {
+
+// The value a pixel of the surface holds in each palette colour where
+// `draw` drew it, learnt once for each colour.
+std::uint32_t pixel_learnt(std::uint32_t (&pixels)[16], bool (&known)[16], int c, void (*draw)()) {
+    if (!known[c]) pixels[c] = pixel_drawn(c, draw), known[c] = true;
+    return pixels[c];
+}
+
+}  // namespace
+
 // The value a pixel of the surface holds in palette colour c where it is
 // set to that colour (the boxes that erase, the cleared page).
 std::uint32_t palette_pixel(int c) {
     static std::uint32_t pixels[16];
     static bool known[16];
-    if (!known[c]) {
-        pixels[c] = pixel_drawn(c, [] {
-            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-            cairo_paint(cr);
-        });
-        known[c] = true;
-    }
-    return pixels[c];
+    return pixel_learnt(pixels, known, c, [] {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+    });
 }
 
 // The value a pixel of the surface holds in palette colour c where Cairo
@@ -116,32 +123,24 @@ std::uint32_t palette_pixel(int c) {
 std::uint32_t shape_pixel(int c) {
     static std::uint32_t pixels[16];
     static bool known[16];
-    if (!known[c]) {
-        pixels[c] = pixel_drawn(c, [] {
-            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-            cairo_arc(cr, 2.5, 2.5, 2, 0, 2 * M_PI);
-            cairo_fill(cr);
-        });
-        known[c] = true;
-    }
-    return pixels[c];
+    return pixel_learnt(pixels, known, c, [] {
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_arc(cr, 2.5, 2.5, 2, 0, 2 * M_PI);
+        cairo_fill(cr);
+    });
 }
 
 // The same where Cairo strokes a line over it.
 std::uint32_t stroke_pixel(int c) {
     static std::uint32_t pixels[16];
     static bool known[16];
-    if (!known[c]) {
-        pixels[c] = pixel_drawn(c, [] {
-            cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-            cairo_set_line_width(cr, 1);
-            cairo_move_to(cr, 0, 2.5);
-            cairo_line_to(cr, 5, 2.5);
-            cairo_stroke(cr);
-        });
-        known[c] = true;
-    }
-    return pixels[c];
+    return pixel_learnt(pixels, known, c, [] {
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_line_width(cr, 1);
+        cairo_move_to(cr, 0, 2.5);
+        cairo_line_to(cr, 5, 2.5);
+        cairo_stroke(cr);
+    });
 }
 
 namespace {

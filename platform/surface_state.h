@@ -69,6 +69,29 @@ inline bool drawing() { return draw.measuring == 0; }
 std::uint32_t shape_pixel(int c);
 // ... and where Cairo strokes a line over it.
 std::uint32_t stroke_pixel(int c);
+
+// Sets the device pixels of `runs` (each a row y and the columns x0 to x1,
+// x1 not included), moved (dx, dy), to `pixel`, past what Cairo draws, and
+// tells Cairo where they changed; false where the surface has no pixels.
+template <class Runs>
+bool set_runs(const Runs& runs, std::uint32_t pixel, int dx = 0, int dy = 0) {
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return false;
+    cairo_surface_flush(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    int x0 = width_px, y0 = height_px, x1 = 0, y1 = 0;
+    for (const auto& r : runs) {
+        const int y = r.y + dy;
+        if (y < 0 || y >= height_px) continue;
+        const int from = std::max(r.x0 + dx, 0), to = std::min(r.x1 + dx, width_px);
+        if (from >= to) continue;
+        std::fill_n(reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride) + from, to - from,
+                    pixel);
+        x0 = std::min(x0, from), x1 = std::max(x1, to), y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+    }
+    if (x0 < x1) cairo_surface_mark_dirty_rectangle(surface, x0, y0, x1 - x0, y1 - y0);
+    return true;
+}
 // A filled box whose corners are whole logical pixels covers exactly the
 // device pixels between them: those are set directly. False for a box
 // between fractions of a pixel, which Cairo fills.

@@ -125,24 +125,7 @@ void learn_glyph_pixel(const InkRuns& runs, int dx, int dy, int c) {
 // Sets the glyph's pixels, `runs` moved (dx, dy), to the value of colour c;
 // false where that value is not known yet.
 bool set_glyph_pixels(const InkRuns& runs, int dx, int dy, int c) {
-    if (!glyph_pixel_known[c]) return false;
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    if (!data) return false;
-    cairo_surface_flush(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const std::uint32_t pixel = glyph_pixel_of[c];
-    int x0 = width_px, y0 = height_px, x1 = 0, y1 = 0;
-    for (const InkRun& r : runs) {
-        const int y = r.y + dy;
-        if (y < 0 || y >= height_px) continue;
-        const int from = std::max(r.x0 + dx, 0), to = std::min(r.x1 + dx, width_px);
-        if (from >= to) continue;
-        std::uint32_t* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-        std::fill_n(row + from, to - from, pixel);
-        x0 = std::min(x0, from), x1 = std::max(x1, to), y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
-    }
-    if (x0 < x1) cairo_surface_mark_dirty_rectangle(surface, x0, y0, x1 - x0, y1 - y0);
-    return true;
+    return glyph_pixel_known[c] && set_runs(runs, glyph_pixel_of[c], dx, dy);
 }
 
 // One character in the font set on `cr` as it stands (face, size and the
