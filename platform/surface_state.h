@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 
 #include "backend.h"
@@ -77,19 +78,30 @@ template <class Runs>
 bool set_runs(const Runs& runs, std::uint32_t pixel, int dx = 0, int dy = 0) {
     unsigned char* data = cairo_image_surface_get_data(surface);
     if (!data) return false;
+    int x0 = std::numeric_limits<int>::max(), y0 = x0, x1 = std::numeric_limits<int>::min(), y1 = x1;
+    for (const auto& r : runs)
+        if (r.x1 > r.x0)
+            x0 = std::min(x0, r.x0), x1 = std::max(x1, r.x1), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y + 1);
+    if (x0 >= x1) return true;
+    x0 += dx, x1 += dx, y0 += dy, y1 += dy;
     cairo_surface_flush(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    int x0 = width_px, y0 = height_px, x1 = 0, y1 = 0;
+    // Most runs of a glyph or a slanting line are a few pixels long, and
+    // most stand wholly on the surface: then they are set as they are.
+    const bool inside = x0 >= 0 && y0 >= 0 && x1 <= width_px && y1 <= height_px;
     for (const auto& r : runs) {
         const int y = r.y + dy;
-        if (y < 0 || y >= height_px) continue;
-        const int from = std::max(r.x0 + dx, 0), to = std::min(r.x1 + dx, width_px);
+        int from = r.x0 + dx, to = r.x1 + dx;
+        if (!inside) {
+            if (y < 0 || y >= height_px) continue;
+            from = std::max(from, 0), to = std::min(to, width_px);
+        }
         if (from >= to) continue;
-        std::fill_n(reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride) + from, to - from,
-                    pixel);
-        x0 = std::min(x0, from), x1 = std::max(x1, to), y0 = std::min(y0, y), y1 = std::max(y1, y + 1);
+        std::uint32_t* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+        for (int x = from; x < to; ++x) row[x] = pixel;
     }
-    if (x0 < x1) cairo_surface_mark_dirty_rectangle(surface, x0, y0, x1 - x0, y1 - y0);
+    x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_px), y1 = std::min(y1, height_px);
+    if (x0 < x1 && y0 < y1) cairo_surface_mark_dirty_rectangle(surface, x0, y0, x1 - x0, y1 - y0);
     return true;
 }
 // A filled box whose corners are whole logical pixels covers exactly the
