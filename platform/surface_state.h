@@ -104,6 +104,7 @@ bool set_runs(const Runs& runs, std::uint32_t pixel, int dx = 0, int dy = 0) {
     if (x0 < x1 && y0 < y1) cairo_surface_mark_dirty_rectangle(surface, x0, y0, x1 - x0, y1 - y0);
     return true;
 }
+
 // A filled box whose corners are whole logical pixels covers exactly the
 // device pixels between them: those are set directly. False for a box
 // between fractions of a pixel, which Cairo fills.
