@@ -109,7 +109,7 @@ inline bool faced_or_outside(const Ground& ground, const Ink& ink, int dx, int d
 }
 
 // The texts' maps one search of a label's places makes as it goes: a text
-// that has left this many of its places short of the text's room gets its
+// that has left this many of the search's places short of its room gets its
 // map (kept by the two inks), where the ink would stand short of it at each
 // move (room_of on a ground that asks no text's room on every row it
 // shares). The moves a mapped text crowds are passed over; the other places
