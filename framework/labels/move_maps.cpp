@@ -26,13 +26,16 @@ constexpr int word_bits = 64;
 // 0), into `out`.
 inline void words_at(const std::uint64_t* row, int words, int at, int count, std::uint64_t* out) {
     const int first = at >> 6, offset = at & 63;
-    // Wholly inside the row, but for the word after the last read: one shift a word.
-    if (first >= 0 && first + count < words) {
+    // Wholly inside the row: one shift a word; the row's last word has no
+    // word after it to take bits from.
+    if (first >= 0 && first + count <= words) {
         if (offset == 0) {
             std::copy_n(row + first, count, out);
         } else {
-            for (int k = 0; k < count; ++k)
+            const int followed = first + count < words ? count : count - 1;
+            for (int k = 0; k < followed; ++k)
                 out[k] = (row[first + k] >> offset) | (row[first + k + 1] << (word_bits - offset));
+            if (followed < count) out[followed] = row[first + followed] >> offset;
         }
         return;
     }
@@ -184,8 +187,15 @@ Moves moves_meeting(const Blocked& map, const Ink& ink, int reach, int first = -
         if (offset == 0) {
             for (int dy = from; dy <= to; ++dy, row += padded, out += out_words)
                 for (int k = 0; k < out_words; ++k) out[k] |= row[k];
+        } else if (out_words == 3) {
+            // The usual reaches: three words a row of moves, two or one.
+            const int back = word_bits - offset;
+            for (int dy = from; dy <= to; ++dy, row += padded, out += 3) {
+                out[0] |= (row[0] >> offset) | (row[1] << back);
+                out[1] |= (row[1] >> offset) | (row[2] << back);
+                out[2] |= (row[2] >> offset) | (row[3] << back);
+            }
         } else if (out_words == 2) {
-            // The usual reaches: two words a row of moves, or one.
             const int back = word_bits - offset;
             for (int dy = from; dy <= to; ++dy, row += padded, out += 2) {
                 out[0] |= (row[0] >> offset) | (row[1] << back);
