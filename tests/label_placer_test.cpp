@@ -412,29 +412,40 @@ TEST(LabelPlacer, TheMapsOfMovesAgreeWithTheRoomRule) {
             for (int k = 0; k < 3; ++k) ground.add_dot(dot_ink(near_centre(50).x, near_centre(50).y));
             ground.add_text(labels::text_ink(near_centre(50), to_cp932("B")));
             const labels::Ink ink = labels::text_ink(near_centre(20), to_cp932(letters[ground_number % 5]));
-            const int reach = 20;
-            const labels::Moves blocked = labels::blocked_moves(ground, ink, reach);
-            using Layer = labels::Ground::Layer;
-            const auto strokes = labels::near_moves(ground, ink, reach, Layer::strokes, labels::room_from_stroke);
-            const auto dots_near = labels::near_moves(ground, ink, reach, Layer::dots, labels::room_from_dot);
-            const auto marks = labels::near_moves(ground, ink, reach, Layer::marks, 0);
-            int disagreements = 0;
-            for (int dy = -reach; dy <= reach; ++dy)
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    const labels::Room room = labels::room_of(ground, labels::shifted(ink, dx, dy));
-                    bool agree = blocked.at(dx, dy) == (room.from_strokes < labels::room_from_stroke ||
-                                                        room.from_dots < labels::room_from_dot);
-                    for (int g = 0; g <= labels::room_from_stroke; ++g)
-                        agree = agree && strokes[static_cast<std::size_t>(g)].at(dx, dy) == (room.from_strokes < g);
-                    for (int g = 0; g <= labels::room_from_dot; ++g)
-                        agree = agree && dots_near[static_cast<std::size_t>(g)].at(dx, dy) == (room.from_dots < g);
-                    agree = agree && marks[0].at(dx, dy) == (room.from_strokes < 0 && room.from_marks < 0);
-                    if (!agree && ++disagreements <= 3)
-                        ADD_FAILURE() << "ground " << ground_number << ", move (" << dx << ", " << dy
-                                      << "): the maps and the room rule disagree (strokes " << room.from_strokes
-                                      << ", dots " << room.from_dots << ", marks " << room.from_marks << ")";
-                }
-            EXPECT_EQ(disagreements, 0) << "ground " << ground_number;
+            // Two long lines cross the whole reach, so that the farthest
+            // moves meet the ground too.
+            for (int k = 0; k < 2; ++k) {
+                RT_SET_LINE_WIDTH(std::floor(uniform(1, 5)));
+                const float slope = uniform(-1.5f, 1.5f), y = centre.y + uniform(-40, 40);
+                ground.add_line({centre.x - 130, y - 130 * slope}, {centre.x + 130, y + 130 * slope});
+            }
+            // A row of moves one word wide, two (the lengths' reach) and
+            // three (the names'): at the wider reaches every move of every
+            // seventh row, across the words' joins.
+            for (const auto& [reach, row_step] : {std::pair{20, 1}, std::pair{60, 7}, std::pair{80, 7}}) {
+                const labels::Moves blocked = labels::blocked_moves(ground, ink, reach);
+                using Layer = labels::Ground::Layer;
+                const auto strokes = labels::near_moves(ground, ink, reach, Layer::strokes, labels::room_from_stroke);
+                const auto dots_near = labels::near_moves(ground, ink, reach, Layer::dots, labels::room_from_dot);
+                const auto marks = labels::near_moves(ground, ink, reach, Layer::marks, 0);
+                int disagreements = 0;
+                for (int dy = -reach; dy <= reach; dy += row_step)
+                    for (int dx = -reach; dx <= reach; ++dx) {
+                        const labels::Room room = labels::room_of(ground, labels::shifted(ink, dx, dy));
+                        bool agree = blocked.at(dx, dy) == (room.from_strokes < labels::room_from_stroke ||
+                                                            room.from_dots < labels::room_from_dot);
+                        for (int g = 0; g <= labels::room_from_stroke; ++g)
+                            agree = agree && strokes[static_cast<std::size_t>(g)].at(dx, dy) == (room.from_strokes < g);
+                        for (int g = 0; g <= labels::room_from_dot; ++g)
+                            agree = agree && dots_near[static_cast<std::size_t>(g)].at(dx, dy) == (room.from_dots < g);
+                        agree = agree && marks[0].at(dx, dy) == (room.from_strokes < 0 && room.from_marks < 0);
+                        if (!agree && ++disagreements <= 3)
+                            ADD_FAILURE() << "ground " << ground_number << ", reach " << reach << ", move (" << dx << ", " << dy
+                                          << "): the maps and the room rule disagree (strokes " << room.from_strokes
+                                          << ", dots " << room.from_dots << ", marks " << room.from_marks << ")";
+                    }
+                EXPECT_EQ(disagreements, 0) << "ground " << ground_number << ", reach " << reach;
+            }
         }
     });
 }
