@@ -182,6 +182,8 @@ bool small_disc_pixels(double x, double y, double radius, double start_x, double
     auto nearest_boundary = [](Fixed v) { return static_cast<int>(floor_div(v + 127, 256)); };
     const int first_row = static_cast<int>(floor_div(highest - 128 + 255, 256));
     const int last_row = static_cast<int>(floor_div(lowest - 129, 256));
+    // A run a row at most: room for them all at once.
+    if (last_row >= first_row) runs.reserve(static_cast<std::size_t>(last_row - first_row + 1));
     for (int row = first_row; row <= last_row; ++row) {
         const Fixed centre = Fixed{row} * 256 + 128;
         Fixed cross[2];
