@@ -15,6 +15,7 @@
 #include "drawn_places.h"
 #include "kept_page.h"
 #include "small_discs.h"
+#include "stroked_lines.h"
 #include "surface_state.h"
 #include "text_ink.h"
 
@@ -387,6 +388,17 @@ InkRuns line_ink(float x1, float y1, float x2, float y2) {
     double ax = x1, ay = y1, bx = x2, by = y2;
     if (!clip_segment(ax, ay, bx, by)) return known[key] = {};
     const double width = std::clamp<double>(draw.line_width, 1, 1000);
+    // Worked out as Cairo strokes it where that is known: on the mask the
+    // line is measured on, placed as ink_of_shape places it.
+    const double mask_left = std::floor(clamp_far(std::min(ax, bx) - width)) - 3;
+    const double mask_top = std::floor(clamp_far(std::min(ay, by) - width)) - 3;
+    if (std::vector<PixelRun> pixels;
+        stroked_line_pixels(ax + 0.5, ay + 0.5, bx + 0.5, by + 0.5, width, mask_left != 0 || mask_top != 0, pixels)) {
+        InkRuns runs;
+        runs.reserve(pixels.size());
+        for (const PixelRun& p : pixels) runs.push_back({p.y, p.x0, p.x1});
+        return known[key] = std::move(runs);
+    }
     // A pixel is the line's where its centre falls within half the pen of
     // the segment (the round caps drawn to a tenth of a pixel): on a row,
     // only within the reach of the part of the segment as high as it.

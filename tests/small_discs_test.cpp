@@ -18,6 +18,7 @@
 #include "headless_run.h"
 #include "platform/backend.h"
 #include "platform/small_discs.h"
+#include "platform/stroked_lines.h"
 #include "programs/program_table.h"
 
 using lesson::testing::PageWalk;
@@ -192,6 +193,73 @@ TEST(Glyphs, EveryStepOfEveryPageIsThePictureCairoDraws) {
     const std::vector<Step> steps =
         expect_every_picture_as_cairo_draws(platform_detail::draw_glyphs_through_cairo);
     std::printf("%zu steps compared\n", steps.size());
+}
+
+// Random lines, each stroked by Cairo on a mask of its own as the runtime
+// measures a line (a translated mask, round caps, no smoothing), compared
+// row by row with the pixels the shortcut finds: ends anywhere, on whole
+// pixels, and lines all but level or upright, pens of every width the
+// lessons use and between. Nearly all are decided here.
+TEST(Lines, StrokedLinePixelsAreThePixelsCairoStrokes) {
+    std::mt19937 random(5);
+    auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
+    std::vector<platform_detail::PixelRun> mine;
+    const int lines = 6000;
+    int decided = 0, wrong = 0;
+    for (int k = 0; k < lines; ++k) {
+        float ax = static_cast<float>(uniform(100, 1300)), ay = static_cast<float>(uniform(100, 800));
+        float bx = ax + static_cast<float>(uniform(-300, 300)), by = ay + static_cast<float>(uniform(-300, 300));
+        if (k % 3 == 1) ax = std::round(ax), ay = std::round(ay), bx = std::round(bx), by = std::round(by);
+        if (k % 3 == 2) {  // whole pixels, all but level or upright
+            ax = std::round(ax), ay = std::round(ay);
+            const float along = std::round(static_cast<float>(uniform(1, 600))), off = std::round(static_cast<float>(uniform(-4, 4)));
+            if (k % 2) bx = ax + along, by = ay + off;
+            else bx = ax + off, by = ay + along;
+        }
+        const double width = k % 4 == 3 ? uniform(1, 7) : 1 + k % 7;
+        // The mask, placed as the runtime places it.
+        const int left = static_cast<int>(std::floor(std::min(ax, bx) - width)) - 3;
+        const int top = static_cast<int>(std::floor(std::min(ay, by) - width)) - 3;
+        const int w = static_cast<int>(std::ceil(std::max(ax, bx) + width)) + 4 - left;
+        const int h = static_cast<int>(std::ceil(std::max(ay, by) + width)) + 4 - top;
+        cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+        cairo_t* cr = cairo_create(mask);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_translate(cr, -left, -top);
+        cairo_set_line_width(cr, width);
+        cairo_move_to(cr, ax + 0.5, ay + 0.5);
+        cairo_line_to(cr, bx + 0.5, by + 0.5);
+        cairo_stroke(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(mask);
+        std::vector<platform_detail::PixelRun> cairos;
+        const unsigned char* data = cairo_image_surface_get_data(mask);
+        const int stride = cairo_image_surface_get_stride(mask);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w;) {
+                if (!data[y * stride + x]) {
+                    ++x;
+                    continue;
+                }
+                const int from = x;
+                while (x < w && data[y * stride + x]) ++x;
+                cairos.push_back({y + top, from + left, x + left});
+            }
+        cairo_surface_destroy(mask);
+        if (!platform_detail::stroked_line_pixels(ax + 0.5, ay + 0.5, bx + 0.5, by + 0.5, width, true, mine)) continue;
+        ++decided;
+        const bool same = mine.size() == cairos.size() &&
+                          std::equal(mine.begin(), mine.end(), cairos.begin(), [](const auto& p, const auto& q) {
+                              return p.y == q.y && p.x0 == q.x0 && p.x1 == q.x1;
+                          });
+        if (!same && ++wrong <= 3)
+            ADD_FAILURE() << "line (" << ax << ", " << ay << ") to (" << bx << ", " << by << "), pen " << width
+                          << ": " << mine.size() << " runs, Cairo's " << cairos.size();
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GE(decided, lines * 95 / 100);
 }
 
 // The same for the lines, set directly from their measured pixels or every
