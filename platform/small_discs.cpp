@@ -4,24 +4,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "cairo_fixed.h"
+
 namespace lesson::platform_detail {
 
 namespace {
 
-// Cairo's path coordinates: whole 256ths of a device pixel.
-using Fixed = std::int64_t;
-struct Point {
-    Fixed x, y;
-};
+using namespace cairo_fixed;
 
-// a / b rounded down (b > 0).
-Fixed floor_div(Fixed a, Fixed b) {
-    Fixed q = a / b;
-    if (a % b != 0 && a < 0) --q;
-    return q;
-}
-
-Fixed to_fixed(double v) { return static_cast<Fixed>(std::nearbyint(v * 256)); }
 double to_pixels(Fixed v) { return static_cast<double>(v) / 256; }
 
 // Cairo's flattening tolerance (its default, which we keep).

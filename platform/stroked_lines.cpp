@@ -6,24 +6,13 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "cairo_fixed.h"
+
 namespace lesson::platform_detail {
 
 namespace {
 
-// Cairo's numbers on the device: 256ths of a pixel.
-using Fixed = std::int64_t;
-struct Point {
-    Fixed x, y;
-};
-
-Fixed floor_div(Fixed a, Fixed b) {
-    Fixed q = a / b;
-    if (a % b != 0 && ((a < 0) != (b < 0))) --q;
-    return q;
-}
-
-// The nearest 256th, halves to even, as Cairo takes a number in.
-Fixed to_fixed(double v) { return static_cast<Fixed>(std::nearbyint(v * 256)); }
+using namespace cairo_fixed;
 
 // Cairo's order of directions: the smaller turn from a to b decides, and of
 // two directions exactly opposite, the one pointing right (or up where both
