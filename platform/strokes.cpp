@@ -389,11 +389,9 @@ InkRuns line_ink(float x1, float y1, float x2, float y2) {
     if (!clip_segment(ax, ay, bx, by)) return known[key] = {};
     const double width = std::clamp<double>(draw.line_width, 1, 1000);
     // Worked out as Cairo strokes it where that is known: on the mask the
-    // line is measured on, placed as ink_of_shape places it.
-    const double mask_left = std::floor(clamp_far(std::min(ax, bx) - width)) - 3;
-    const double mask_top = std::floor(clamp_far(std::min(ay, by) - width)) - 3;
-    if (std::vector<PixelRun> pixels;
-        stroked_line_pixels(ax + 0.5, ay + 0.5, bx + 0.5, by + 0.5, width, mask_left != 0 || mask_top != 0, pixels)) {
+    // line is measured on, moved as ink_of_shape moves it.
+    const bool moved = shape_mask_edge(std::min(ax, bx) - width) != 0 || shape_mask_edge(std::min(ay, by) - width) != 0;
+    if (std::vector<PixelRun> pixels; stroked_line_pixels(ax + 0.5, ay + 0.5, bx + 0.5, by + 0.5, width, moved, pixels)) {
         InkRuns runs;
         runs.reserve(pixels.size());
         for (const PixelRun& p : pixels) runs.push_back({p.y, p.x0, p.x1});

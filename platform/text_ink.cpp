@@ -32,6 +32,8 @@ namespace lesson {
 
 namespace platform_detail {
 
+int shape_mask_edge(double v) { return static_cast<int>(std::floor(clamp_far(v))) - 3; }
+
 namespace {
 
 // The pixels of a shape at one device pixel a logical pixel: a mask over a
@@ -81,8 +83,8 @@ int text_printed = 0;
 template <class Read>
 void paint_alone(double x0, double y0, double x1, double y1, const GlyphPainter& paint, Read read,
                  bool on_kept_blank = false) {
-    const int left = static_cast<int>(std::floor(clamp_far(x0))) - 3;
-    const int top = static_cast<int>(std::floor(clamp_far(y0))) - 3;
+    const int left = shape_mask_edge(x0);
+    const int top = shape_mask_edge(y0);
     const int width = static_cast<int>(std::ceil(clamp_far(x1))) + 4 - left;
     const int height = static_cast<int>(std::ceil(clamp_far(y1))) + 4 - top;
     if (width <= 0 || height <= 0 || static_cast<double>(width) * height > 16e6) return;

@@ -67,6 +67,9 @@ InkRuns ink_of_shape(double x0, double y0, double x1, double y1, const std::func
 // [from, to) outside which the shape sets no pixel: only those are read.
 InkRuns ink_of_shape(double x0, double y0, double x1, double y1, const std::function<void(cairo_t*)>& paint,
                      const std::function<std::pair<int, int>(int y)>& columns);
+// Where ink_of_shape places its mask for a box starting at v (across or
+// down): a few whole pixels short of it. The mask is painted moved by that.
+int shape_mask_edge(double v);
 // The error trap ends a preview with the measuring pass it ran in.
 void end_text_ink_preview();
 
