@@ -53,6 +53,10 @@ void draw_glyphs_through_cairo(bool always);
 // The same for the lines: set directly where their pixels are known, or
 // (`always`) every one stroked through Cairo.
 void draw_lines_through_cairo(bool always);
+// A box erased in the page's colour sets only the tiles of it anything was
+// drawn on since the page was cleared; `true` sets every rectangle drawn on
+// inside it whole (to compare the two).
+void erase_whole_drawn_rectangles(bool always);
 // Opens the font faces the first pages draw with. The window calls it on a
 // thread of its own while it opens the display, before anything is drawn.
 void load_first_faces();

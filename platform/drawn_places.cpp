@@ -14,6 +14,7 @@ bool showing_changes = true;
 std::vector<FlatArea> flats;
 AreaList drawn{256};
 std::uint32_t base_pixel = 0;
+DrawnTiles drawn_tiles;
 
 void mark_changed(double x0, double y0, double x1, double y1) {
     int a = static_cast<int>(std::floor(std::max(0.0, x0) * scale_x)) - 1;
@@ -27,6 +28,7 @@ void mark_changed(double x0, double y0, double x1, double y1) {
     if (c <= a || d <= b) return;
     if (showing_changes) changed.add({a, b, c, d});
     drawn.add({a, b, c, d});
+    drawn_tiles.add({a, b, c, d});
 }
 
 bool surface_changed() { return !changed.areas.empty() || !flats.empty(); }

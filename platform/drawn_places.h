@@ -94,6 +94,70 @@ extern std::vector<FlatArea> flats;
 extern AreaList drawn;
 extern std::uint32_t base_pixel;
 
+// The same record in square tiles of the surface: a tile nothing was drawn
+// on since the page was last cleared holds `base_pixel` alone. The
+// rectangles above join freely (a slanting line's pieces, the texts beside
+// a figure become one box about them all); the tiles keep to what each
+// drawing call touched, so that a box erased in the page's colour sets the
+// drawn tiles inside it alone.
+class DrawnTiles {
+public:
+    static constexpr int size = 16;  // device pixels a side
+
+    // A surface `width` by `height` device pixels, nothing drawn on it.
+    void reset(int width, int height) {
+        columns_ = (width + size - 1) / size, rows_ = (height + size - 1) / size;
+        width_ = width, height_ = height;
+        tiles_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
+    }
+    // Something was drawn in the device pixels `a` (inside the surface).
+    void add(const ChangedArea& a) {
+        if (a.empty()) return;
+        const int c0 = a.x0 / size, c1 = (a.x1 - 1) / size, r1 = (a.y1 - 1) / size;
+        for (int r = a.y0 / size; r <= r1; ++r)
+            std::fill(tiles_.begin() + at(c0, r), tiles_.begin() + at(c1, r) + 1, std::uint8_t{1});
+    }
+    // The parts of `area` (inside the surface) on drawn tiles, a band of
+    // tiles at a time, drawn tiles side by side taken together.
+    template <class Part>
+    void each_part(const ChangedArea& area, Part&& part) const {
+        if (area.empty()) return;
+        const int c0 = area.x0 / size, c1 = (area.x1 - 1) / size, r1 = (area.y1 - 1) / size;
+        for (int r = area.y0 / size; r <= r1; ++r) {
+            const int y0 = std::max(area.y0, r * size), y1 = std::min(area.y1, (r + 1) * size);
+            for (int c = c0; c <= c1;) {
+                if (!tiles_[at(c, r)]) {
+                    ++c;
+                    continue;
+                }
+                const int first = c;
+                while (c <= c1 && tiles_[at(c, r)]) ++c;
+                part(ChangedArea{std::max(area.x0, first * size), y0, std::min(area.x1, c * size), y1});
+            }
+        }
+    }
+    // The tiles wholly inside `area` hold the page's colour again.
+    void remove_inside(const ChangedArea& area) {
+        if (area.empty()) return;
+        // The first and last tiles each way that lie inside, their edges
+        // at the surface's edge where they meet it.
+        const int c0 = (area.x0 + size - 1) / size, r0 = (area.y0 + size - 1) / size;
+        const int c1 = (area.x1 >= width_ ? columns_ : area.x1 / size) - 1;
+        const int r1 = (area.y1 >= height_ ? rows_ : area.y1 / size) - 1;
+        if (c0 > c1) return;
+        for (int r = r0; r <= r1; ++r)
+            std::fill(tiles_.begin() + at(c0, r), tiles_.begin() + at(c1, r) + 1, std::uint8_t{0});
+    }
+
+private:
+    std::ptrdiff_t at(int column, int row) const {
+        return static_cast<std::ptrdiff_t>(row) * columns_ + column;
+    }
+    int columns_ = 0, rows_ = 0, width_ = 0, height_ = 0;
+    std::vector<std::uint8_t> tiles_;
+};
+extern DrawnTiles drawn_tiles;
+
 // Marks the logical rectangle (x0, y0) to (x1, y1), with a device pixel to
 // spare all round, as changed and drawn.
 void mark_changed(double x0, double y0, double x1, double y1);

@@ -158,6 +158,10 @@ void set_pixels(const ChangedArea& area, std::uint32_t pixel) {
         std::memcpy(first + static_cast<std::size_t>(y - area.y0) * stride, first, row_bytes);
 }
 
+// False: a box erased in the page's colour sets every drawn rectangle inside
+// it whole (to compare the two).
+bool erase_by_tiles = true;
+
 // Sets the device pixels `area` to one colour: the boxes that erase parts of
 // a page, and the clearing of the whole page. Setting the pixels directly is
 // several times quicker than Cairo's general fill, and in the page's own
@@ -169,17 +173,23 @@ void fill_flat(const ChangedArea& area, std::uint32_t pixel) {
     cairo_surface_flush(surface);
     AreaList parts{32};
     if (pixel == base_pixel) {
+        // The window is told the drawn rectangles inside the box; the
+        // surface needs only its drawn tiles set, the rest holding the
+        // page's colour already.
         for (const ChangedArea& d : drawn.areas) {
             ChangedArea part = intersection(d, area);
             if (part.empty()) continue;
-            set_pixels(part, pixel);
+            if (!erase_by_tiles) set_pixels(part, pixel);
             if (showing_changes) parts.add(part);
         }
+        if (erase_by_tiles) drawn_tiles.each_part(area, [pixel](const ChangedArea& part) { set_pixels(part, pixel); });
         drawn.remove_inside(area);
+        drawn_tiles.remove_inside(area);
     } else {
         set_pixels(area, pixel);
         if (showing_changes) parts.add(area);
         drawn.add(area);
+        drawn_tiles.add(area);
     }
     cairo_surface_mark_dirty_rectangle(surface, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
     if (showing_changes) {
@@ -200,6 +210,7 @@ void fill_flat(const ChangedArea& area, std::uint32_t pixel) {
     const ChangedArea page{0, 0, width_px, height_px};
     if (inside(page, area)) {
         drawn.areas.clear();
+        drawn_tiles.reset(width_px, height_px);
         base_pixel = pixel;
         // Nothing drawn before shows any more.
         if (!redrawing) {
@@ -224,6 +235,8 @@ void fill_background() {
 }
 
 }  // namespace
+
+void erase_whole_drawn_rectangles(bool always) { erase_by_tiles = !always; }
 
 // A filled box whose corners are whole logical pixels covers exactly the
 // device pixels between them: those are set directly. False for a box
@@ -323,6 +336,7 @@ void create_surface(int width, int height) {
     changed.areas.clear();
     flats.clear();
     drawn.areas.clear();
+    drawn_tiles.reset(width_px, height_px);
     base_pixel = palette_pixel(15);
     set_fresh_pixels(base_pixel);
     cairo_surface_mark_dirty(surface);

@@ -373,6 +373,53 @@ TEST(Surface, ErasingByRedrawingLeavesNoGhost) {
     EXPECT_EQ(non_white_pixels(0, 0, 1440, 900), 0);
 }
 
+// A box erased in the page's colour takes everything drawn under it, however
+// the drawing lay (slanting lines, arcs, dots, texts, filled boxes, at the
+// page's edges), and leaves what lies outside it. Each erase stops short of
+// the whole page, which clears it another way.
+TEST(Surface, AnEraseInThePagesColourTakesAllThatWasDrawnUnderIt) {
+    static int outside_before = -1, outside_after = -1, left_after = -1, second_left = -1, all_left = -1;
+    run_headless(
+        [] {
+            auto draw = [](float dx) {
+                RT_SET_LINE_WIDTH(5);
+                RT_LINE(13.5f + dx, 17.25f, false, 700.7f + dx, 633.1f, 4);
+                RT_LINE(690 + dx, 20, false, 20 + dx, 880, 2);
+                RT_SET_LINE_WIDTH(1);
+                RT_LINE(3 + dx, 897, false, 697 + dx, 898, 1);
+                RT_CIRCLE(300.3f + dx, 300.6f, 177.7f, 5, 0.6f, 0.1f, 0.7f);
+                RT_CIRCLE(400 + dx, 500, 40, 6, 1, 0.2f, 0.45f, true, 6);
+                for (int k = 0; k < 40; ++k) RT_CIRCLE(50 + dx + 15.3f * k, 760 + 3.1f * k, 1.5f, 3, 1, 0, 0, true, 3);
+                RT_POLYLINE({500 + dx, 100, 600.5f + dx, 180, 550 + dx, 260.25f, 490 + dx, 140}, 10, true, 11);
+                RT_TEXT(100.5f + dx, 400.25f, "相似∽ﾀ1ﾀ"_sj, 3, 2, 9);
+                RT_LINE(617 + dx, 700, false, 710 + dx, 899, 12, 2, 13);
+            };
+            draw(0);
+            draw(720);
+            outside_before = non_white_pixels(720, 0, 1440, 900);
+            // The left half, its edge between tiles of the surface.
+            RT_LINE(0, 0, false, 719, 899, 15, 2, 15);
+            left_after = non_white_pixels(0, 0, 720, 900);
+            outside_after = non_white_pixels(720, 0, 1440, 900);
+            // Drawn again, then erased in boxes that end within tiles.
+            draw(0);
+            RT_LINE(346, 0, false, 719, 898, 15, 2, 15);
+            RT_LINE(0, 1, false, 345, 899, 15, 2, 15);
+            RT_LINE(346, 899, false, 719, 899, 15, 2, 15);
+            RT_LINE(0, 0, false, 345, 0, 15, 2, 15);
+            second_left = non_white_pixels(0, 0, 720, 900);
+            RT_LINE(1, 0, false, 1439, 899, 15, 2, 15);
+            RT_LINE(0, 0, false, 0, 899, 15, 2, 15);
+            all_left = non_white_pixels(0, 0, 1440, 900);
+        },
+        {});
+    EXPECT_GT(outside_before, 10000);
+    EXPECT_EQ(left_after, 0) << "pixels left under the erased box";
+    EXPECT_EQ(outside_after, outside_before) << "pixels outside the box erased";
+    EXPECT_EQ(second_left, 0) << "pixels drawn again left under the boxes that erased them";
+    EXPECT_EQ(all_left, 0);
+}
+
 TEST(Surface, MeasuringLeavesNoPixels) {
     run_headless(
         [] {

@@ -155,23 +155,23 @@ std::vector<Step> walk_steps(const std::string& id) {
 }
 
 // Walks every step of every page of every program twice, with a shortcut
-// on and with `through_cairo(true)` drawing everything the shortcut sets
-// through Cairo, and reports each program's first steps whose pictures
-// differ. The steps walked with the shortcut.
-std::vector<Step> expect_every_picture_as_cairo_draws(void (*through_cairo)(bool)) {
+// on and with `the_long_way(true)` doing without it (Cairo drawing
+// everything the shortcut sets, or the like), and reports each program's
+// first steps whose pictures differ. The steps walked with the shortcut.
+std::vector<Step> expect_every_picture_as_the_long_way_draws(void (*the_long_way)(bool)) {
     std::vector<Step> all;
     for (const ProgramSettings& settings : all_programs()) {
-        through_cairo(false);
+        the_long_way(false);
         const std::vector<Step> direct = walk_steps(settings.id);
-        through_cairo(true);
-        const std::vector<Step> drawn_by_cairo = walk_steps(settings.id);
-        through_cairo(false);
-        EXPECT_EQ(direct.size(), drawn_by_cairo.size()) << settings.id;
+        the_long_way(true);
+        const std::vector<Step> drawn_the_long_way = walk_steps(settings.id);
+        the_long_way(false);
+        EXPECT_EQ(direct.size(), drawn_the_long_way.size()) << settings.id;
         int reported = 0;
-        for (std::size_t i = 0; i < std::min(direct.size(), drawn_by_cairo.size()); ++i)
-            if (direct[i].fingerprint != drawn_by_cairo[i].fingerprint && ++reported <= 3)
+        for (std::size_t i = 0; i < std::min(direct.size(), drawn_the_long_way.size()); ++i)
+            if (direct[i].fingerprint != drawn_the_long_way[i].fingerprint && ++reported <= 3)
                 ADD_FAILURE() << settings.id << " page " << direct[i].page << " (keys '" << direct[i].keys
-                              << "'): the picture differs from Cairo's";
+                              << "'): the picture differs from the one drawn the long way";
         all.insert(all.end(), direct.begin(), direct.end());
     }
     return all;
@@ -181,7 +181,7 @@ std::vector<Step> expect_every_picture_as_cairo_draws(void (*through_cairo)(bool
 // the dots were set directly or every one filled through Cairo.
 TEST(SmallDiscs, EveryStepOfEveryPageIsThePictureCairoDraws) {
     const std::vector<Step> steps =
-        expect_every_picture_as_cairo_draws(platform_detail::fill_small_discs_through_cairo);
+        expect_every_picture_as_the_long_way_draws(platform_detail::fill_small_discs_through_cairo);
     const auto with_dots = std::count_if(steps.begin(), steps.end(), [](const Step& s) { return s.dots > 0; });
     EXPECT_GT(with_dots, 100) << "steps that draw dots";
     std::printf("%zu steps compared, %ld of them with dots\n", steps.size(), static_cast<long>(with_dots));
@@ -191,7 +191,7 @@ TEST(SmallDiscs, EveryStepOfEveryPageIsThePictureCairoDraws) {
 // known or every one drawn through Cairo: every byte of every picture.
 TEST(Glyphs, EveryStepOfEveryPageIsThePictureCairoDraws) {
     const std::vector<Step> steps =
-        expect_every_picture_as_cairo_draws(platform_detail::draw_glyphs_through_cairo);
+        expect_every_picture_as_the_long_way_draws(platform_detail::draw_glyphs_through_cairo);
     std::printf("%zu steps compared\n", steps.size());
 }
 
@@ -265,7 +265,16 @@ TEST(Lines, StrokedLinePixelsAreThePixelsCairoStrokes) {
 // The same for the lines, set directly from their measured pixels or every
 // one stroked through Cairo.
 TEST(Lines, EveryStepOfEveryPageIsThePictureCairoDraws) {
-    const std::vector<Step> steps = expect_every_picture_as_cairo_draws(platform_detail::draw_lines_through_cairo);
+    const std::vector<Step> steps = expect_every_picture_as_the_long_way_draws(platform_detail::draw_lines_through_cairo);
+    std::printf("%zu steps compared\n", steps.size());
+}
+
+// A box erased in the page's colour sets only the tiles drawn on inside it,
+// the rest holding that colour already: every picture is the same as where
+// every rectangle drawn on inside it is set whole.
+TEST(Erasing, EveryStepOfEveryPageIsThePictureOfWholeRectanglesErased) {
+    const std::vector<Step> steps =
+        expect_every_picture_as_the_long_way_draws(platform_detail::erase_whole_drawn_rectangles);
     std::printf("%zu steps compared\n", steps.size());
 }
 
