@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -108,14 +109,13 @@ public:
     void reset(int width, int height) {
         columns_ = (width + size - 1) / size, rows_ = (height + size - 1) / size;
         width_ = width, height_ = height;
-        tiles_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
+        words_ = (columns_ + 63) / 64;
+        bits_.assign(static_cast<std::size_t>(words_) * static_cast<std::size_t>(rows_), 0);
     }
     // Something was drawn in the device pixels `a` (inside the surface).
     void add(const ChangedArea& a) {
         if (a.empty()) return;
-        const int c0 = a.x0 / size, c1 = (a.x1 - 1) / size, r1 = (a.y1 - 1) / size;
-        for (int r = a.y0 / size; r <= r1; ++r)
-            std::fill(tiles_.begin() + at(c0, r), tiles_.begin() + at(c1, r) + 1, std::uint8_t{1});
+        set_columns(a.x0 / size, (a.x1 - 1) / size, a.y0 / size, (a.y1 - 1) / size, true);
     }
     // The parts of `area` (inside the surface) on drawn tiles, a band of
     // tiles at a time, drawn tiles side by side taken together.
@@ -125,13 +125,12 @@ public:
         const int c0 = area.x0 / size, c1 = (area.x1 - 1) / size, r1 = (area.y1 - 1) / size;
         for (int r = area.y0 / size; r <= r1; ++r) {
             const int y0 = std::max(area.y0, r * size), y1 = std::min(area.y1, (r + 1) * size);
+            const std::uint64_t* row = bits_.data() + static_cast<std::size_t>(r) * words_;
+            // The drawn columns from c0 to c1, a run at a time.
             for (int c = c0; c <= c1;) {
-                if (!tiles_[at(c, r)]) {
-                    ++c;
-                    continue;
-                }
-                const int first = c;
-                while (c <= c1 && tiles_[at(c, r)]) ++c;
+                const int first = next_column(row, c, c1, true);
+                if (first > c1) break;
+                c = next_column(row, first, c1, false);
                 part(ChangedArea{std::max(area.x0, first * size), y0, std::min(area.x1, c * size), y1});
             }
         }
@@ -144,17 +143,35 @@ public:
         const int c0 = (area.x0 + size - 1) / size, r0 = (area.y0 + size - 1) / size;
         const int c1 = (area.x1 >= width_ ? columns_ : area.x1 / size) - 1;
         const int r1 = (area.y1 >= height_ ? rows_ : area.y1 / size) - 1;
-        if (c0 > c1) return;
-        for (int r = r0; r <= r1; ++r)
-            std::fill(tiles_.begin() + at(c0, r), tiles_.begin() + at(c1, r) + 1, std::uint8_t{0});
+        set_columns(c0, c1, r0, r1, false);
     }
 
 private:
-    std::ptrdiff_t at(int column, int row) const {
-        return static_cast<std::ptrdiff_t>(row) * columns_ + column;
+    // Columns c0 to c1 of rows r0 to r1 drawn on, or not.
+    void set_columns(int c0, int c1, int r0, int r1, bool drawn) {
+        if (c0 > c1) return;
+        for (int w = c0 / 64; w <= c1 / 64; ++w) {
+            const int from = w == c0 / 64 ? c0 % 64 : 0, to = w == c1 / 64 ? c1 % 64 : 63;
+            const std::uint64_t mask = (~std::uint64_t{0} >> (63 - to)) & (~std::uint64_t{0} << from);
+            for (int r = r0; r <= r1; ++r) {
+                std::uint64_t& word = bits_[static_cast<std::size_t>(r) * words_ + static_cast<std::size_t>(w)];
+                word = drawn ? word | mask : word & ~mask;
+            }
+        }
     }
-    int columns_ = 0, rows_ = 0, width_ = 0, height_ = 0;
-    std::vector<std::uint8_t> tiles_;
+    // The first column from c to `last` that is drawn on (or not), last + 1
+    // where none is.
+    static int next_column(const std::uint64_t* row, int c, int last, bool drawn) {
+        while (c <= last) {
+            std::uint64_t word = drawn ? row[c / 64] : ~row[c / 64];
+            word &= ~std::uint64_t{0} << (c % 64);
+            if (word) return std::min(last + 1, (c / 64) * 64 + std::countr_zero(word));
+            c = (c / 64 + 1) * 64;
+        }
+        return last + 1;
+    }
+    int columns_ = 0, rows_ = 0, width_ = 0, height_ = 0, words_ = 0;
+    std::vector<std::uint64_t> bits_;  // a row of tiles in `words_` words, a bit a tile
 };
 extern DrawnTiles drawn_tiles;
 
