@@ -54,9 +54,9 @@ void draw_glyphs_through_cairo(bool always);
 // (`always`) every one stroked through Cairo.
 void draw_lines_through_cairo(bool always);
 // A box erased in the page's colour sets only the tiles of it anything was
-// drawn on since the page was cleared; `true` sets every rectangle drawn on
-// inside it whole (to compare the two).
-void erase_whole_drawn_rectangles(bool always);
+// drawn on since the page was cleared; `true` sets every pixel of it (to
+// compare the two).
+void erase_whole_boxes(bool always);
 // Opens the font faces the first pages draw with. The window calls it on a
 // thread of its own while it opens the display, before anything is drawn.
 void load_first_faces();

@@ -1,5 +1,5 @@
-// The tracking of drawn places: the rectangles the drawing calls touched, and
-// handing them to the window (what changed since it last looked, or the
+// The tracking of drawn places: the rectangles the drawing calls touched, the
+// tiles drawn on, and handing them to the window (what changed since it last looked, or the
 // whole surface as its one colour and the places drawn on it).
 #include "drawn_places.h"
 
@@ -12,7 +12,6 @@ namespace lesson::platform_detail {
 AreaList changed{256};
 bool showing_changes = true;
 std::vector<FlatArea> flats;
-AreaList drawn{256};
 std::uint32_t base_pixel = 0;
 DrawnTiles drawn_tiles;
 
@@ -27,7 +26,6 @@ void mark_changed(double x0, double y0, double x1, double y1) {
     d = std::min(d, height_px);
     if (c <= a || d <= b) return;
     if (showing_changes) changed.add({a, b, c, d});
-    drawn.add({a, b, c, d});
     drawn_tiles.add({a, b, c, d});
 }
 
@@ -37,7 +35,9 @@ SurfaceChanges take_whole_surface() {
     SurfaceChanges whole;
     const ChangedArea page{0, 0, width_px, height_px};
     whole.flats.push_back({page, base_pixel, {page}});
-    whole.areas = drawn.areas;
+    AreaList drawn{256};
+    drawn_tiles.each_part(page, [&drawn](const ChangedArea& part) { drawn.add(part); });
+    whole.areas = std::move(drawn.areas);
     changed.areas.clear();
     flats.clear();
     return whole;

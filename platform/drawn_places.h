@@ -90,17 +90,15 @@ extern AreaList changed;
 extern bool showing_changes;
 // Boxes set to one colour since the window last showed the surface, in order.
 extern std::vector<FlatArea> flats;
-// Outside these rectangles the surface is `base_pixel`, the colour it was
+// Outside the drawn tiles the surface is `base_pixel`, the colour it was
 // last cleared to: a new page need only erase what the last one drew.
-extern AreaList drawn;
 extern std::uint32_t base_pixel;
 
-// The same record in square tiles of the surface: a tile nothing was drawn
-// on since the page was last cleared holds `base_pixel` alone. The
-// rectangles above join freely (a slanting line's pieces, the texts beside
-// a figure become one box about them all); the tiles keep to what each
-// drawing call touched, so that a box erased in the page's colour sets the
-// drawn tiles inside it alone.
+// Where anything was drawn since the page was last cleared, in square tiles
+// of the surface: a tile nothing was drawn on holds `base_pixel` alone. The
+// tiles keep to what each drawing call touched (a slanting line marks a band
+// along it, the texts beside a figure their own tiles), so that a box erased
+// in the page's colour sets the drawn tiles inside it alone.
 class DrawnTiles {
 public:
     static constexpr int size = 16;  // device pixels a side

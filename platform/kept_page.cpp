@@ -59,7 +59,6 @@ void resize_surface(int width, int height) {
         cairo_paint(cr);
         cairo_restore(cr);
         cairo_surface_destroy(old);
-        drawn.add({0, 0, width_px, height_px});
         drawn_tiles.add({0, 0, width_px, height_px});
     } else {
         for (const KeptCall& kept : page_calls) {

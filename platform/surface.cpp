@@ -158,8 +158,8 @@ void set_pixels(const ChangedArea& area, std::uint32_t pixel) {
         std::memcpy(first + static_cast<std::size_t>(y - area.y0) * stride, first, row_bytes);
 }
 
-// False: a box erased in the page's colour sets every drawn rectangle inside
-// it whole (to compare the two).
+// False: a box erased in the page's colour sets every pixel inside it (to
+// compare the two).
 bool erase_by_tiles = true;
 
 // Sets the device pixels `area` to one colour: the boxes that erase parts of
@@ -173,22 +173,20 @@ void fill_flat(const ChangedArea& area, std::uint32_t pixel) {
     cairo_surface_flush(surface);
     AreaList parts{32};
     if (pixel == base_pixel) {
-        // The window is told the drawn rectangles inside the box; the
-        // surface needs only its drawn tiles set, the rest holding the
-        // page's colour already.
-        for (const ChangedArea& d : drawn.areas) {
-            ChangedArea part = intersection(d, area);
-            if (part.empty()) continue;
-            if (!erase_by_tiles) set_pixels(part, pixel);
+        // Only the drawn tiles inside the box need setting: the rest hold
+        // the page's colour already.
+        auto erase = [&parts](const ChangedArea& part) {
+            set_pixels(part, base_pixel);
             if (showing_changes) parts.add(part);
-        }
-        if (erase_by_tiles) drawn_tiles.each_part(area, [pixel](const ChangedArea& part) { set_pixels(part, pixel); });
-        drawn.remove_inside(area);
+        };
+        if (erase_by_tiles)
+            drawn_tiles.each_part(area, erase);
+        else
+            erase(area);
         drawn_tiles.remove_inside(area);
     } else {
         set_pixels(area, pixel);
         if (showing_changes) parts.add(area);
-        drawn.add(area);
         drawn_tiles.add(area);
     }
     cairo_surface_mark_dirty_rectangle(surface, area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0);
@@ -209,7 +207,6 @@ void fill_flat(const ChangedArea& area, std::uint32_t pixel) {
     }
     const ChangedArea page{0, 0, width_px, height_px};
     if (inside(page, area)) {
-        drawn.areas.clear();
         drawn_tiles.reset(width_px, height_px);
         base_pixel = pixel;
         // Nothing drawn before shows any more.
@@ -236,7 +233,7 @@ void fill_background() {
 
 }  // namespace
 
-void erase_whole_drawn_rectangles(bool always) { erase_by_tiles = !always; }
+void erase_whole_boxes(bool always) { erase_by_tiles = !always; }
 
 // A filled box whose corners are whole logical pixels covers exactly the
 // device pixels between them: those are set directly. False for a box
@@ -335,7 +332,6 @@ void create_surface(int width, int height) {
     // A new surface is a cleared page; the window has yet to show any of it.
     changed.areas.clear();
     flats.clear();
-    drawn.areas.clear();
     drawn_tiles.reset(width_px, height_px);
     base_pixel = palette_pixel(15);
     set_fresh_pixels(base_pixel);

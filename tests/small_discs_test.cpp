@@ -271,10 +271,9 @@ TEST(Lines, EveryStepOfEveryPageIsThePictureCairoDraws) {
 
 // A box erased in the page's colour sets only the tiles drawn on inside it,
 // the rest holding that colour already: every picture is the same as where
-// every rectangle drawn on inside it is set whole.
-TEST(Erasing, EveryStepOfEveryPageIsThePictureOfWholeRectanglesErased) {
-    const std::vector<Step> steps =
-        expect_every_picture_as_the_long_way_draws(platform_detail::erase_whole_drawn_rectangles);
+// every pixel of the box is set.
+TEST(Erasing, EveryStepOfEveryPageIsThePictureOfWholeBoxesErased) {
+    const std::vector<Step> steps = expect_every_picture_as_the_long_way_draws(platform_detail::erase_whole_boxes);
     std::printf("%zu steps compared\n", steps.size());
 }
 
