@@ -12,6 +12,7 @@
 // logical pixel; the dots are measured the same way, so that the room a dot
 // keeps from a text is the room a learner sees.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -200,12 +201,30 @@ struct DotKeyHash {
 // whole record is dropped, past its size.
 std::unordered_map<DotKey, DotPixels, DotKeyHash> dots_known;
 constexpr std::size_t most_dots_known = 1 << 14;
+// The dots asked about lately, by the low bits of their keys' hashes: a dot
+// is asked about again and again as a figure is drawn (drawn, whether it
+// touches each neighbour, whether a text keeps clear of it), and the record
+// above answers each ask by a division and two reads far apart in memory.
+struct RecentDot {
+    DotKey key;
+    const DotPixels* dot = nullptr;
+};
+std::array<RecentDot, 512> recent_dots;
 
 const DotPixels& dot_measured(float x, float y) {
     const DotKey key{x, y, draw.line_width};
-    if (auto found = dots_known.find(key); found != dots_known.end()) return found->second;
-    if (dots_known.size() >= most_dots_known) dots_known.clear();
-    return dots_known.emplace(key, dot_pixels_measured(x, y)).first->second;
+    RecentDot& recent = recent_dots[DotKeyHash{}(key) & (recent_dots.size() - 1)];
+    if (recent.dot && recent.key == key) return *recent.dot;
+    auto found = dots_known.find(key);
+    if (found == dots_known.end()) {
+        if (dots_known.size() >= most_dots_known) {
+            dots_known.clear();
+            recent_dots.fill({});
+        }
+        found = dots_known.emplace(key, dot_pixels_measured(x, y)).first;
+    }
+    recent = {key, &found->second};
+    return found->second;
 }
 
 const std::vector<PixelRun>& dot_pixels(float x, float y) { return dot_measured(x, y).runs; }
