@@ -211,16 +211,19 @@ struct RecentDot {
 };
 std::array<RecentDot, 512> recent_dots;
 
+// The record dropped whole, with the dots asked about lately.
+void forget_dots() {
+    dots_known.clear();
+    recent_dots.fill({});
+}
+
 const DotPixels& dot_measured(float x, float y) {
     const DotKey key{x, y, draw.line_width};
     RecentDot& recent = recent_dots[DotKeyHash{}(key) & (recent_dots.size() - 1)];
     if (recent.dot && recent.key == key) return *recent.dot;
     auto found = dots_known.find(key);
     if (found == dots_known.end()) {
-        if (dots_known.size() >= most_dots_known) {
-            dots_known.clear();
-            recent_dots.fill({});
-        }
+        if (dots_known.size() >= most_dots_known) forget_dots();
         found = dots_known.emplace(key, dot_pixels_measured(x, y)).first;
     }
     recent = {key, &found->second};
@@ -460,7 +463,7 @@ bool dots_touch(float x1, float y1, float x2, float y2) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
     // Room for both in the record first: the first stays put while the
     // second is measured.
-    if (dots_known.size() + 2 > most_dots_known) dots_known.clear();
+    if (dots_known.size() + 2 > most_dots_known) forget_dots();
     const std::vector<PixelRun>& a = dot_pixels(x1, y1);
     const std::vector<PixelRun>& b = dot_pixels(x2, y2);
     // No blank pixel between them, across, down or slanting.

@@ -23,10 +23,10 @@
 #   `TamerloSimulation` already draws the figure at every one of those places
 #   (the same drawing, the same name placing); the bands add the text watch's
 #   measuring of the names;
-# - the contrast walk (palette_contrast_test) and the small discs' walk of
-#   every page against Cairo: the same walk as the text watch's, the one
-#   measuring colours, the other comparing each step's pixels with the same
-#   steps filled through Cairo.
+# - the contrast walk (palette_contrast_test), the small discs' walk of
+#   every page against Cairo and the erasing walk against whole boxes: the
+#   same walk as the text watch's, the one measuring colours, the others
+#   comparing each step's pixels with the same steps drawn the long way.
 # Under the sanitizers each would cost many times what it costs in the
 # normal build.
 set -euo pipefail
@@ -106,7 +106,7 @@ bash tests/installed_package.sh build/package/*.deb build/bin/lesson-headless
 phase "package"
 
 # What the header says the sanitizer pass leaves out.
-sanitizer_leaves_out=':(Table/MovedLabels|EveryPlaceOfA/QuadSimulationNames)\.|^palette_contrast_test:|^small_discs_test:SmallDiscs\.EveryStep'
+sanitizer_leaves_out=':(Table/MovedLabels|EveryPlaceOfA/QuadSimulationNames)\.|^palette_contrast_test:|^small_discs_test:(SmallDiscs|Erasing)\.EveryStep'
 # A sanitizer report fails the run; the suppressions name process-lifetime
 # caches of system libraries, which are not leaks. Reports are written
 # unsymbolized (module and offset): matching the suppressions needs no

@@ -101,6 +101,41 @@ TEST(SmallDiscs, SetExactlyThePixelsCairoFills) {
     cairo_surface_destroy(surface);
 }
 
+// The record of the dots measured is dropped whole when it fills: a dot
+// asked about just before (answered since from the dots asked lately) is
+// measured afresh after, to the same pixels.
+TEST(SmallDiscs, ADotAskedAgainAfterTheRecordIsDroppedKeepsItsPixels) {
+    static std::vector<InkRuns> first, again;
+    run_headless(
+        [] {
+            RT_SET_LINE_WIDTH(2);
+            const float x = 100.25f, y = 200.5f;
+            first.push_back(dot_ink(x, y));
+            // Far more dots than the record keeps, the first asked again
+            // between them.
+            for (int k = 0; k < 40000; ++k) {
+                dot_ink(10 + 0.125f * static_cast<float>(k % 8000), 10 + 0.25f * static_cast<float>(k / 8000));
+                if (k % 100 == 0) first.push_back(dot_ink(x, y));
+            }
+            again.push_back(dot_ink(x, y));
+            // Two touching dots, asked after the record is full.
+            for (int k = 0; k < 40000; ++k)
+                dots_touch(10 + 0.125f * static_cast<float>(k % 8000), 300 + 0.25f * static_cast<float>(k / 8000),
+                           x, y);
+            again.push_back(dot_ink(x, y));
+        },
+        {});
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(first.front().empty());
+    auto same = [](const InkRuns& a, const InkRuns& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const InkRun& p, const InkRun& q) {
+            return p.y == q.y && p.x0 == q.x0 && p.x1 == q.x1;
+        });
+    };
+    for (const InkRuns& runs : first) EXPECT_TRUE(same(runs, first.front()));
+    for (const InkRuns& runs : again) EXPECT_TRUE(same(runs, first.front()));
+}
+
 // A fingerprint of the whole surface: every byte of every row, taken eight
 // at a time. Each word goes through a step that maps different states to
 // different states (an exclusive or, a multiplication by an odd number, a
