@@ -177,23 +177,38 @@ TEST(LabelMaps, TheMovesThatCrowdOrTouchATextAreWhereTheRoomRuleSaysSo) {
 }
 
 // A text's field gives the blank px between an ink and the text that
-// pairing their runs gives, at every move and for every room asked of it.
+// pairing their runs gives, at every move and for every room asked of it:
+// made for the text, kept for it, and kept for the same text elsewhere (the
+// field of its shape, moved).
 TEST(LabelMaps, ATextsFieldGivesTheBlankPixelsItsRunsGive) {
     run_case([&] {
         RandomGround make(3);
         for (int n = 0; n < 6; ++n) {
             const Spot centre{make.uniform(120, 1320), make.uniform(120, 780)};
-            const labels::Ink text = labels::text_ink(centre, to_cp932(letters[n % 5]));
-            const labels::Ink ink = labels::text_ink(make.near(centre, 10), to_cp932(letters[(n + 1) % 5]));
-            const labels::TextField field(text);
+            const labels::Ink near_text = labels::text_ink(centre, to_cp932(letters[n % 5]));
+            const labels::Ink near_ink = labels::text_ink(make.near(centre, 10), to_cp932(letters[(n + 1) % 5]));
+            const labels::TextField made(near_text);
+            const std::shared_ptr<const labels::TextField> kept = labels::text_field(near_text);
+            // The same text and ink further on, its field kept by the shape.
+            const int sx = 37 + 11 * n, sy = -23 + 5 * n;
+            const labels::Ink far_text = labels::shifted(near_text, sx, sy), far_ink = labels::shifted(near_ink, sx, sy);
+            const std::shared_ptr<const labels::TextField> moved = labels::text_field(far_text);
+            struct Asked {
+                const labels::TextField& field;
+                const labels::Ink &text, &ink;
+                const char* which;
+            };
             int disagreements = 0;
-            for (int dy = -45; dy <= 45; ++dy)
-                for (int dx = -45; dx <= 45; ++dx)
-                    for (const int enough : {1, labels::room_from_text, labels::room_beside_text}) {
-                        const int plain = labels::blank_between(labels::shifted(ink, dx, dy), text, enough);
-                        if (field.blank(ink, enough, dx, dy) != plain && ++disagreements <= 3)
-                            ADD_FAILURE() << "ground " << n << ", move (" << dx << ", " << dy << "), enough " << enough;
-                    }
+            for (const Asked& a : {Asked{made, near_text, near_ink, "made"}, Asked{*kept, near_text, near_ink, "kept"},
+                                   Asked{*moved, far_text, far_ink, "moved"}})
+                for (int dy = -45; dy <= 45; ++dy)
+                    for (int dx = -45; dx <= 45; ++dx)
+                        for (const int enough : {1, labels::room_from_text, labels::room_beside_text}) {
+                            const int plain = labels::blank_between(labels::shifted(a.ink, dx, dy), a.text, enough);
+                            if (a.field.blank(a.ink, enough, dx, dy) != plain && ++disagreements <= 3)
+                                ADD_FAILURE() << "ground " << n << ", " << a.which << ", move (" << dx << ", " << dy
+                                              << "), enough " << enough;
+                        }
             EXPECT_EQ(disagreements, 0) << "ground " << n;
         }
     });

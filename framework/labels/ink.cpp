@@ -146,9 +146,10 @@ TextField::TextField(const Ink& text) {
             unsigned char& here = at(x, y);
             take(here, at(x + 1, y)), take(here, at(x + 1, y + 1)), take(here, at(x, y + 1)), take(here, at(x - 1, y + 1));
         }
-    distance_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+    auto distance = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     for (int y = 0; y < height_; ++y)
-        std::copy_n(&at(1, y + 1), width_, distance_.begin() + static_cast<std::ptrdiff_t>(y) * width_);
+        std::copy_n(&at(1, y + 1), width_, distance->begin() + static_cast<std::ptrdiff_t>(y) * width_);
+    distance_ = std::move(distance);
 }
 
 int TextField::blank(const Ink& ink, int enough, int dx, int dy) const {
@@ -159,7 +160,7 @@ int TextField::blank(const Ink& ink, int enough, int dx, int dy) const {
         const int y = r.y + dy - y0_;
         if (y < 0 || y >= height_) continue;
         const int from = std::max(r.x0 + dx - x0_, 0), to = std::min(r.x1 + dx - x0_, width_);
-        const unsigned char* row = distance_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        const unsigned char* row = distance_->data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
         for (int x = from; x < to; ++x)
             if (row[x] - 1 < least) {
                 least = row[x] - 1;
@@ -186,7 +187,13 @@ std::uint64_t ink_key(const Ink& ink) {
 
 std::shared_ptr<const TextField> text_field(const Ink& text) {
     static auto* kept = new KeptByInks<const TextField>(256);
-    return kept->get(text, Ink{}, 0, [&] { return std::make_shared<const TextField>(text); });
+    if (text.empty()) return kept->get(text, Ink{}, 0, [&] { return std::make_shared<const TextField>(text); });
+    // Kept by the ink moved to the page's corner, and moved back to where
+    // the text stands.
+    const Ink shape = shifted(text, -text.x0, -text.y0);
+    const std::shared_ptr<const TextField> at_corner =
+        kept->get(shape, Ink{}, 0, [&] { return std::make_shared<const TextField>(shape); });
+    return std::make_shared<const TextField>(at_corner->moved(text.x0, text.y0));
 }
 
 bool side_by_side(const Ink& a, const Ink& b) {

@@ -113,13 +113,20 @@ public:
     explicit TextField(const Ink& text);
     // blank_between(ink, text, enough); with a move, of the ink moved so.
     int blank(const Ink& ink, int enough, int dx = 0, int dy = 0) const;
+    // The field of the text moved (dx, dy): the same distances.
+    TextField moved(int dx, int dy) const {
+        TextField field = *this;
+        field.x0_ += dx, field.y0_ += dy;
+        return field;
+    }
 
 private:
     int x0_ = 0, y0_ = 0, width_ = 0, height_ = 0;
-    std::vector<unsigned char> distance_;
+    std::shared_ptr<const std::vector<unsigned char>> distance_;
 };
-// The field of a text, made once and kept by its ink for a few figures'
-// worth of texts (the same label at the same place is the same text).
+// The field of a text, made once and kept by its ink's shape for a few
+// figures' worth of texts (the same label anywhere has the same field,
+// moved with it).
 std::shared_ptr<const TextField> text_field(const Ink& text);
 // Blank px between the boxes of two inks (-1 where they meet): no pixel of
 // the one stands nearer the other.
