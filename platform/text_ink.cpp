@@ -13,6 +13,7 @@
 // keeps from a text is the room a learner sees.
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -198,36 +199,40 @@ struct DotKeyHash {
     }
 };
 // The dots measured so far: each stays where it is as more come, until the
-// whole record is dropped, past its size.
-std::unordered_map<DotKey, DotPixels, DotKeyHash> dots_known;
+// whole record is dropped, past its size. They are found through a table of
+// open addresses twice the record's size, so that an ask reads one slot (or
+// the few after it) where a table of buckets would divide and follow
+// pointers far apart in memory; a dot is asked about again and again as a
+// figure is drawn (drawn, whether it touches each neighbour, whether a text
+// keeps clear of it).
 constexpr std::size_t most_dots_known = 1 << 14;
-// The dots asked about lately, by the low bits of their keys' hashes: a dot
-// is asked about again and again as a figure is drawn (drawn, whether it
-// touches each neighbour, whether a text keeps clear of it), and the record
-// above answers each ask by a division and two reads far apart in memory.
-struct RecentDot {
+std::deque<DotPixels> dots_known;
+struct DotSlot {
     DotKey key;
-    const DotPixels* dot = nullptr;
+    const DotPixels* dot = nullptr;  // none: the slot is free
 };
-std::array<RecentDot, 512> recent_dots;
+std::vector<DotSlot> dot_slots;
 
-// The record dropped whole, with the dots asked about lately.
+// The record dropped whole.
 void forget_dots() {
     dots_known.clear();
-    recent_dots.fill({});
+    std::fill(dot_slots.begin(), dot_slots.end(), DotSlot{});
 }
 
 const DotPixels& dot_measured(float x, float y) {
+    if (dot_slots.empty()) dot_slots.resize(2 * most_dots_known);
     const DotKey key{x, y, draw.line_width};
-    RecentDot& recent = recent_dots[DotKeyHash{}(key) & (recent_dots.size() - 1)];
-    if (recent.dot && recent.key == key) return *recent.dot;
-    auto found = dots_known.find(key);
-    if (found == dots_known.end()) {
-        if (dots_known.size() >= most_dots_known) forget_dots();
-        found = dots_known.emplace(key, dot_pixels_measured(x, y)).first;
+    const std::size_t mask = dot_slots.size() - 1, first = DotKeyHash{}(key) & mask;
+    std::size_t at = first;
+    for (; dot_slots[at].dot; at = (at + 1) & mask)
+        if (dot_slots[at].key == key) return *dot_slots[at].dot;
+    if (dots_known.size() >= most_dots_known) {
+        forget_dots();
+        at = first;
     }
-    recent = {key, &found->second};
-    return found->second;
+    dots_known.push_back(dot_pixels_measured(x, y));
+    dot_slots[at] = {key, &dots_known.back()};
+    return dots_known.back();
 }
 
 const std::vector<PixelRun>& dot_pixels(float x, float y) { return dot_measured(x, y).runs; }
