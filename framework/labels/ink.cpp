@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <unordered_map>
@@ -120,6 +121,34 @@ int blank_between(const Ink& a, const Ink& b, int enough) {
     return least;
 }
 
+namespace {
+
+// One more than a distance, 255 (farther than any asked) staying 255.
+unsigned char one_more(unsigned char d) { return d < 255 ? static_cast<unsigned char>(d + 1) : d; }
+
+// Pixels 1 to n of a row of distances each take one more than the nearest
+// of the three pixels above (or below) them in `near`: 16 at a time, then
+// the rest.
+void take_from_row(unsigned char* row, const unsigned char* near, int n) {
+    using Sixteen = unsigned char __attribute__((vector_size(16)));
+    const Sixteen farthest = Sixteen{} + 254, one = Sixteen{} + 1;
+    auto least = [](Sixteen a, Sixteen b) { return a < b ? a : b; };
+    int x = 1;
+    for (; x + 15 <= n; x += 16) {
+        Sixteen left, middle, right, here;
+        std::memcpy(&left, near + x - 1, 16);
+        std::memcpy(&middle, near + x, 16);
+        std::memcpy(&right, near + x + 1, 16);
+        std::memcpy(&here, row + x, 16);
+        here = least(here, least(least(least(left, middle), right), farthest) + one);
+        std::memcpy(row + x, &here, 16);
+    }
+    for (; x <= n; ++x)
+        row[x] = std::min(row[x], one_more(std::min({near[x - 1], near[x], near[x + 1]})));
+}
+
+}  // namespace
+
 TextField::TextField(const Ink& text) {
     x0_ = text.x0 - margin, y0_ = text.y0 - margin;
     width_ = text.x1 - text.x0 + 1 + 2 * margin, height_ = text.y1 - text.y0 + 1 + 2 * margin;
@@ -132,20 +161,16 @@ TextField::TextField(const Ink& text) {
         for (int x = r.x0; x < r.x1; ++x) at(x - x0_ + 1, r.y - y0_ + 1) = 0;
     // Two sweeps, each pixel taking one more than its nearest neighbour
     // (across, down or slanting) swept before it: the distance in the
-    // larger of the two directions, exactly.
-    auto take = [](unsigned char& to, unsigned char from) {
-        if (from < 254 && from + 1 < to) to = static_cast<unsigned char>(from + 1);
-    };
-    for (int y = 1; y <= height_; ++y)
-        for (int x = 1; x <= width_; ++x) {
-            unsigned char& here = at(x, y);
-            take(here, at(x - 1, y)), take(here, at(x - 1, y - 1)), take(here, at(x, y - 1)), take(here, at(x + 1, y - 1));
-        }
-    for (int y = height_; y >= 1; --y)
-        for (int x = width_; x >= 1; --x) {
-            unsigned char& here = at(x, y);
-            take(here, at(x + 1, y)), take(here, at(x + 1, y + 1)), take(here, at(x, y + 1)), take(here, at(x - 1, y + 1));
-        }
+    // larger of the two directions, exactly. A row takes from the row swept
+    // before it all at once, then from its own pixel swept before, in turn.
+    for (int y = 1; y <= height_; ++y) {
+        take_from_row(&at(0, y), &at(0, y - 1), width_);
+        for (int x = 1; x <= width_; ++x) at(x, y) = std::min(at(x, y), one_more(at(x - 1, y)));
+    }
+    for (int y = height_; y >= 1; --y) {
+        take_from_row(&at(0, y), &at(0, y + 1), width_);
+        for (int x = width_; x >= 1; --x) at(x, y) = std::min(at(x, y), one_more(at(x + 1, y)));
+    }
     auto distance = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     for (int y = 0; y < height_; ++y)
         std::copy_n(&at(1, y + 1), width_, distance->begin() + static_cast<std::ptrdiff_t>(y) * width_);
