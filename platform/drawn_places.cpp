@@ -1,6 +1,6 @@
 // The tracking of drawn places: the rectangles the drawing calls touched, the
-// tiles drawn on, and handing them to the window (what changed since it last looked, or the
-// whole surface as its one colour and the places drawn on it).
+// tiles drawn on, and handing them to the window (what changed since it last
+// looked, or the whole surface as its one colour and the places drawn on it).
 #include "drawn_places.h"
 
 #include <cmath>

@@ -12,12 +12,11 @@
 // logical pixel; the dots are measured the same way, so that the room a dot
 // keeps from a text is the room a learner sees.
 #include <algorithm>
-#include <array>
-#include <deque>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <memory>
 #include <type_traits>
