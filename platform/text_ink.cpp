@@ -54,6 +54,11 @@ struct Glyph {
     std::optional<GlyphKey> key{};  // what it paints, up to a move of its origin
     int origin_x = 0, origin_y = 0;  // the whole pixel of its origin
     std::shared_ptr<const InkRuns> runs{};  // its ink as runs, worked out the first time a dot comes near
+    // With the runs: the rows and columns they span (runs_y0 <= y <= runs_y1,
+    // runs_x0 <= x < runs_x1), and the box of those that hold pixels (empty
+    // where none does: ink_x1 <= ink_x0).
+    int runs_x0 = 0, runs_y0 = 0, runs_x1 = 0, runs_y1 = -1;
+    int ink_x0 = 0, ink_y0 = 0, ink_x1 = 0, ink_y1 = 0;
     int text = 0;  // the text it was printed in: glyphs of one text stand together, in the order printed
 };
 
@@ -252,6 +257,16 @@ const InkRuns& runs_of(Glyph& glyph) {
             runs->push_back({r.y + glyph.origin_y, r.x0 + glyph.origin_x, r.x1 + glyph.origin_x});
     }
     glyph.runs = std::move(runs);
+    int rx0 = std::numeric_limits<int>::max(), ry0 = rx0, rx1 = std::numeric_limits<int>::min(), ry1 = rx1;
+    int ix0 = rx0, iy0 = rx0, ix1 = rx1, iy1 = rx1;
+    for (const InkRun& q : *glyph.runs) {
+        rx0 = std::min(rx0, q.x0), rx1 = std::max(rx1, q.x1), ry0 = std::min(ry0, q.y), ry1 = std::max(ry1, q.y);
+        if (q.x1 > q.x0) ix0 = std::min(ix0, q.x0), ix1 = std::max(ix1, q.x1), iy0 = std::min(iy0, q.y), iy1 = std::max(iy1, q.y + 1);
+    }
+    if (glyph.runs->empty()) rx0 = ry0 = rx1 = 0, ry1 = -1;
+    if (ix0 >= ix1) ix0 = iy0 = ix1 = iy1 = 0;
+    glyph.runs_x0 = rx0, glyph.runs_y0 = ry0, glyph.runs_x1 = rx1, glyph.runs_y1 = ry1;
+    glyph.ink_x0 = ix0, glyph.ink_y0 = iy0, glyph.ink_x1 = ix1, glyph.ink_y1 = iy1;
     return *glyph.runs;
 }
 
@@ -285,22 +300,42 @@ const std::vector<TextGroup>& standing_texts() {
     return groups;
 }
 
-// Calls `each` with the ink of every text of `groups` (among `glyphs`) whose
-// glyphs' boxes, taken together and grown by `reach`, hold (x, y): the runs
-// of all its glyphs. Stops, false, at the first text for which `each`
-// answers false.
+// Calls `each` with every text of `groups` (among `glyphs`) whose glyphs'
+// boxes, taken together and grown by `reach`, hold (x, y). Stops, false, at
+// the first text for which `each` answers false.
 template <class Each>
-bool all_texts_near(std::vector<Glyph>& glyphs, const std::vector<TextGroup>& groups, double x, double y, double reach,
-                    Each each) {
-    InkRuns ink;
-    for (const TextGroup& t : groups) {
-        if (x > t.x0 - reach && x < t.x1 + reach && y > t.y0 - reach && y < t.y1 + reach) {
-            ink.clear();
-            for (std::size_t i = t.first; i < t.end; ++i) {
-                const InkRuns& runs = runs_of(glyphs[i]);
-                ink.insert(ink.end(), runs.begin(), runs.end());
-            }
-            if (!each(ink)) return false;
+bool all_texts_near(const std::vector<TextGroup>& groups, double x, double y, double reach, Each each) {
+    for (const TextGroup& t : groups)
+        if (x > t.x0 - reach && x < t.x1 + reach && y > t.y0 - reach && y < t.y1 + reach && !each(t)) return false;
+    return true;
+}
+
+// A dotted arc keeps a dot only where this many blank pixels at least stand
+// between the dot's ink and a text's, and between the dot and either end of
+// the text's box.
+constexpr int dot_room_from_text = 2;
+
+// dot_clear_of_ink of the text `t` of `glyphs` (the runs of all its glyphs
+// taken together), a glyph's runs read only where the dot's pixels come
+// within the room of the rows and columns they span: a long line of text
+// beside a dotted arc holds hundreds of runs, and a dot nears a few of them.
+bool dot_clear_of_glyphs(float x, float y, std::vector<Glyph>& glyphs, const TextGroup& t) {
+    int x0 = std::numeric_limits<int>::max(), y0 = x0, x1 = std::numeric_limits<int>::min(), y1 = x1;
+    for (std::size_t i = t.first; i < t.end; ++i) {
+        Glyph& g = glyphs[i];
+        runs_of(g);
+        if (g.ink_x1 > g.ink_x0)
+            x0 = std::min(x0, g.ink_x0), x1 = std::max(x1, g.ink_x1), y0 = std::min(y0, g.ink_y0), y1 = std::max(y1, g.ink_y1);
+    }
+    if (x0 >= x1) return true;
+    const int d = dot_room_from_text;
+    for (const PixelRun& p : dot_pixels(x, y)) {
+        if (p.y >= y0 && p.y < y1 && p.x0 < x1 + d && x0 - d < p.x1) return false;
+        for (std::size_t i = t.first; i < t.end; ++i) {
+            const Glyph& g = glyphs[i];
+            if (g.runs_y1 < p.y - d || g.runs_y0 > p.y + d || g.runs_x0 >= p.x1 + d || p.x0 - d >= g.runs_x1) continue;
+            for (const InkRun& q : *g.runs)
+                if (std::abs(q.y - p.y) <= d && q.x0 < p.x1 + d && p.x0 - d < q.x1) return false;
         }
     }
     return true;
@@ -414,15 +449,6 @@ void end_text_ink_preview() {
 
 using namespace platform_detail;
 
-namespace {
-
-// A dotted arc keeps a dot only where this many blank pixels at least stand
-// between the dot's ink and a text's, and between the dot and either end of
-// the text's box.
-constexpr int dot_room_from_text = 2;
-
-}  // namespace
-
 void begin_one_text() {
     if (texts_open++ == 0) ++text_printed;
 }
@@ -434,11 +460,12 @@ void end_one_text() {
 bool dot_clear_of_text(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return true;
     const double reach = 0.5 + std::clamp<double>(draw.line_width, 1, 1000) / 2 + 4;
-    auto clear_of = [x, y](const InkRuns& text) { return dot_clear_of_ink(x, y, text); };
     static std::vector<TextGroup> previewed_texts;
     group_texts(previewed, previewed_texts);
-    return all_texts_near(standing, standing_texts(), x + 0.5, y + 0.5, reach, clear_of) &&
-           all_texts_near(previewed, previewed_texts, x + 0.5, y + 0.5, reach, clear_of);
+    return all_texts_near(standing_texts(), x + 0.5, y + 0.5, reach,
+                          [x, y](const TextGroup& t) { return dot_clear_of_glyphs(x, y, standing, t); }) &&
+           all_texts_near(previewed_texts, x + 0.5, y + 0.5, reach,
+                          [x, y](const TextGroup& t) { return dot_clear_of_glyphs(x, y, previewed, t); });
 }
 
 bool dot_clear_of_ink(float x, float y, const InkRuns& ink) {

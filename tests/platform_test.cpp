@@ -591,6 +591,39 @@ TEST(DotsBesideTexts, TheGlyphsOfOneTextMakeOneBox) {
     }
 }
 
+// A dot beside a text of many glyphs keeps clear of it exactly as it keeps
+// clear of the text's ink taken whole: at every place about a line of text
+// (between its glyphs, past its ends, above and below, slanting off its
+// corners).
+TEST(DotsBesideTexts, ADotAsksATextOfManyGlyphsAsItsWholeInk) {
+    static int places = 0, differ = 0, kept_out = 0;
+    run_headless(
+        [] {
+            RT_SET_FONT_SIZE(16);
+            auto compare = [](float left, float top, float right, float bottom) {
+                InkRuns whole;
+                for (const InkRuns& glyph : standing_text_ink(left, top, right, bottom))
+                    whole.insert(whole.end(), glyph.begin(), glyph.end());
+                for (float y = top - 6; y <= bottom + 6; y += 0.5f)
+                    for (float x = left - 6; x <= right + 6; x += 1.5f) {
+                        ++places;
+                        const bool clear = dot_clear_of_text(x, y);
+                        differ += clear != dot_clear_of_ink(x, y, whole);
+                        kept_out += !clear;
+                    }
+            };
+            begin_one_text();
+            RT_TEXT(100, 100, "AB=12.5cm", 3, 3, 0);
+            end_one_text();
+            compare(90, 90, 260, 130);
+        },
+        {});
+    EXPECT_GT(places, 1000);
+    EXPECT_GT(kept_out, 100);  // the dots near the text are kept out
+    EXPECT_LT(kept_out, places);
+    EXPECT_EQ(differ, 0);
+}
+
 // ------------------------------------------------------------------ halos
 
 // A label no place leaves clear breaks the figure's strokes round it: the
