@@ -166,8 +166,9 @@ std::vector<InkRuns> standing_text_ink(float left, float top, float right, float
 // event in the trace, with the box it clears and `blank`.
 void break_strokes_around(const InkRuns& ink, int blank);
 // The pixels a line from (x1, y1) to (x2, y2) sets with the pen in force, as
-// RT_LINE draws a segment.
-InkRuns line_ink(float x1, float y1, float x2, float y2);
+// RT_LINE draws a segment: remembered, and good until line_ink is asked
+// again (the record of lines may be dropped then).
+const InkRuns& line_ink(float x1, float y1, float x2, float y2);
 // The pixels an arc of the circle about (cx, cy) with radius r sets with the
 // pen in force, from `start` to `end` (fractions of a turn, as RT_CIRCLE
 // takes them; start = end: the whole circle).

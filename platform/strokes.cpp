@@ -6,10 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "drawn_places.h"
@@ -207,8 +208,7 @@ void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour, in
         cairo_line_to(cr, bx + 0.5, by + 0.5);
         // Its pixels, as its ink measures them (a figure's lines are most
         // of them measured for its labels already).
-        const InkRuns pixels = line_shortcut && scale_x == 1 && scale_y == 1 ? line_ink(x1, y1, x2, y2) : InkRuns{};
-        stroke_in(c, true, &pixels);
+        stroke_in(c, true, line_shortcut && scale_x == 1 && scale_y == 1 ? &line_ink(x1, y1, x2, y2) : nullptr);
         return;
     }
     double left = clamp_far(std::min(x1, x2)), right = clamp_far(std::max(x1, x2));
@@ -377,12 +377,28 @@ float RT_GET_LINE_WIDTH() {
     return draw.line_width;
 }
 
-InkRuns line_ink(float x1, float y1, float x2, float y2) {
-    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return {};
+namespace {
+
+// A line by its ends and its pen; ends equal as numbers are the same end
+// (0 and -0 alike).
+using LineKey = std::array<float, 5>;
+struct LineKeyHash {
+    std::size_t operator()(const LineKey& k) const {
+        std::uint64_t h = 0;
+        for (const float v : k) h = (h ^ (v == 0 ? 0u : std::bit_cast<std::uint32_t>(v))) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+};
+
+}  // namespace
+
+const InkRuns& line_ink(float x1, float y1, float x2, float y2) {
+    static const InkRuns none;
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return none;
     // A figure asks again for the lines that stay put while a point moves:
     // each line's pixels are remembered, by its ends and its pen.
-    static std::map<std::array<float, 5>, InkRuns> known;
-    const std::array<float, 5> key{x1, y1, x2, y2, draw.line_width};
+    static std::unordered_map<LineKey, InkRuns, LineKeyHash> known;
+    const LineKey key{x1, y1, x2, y2, draw.line_width};
     if (auto found = known.find(key); found != known.end()) return found->second;
     if (known.size() >= 4096) known.clear();
     double ax = x1, ay = y1, bx = x2, by = y2;
