@@ -183,12 +183,13 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
     return found;
 }
 
-// Labels placed in turn, then crowding pairs placed again together. With
-// recalls (one a label), each label keeps what it learns of its places, and
-// one placed before among the same neighbours goes where it went; with
-// `pairs_went`, a pair placed again together before among the same texts
-// goes where it went.
-std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishes,
+// Labels placed in turn (the wishes in the order given, where they stand: an
+// order tried copies none of them), then crowding pairs placed again
+// together. With recalls (one a label), each label keeps what it learns of
+// its places, and one placed before among the same neighbours goes where it
+// went; with `pairs_went`, a pair placed again together before among the
+// same texts goes where it went.
+std::vector<Placed> place_in_turn(Ground& ground, const std::vector<const Wish*>& wishes,
                                   const std::vector<LabelRecall*>& recalls, PairsWent* pairs_went = nullptr) {
     std::vector<Placed> placed;
     // Where each label's text stands among the ground's texts (none for an
@@ -197,7 +198,7 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishe
     for (std::size_t k = 0; k < wishes.size(); ++k) {
         LabelRecall* recall = recalls[k];
         if (!recall) {
-            placed.push_back(find_place(ground, wishes[k], nullptr));
+            placed.push_back(find_place(ground, *wishes[k], nullptr));
         } else {
             // Placed before among the same texts where its search read
             // them: it goes where it went.
@@ -205,7 +206,7 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishe
                 placed.push_back(*went);
             } else {
                 recall->asked = {};
-                placed.push_back(find_place(ground, wishes[k], recall));
+                placed.push_back(find_place(ground, *wishes[k], recall));
                 recall->remember(ground.texts, placed.back());
             }
         }
@@ -213,7 +214,7 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishe
     }
     auto pair = [&](std::size_t i, std::size_t j, std::size_t ti, std::size_t tj, Placed& a, Placed& b,
                     bool legible) {
-        return place_pair(ground, wishes[i], wishes[j], recalls[i], recalls[j], ti, tj, a, b, legible);
+        return place_pair(ground, *wishes[i], *wishes[j], recalls[i], recalls[j], ti, tj, a, b, legible);
     };
     // The pair placed again (of clear places apart, else of legible ones;
     // or, `legible_only`, of legible ones), or where it went before among
@@ -227,8 +228,8 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishe
         // The texts either could read: those near a place within its reach.
         LabelRecall::Asked within_a, within_b;
         for (int d : {-1, 1}) {
-            within_a.take(wishes[i].ink, d * wishes[i].reach, d * wishes[i].reach);
-            within_b.take(wishes[j].ink, d * wishes[j].reach, d * wishes[j].reach);
+            within_a.take(wishes[i]->ink, d * wishes[i]->reach, d * wishes[i]->reach);
+            within_b.take(wishes[j]->ink, d * wishes[j]->reach, d * wishes[j]->reach);
         }
         std::vector<Ink> others;
         for (std::size_t k = 0; k < ground.texts.size(); ++k)
@@ -275,7 +276,7 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishe
     for (std::size_t i = 0; i < placed.size(); ++i) {
         if (!placed[i].halo || !placed[i].texts_in_the_way || !text_of[i]) continue;
         for (std::size_t j = 0; j < placed.size(); ++j) {
-            if (j == i || !text_of[j] || blank_between_boxes(wishes[i].ink, placed[j].ink) >= room_beside_text) continue;
+            if (j == i || !text_of[j] || blank_between_boxes(wishes[i]->ink, placed[j].ink) >= room_beside_text) continue;
             if (settle_pair(i, j, true)) break;
         }
     }
@@ -285,7 +286,9 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<Wish>& wishe
 }  // namespace
 
 std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes) {
-    std::vector<Placed> placed = place_in_turn(ground, wishes, std::vector<LabelRecall*>(wishes.size(), nullptr));
+    std::vector<const Wish*> in_turn;
+    for (const Wish& wish : wishes) in_turn.push_back(&wish);
+    std::vector<Placed> placed = place_in_turn(ground, in_turn, std::vector<LabelRecall*>(wishes.size(), nullptr));
     break_strokes_round(placed);
     return placed;
 }
@@ -345,9 +348,9 @@ std::vector<Placed> place_hemmed_first(Ground& ground, const std::vector<Wish>& 
     // The labels placed in `by`, answered in the wishes' order.
     auto placed_in = [&](const std::vector<std::size_t>& by) {
         ground.texts.resize(base);
-        std::vector<Wish> in_turn;
+        std::vector<const Wish*> in_turn;
         std::vector<LabelRecall*> recalls_in_turn;
-        for (std::size_t i : by) in_turn.push_back(wishes[i]), recalls_in_turn.push_back(recalls[i].get());
+        for (std::size_t i : by) in_turn.push_back(&wishes[i]), recalls_in_turn.push_back(recalls[i].get());
         const std::vector<Placed> got = place_in_turn(ground, in_turn, recalls_in_turn, &pairs_went);
         std::vector<Placed> placed(wishes.size());
         for (std::size_t k = 0; k < by.size(); ++k) placed[by[k]] = got[k];
