@@ -72,6 +72,14 @@ struct Shape {
     Point key[path_points];  // the path's points relative to the first curve's start
     bool flattened = false;
     std::vector<Point> corners;
+    // The polygon's slanting and upright edges, each from its upper end
+    // (relative, as the corners), and the highest and lowest of their ends.
+    struct Edge {
+        Point top;
+        Fixed dx, dy;  // dy > 0
+    };
+    std::vector<Edge> edges;
+    Fixed highest = INT64_MAX, lowest = INT64_MIN;
 };
 
 const Shape& shape_of(const Point (&points)[path_points]) {
@@ -95,6 +103,17 @@ const Shape& shape_of(const Point (&points)[path_points]) {
     shape.corners.push_back(k[0]);
     shape.flattened = flatten(k[1], k[2], k[3], k[4], 0, shape.corners) && flatten(k[5], k[6], k[7], k[8], 0, shape.corners);
     shape.corners.push_back(k[8]);
+    // Moved by the origin, every end moves alike: which ends are level and
+    // which is upper is the same wherever the circle stands.
+    const std::size_t n = shape.corners.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Point a = shape.corners[i], b = shape.corners[i + 1 == n ? 0 : i + 1];
+        if (a.y == b.y) continue;  // a level edge crosses no row
+        if (a.y > b.y) std::swap(a, b);
+        shape.edges.push_back({a, b.x - a.x, b.y - a.y});
+        shape.highest = std::min(shape.highest, a.y);
+        shape.lowest = std::max(shape.lowest, b.y);
+    }
     shapes.push_back(std::move(shape));
     last = shapes.size() - 1;
     return shapes.back();
@@ -142,26 +161,18 @@ bool small_disc_pixels(double x, double y, double radius, double start_x, double
     if (!shape.flattened) return false;
     const Point origin = points[1];
 
-    // The polygon's slanting and upright edges, each from its upper end.
-    struct Edge {
-        Point top;
-        Fixed dx, dy;  // dy > 0
-    };
+    // The polygon's slanting and upright edges, each from its upper end,
+    // where the circle stands.
     const std::size_t n = shape.corners.size();
-    Edge edges[64];
-    std::size_t count = 0;
+    Shape::Edge edges[64];
+    const std::size_t count = shape.edges.size();
     if (n < 3 || n > 64) return false;
-    Fixed highest = INT64_MAX, lowest = INT64_MIN;
-    for (std::size_t i = 0; i < n; ++i) {
-        Point a{shape.corners[i].x + origin.x, shape.corners[i].y + origin.y};
-        const Point& next = shape.corners[i + 1 == n ? 0 : i + 1];
-        Point b{next.x + origin.x, next.y + origin.y};
-        if (a.y == b.y) continue;  // a level edge crosses no row
-        if (a.y > b.y) std::swap(a, b);
-        edges[count++] = {a, b.x - a.x, b.y - a.y};
-        highest = std::min(highest, a.y);
-        lowest = std::max(lowest, b.y);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Shape::Edge& e = shape.edges[i];
+        edges[i] = {{e.top.x + origin.x, e.top.y + origin.y}, e.dx, e.dy};
     }
+    const Fixed highest = count > 0 ? shape.highest + origin.y : INT64_MAX;
+    const Fixed lowest = count > 0 ? shape.lowest + origin.y : INT64_MIN;
 
     // Cairo fills a pixel when its centre lies inside the polygon, in its own
     // arithmetic: an edge counts on a row when its upper end lies at or
@@ -179,7 +190,7 @@ bool small_disc_pixels(double x, double y, double radius, double start_x, double
         Fixed cross[2];
         int crossings = 0;
         for (std::size_t i = 0; i < count; ++i) {
-            const Edge& e = edges[i];
+            const Shape::Edge& e = edges[i];
             if (e.top.y > centre || e.top.y + e.dy <= centre) continue;
             if (crossings == 2) return false;  // not the convex polygon expected
             cross[crossings++] = e.top.x + floor_div((centre - 1 - e.top.y) * e.dx, e.dy);
