@@ -70,6 +70,8 @@ constexpr std::size_t most_standing = 4096;
 // Counts the changes to `standing` (a glyph noted, glyphs forgotten).
 unsigned standing_changes = 0;
 std::vector<Glyph> previewed;
+// Counts the changes to `previewed` (a glyph noted, the preview emptied).
+unsigned previewed_changes = 0;
 int preview_depth = 0;  // the measuring pass whose texts are previewed (0: none)
 
 // The text being printed: the glyphs noted while one is open belong to it.
@@ -392,6 +394,7 @@ void note_glyph(Glyph glyph, int colour) {
     glyph.text = texts_open > 0 ? text_printed : ++text_printed;
     if (!drawing()) {
         previewed.push_back(std::move(glyph));
+        ++previewed_changes;
         return;
     }
     // A glyph printed in the page's colour erases the glyph it retraces.
@@ -442,6 +445,7 @@ void forget_all_text_ink() {
 
 void end_text_ink_preview() {
     previewed.clear();
+    ++previewed_changes;
     preview_depth = 0;
 }
 
@@ -460,8 +464,11 @@ void end_one_text() {
 bool dot_clear_of_text(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return true;
     const double reach = 0.5 + std::clamp<double>(draw.line_width, 1, 1000) / 2 + 4;
+    // The previewed texts grouped again only once a glyph has come or the
+    // preview was emptied (a dotted arc asks of every dot).
     static std::vector<TextGroup> previewed_texts;
-    group_texts(previewed, previewed_texts);
+    static unsigned grouped_at = ~0u;
+    if (grouped_at != previewed_changes) group_texts(previewed, previewed_texts), grouped_at = previewed_changes;
     return all_texts_near(standing_texts(), x + 0.5, y + 0.5, reach,
                           [x, y](const TextGroup& t) { return dot_clear_of_glyphs(x, y, standing, t); }) &&
            all_texts_near(previewed_texts, x + 0.5, y + 0.5, reach,
@@ -507,6 +514,7 @@ bool dots_touch(float x1, float y1, float x2, float y2) {
 void begin_text_preview() {
     RT_BEGIN_MEASURE();
     previewed.clear();
+    ++previewed_changes;
     preview_depth = draw.measuring;
 }
 
