@@ -600,22 +600,23 @@ TEST(DotsBesideTexts, ADotAsksATextOfManyGlyphsAsItsWholeInk) {
     run_headless(
         [] {
             RT_SET_FONT_SIZE(16);
-            auto compare = [](float left, float top, float right, float bottom) {
-                InkRuns whole;
-                for (const InkRuns& glyph : standing_text_ink(left, top, right, bottom))
-                    whole.insert(whole.end(), glyph.begin(), glyph.end());
-                for (float y = top - 6; y <= bottom + 6; y += 0.5f)
-                    for (float x = left - 6; x <= right + 6; x += 1.5f) {
-                        ++places;
-                        const bool clear = dot_clear_of_text(x, y);
-                        differ += clear != dot_clear_of_ink(x, y, whole);
-                        kept_out += !clear;
-                    }
-            };
             begin_one_text();
             RT_TEXT(100, 100, "AB=12.5cm", 3, 3, 0);
             end_one_text();
-            compare(90, 90, 260, 130);
+            InkRuns whole;
+            int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+            for (const InkRuns& glyph : standing_text_ink(0, 0, 2000, 2000))
+                for (const InkRun& r : glyph) {
+                    whole.push_back(r);
+                    x0 = std::min(x0, r.x0), x1 = std::max(x1, r.x1), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
+                }
+            for (float y = static_cast<float>(y0 - 6); y <= static_cast<float>(y1 + 6); y += 0.5f)
+                for (float x = static_cast<float>(x0 - 6); x <= static_cast<float>(x1 + 6); x += 1.5f) {
+                    ++places;
+                    const bool clear = dot_clear_of_text(x, y);
+                    differ += clear != dot_clear_of_ink(x, y, whole);
+                    kept_out += !clear;
+                }
         },
         {});
     EXPECT_GT(places, 1000);
