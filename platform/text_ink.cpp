@@ -19,6 +19,7 @@
 #include <deque>
 #include <limits>
 #include <memory>
+#include <span>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -48,17 +49,37 @@ struct Mask {
     }
 };
 
+// Where runs of ink stand: the rows and columns they span (y0 <= y <= y1,
+// x0 <= x < x1), and the box of those that hold pixels (the pixels ink_x0 <=
+// x < ink_x1 of the rows ink_y0 <= y < ink_y1; empty, ink_x1 <= ink_x0,
+// where none does).
+struct RunsBounds {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = -1;
+    int ink_x0 = 0, ink_y0 = 0, ink_x1 = 0, ink_y1 = 0;
+};
+
+RunsBounds bounds_of(const InkRuns& runs) {
+    RunsBounds b;
+    if (runs.empty()) return b;
+    b.x0 = b.y0 = b.ink_x0 = b.ink_y0 = std::numeric_limits<int>::max();
+    b.x1 = b.y1 = b.ink_x1 = b.ink_y1 = std::numeric_limits<int>::min();
+    for (const InkRun& q : runs) {
+        b.x0 = std::min(b.x0, q.x0), b.x1 = std::max(b.x1, q.x1), b.y0 = std::min(b.y0, q.y), b.y1 = std::max(b.y1, q.y);
+        if (q.x1 > q.x0)
+            b.ink_x0 = std::min(b.ink_x0, q.x0), b.ink_x1 = std::max(b.ink_x1, q.x1),
+            b.ink_y0 = std::min(b.ink_y0, q.y), b.ink_y1 = std::max(b.ink_y1, q.y + 1);
+    }
+    if (b.ink_x0 >= b.ink_x1) b.ink_x0 = b.ink_y0 = b.ink_x1 = b.ink_y1 = 0;
+    return b;
+}
+
 struct Glyph {
     double x0, y0, x1, y1;  // the box around its ink
     GlyphPainter paint;
     std::optional<GlyphKey> key{};  // what it paints, up to a move of its origin
     int origin_x = 0, origin_y = 0;  // the whole pixel of its origin
     std::shared_ptr<const InkRuns> runs{};  // its ink as runs, worked out the first time a dot comes near
-    // With the runs: the rows and columns they span (runs_y0 <= y <= runs_y1,
-    // runs_x0 <= x < runs_x1), and the box of those that hold pixels (empty
-    // where none does: ink_x1 <= ink_x0).
-    int runs_x0 = 0, runs_y0 = 0, runs_x1 = 0, runs_y1 = -1;
-    int ink_x0 = 0, ink_y0 = 0, ink_x1 = 0, ink_y1 = 0;
+    RunsBounds bounds{};                     // with the runs: where they stand
     int text = 0;  // the text it was printed in: glyphs of one text stand together, in the order printed
 };
 
@@ -258,17 +279,8 @@ const InkRuns& runs_of(Glyph& glyph) {
         for (const InkRun& r : at_origin)
             runs->push_back({r.y + glyph.origin_y, r.x0 + glyph.origin_x, r.x1 + glyph.origin_x});
     }
+    glyph.bounds = bounds_of(*runs);
     glyph.runs = std::move(runs);
-    int rx0 = std::numeric_limits<int>::max(), ry0 = rx0, rx1 = std::numeric_limits<int>::min(), ry1 = rx1;
-    int ix0 = rx0, iy0 = rx0, ix1 = rx1, iy1 = rx1;
-    for (const InkRun& q : *glyph.runs) {
-        rx0 = std::min(rx0, q.x0), rx1 = std::max(rx1, q.x1), ry0 = std::min(ry0, q.y), ry1 = std::max(ry1, q.y);
-        if (q.x1 > q.x0) ix0 = std::min(ix0, q.x0), ix1 = std::max(ix1, q.x1), iy0 = std::min(iy0, q.y), iy1 = std::max(iy1, q.y + 1);
-    }
-    if (glyph.runs->empty()) rx0 = ry0 = rx1 = 0, ry1 = -1;
-    if (ix0 >= ix1) ix0 = iy0 = ix1 = iy1 = 0;
-    glyph.runs_x0 = rx0, glyph.runs_y0 = ry0, glyph.runs_x1 = rx1, glyph.runs_y1 = ry1;
-    glyph.ink_x0 = ix0, glyph.ink_y0 = iy0, glyph.ink_x1 = ix1, glyph.ink_y1 = iy1;
     return *glyph.runs;
 }
 
@@ -293,13 +305,26 @@ void group_texts(const std::vector<Glyph>& glyphs, std::vector<TextGroup>& group
     }
 }
 
-// The texts standing on the page, grouped again only once a glyph has come
-// or gone: a dotted arc asks them at each of its dots.
+// The texts among `glyphs`, grouped again only once `changes` has moved
+// since they were last grouped: a dotted arc asks them at each of its dots.
+struct GroupedTexts {
+    std::vector<TextGroup> groups;
+    unsigned grouped_at = ~0u;
+    const std::vector<TextGroup>& of(const std::vector<Glyph>& glyphs, unsigned changes) {
+        if (grouped_at != changes) group_texts(glyphs, groups), grouped_at = changes;
+        return groups;
+    }
+};
+
+// The texts standing on the page (grouped again once a glyph has come or
+// gone), and those previewed (once a glyph has come or the preview emptied).
 const std::vector<TextGroup>& standing_texts() {
-    static std::vector<TextGroup> groups;
-    static unsigned grouped_at = ~0u;
-    if (grouped_at != standing_changes) group_texts(standing, groups), grouped_at = standing_changes;
-    return groups;
+    static GroupedTexts grouped;
+    return grouped.of(standing, standing_changes);
+}
+const std::vector<TextGroup>& previewed_texts() {
+    static GroupedTexts grouped;
+    return grouped.of(previewed, previewed_changes);
 }
 
 // Calls `each` with every text of `groups` (among `glyphs`) whose glyphs'
@@ -317,30 +342,50 @@ bool all_texts_near(const std::vector<TextGroup>& groups, double x, double y, do
 // the text's box.
 constexpr int dot_room_from_text = 2;
 
-// dot_clear_of_ink of the text `t` of `glyphs` (the runs of all its glyphs
-// taken together), a glyph's runs read only where the dot's pixels come
-// within the room of the rows and columns they span: a long line of text
-// beside a dotted arc holds hundreds of runs, and a dot nears a few of them.
-bool dot_clear_of_glyphs(float x, float y, std::vector<Glyph>& glyphs, const TextGroup& t) {
+// A part of a text's ink: its runs and where they stand.
+struct TextPart {
+    const InkRuns* runs;
+    const RunsBounds* bounds;
+};
+
+// Whether a dot at (x, y) keeps clear of a text whose ink is the runs of
+// `parts` taken together (dot_clear_of_ink). A part's runs are read only
+// where the dot's pixels come within the room of the rows and columns they
+// span: a long line of text beside a dotted arc holds hundreds of runs, and
+// a dot nears a few of its glyphs.
+bool dot_clear_of_parts(float x, float y, std::span<const TextPart> parts) {
+    // The text's box: the pixels x0 <= x < x1 of the rows y0 <= y < y1.
     int x0 = std::numeric_limits<int>::max(), y0 = x0, x1 = std::numeric_limits<int>::min(), y1 = x1;
-    for (std::size_t i = t.first; i < t.end; ++i) {
-        Glyph& g = glyphs[i];
-        runs_of(g);
-        if (g.ink_x1 > g.ink_x0)
-            x0 = std::min(x0, g.ink_x0), x1 = std::max(x1, g.ink_x1), y0 = std::min(y0, g.ink_y0), y1 = std::max(y1, g.ink_y1);
+    for (const TextPart& part : parts) {
+        const RunsBounds& b = *part.bounds;
+        if (b.ink_x1 > b.ink_x0)
+            x0 = std::min(x0, b.ink_x0), x1 = std::max(x1, b.ink_x1), y0 = std::min(y0, b.ink_y0), y1 = std::max(y1, b.ink_y1);
     }
     if (x0 >= x1) return true;
     const int d = dot_room_from_text;
     for (const PixelRun& p : dot_pixels(x, y)) {
+        // Between two glyphs of a text a dot reads as one of its signs (a
+        // second decimal point in "15.4cm"), and just past its end as a full
+        // stop: no dot stands within the text's rows from d px before its
+        // first ink to d px after its last.
         if (p.y >= y0 && p.y < y1 && p.x0 < x1 + d && x0 - d < p.x1) return false;
-        for (std::size_t i = t.first; i < t.end; ++i) {
-            const Glyph& g = glyphs[i];
-            if (g.runs_y1 < p.y - d || g.runs_y0 > p.y + d || g.runs_x0 >= p.x1 + d || p.x0 - d >= g.runs_x1) continue;
-            for (const InkRun& q : *g.runs)
+        // Elsewhere it keeps d blank px from the glyphs' ink.
+        for (const TextPart& part : parts) {
+            const RunsBounds& b = *part.bounds;
+            if (b.y1 < p.y - d || b.y0 > p.y + d || b.x0 >= p.x1 + d || p.x0 - d >= b.x1) continue;
+            for (const InkRun& q : *part.runs)
                 if (std::abs(q.y - p.y) <= d && q.x0 < p.x1 + d && p.x0 - d < q.x1) return false;
         }
     }
     return true;
+}
+
+// dot_clear_of_parts of the text `t` of `glyphs`, a glyph a part.
+bool dot_clear_of_glyphs(float x, float y, std::vector<Glyph>& glyphs, const TextGroup& t) {
+    thread_local std::vector<TextPart> parts;
+    parts.clear();
+    for (std::size_t i = t.first; i < t.end; ++i) parts.push_back({&runs_of(glyphs[i]), &glyphs[i].bounds});
+    return dot_clear_of_parts(x, y, parts);
 }
 
 }  // namespace
@@ -464,37 +509,17 @@ void end_one_text() {
 bool dot_clear_of_text(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return true;
     const double reach = 0.5 + std::clamp<double>(draw.line_width, 1, 1000) / 2 + 4;
-    // The previewed texts grouped again only once a glyph has come or the
-    // preview was emptied (a dotted arc asks of every dot).
-    static std::vector<TextGroup> previewed_texts;
-    static unsigned grouped_at = ~0u;
-    if (grouped_at != previewed_changes) group_texts(previewed, previewed_texts), grouped_at = previewed_changes;
     return all_texts_near(standing_texts(), x + 0.5, y + 0.5, reach,
                           [x, y](const TextGroup& t) { return dot_clear_of_glyphs(x, y, standing, t); }) &&
-           all_texts_near(previewed_texts, x + 0.5, y + 0.5, reach,
+           all_texts_near(previewed_texts(), x + 0.5, y + 0.5, reach,
                           [x, y](const TextGroup& t) { return dot_clear_of_glyphs(x, y, previewed, t); });
 }
 
 bool dot_clear_of_ink(float x, float y, const InkRuns& ink) {
     if (!std::isfinite(x) || !std::isfinite(y)) return true;
-    // The text's box: the pixels x0 <= x < x1 of the rows y0 <= y < y1.
-    int x0 = std::numeric_limits<int>::max(), y0 = x0, x1 = std::numeric_limits<int>::min(), y1 = x1;
-    for (const InkRun& q : ink)
-        if (q.x1 > q.x0)
-            x0 = std::min(x0, q.x0), x1 = std::max(x1, q.x1), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y + 1);
-    if (x0 >= x1) return true;
-    const int d = dot_room_from_text;
-    for (const PixelRun& p : dot_pixels(x, y)) {
-        // Between two glyphs of a text a dot reads as one of its signs (a
-        // second decimal point in "15.4cm"), and just past its end as a full
-        // stop: no dot stands within the text's rows from d px before its
-        // first ink to d px after its last.
-        if (p.y >= y0 && p.y < y1 && p.x0 < x1 + d && x0 - d < p.x1) return false;
-        // Elsewhere it keeps d blank px from the glyphs' ink.
-        for (const InkRun& q : ink)
-            if (std::abs(q.y - p.y) <= d && q.x0 < p.x1 + d && p.x0 - d < q.x1) return false;
-    }
-    return true;
+    const RunsBounds bounds = bounds_of(ink);
+    const TextPart whole{&ink, &bounds};
+    return dot_clear_of_parts(x, y, {&whole, 1});
 }
 
 bool dots_touch(float x1, float y1, float x2, float y2) {
