@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fractions.h"
 #include "text_engine.h"
 
 namespace lesson {
 
 namespace {
-
-const Text& fraction_mark() { return "ﾀ"_sj; }
 
 // Width of A as the lesson printer would print it. A tall ")" in the text
 // would clear AA1 while measuring, before the real print needs it.
@@ -19,10 +18,6 @@ void measure_keeping_tall_brackets() {
     AA1 = tall_brackets;
 }
 
-// Left padding that centres a text of the measured width N in the box; a
-// text wider than the box starts at its left edge.
-float centring_pad() { return std::max(0.0f, (TANI - N) / 2); }
-
 // Box from its corner, TANI by X8, border NO, filled TKAI2, in the current
 // line width; sets the shared values the pages read after a box.
 void draw_box(float left, float top) {
@@ -31,14 +26,9 @@ void draw_box(float left, float top) {
     HOUKOU = TKAI2 == 3 ? 5 : 3;
 }
 
-void print_at(const Text& text, float x, float y) {
-    DSM1 = x;
-    DSM2 = y;
-    KKAI = text;
-    PUT_TEXT();
-}
-
 }  // namespace
+
+float centring_pad() { return std::max(0.0f, (TANI - N) / 2); }
 
 void BOX_TEXT() {
     DS1 = DSM1;

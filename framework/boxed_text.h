@@ -14,5 +14,8 @@ void BOX_TEXT();
 void BOX_TEXT_ON_LINE();
 // Box with its top-left corner at the pen and two centred lines, YY and T_TEXT.
 void BOX_TEXT_2LINES();
+// Left padding that centres a text of the measured width N in a box TANI
+// wide; a text wider than the box starts at its left edge.
+float centring_pad();
 
 }  // namespace lesson

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "grid_and_polygons.h"
 #include "label_printer.h"
+#include "number_texts.h"
 #include "prompts.h"
 #include "segment_marks.h"
 #include "text_engine.h"
@@ -10,18 +12,6 @@
 namespace lesson {
 
 namespace {
-
-bool multiple_of_five(float k) { return std::fmod(std::nearbyint(k), 5.0f) == 0; }
-
-// Whether a counted loop goes on to GX2 + 1: while it is within the bound,
-// and only as long as adding 1 still changes the counter (a range of
-// billions of cells would otherwise never end).
-bool count_on(float bound) {
-    float next = GX2 + 1;
-    if (next == GX2) return false;
-    GX2 = next;
-    return GX2 <= bound;
-}
 
 // An axis scale of 0 means one unit per cell, a negative one its magnitude.
 void normalise_scales() {
@@ -34,13 +24,6 @@ void normalise_scales() {
 void zero_scales_to_one() {
     if (R1B_XSCALE == 0) R1B_XSCALE = 1;
     if (RTASKAI2 == 0) RTASKAI2 = 1;
-}
-
-// The blank-free number text of x.
-Text number_text(float x) {
-    A = RT_FORMAT_NUMBER(x);
-    STRIP_SPACES();
-    return A;
 }
 
 // The text of an axis value or an increase: the number formatter writes

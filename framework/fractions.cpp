@@ -2,20 +2,14 @@
 
 #include <cmath>
 
+#include "number_texts.h"
 #include "prompts.h"
 
 namespace lesson {
 
-namespace {
-
 const Text& fraction_mark() { return "ﾀ"_sj; }
 
-// The text of a number without blanks: "5", "-2", ".5".
-Text number_text(float x) {
-    A = RT_FORMAT_NUMBER(x);
-    STRIP_SPACES();
-    return A;
-}
+namespace {
 
 Text fraction_text(const Text& numerator, const Text& denominator) {
     return fraction_mark() + numerator + "/" + denominator + fraction_mark();

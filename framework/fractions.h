@@ -19,6 +19,8 @@ float FLOOR_MOD(float a, float b, Loc loc = Loc::current());
 // DS_ADD / A31 + YAK1 / LB8 over their common denominator R1B, with the
 // texts of the terms and of the (unreduced) sum.
 void ADD_FRACTIONS();
+// The mark that opens and closes a built-up fraction in a lesson text.
+const Text& fraction_mark();
 // Removes the markup "^", "ﾝ", "ﾀ" and "=" from A.
 void STRIP_MARKUP();
 

@@ -6,11 +6,18 @@
 
 namespace lesson {
 
+bool multiple_of_five(float k) { return std::fmod(std::nearbyint(k), 5.0f) == 0; }
+
+bool count_on(float bound) {
+    float next = GX2 + 1;
+    if (next == GX2) return false;
+    GX2 = next;
+    return GX2 <= bound;
+}
+
 std::vector<VertexLabelMove> polygon_label_moves;
 
 namespace {
-
-bool multiple_of_five(float k) { return std::fmod(std::nearbyint(k), 5.0f) == 0; }
 
 // One grid line: every fifth one 3 px wide in the thick colour, the others
 // 1 px wide in the thin colour; the width is set right before each line.
@@ -22,15 +29,6 @@ void grid_line(float x1, float y1, float x2, float y2) {
         RT_SET_LINE_WIDTH(1);
         RT_LINE(x1, y1, false, x2, y2, NO);
     }
-}
-
-// Whether a counted loop goes on to GX2 + 1: while it is within the bound,
-// and only as long as adding 1 still changes the counter.
-bool count_on(float bound) {
-    float next = GX2 + 1;
-    if (next == GX2) return false;
-    GX2 = next;
-    return GX2 <= bound;
 }
 
 // Labels every vertex by LABEL_AT_ANGLE on the outer bisector between the

@@ -13,6 +13,12 @@ namespace lesson {
 // thick; sets the frame (TATE, GX1, t0001, A1, GY1, XI1). NO = 15 sets the
 // frame and draws nothing.
 void DRAW_SQUARE_GRID();
+// Whether the grid line at k (rounded) is a fifth one, thick and numbered.
+bool multiple_of_five(float k);
+// Whether a counted loop over grid lines goes on to GX2 + 1: while it is
+// within the bound, and only as long as adding 1 still changes the counter
+// (a range of billions of cells would otherwise never end). Steps GX2.
+bool count_on(float bound);
 // The closed outline through R1A(1..HABA) at width XW in colour NO; YOKO
 // "1" labels the vertices with X(k), another text with consecutive letters
 // from its first character.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "boxed_text.h"
+
 namespace lesson {
 
 void PUT_LABEL() {
@@ -80,8 +82,6 @@ void measure_cell_label() {
     MEASURE_LABEL();
     AA1 = tall_brackets;
 }
-
-float centring_pad() { return std::max(0.0f, (TANI - N) / 2); }
 
 void draw_cell(float left, float top) {
     RT_LINE(left, top, false, left + TANI, top + X8, NO, 2, TKAI2);

@@ -4,6 +4,12 @@
 
 namespace lesson {
 
+Text number_text(float x) {
+    A = RT_FORMAT_NUMBER(x);
+    STRIP_SPACES();
+    return A;
+}
+
 void NUMBERS_TO_TEXT() {
     for (HENK = 1; HENK <= 80; HENK = HENK + 1) {
         A = RT_FORMAT_NUMBER(T(HENK));

@@ -17,7 +17,7 @@ bool finite(float x1, float y1, float x2, float y2) {
 
 // One stroke of a mark; a stroke whose ends are not real numbers (a
 // degenerate input) is left out rather than handed to the drawing layer.
-void stroke(float x1, float y1, float x2, float y2) {
+void mark_stroke(float x1, float y1, float x2, float y2) {
     if (finite(x1, y1, x2, y2)) RT_LINE(x1, y1, false, x2, y2, NO);
 }
 
@@ -90,7 +90,7 @@ std::vector<MarkStroke> chevron_strokes() {
 }  // namespace
 
 void DRAW_PARALLEL_MARK() {
-    for (const MarkStroke& s : chevron_strokes()) stroke(s.x1, s.y1, s.x2, s.y2);
+    for (const MarkStroke& s : chevron_strokes()) mark_stroke(s.x1, s.y1, s.x2, s.y2);
 }
 
 void DRAW_TICK_MARKS() {
@@ -109,8 +109,8 @@ void DRAW_TICK_MARKS() {
         if (has_direction) {
             float centre_x = AY1 + GX2 * spacing * CY;
             float centre_y = BY1 + GX2 * spacing * AAAX;
-            stroke(centre_x + SIZE1 * AAAX, centre_y - SIZE1 * CY, centre_x - SIZE1 * AAAX,
-                   centre_y + SIZE1 * CY);
+            mark_stroke(centre_x + SIZE1 * AAAX, centre_y - SIZE1 * CY, centre_x - SIZE1 * AAAX,
+                        centre_y + SIZE1 * CY);
         }
         GY0 = GY0 + spacing;
         GX2 = GX2 + 1;
@@ -292,7 +292,7 @@ void DRAW_ARROW_LINE() {
         HENK3 = AAA - GY2;
         SO = distance(CCC0, HENK3);
         if (SO > 0) {
-            stroke(LT1, GY2, D, AAA);
+            mark_stroke(LT1, GY2, D, AAA);
             CY = CCC0 / SO;
             AAAX = HENK3 / SO;
             float base_x = D - SIZE1 * CY;
@@ -302,8 +302,8 @@ void DRAW_ARROW_LINE() {
             A21 = base_y + wing * CY;
             ZY1 = base_x + wing * AAAX;
             t0000 = base_y - wing * CY;
-            stroke(ZY0, A21, D, AAA);
-            stroke(ZY1, t0000, D, AAA);
+            mark_stroke(ZY0, A21, D, AAA);
+            mark_stroke(ZY1, t0000, D, AAA);
         }
         if (TXM != 2) break;
         RT_EXCHANGE(D, LT1);

@@ -57,13 +57,6 @@ std::vector<double> whole_divisors(float n) {
     return divisors;
 }
 
-void print_at(const Text& text, float x, float y) {
-    DSM1 = x;
-    DSM2 = y;
-    KKAI = text;
-    PUT_TEXT();
-}
-
 // Width of a text as the lesson printer prints it, AA1 kept.
 float measured_width(const Text& text) {
     float tall_brackets = AA1;

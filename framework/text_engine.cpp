@@ -131,4 +131,11 @@ void MEASURE_TEXT() {
     KKAI = pending;
 }
 
+void print_at(const Text& text, float x, float y) {
+    DSM1 = x;
+    DSM2 = y;
+    KKAI = text;
+    PUT_TEXT();
+}
+
 }  // namespace lesson

@@ -7,6 +7,8 @@
 namespace lesson {
 
 void PUT_TEXT();
+// PUT_TEXT of `text` at (x, y), through DSM1, DSM2 and KKAI.
+void print_at(const Text& text, float x, float y);
 // PUT_TEXT for a text that holds a name, such as the menu heading with the
 // program's title: its letters stay plain gothic letters, each with the
 // advance of any other single-byte letter, and none turns into a formula

@@ -10,8 +10,6 @@ namespace lesson::labels {
 
 namespace {
 
-constexpr int word_bits = 64;
-
 bool inside_polygon(Spot p, const std::vector<Spot>& corners) {
     bool inside = false;
     for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {

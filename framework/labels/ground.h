@@ -14,6 +14,9 @@
 
 namespace lesson::labels {
 
+// Pixels a word of a layer's row holds, bit x % 64 for the pixel x.
+constexpr int word_bits = 64;
+
 // The words of one layer of a ground's pixels, a bit a pixel: a page's
 // worth, handed on to the next ground once this one goes (a figure the
 // learner moves makes a ground at every place), so that no page of memory

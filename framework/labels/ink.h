@@ -22,6 +22,11 @@ struct Spot {
 
 namespace lesson::labels {
 
+inline float squared(float v) { return v * v; }
+// The cross product of the moves o->a and o->b: its sign says on which side
+// of the line through o and a the point b lies.
+inline float cross(Spot o, Spot a, Spot b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
 // Pixels as the page sets them, rows of runs, with the box around them.
 struct Ink {
     InkRuns runs;

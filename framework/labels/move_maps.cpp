@@ -20,8 +20,6 @@ inline std::uint64_t bits_at(const std::uint64_t* row, int words, int at) {
     return low | high;
 }
 
-constexpr int word_bits = 64;
-
 // `count` words of a row of bits from bit `at` on (bits outside the row are
 // 0), into `out`.
 inline void words_at(const std::uint64_t* row, int words, int at, int count, std::uint64_t* out) {

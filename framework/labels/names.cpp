@@ -23,19 +23,17 @@ float line_distance(Spot p, Spot a, Spot b) {
     return std::fabs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length;
 }
 
-float cross(Spot o, Spot a, Spot b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
 // A part as the pieces a label's middle is measured to: its segment and the
 // arc through its dots, in bundles of a few pieces each with the box around
 // them, so that pieces far from a place are passed over without measuring.
-struct Box {
+struct PieceBox {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     void take(Spot q) { x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y); }
 };
 struct Shape {
     std::vector<std::pair<Spot, Spot>> pieces;
-    std::vector<std::pair<Box, std::size_t>> bundles;  // a box and its first piece; a bundle's pieces run to the next's
-    Box box;
+    std::vector<std::pair<PieceBox, std::size_t>> bundles;  // a box and its first piece; a bundle's pieces run to the next's
+    PieceBox box;
 };
 
 constexpr std::size_t bundle_size = 8;
@@ -46,15 +44,13 @@ Shape shape_of(const names::Part& part) {
     for (std::size_t i = 0; i + 1 < part.arc.size(); ++i) shape.pieces.push_back({part.arc[i], part.arc[i + 1]});
     if (part.arc.size() == 1) shape.pieces.push_back({part.arc[0], part.arc[0]});
     for (std::size_t i = 0; i < shape.pieces.size(); ++i) {
-        if (i % bundle_size == 0) shape.bundles.push_back({Box{}, i});
+        if (i % bundle_size == 0) shape.bundles.push_back({PieceBox{}, i});
         for (Spot q : {shape.pieces[i].first, shape.pieces[i].second}) shape.bundles.back().first.take(q), shape.box.take(q);
     }
     return shape;
 }
 
-float squared(float v) { return v * v; }
-
-float box_distance2(Spot p, const Box& box) {
+float box_distance2(Spot p, const PieceBox& box) {
     return squared(std::max({box.x0 - p.x, 0.0f, p.x - box.x1})) + squared(std::max({box.y0 - p.y, 0.0f, p.y - box.y1}));
 }
 

@@ -12,8 +12,6 @@ namespace lesson::labels {
 
 namespace {
 
-float squared(float v) { return v * v; }
-
 // The point of the segment a-b nearest to p.
 Spot nearest_on(Spot p, Spot a, Spot b) {
     const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
@@ -22,8 +20,6 @@ Spot nearest_on(Spot p, Spot a, Spot b) {
 }
 
 float distance2(Spot a, Spot b) { return squared(a.x - b.x) + squared(a.y - b.y); }
-
-float cross(Spot o, Spot a, Spot b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 // Whether the segments p-q and u-v meet.
 bool segments_meet(Spot p, Spot q, Spot u, Spot v) {
