@@ -29,7 +29,7 @@ package_packages=(dpkg-dev file)
 # another Japanese gothic and another serif face, put in place of the
 # lessons' own to check the labels placed while a figure is drawn.
 test_packages=(
-  libgtest-dev googletest libbenchmark-dev ccache
+  libgtest-dev googletest libbenchmark-dev ccache ninja-build
   xvfb xauth libx11-dev xdotool
   desktop-file-utils libxml2-utils
   ibus ibus-mozc fcitx5 fcitx5-mozc dbus-daemon dbus-bin

@@ -23,10 +23,11 @@
 #   `TamerloSimulation` already draws the figure at every one of those places
 #   (the same drawing, the same name placing); the bands add the text watch's
 #   measuring of the names;
-# - the contrast walk (palette_contrast_test), the small discs' walk of
-#   every page against Cairo and the erasing walk against whole boxes: the
-#   same walk as the text watch's, the one measuring colours, the others
-#   comparing each step's pixels with the same steps drawn the long way.
+# - the contrast walk (palette_contrast_test, not even built there), the
+#   small discs' walk of every page against Cairo and the erasing walk
+#   against whole boxes: the same walk as the text watch's, the one
+#   measuring colours, the others comparing each step's pixels with the same
+#   steps drawn the long way.
 # Under the sanitizers each would cost many times what it costs in the
 # normal build.
 set -euo pipefail
@@ -50,6 +51,15 @@ trap report EXIT
 
 bash scripts/install-deps.sh test
 phase set-up
+
+# The builds' folders are new in a fresh clone: Ninja builds them (a folder
+# configured before keeps its build tool). With Make a library's files wait
+# until every library it links to is built, and each target scans its own
+# dependencies; Ninja starts any file whose headers exist, and kept the cores
+# busier to the end.
+if command -v ninja >/dev/null; then
+  export CMAKE_GENERATOR=Ninja
+fi
 
 # The normal build and the programs built alone compile the same sources with
 # the same options: ccache (installed with the tests) compiles each once and
@@ -106,7 +116,7 @@ bash tests/installed_package.sh build/package/*.deb build/bin/lesson-headless
 phase "package"
 
 # What the header says the sanitizer pass leaves out.
-sanitizer_leaves_out=':(Table/MovedLabels|EveryPlaceOfA/QuadSimulationNames)\.|^palette_contrast_test:|^small_discs_test:(SmallDiscs|Erasing)\.EveryStep'
+sanitizer_leaves_out=':(Table/MovedLabels|EveryPlaceOfA/QuadSimulationNames)\.|^small_discs_test:(SmallDiscs|Erasing)\.EveryStep'
 # A sanitizer report fails the run; the suppressions name process-lifetime
 # caches of system libraries, which are not leaks. Reports are written
 # unsymbolized (module and offset): matching the suppressions needs no

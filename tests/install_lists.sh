@@ -15,6 +15,7 @@ test_only=(
   "googletest|GoogleTest's sources"
   "*benchmark*|Google Benchmark"
   "ccache|a compiler cache for the test run's builds"
+  "ninja-build|the build tool of the test run's builds"
   "xvfb|a virtual X server"
   "xauth|the virtual X server's keys"
   "xdotool|keys typed on an X server"
