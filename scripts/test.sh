@@ -79,7 +79,10 @@ fi
 # file by file it compiles a quarter to a third faster than at -O2, and its
 # tests took no longer.
 line_tables=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
-sanitizer_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
+# It also compiles the libraries a few files at a time as one (CMake option
+# LESSON_UNITY_BUILD): a third of their compile time, in the build whose
+# compiles are the dearer.
+sanitizer_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DLESSON_UNITY_BUILD=ON)
 
 # The sanitizer build and the normal build compile side by side: neither
 # keeps every core busy on its own (large files and links at the end), and
