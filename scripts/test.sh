@@ -53,10 +53,11 @@ bash scripts/install-deps.sh test
 phase set-up
 
 # The builds' folders are new in a fresh clone: Ninja builds them (a folder
-# configured before keeps its build tool). With Make a library's files wait
-# until every library it links to is built, and each target scans its own
-# dependencies; Ninja starts any file whose headers exist, and kept the cores
-# busier to the end.
+# configured before keeps its build tool). With Make, CMake compiles a
+# target's files only once every library it links to is built, and scans
+# each target's dependencies in a step of its own; with Ninja a file compiles
+# as soon as a core is free. The normal build alone took 100 s with Ninja,
+# 120 s with Make.
 if command -v ninja >/dev/null; then
   export CMAKE_GENERATOR=Ninja
 fi
@@ -80,8 +81,8 @@ fi
 # tests took no longer.
 line_tables=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG")
 # It also compiles the libraries a few files at a time as one (CMake option
-# LESSON_UNITY_BUILD): a third of their compile time, in the build whose
-# compiles are the dearer.
+# LESSON_UNITY_BUILD): half their compile time, in the build whose compiles
+# are the dearer.
 sanitizer_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DLESSON_UNITY_BUILD=ON)
 
 # The sanitizer build and the normal build compile side by side: neither
