@@ -8,8 +8,11 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/backend.h"
@@ -233,6 +236,38 @@ TEST(HeadlessRun, TraceOfShapesKeysAndEnd) {
               "key\t50\n"
               "key\t13\n"
               "end\n");
+}
+
+// The memory a run's steps grow into was touched before its first step: a
+// run that keeps 64 KB more at each of 40 steps, and works in a scratch
+// block of 1 MB at each, pays no page fault for either (without it, some
+// 1,100 faults: a new page of the heap each, and a fresh mapping for each
+// scratch block).
+TEST(HeadlessRun, StepsGrowIntoMemoryAlreadyTouched) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators map memory of their own";
+#endif
+    static long faults = -1;
+    run_headless(
+        [] {
+            auto faults_so_far = [] {
+                rusage usage{};
+                getrusage(RUSAGE_SELF, &usage);
+                return usage.ru_minflt + usage.ru_majflt;
+            };
+            std::vector<std::unique_ptr<char[]>> kept;
+            kept.reserve(40);
+            const long before = faults_so_far();
+            for (int step = 0; step < 40; ++step) {
+                // Value-initialised: every page of both is written.
+                kept.push_back(std::make_unique<char[]>(64 << 10));
+                auto scratch = std::make_unique<char[]>(1 << 20);
+                asm volatile("" : : "r"(scratch.get()), "r"(kept.back().get()) : "memory");
+            }
+            faults = faults_so_far() - before;
+        },
+        {});
+    EXPECT_LE(faults, 4);
 }
 
 TEST(HeadlessRun, ErrorReachesTheTrapWithItsLine) {

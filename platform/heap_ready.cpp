@@ -1,0 +1,74 @@
+// The heap grown and touched before a run's first step.
+//
+// A page of memory costs a page fault the first time it is written, and on
+// some machines (virtual ones above all) a fault costs 10 us or more. The
+// steps of a drill or of a figure the learner moves grow the heap a little at
+// a time as the label engine's memory fills: a drill's new example touched
+// some twenty new pages, a quarter of a millisecond of its time. The heap is
+// therefore grown ahead of the run, touched once in large pages, and never
+// given back, so that the steps reuse memory already touched.
+#include <malloc.h>
+#include <sys/mman.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/backend.h"
+
+namespace lesson::platform_detail {
+
+namespace {
+
+// The sanitizers bring allocators of their own, which these settings do not
+// reach.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool glibc_allocator = false;
+#else
+constexpr bool glibc_allocator = true;
+#endif
+
+// How far the heap is grown ahead: 200 examples of a drill stay within it,
+// and it adds little to the window's resident memory. (A walk of the moving
+// figure through every one of its places grows the heap further.)
+constexpr std::size_t heap_ahead = 8u << 20;
+
+constexpr std::uintptr_t small_page = 4096;
+constexpr std::uintptr_t large_page = 2u << 20;
+
+std::uintptr_t round_down(std::uintptr_t a, std::uintptr_t to) { return a & ~(to - 1); }
+std::uintptr_t round_up(std::uintptr_t a, std::uintptr_t to) { return round_down(a + to - 1, to); }
+
+}  // namespace
+
+void keep_heap_ready() {
+    if constexpr (!glibc_allocator) return;
+    static const bool settings_made = [] {
+        // Blocks up to 32 MB (the largest the allocator allows) come from
+        // the heap rather than from mappings of their own, which are fresh
+        // pages each time; and the heap is not given back to the system
+        // when its top falls free, only to be touched anew.
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        return true;
+    }();
+    (void)settings_made;
+    // One block the size of the growth ahead, touched and freed: it falls
+    // back into the heap's top, which stays.
+    void* block = std::malloc(heap_ahead);
+    if (!block) return;
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(block), end = start + heap_ahead;
+    const std::uintptr_t large_from = round_up(start, large_page), large_to = round_down(end, large_page);
+    if (large_to > large_from)
+        madvise(reinterpret_cast<void*>(large_from), large_to - large_from, MADV_HUGEPAGE);
+    const std::uintptr_t from = round_up(start, small_page), to = round_down(end, small_page);
+    // Writing a byte of each page where the kernel cannot fill them in at
+    // once (before Linux 5.14).
+#ifdef MADV_POPULATE_WRITE
+    if (madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE) != 0)
+#endif
+        for (std::uintptr_t page = from; page < to; page += small_page) *reinterpret_cast<volatile char*>(page) = 0;
+    std::free(block);
+}
+
+}  // namespace lesson::platform_detail
