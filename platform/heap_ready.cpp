@@ -1,12 +1,15 @@
-// The heap grown and touched before a run's first step.
+// The heap grown before a run's first step, and touched in part.
 //
 // A page of memory costs a page fault the first time it is written, and on
 // some machines (virtual ones above all) a fault costs 10 us or more. The
 // steps of a drill or of a figure the learner moves grow the heap a little at
 // a time as the label engine's memory fills: a drill's new example touched
-// some twenty new pages, a quarter of a millisecond of its time. The heap is
-// therefore grown ahead of the run, touched once in large pages, and never
-// given back, so that the steps reuse memory already touched.
+// some twenty new pages, and a crowded place of a moving figure some three
+// hundred, a few milliseconds of its time. The heap is therefore grown ahead
+// of the run and never given back. Its first part is touched at once; the
+// rest is asked for in large pages, where one fault brings 2 MB for about
+// what ten small ones cost, and is touched only as the steps grow into it, so
+// that the memory resident grows no faster than the heap's use.
 #include <malloc.h>
 #include <sys/mman.h>
 
@@ -28,10 +31,13 @@ constexpr bool glibc_allocator = false;
 constexpr bool glibc_allocator = true;
 #endif
 
-// How far the heap is grown ahead: 200 examples of a drill stay within it,
-// and it adds little to the window's resident memory. (A walk of the moving
-// figure through every one of its places grows the heap further.)
-constexpr std::size_t heap_ahead = 8u << 20;
+// How far the heap is grown ahead: a walk of the moving figure through
+// every one of its places stays within it (the allocator takes blocks below
+// 32 MB from the heap).
+constexpr std::size_t heap_ahead = 30u << 20;
+// The part touched at once: 200 examples of a drill stay within it, and it
+// adds little to the window's resident memory.
+constexpr std::size_t heap_touched = 8u << 20;
 
 constexpr std::uintptr_t small_page = 4096;
 constexpr std::uintptr_t large_page = 2u << 20;
@@ -53,15 +59,15 @@ void keep_heap_ready() {
         return true;
     }();
     (void)settings_made;
-    // One block the size of the growth ahead, touched and freed: it falls
-    // back into the heap's top, which stays.
+    // One block the size of the growth ahead, its first part touched, and
+    // freed: it falls back into the heap's top, which stays.
     void* block = std::malloc(heap_ahead);
     if (!block) return;
     const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(block), end = start + heap_ahead;
     const std::uintptr_t large_from = round_up(start, large_page), large_to = round_down(end, large_page);
     if (large_to > large_from)
         madvise(reinterpret_cast<void*>(large_from), large_to - large_from, MADV_HUGEPAGE);
-    const std::uintptr_t from = round_up(start, small_page), to = round_down(end, small_page);
+    const std::uintptr_t from = round_up(start, small_page), to = round_down(start + heap_touched, small_page);
     // Writing a byte of each page where the kernel cannot fill them in at
     // once (before Linux 5.14).
 #ifdef MADV_POPULATE_WRITE
