@@ -137,7 +137,8 @@ bool run_entry(void (*entry)());
 Backend& backend();
 
 // Grows the heap ahead of the run and keeps it: the steps then reuse memory
-// already touched instead of paying a page fault for each new page.
+// already touched, or grow into large pages, instead of paying a page fault
+// for each new small page.
 void keep_heap_ready();
 
 }  // namespace lesson::platform_detail

@@ -49,16 +49,12 @@ std::uintptr_t round_up(std::uintptr_t a, std::uintptr_t to) { return round_down
 
 void keep_heap_ready() {
     if constexpr (!glibc_allocator) return;
-    static const bool settings_made = [] {
-        // Blocks up to 32 MB (the largest the allocator allows) come from
-        // the heap rather than from mappings of their own, which are fresh
-        // pages each time; and the heap is not given back to the system
-        // when its top falls free, only to be touched anew.
-        mallopt(M_MMAP_THRESHOLD, 32 << 20);
-        mallopt(M_TRIM_THRESHOLD, 256 << 20);
-        return true;
-    }();
-    (void)settings_made;
+    // Blocks up to 32 MB (the largest the allocator allows) come from the
+    // heap rather than from mappings of their own, which are fresh pages
+    // each time; and the heap is not given back to the system when its top
+    // falls free, only to be touched anew.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
     // One block the size of the growth ahead, its first part touched, and
     // freed: it falls back into the heap's top, which stays.
     void* block = std::malloc(heap_ahead);
