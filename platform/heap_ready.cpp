@@ -6,10 +6,13 @@
 // a time as the label engine's memory fills: a drill's new example touched
 // some twenty new pages, and a crowded place of a moving figure some three
 // hundred, a few milliseconds of its time. The heap is therefore grown ahead
-// of the run and never given back. Its first part is touched at once; the
-// rest is asked for in large pages, where one fault brings 2 MB for about
-// what ten small ones cost, and is touched only as the steps grow into it, so
-// that the memory resident grows no faster than the heap's use.
+// of the run and never given back, and its first part is touched at once, in
+// large pages where the kernel gives them (one fault for 2 MB). The rest is
+// left in small pages, touched only as the steps grow into it: in large
+// pages, the memory resident would jump 2 MB at a time, at boundaries that
+// fall differently at each start, and the kernel would fill in part-used
+// ones in the background, so that the same run would take up to 2 MB more or
+// less from one start to the next.
 #include <malloc.h>
 #include <sys/mman.h>
 
@@ -35,8 +38,8 @@ constexpr bool glibc_allocator = true;
 // every one of its places stays within it (the allocator takes blocks below
 // 32 MB from the heap).
 constexpr std::size_t heap_ahead = 30u << 20;
-// The part touched at once: 200 examples of a drill stay within it, and it
-// adds little to the window's resident memory.
+// The part touched at once, in large pages: 200 examples of a drill stay
+// within it, and it adds little to the window's resident memory.
 constexpr std::size_t heap_touched = 8u << 20;
 
 constexpr std::uintptr_t small_page = 4096;
@@ -59,11 +62,17 @@ void keep_heap_ready() {
     // freed: it falls back into the heap's top, which stays.
     void* block = std::malloc(heap_ahead);
     if (!block) return;
-    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(block), end = start + heap_ahead;
-    const std::uintptr_t large_from = round_up(start, large_page), large_to = round_down(end, large_page);
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(block), touched_end = start + heap_touched;
+    const std::uintptr_t large_from = round_up(start, large_page), large_to = round_down(touched_end, large_page);
     if (large_to > large_from)
         madvise(reinterpret_cast<void*>(large_from), large_to - large_from, MADV_HUGEPAGE);
-    const std::uintptr_t from = round_up(start, small_page), to = round_down(start + heap_touched, small_page);
+    // Small pages for the rest, even where the kernel gives large ones
+    // unasked.
+    const std::uintptr_t small_from = round_up(touched_end, small_page);
+    const std::uintptr_t small_to = round_down(start + heap_ahead, small_page);
+    if (small_to > small_from)
+        madvise(reinterpret_cast<void*>(small_from), small_to - small_from, MADV_NOHUGEPAGE);
+    const std::uintptr_t from = round_up(start, small_page), to = round_down(touched_end, small_page);
     // Writing a byte of each page where the kernel cannot fill them in at
     // once (before Linux 5.14).
 #ifdef MADV_POPULATE_WRITE

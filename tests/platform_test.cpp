@@ -270,6 +270,34 @@ TEST(HeadlessRun, StepsGrowIntoMemoryAlreadyTouched) {
     EXPECT_LE(faults, 4);
 }
 
+// Past the part touched at once, the heap grows in small pages: a run's
+// resident memory follows what it uses rather than jumping 2 MB at a time at
+// boundaries that fall differently at each start.
+TEST(HeadlessRun, MemoryBeyondTheTouchedPartIsTakenAPageAtATime) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators map memory of their own";
+#endif
+    static long grown_kb = -1;
+    run_headless(
+        [] {
+            auto resident_kb = [] {
+                long size = 0, resident = 0;
+                std::ifstream("/proc/self/statm") >> size >> resident;
+                return resident * (sysconf(_SC_PAGESIZE) / 1024);
+            };
+            // A block from the heap's top, which the run grew ahead; 9 MB
+            // into it lies beyond the part touched at once.
+            auto block = std::make_unique_for_overwrite<char[]>(12 << 20);
+            const long before = resident_kb();
+            for (int at = 9 << 20; at < (10 << 20) + 4096; at += 4096) block[at] = 1;
+            grown_kb = resident_kb() - before;
+            asm volatile("" : : "r"(block.get()) : "memory");
+        },
+        {});
+    EXPECT_GE(grown_kb, 1024 + 4);
+    EXPECT_LT(grown_kb, 1024 + 256);
+}
+
 TEST(HeadlessRun, ErrorReachesTheTrapWithItsLine) {
     static int fault_line = 0;
     auto trap = [] {
