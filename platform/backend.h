@@ -136,9 +136,9 @@ bool run_entry(void (*entry)());
 
 Backend& backend();
 
-// Grows the heap ahead of the run and keeps it: the steps then reuse memory
-// already touched, or grow into large pages, instead of paying a page fault
-// for each new small page.
+// Grows the heap ahead of the run and keeps it, its first part touched: the
+// steps then reuse memory already touched instead of paying a page fault for
+// each new page, and the rest of the heap is taken a page at a time.
 void keep_heap_ready();
 
 }  // namespace lesson::platform_detail
