@@ -46,13 +46,6 @@ void destroy_surface();
 // directly where their pixels are certain; `true` has Cairo fill every one
 // (to compare the two).
 void fill_small_discs_through_cairo(bool always);
-// Glyphs whose pixels are known are set into the surface directly at one
-// device pixel a logical pixel; `true` has Cairo draw every one (to compare
-// the two).
-void draw_glyphs_through_cairo(bool always);
-// The same for the lines: set directly where their pixels are known, or
-// (`always`) every one stroked through Cairo.
-void draw_lines_through_cairo(bool always);
 // A box erased in the page's colour sets only the tiles of it anything was
 // drawn on since the page was cleared; `true` sets every pixel of it (to
 // compare the two).
@@ -135,10 +128,5 @@ void reset_run_state();
 bool run_entry(void (*entry)());
 
 Backend& backend();
-
-// Grows the heap ahead of the run and keeps it, its first part touched: the
-// steps then reuse memory already touched instead of paying a page fault for
-// each new page, and the rest of the heap is taken a page at a time.
-void keep_heap_ready();
 
 }  // namespace lesson::platform_detail

@@ -66,7 +66,6 @@ int run_headless(void (*entry)(), const HeadlessOptions& options) {
     showing_changes = false;
     const int scale = std::clamp(options.scale, 1, 4);
     create_surface(logical_width * scale, logical_height * scale);
-    keep_heap_ready();
     RunState& state = run_state();
     state.backend = std::make_unique<HeadlessBackend>(options);
     state.scripted_random.assign(options.random_values.begin(), options.random_values.end());

@@ -16,7 +16,6 @@
 #include "drawn_places.h"
 #include "kept_page.h"
 #include "small_discs.h"
-#include "stroked_lines.h"
 #include "surface_state.h"
 #include "text_ink.h"
 
@@ -89,34 +88,14 @@ void mark_stroke(double half) {
     cairo_path_destroy(path);
 }
 
-// False: every line is stroked through Cairo (to compare the two).
-bool line_shortcut = true;
-
-// The pixels of a stroke, known before (`pixels`: the ink Cairo strokes for
-// it), set straight into the surface in colour c; false where Cairo is to
-// stroke it: at another scale than one device pixel a logical pixel, or
-// where a halo stands near it (Cairo leaves the halo blank).
-bool set_stroke_pixels(const InkRuns& pixels, int c) {
-    if (!line_shortcut || scale_x != 1 || scale_y != 1 || pixels.empty()) return false;
-    int x0 = width_px, y0 = height_px, x1 = -1, y1 = -1;
-    for (const InkRun& r : pixels)
-        x0 = std::min(x0, r.x0), x1 = std::max(x1, r.x1), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
-    return !halo_meets(x0 - 1, y0 - 1, x1 + 1, y1 + 1) && set_runs(pixels, stroke_pixel(c));
-}
-
 // A stroke or a fill of a figure leaves the halos round labels blank
 // (halos.cpp); `breaks` false: a box that erases or fills a part of the
-// page, which takes everything under it. `pixels`: the stroke's pixels,
-// where they are known, set directly.
-void stroke_in(int colour, bool breaks = true, const InkRuns* pixels = nullptr) {
+// page, which takes everything under it.
+void stroke_in(int colour, bool breaks = true) {
     set_colour(colour);
     const double width = std::clamp<double>(draw.line_width, 1, 1000);
     cairo_set_line_width(cr, width);
     mark_stroke(width / 2);
-    if (pixels && breaks && set_stroke_pixels(*pixels, colour)) {
-        cairo_new_path(cr);
-        return;
-    }
     if (breaks)
         paint_outside_halos([] { cairo_stroke(cr); });
     else
@@ -206,9 +185,7 @@ void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour, in
         if (!clip_segment(ax, ay, bx, by)) return;
         cairo_move_to(cr, ax + 0.5, ay + 0.5);
         cairo_line_to(cr, bx + 0.5, by + 0.5);
-        // Its pixels, as its ink measures them (a figure's lines are most
-        // of them measured for its labels already).
-        stroke_in(c, true, line_shortcut && scale_x == 1 && scale_y == 1 ? &line_ink(x1, y1, x2, y2) : nullptr);
+        stroke_in(c);
         return;
     }
     double left = clamp_far(std::min(x1, x2)), right = clamp_far(std::max(x1, x2));
@@ -232,8 +209,6 @@ bool small_disc_shortcut = true;
 }  // namespace
 
 void platform_detail::fill_small_discs_through_cairo(bool always) { small_disc_shortcut = !always; }
-
-void platform_detail::draw_lines_through_cairo(bool always) { line_shortcut = !always; }
 
 namespace {
 
@@ -404,15 +379,6 @@ const InkRuns& line_ink(float x1, float y1, float x2, float y2) {
     double ax = x1, ay = y1, bx = x2, by = y2;
     if (!clip_segment(ax, ay, bx, by)) return known[key] = {};
     const double width = std::clamp<double>(draw.line_width, 1, 1000);
-    // Worked out as Cairo strokes it where that is known: on the mask the
-    // line is measured on, moved as ink_of_shape moves it.
-    const bool moved = shape_mask_edge(std::min(ax, bx) - width) != 0 || shape_mask_edge(std::min(ay, by) - width) != 0;
-    if (std::vector<PixelRun> pixels; stroked_line_pixels(ax + 0.5, ay + 0.5, bx + 0.5, by + 0.5, width, moved, pixels)) {
-        InkRuns runs;
-        runs.reserve(pixels.size());
-        for (const PixelRun& p : pixels) runs.push_back({p.y, p.x0, p.x1});
-        return known[key] = std::move(runs);
-    }
     // A pixel is the line's where its centre falls within half the pen of
     // the segment (the round caps drawn to a tenth of a pixel): on a row,
     // only within the reach of the part of the segment as high as it.

@@ -8,7 +8,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -94,39 +93,24 @@ bool draw_shape(const GlyphInk& shape, double cell_centre_x, double baseline, in
     return false;
 }
 
+// Puts the current point where a glyph for a pen at (x, y) stands: on the
+// whole device pixel nearest the point as the path keeps it. The glyphs are
+// drawn without smoothing, and from a whole pixel the same letter sets the
+// same pixels wherever it stands, whatever the Cairo in use does with a
+// glyph between two pixels (one version sets it at the nearest whole pixel,
+// a later one at a quarter-pixel phase): a page looks the same with either,
+// and a glyph's ink measured on a mask is the ink the page shows.
+void move_to_glyph_origin(cairo_t* c, double x, double y) {
+    cairo_move_to(c, x, y);
+    cairo_get_current_point(c, &x, &y);
+    cairo_user_to_device(c, &x, &y);
+    x = std::floor(x + 0.5);
+    y = std::floor(y + 0.5);
+    cairo_device_to_user(c, &x, &y);
+    cairo_move_to(c, x, y);
+}
+
 void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c, const GlyphInk* shape, bool paint);
-
-// False: every glyph is drawn through Cairo (to compare the two).
-bool glyph_shortcut = true;
-
-// The value a pixel of the surface holds where Cairo draws a glyph in each
-// palette colour, learnt from the first glyph Cairo draws in it.
-std::uint32_t glyph_pixel_of[16];
-bool glyph_pixel_known[16];
-
-// Learns the value from a pixel of a glyph Cairo has just drawn, at one
-// device pixel a logical pixel: `runs` moved (dx, dy).
-void learn_glyph_pixel(const InkRuns& runs, int dx, int dy, int c) {
-    if (glyph_pixel_known[c]) return;
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    if (!data) return;
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (const InkRun& r : runs) {
-        const int y = r.y + dy, x = r.x0 + dx;
-        if (y < 0 || y >= height_px || x < 0 || x >= width_px || r.x1 <= r.x0) continue;
-        const unsigned char* at = data + static_cast<std::size_t>(y) * stride + 4 * static_cast<std::size_t>(x);
-        glyph_pixel_of[c] = *reinterpret_cast<const std::uint32_t*>(at);
-        glyph_pixel_known[c] = true;
-        return;
-    }
-}
-
-// Sets the glyph's pixels, `runs` moved (dx, dy), to the value of colour c;
-// false where that value is not known yet.
-bool set_glyph_pixels(const InkRuns& runs, int dx, int dy, int c) {
-    return glyph_pixel_known[c] && set_runs(runs, glyph_pixel_of[c], dx, dy);
-}
 
 // One character in the font set on `cr` as it stands (face, size and the
 // surface's scale): its glyph and its ink's extents. A page prints the
@@ -267,58 +251,40 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
             double at = pen;
             if (shape) place_ink(ink, *shape, at, baseline);
             const bool inked = ink.width > 0 && ink.height > 0;
-            // At one device pixel a logical pixel, a glyph whose pixels are
-            // known by its key (the same pixels as its ink, painted alone) is
-            // set straight into the surface in the value Cairo gives that
-            // colour's glyphs.
-            const bool set_directly = glyph_shortcut && inked && paint && found.single && scale_x == 1 && scale_y == 1;
-            const bool noted = inked && noting_text_ink();
-            std::optional<GlyphKey> key;
-            GlyphPainter painter;
-            const double left = at + ink.x_bearing, top = baseline + ink.y_bearing;
-            const double whole_x = std::floor(at), whole_y = std::floor(baseline);
-            const InkRuns* known_pixels = nullptr;
-            if (set_directly || noted) {
+            if (inked && noting_text_ink()) {
+                // The glyph's ink is painted alone, where a mark comes near
+                // it, as the page paints it; glyphs of one key share it.
                 cairo_matrix_t font_matrix;
                 cairo_get_font_matrix(cr, &font_matrix);
                 cairo_font_face_t* font = used->face;
                 const std::string& shown = *glyph;
                 const double pen_at = at, line_at = baseline;
-                painter = [=](cairo_t* mask) {
+                GlyphPainter painter = [=](cairo_t* mask) {
                     cairo_set_font_face(mask, font);
                     cairo_set_font_matrix(mask, &font_matrix);
-                    cairo_move_to(mask, pen_at, line_at);
+                    move_to_glyph_origin(mask, pen_at, line_at);
                     cairo_show_text(mask, shown.c_str());
                 };
-                key = GlyphKey{font, font_matrix.xx, font_matrix.yx, font_matrix.xy, font_matrix.yy, shown,
-                               pixel_phase(pen_at - whole_x), pixel_phase(line_at - whole_y)};
-                if (set_directly)
-                    known_pixels = &glyph_runs(*key, left, top, left + ink.width, top + ink.height, painter,
-                                               static_cast<int>(whole_x), static_cast<int>(whole_y));
-                if (noted)
-                    note_text_ink(left, top, left + ink.width, top + ink.height, c, std::move(painter), std::move(*key),
-                                  static_cast<int>(whole_x), static_cast<int>(whole_y));
+                const double whole_x = std::floor(at), whole_y = std::floor(baseline);
+                const double left = at + ink.x_bearing, top = baseline + ink.y_bearing;
+                note_text_ink(left, top, left + ink.width, top + ink.height, c, std::move(painter),
+                              GlyphKey{font, font_matrix.xx, font_matrix.yx, font_matrix.xy, font_matrix.yy, shown,
+                                       pen_at - whole_x, line_at - whole_y},
+                              static_cast<int>(whole_x), static_cast<int>(whole_y));
             }
             if (!paint) {
                 pen += cell;
                 continue;
             }
-            const int origin_x = static_cast<int>(whole_x), origin_y = static_cast<int>(whole_y);
-            if (!known_pixels || !set_glyph_pixels(*known_pixels, origin_x, origin_y, c)) {
-                // The glyph stands at the current point, as a shown text
-                // starts from it: where the path keeps it (to a 256th of a
-                // device pixel).
-                cairo_move_to(cr, at, baseline);
-                if (found.single) {
-                    cairo_glyph_t shown{found.index, 0, 0};
-                    cairo_get_current_point(cr, &shown.x, &shown.y);
-                    cairo_show_glyphs(cr, &shown, 1);
-                } else {
-                    cairo_show_text(cr, glyph->c_str());
-                }
-                cairo_new_path(cr);
-                if (known_pixels) learn_glyph_pixel(*known_pixels, origin_x, origin_y, c);
+            move_to_glyph_origin(cr, at, baseline);
+            if (found.single) {
+                cairo_glyph_t shown{found.index, 0, 0};
+                cairo_get_current_point(cr, &shown.x, &shown.y);
+                cairo_show_glyphs(cr, &shown, 1);
+            } else {
+                cairo_show_text(cr, glyph->c_str());
             }
+            cairo_new_path(cr);
             const double spare = 1 + em_y / 32;
             if (ink.width > 0 && ink.height > 0)
                 mark_changed(at + ink.x_bearing - spare, baseline + ink.y_bearing - spare,
@@ -329,8 +295,6 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
 }
 
 }  // namespace
-
-void platform_detail::draw_glyphs_through_cairo(bool always) { glyph_shortcut = !always; }
 
 void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour, Loc loc) {
     draw_text(x, y, text, h, v, colour, nullptr, loc);

@@ -405,8 +405,6 @@ struct GlyphKeyHash {
 
 }  // namespace
 
-double pixel_phase(double fraction) { return std::nearbyint(fraction * 256) / 256 >= 0.5 ? 1 : 0; }
-
 const InkRuns& glyph_runs(const GlyphKey& key, double x0, double y0, double x1, double y1, const GlyphPainter& paint,
                           int origin_x, int origin_y) {
     static std::unordered_map<GlyphKey, InkRuns, GlyphKeyHash> painted;  // each with its origin at (0, 0)

@@ -34,20 +34,18 @@ void note_text_ink(double x0, double y0, double x1, double y1, int colour, Glyph
 // What a glyph painter paints, up to a move by whole pixels: a glyph of the
 // font (its face, matrix and text) with its origin at the same fraction of
 // a pixel paints the same pixels wherever it stands, moved with it. Glyphs
-// noted with a key share the pixels worked out for it once.
+// noted with a key share the pixels Cairo paints for it, asked once. The
+// key holds the exact fraction: where Cairo sets a glyph for a fraction is
+// Cairo's to say (the nearest whole pixel in one version, a quarter-pixel
+// phase in another), so glyphs share pixels only where nothing can tell
+// them apart.
 struct GlyphKey {
     const void* face;
     double xx, yx, xy, yy;
     std::string text;
-    double fraction_x, fraction_y;  // of the origin, past its whole pixel (pixel_phase)
+    double fraction_x, fraction_y;  // of the origin, past its whole pixel
     auto operator<=>(const GlyphKey&) const = default;
 };
-// Where a glyph's origin stands past its whole pixel (`fraction`, 0 to 1),
-// as far as the pixels it sets tell: Cairo keeps the point to a 256th of a
-// pixel and sets a glyph's image at the nearest whole pixel, so a glyph sets
-// the same pixels from its whole pixel to short of half a pixel past it (0)
-// and from there on (1).
-double pixel_phase(double fraction);
 // A glyph noted as above, `key` saying what it paints with its origin at
 // whole pixel (origin_x, origin_y) plus the key's fractions.
 void note_text_ink(double x0, double y0, double x1, double y1, int colour, GlyphPainter paint, GlyphKey key,

@@ -715,7 +715,6 @@ int run_in_window(void (*entry)(), const char* window_title) {
     } else {
         create_surface_for(width, height);
     }
-    keep_heap_ready();
     keep_page_drawing(true);
     // Printable keys arrive as text until an input method shows itself.
     SDL_StartTextInput();
@@ -758,7 +757,6 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
         std::jthread pages = prepare_buffer(SDL_GetWindowSurface(window));
         create_surface_for(script.width, script.height);
     }
-    keep_heap_ready();
     keep_page_drawing(true);
     faces.join();
     // One back end for every run, so that later runs find the window's

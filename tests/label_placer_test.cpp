@@ -115,27 +115,24 @@ TEST(LabelInk, TheMeasuredInkIsThePaintedInk) {
     };
     // A text a hair off a whole or half pixel, as a label placed along an arc
     // comes to stand: the glyphs stand where the page keeps the pen, which
-    // is not quite where it was asked for.
-    for (const float fx : {0.001f, 0.499f, 0.501f, 0.999f})
+    // is not quite where it was asked for. Between them, quarters of a
+    // pixel, where a Cairo that sets glyphs at a quarter-pixel phase sets
+    // other pixels than one that sets them at the nearest whole pixel.
+    for (const float fx : {0.001f, 0.2f, 0.3f, 0.499f, 0.501f, 0.7f, 0.8f, 0.999f})
         for (const float fy : {0.001f, 0.499f, 0.999f})
             cases.push_back(text_case("16cm", {920 + fx, 594 + fy}));
-    // The glyphs as the page sets them, and as Cairo draws them.
-    for (const bool through_cairo : {false, true}) {
-        platform_detail::draw_glyphs_through_cairo(through_cairo);
-        for (const Case& c : cases) {
-            std::set<std::pair<int, int>> measured, shown;
-            run_case([&] {
-                erase_all();
-                const labels::Ink ink = c.measure();
-                measured = pixels_of(ink);
-                c.draw();
-                shown = painted(ink.x0 - 20, ink.y0 - 20, ink.x1 + 20, ink.y1 + 20);
-            });
-            EXPECT_FALSE(measured.empty()) << c.name;
-            EXPECT_EQ(measured, shown) << c.name << (through_cairo ? ", drawn through Cairo" : "");
-        }
+    for (const Case& c : cases) {
+        std::set<std::pair<int, int>> measured, shown;
+        run_case([&] {
+            erase_all();
+            const labels::Ink ink = c.measure();
+            measured = pixels_of(ink);
+            c.draw();
+            shown = painted(ink.x0 - 20, ink.y0 - 20, ink.x1 + 20, ink.y1 + 20);
+        });
+        EXPECT_FALSE(measured.empty()) << c.name;
+        EXPECT_EQ(measured, shown) << c.name;
     }
-    platform_detail::draw_glyphs_through_cairo(false);
 }
 
 // How a label stands at a place, asked of the rules alone: none where it does

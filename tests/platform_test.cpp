@@ -12,7 +12,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include "platform/backend.h"
@@ -238,66 +237,6 @@ TEST(HeadlessRun, TraceOfShapesKeysAndEnd) {
               "end\n");
 }
 
-// The memory a run's steps grow into was touched before its first step: a
-// run that keeps 64 KB more at each of 40 steps, and works in a scratch
-// block of 1 MB at each, pays no page fault for either (without it, some
-// 1,100 faults: a new page of the heap each, and a fresh mapping for each
-// scratch block).
-TEST(HeadlessRun, StepsGrowIntoMemoryAlreadyTouched) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizers' allocators map memory of their own";
-#endif
-    static long faults = -1;
-    run_headless(
-        [] {
-            auto faults_so_far = [] {
-                rusage usage{};
-                getrusage(RUSAGE_SELF, &usage);
-                return usage.ru_minflt + usage.ru_majflt;
-            };
-            std::vector<std::unique_ptr<char[]>> kept;
-            kept.reserve(40);
-            const long before = faults_so_far();
-            for (int step = 0; step < 40; ++step) {
-                // Value-initialised: every page of both is written.
-                kept.push_back(std::make_unique<char[]>(64 << 10));
-                auto scratch = std::make_unique<char[]>(1 << 20);
-                asm volatile("" : : "r"(scratch.get()), "r"(kept.back().get()) : "memory");
-            }
-            faults = faults_so_far() - before;
-        },
-        {});
-    EXPECT_LE(faults, 4);
-}
-
-// Past the part touched at once, the heap grows in small pages: a run's
-// resident memory follows what it uses rather than jumping 2 MB at a time at
-// boundaries that fall differently at each start.
-TEST(HeadlessRun, MemoryBeyondTheTouchedPartIsTakenAPageAtATime) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "the sanitizers' allocators map memory of their own";
-#endif
-    static long grown_kb = -1;
-    run_headless(
-        [] {
-            auto resident_kb = [] {
-                long size = 0, resident = 0;
-                std::ifstream("/proc/self/statm") >> size >> resident;
-                return resident * (sysconf(_SC_PAGESIZE) / 1024);
-            };
-            // A block from the heap's top, which the run grew ahead; 9 MB
-            // into it lies beyond the part touched at once.
-            auto block = std::make_unique_for_overwrite<char[]>(12 << 20);
-            const long before = resident_kb();
-            for (int at = 9 << 20; at < (10 << 20) + 4096; at += 4096) block[at] = 1;
-            grown_kb = resident_kb() - before;
-            asm volatile("" : : "r"(block.get()) : "memory");
-        },
-        {});
-    EXPECT_GE(grown_kb, 1024 + 4);
-    EXPECT_LT(grown_kb, 1024 + 256);
-}
-
 TEST(HeadlessRun, ErrorReachesTheTrapWithItsLine) {
     static int fault_line = 0;
     auto trap = [] {
@@ -399,6 +338,36 @@ TEST(Surface, OneByteCellsAreHalfWide) {
     for (int k = 0; k < 3; ++k) EXPECT_GT(non_white_pixels(100 + 16 * k, 100, 116 + 16 * k, 132), 0);
     EXPECT_EQ(non_white_pixels(148, 0, 1440, 900), 0);
     EXPECT_EQ(non_white_pixels(0, 0, 100, 900), 0);
+}
+
+// A glyph stands on the whole pixel nearest its pen: from anywhere short of
+// half a pixel past it, or from that far short of it, the same letters set
+// the same pixels, whichever way the Cairo in use would set a glyph between
+// two pixels (scripts/test-other-cairo.sh runs this with another Cairo).
+TEST(Surface, AGlyphSetsThePixelsOfTheWholePixelNearestItsPen) {
+    struct Place {
+        float x, y;
+    };
+    static const Place places[] = {{200, 300},    {200.2f, 300},  {200.3f, 300}, {200.45f, 300},
+                                   {199.6f, 300}, {199.8f, 300},  {199.55f, 300}};
+    static const Place* current = nullptr;
+    std::vector<std::uint32_t> first;
+    for (const Place& p : places) {
+        current = &p;
+        run_headless(
+            [] {
+                RT_SET_FONT_SIZE(20);
+                RT_TEXT(current->x, current->y, "AKg∠"_sj, 1, 1, 0);
+            },
+            {});
+        std::vector<std::uint32_t> pixels;
+        for (int y = 290; y < 330; ++y)
+            for (int x = 190; x < 260; ++x) pixels.push_back(pixel(x, y));
+        if (first.empty())
+            first = pixels;
+        else
+            EXPECT_EQ(pixels, first) << "the text at (" << p.x << ", " << p.y << ")";
+    }
 }
 
 TEST(Surface, ColoursAndCornersOfAFilledBox) {

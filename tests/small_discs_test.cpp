@@ -1,9 +1,8 @@
 // The dots of dotted arcs, set straight into the surface, are the pixels
 // Cairo would have filled: disc by disc against Cairo itself, and on every
 // step of every page of every program against the same walk with every dot
-// filled through Cairo. The glyphs and the lines set straight into the
-// surface likewise, against the walk with every glyph drawn and every line
-// stroked through Cairo, and the lines by the halos of a crowded figure.
+// filled through Cairo. A box erased by tiles likewise, against the walk
+// with every pixel of each box set.
 #include <gtest/gtest.h>
 #include <cairo.h>
 
@@ -18,7 +17,6 @@
 #include "headless_run.h"
 #include "platform/backend.h"
 #include "platform/small_discs.h"
-#include "platform/stroked_lines.h"
 #include "programs/program_table.h"
 
 using lesson::testing::PageWalk;
@@ -222,135 +220,12 @@ TEST(SmallDiscs, EveryStepOfEveryPageIsThePictureCairoDraws) {
     std::printf("%zu steps compared, %ld of them with dots\n", steps.size(), static_cast<long>(with_dots));
 }
 
-// The same for the glyphs of the texts, set directly where their pixels are
-// known or every one drawn through Cairo: every byte of every picture.
-TEST(Glyphs, EveryStepOfEveryPageIsThePictureCairoDraws) {
-    const std::vector<Step> steps =
-        expect_every_picture_as_the_long_way_draws(platform_detail::draw_glyphs_through_cairo);
-    std::printf("%zu steps compared\n", steps.size());
-}
-
-// Random lines, each stroked by Cairo on a mask of its own as the runtime
-// measures a line (a translated mask, round caps, no smoothing), compared
-// row by row with the pixels the shortcut finds: ends anywhere, on whole
-// pixels, and lines all but level or upright, pens of every width the
-// lessons use and between. Nearly all are decided here.
-TEST(Lines, StrokedLinePixelsAreThePixelsCairoStrokes) {
-    std::mt19937 random(5);
-    auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
-    std::vector<platform_detail::PixelRun> mine;
-    const int lines = 6000;
-    int decided = 0, wrong = 0;
-    for (int k = 0; k < lines; ++k) {
-        float ax = static_cast<float>(uniform(100, 1300)), ay = static_cast<float>(uniform(100, 800));
-        float bx = ax + static_cast<float>(uniform(-300, 300)), by = ay + static_cast<float>(uniform(-300, 300));
-        if (k % 3 == 1) ax = std::round(ax), ay = std::round(ay), bx = std::round(bx), by = std::round(by);
-        if (k % 3 == 2) {  // whole pixels, all but level or upright
-            ax = std::round(ax), ay = std::round(ay);
-            const float along = std::round(static_cast<float>(uniform(1, 600))), off = std::round(static_cast<float>(uniform(-4, 4)));
-            if (k % 2) bx = ax + along, by = ay + off;
-            else bx = ax + off, by = ay + along;
-        }
-        const double width = k % 4 == 3 ? uniform(1, 7) : 1 + k % 7;
-        // The mask, placed as the runtime places it.
-        const int left = static_cast<int>(std::floor(std::min(ax, bx) - width)) - 3;
-        const int top = static_cast<int>(std::floor(std::min(ay, by) - width)) - 3;
-        const int w = static_cast<int>(std::ceil(std::max(ax, bx) + width)) + 4 - left;
-        const int h = static_cast<int>(std::ceil(std::max(ay, by) + width)) + 4 - top;
-        cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-        cairo_t* cr = cairo_create(mask);
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_translate(cr, -left, -top);
-        cairo_set_line_width(cr, width);
-        cairo_move_to(cr, ax + 0.5, ay + 0.5);
-        cairo_line_to(cr, bx + 0.5, by + 0.5);
-        cairo_stroke(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(mask);
-        std::vector<platform_detail::PixelRun> cairos;
-        const unsigned char* data = cairo_image_surface_get_data(mask);
-        const int stride = cairo_image_surface_get_stride(mask);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w;) {
-                if (!data[y * stride + x]) {
-                    ++x;
-                    continue;
-                }
-                const int from = x;
-                while (x < w && data[y * stride + x]) ++x;
-                cairos.push_back({y + top, from + left, x + left});
-            }
-        cairo_surface_destroy(mask);
-        if (!platform_detail::stroked_line_pixels(ax + 0.5, ay + 0.5, bx + 0.5, by + 0.5, width, true, mine)) continue;
-        ++decided;
-        const bool same = mine.size() == cairos.size() &&
-                          std::equal(mine.begin(), mine.end(), cairos.begin(), [](const auto& p, const auto& q) {
-                              return p.y == q.y && p.x0 == q.x0 && p.x1 == q.x1;
-                          });
-        if (!same && ++wrong <= 3)
-            ADD_FAILURE() << "line (" << ax << ", " << ay << ") to (" << bx << ", " << by << "), pen " << width
-                          << ": " << mine.size() << " runs, Cairo's " << cairos.size();
-    }
-    EXPECT_EQ(wrong, 0);
-    EXPECT_GE(decided, lines * 95 / 100);
-}
-
-// The same for the lines, set directly from their measured pixels or every
-// one stroked through Cairo.
-TEST(Lines, EveryStepOfEveryPageIsThePictureCairoDraws) {
-    const std::vector<Step> steps = expect_every_picture_as_the_long_way_draws(platform_detail::draw_lines_through_cairo);
-    std::printf("%zu steps compared\n", steps.size());
-}
-
 // A box erased in the page's colour sets only the tiles drawn on inside it,
 // the rest holding that colour already: every picture is the same as where
 // every pixel of the box is set.
 TEST(Erasing, EveryStepOfEveryPageIsThePictureOfWholeBoxesErased) {
     const std::vector<Step> steps = expect_every_picture_as_the_long_way_draws(platform_detail::erase_whole_boxes);
     std::printf("%zu steps compared\n", steps.size());
-}
-
-// A label with no legible place has the strokes broken round it (a halo):
-// the lines near it are stroked through Cairo, which leaves the halo blank.
-// On Tamerlo 4-1, with A moved where the quadrilateral crowds its labels,
-// every picture is the same with lines set directly or all stroked by Cairo.
-TEST(Lines, TheStrokesBrokenRoundAHaloAreThePictureCairoDraws) {
-    auto repeat = [](const std::string& key, int times) {
-        std::string keys;
-        for (int i = 0; i < times; ++i) keys += key;
-        return keys;
-    };
-    // A to the top left corner, then along the rows to where names crowd.
-    const std::string to_crowd = "4{enter}1{enter}x" + repeat("{up}", 30) + repeat("{left}", 40) +
-                                 repeat("{down}", 14) + repeat("{right}", 27);
-    const std::vector<int> walk =
-        testing::keys_of_notation(repeat("{right}", 5) + "{down}{down}" + repeat("{left}", 5));
-    auto pictures = [&](bool through_cairo, int& halos) {
-        platform_detail::draw_lines_through_cairo(through_cairo);
-        std::vector<std::uint64_t> prints;
-        std::size_t next = 0;
-        HeadlessOptions options;
-        options.keys = testing::keys_of_notation(to_crowd);
-        options.trace_sink = [&](const std::string& line) { halos += line.rfind("halo", 0) == 0; };
-        options.more_keys = [&]() -> std::vector<int> {
-            prints.push_back(surface_fingerprint());
-            if (next == walk.size()) return {};
-            return {walk[next++]};
-        };
-        program = find_program("tamerlo");
-        run_headless(PROGRAM_START, options);
-        platform_detail::draw_lines_through_cairo(false);
-        return prints;
-    };
-    int halos = 0, halos_through_cairo = 0;
-    const std::vector<std::uint64_t> direct = pictures(false, halos);
-    const std::vector<std::uint64_t> drawn_by_cairo = pictures(true, halos_through_cairo);
-    EXPECT_GT(halos, 0) << "the walk meets no halo";
-    EXPECT_EQ(halos, halos_through_cairo);
-    ASSERT_EQ(direct.size(), walk.size() + 1);
-    EXPECT_EQ(direct, drawn_by_cairo);
 }
 
 }  // namespace
