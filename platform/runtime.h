@@ -315,6 +315,9 @@ struct WindowScript {
     int resize_width = 0, resize_height = 0;
     int runs = 1;                     // runs of the program, one after another, on the same keys
     int linger_ms = 0;                // after the last key, wait this long as the window waits
+    // Before each key but the first, wait this long as the window waits for
+    // a learner's key (a learner's pace: a key every 50 ms or so).
+    int key_gap_ms = 0;
     bool check_frames = false;        // compare every shown picture with the whole surface shown afresh
     std::string picture_path;         // at the end: the window's picture as a PPM ("": none)
     std::string surface_png_path;     // at the end: the surface as a PNG ("": none)

@@ -150,7 +150,10 @@ public:
         if (now - last_pump_ < pump_interval_ms) return;
         last_pump_ = now;
         pump();
-        if ((surface_changed() && now - last_present_ >= present_interval_ms) || repaint_ || relayout_)
+        // A step that takes long shows how far it has come 60 times a
+        // second; a quick one (most are) is shown once, when it waits.
+        if ((surface_changed() && now - std::max(last_present_, step_began_) >= present_interval_ms) || repaint_ ||
+            relayout_)
             present();
     }
 
@@ -177,7 +180,7 @@ public:
             if (repaint_ || relayout_) present();
         }
         if (keys_.empty()) return -1;
-        last_activity_ = SDL_GetTicks64();
+        last_activity_ = step_began_ = SDL_GetTicks64();
         int code = keys_.front();
         keys_.pop_front();
         return code;
@@ -475,6 +478,9 @@ private:
     Uint64 last_pump_ = 0;
     Uint64 last_present_ = 0;
     Uint64 last_activity_ = 0;  // when the last key arrived
+protected:
+    Uint64 step_began_ = 0;     // when the program last took a key: the step it draws began
+private:
     bool repaint_ = true;    // show the whole picture again (exposed)
     bool relayout_ = true;  // compute the whole picture again (new size)
 };
@@ -493,6 +499,7 @@ public:
         next_ = 0;
         found_empty_ = false;
         linger_until_ = 0;
+        gap_until_ = 0;
         result_.key_cpu_ms.emplace_back();
     }
 
@@ -514,6 +521,17 @@ public:
             }
             return -1;
         }
+        if (next_ > 0 && next_ < script_.keys.size() && script_.key_gap_ms > 0) {
+            // The learner's pace: the window waits for the key as it waits
+            // for a real one.
+            const Uint64 now = SDL_GetTicks64();
+            if (gap_until_ == 0) gap_until_ = now + static_cast<Uint64>(script_.key_gap_ms);
+            if (now < gap_until_) {
+                WindowBackend::poll_key();
+                return -1;
+            }
+            gap_until_ = 0;
+        }
         if (next_ >= script_.keys.size()) {
             if (script_.linger_ms > 0) {
                 Uint64 now = SDL_GetTicks64();
@@ -528,6 +546,7 @@ public:
         }
         result_.key_cpu_ms.back().push_back(cpu_ms());
         found_empty_ = false;
+        step_began_ = SDL_GetTicks64();
         return script_.keys[next_++];
     }
 
@@ -619,6 +638,7 @@ private:
     bool found_empty_ = false;
     bool resized_ = false;
     Uint64 linger_until_ = 0;
+    Uint64 gap_until_ = 0;
 };
 
 }  // namespace

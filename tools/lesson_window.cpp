@@ -28,6 +28,8 @@ const char* const usage_text =
     "  --runs N          run the program N times in the same window (default 1)\n"
     "  --size WxH        the window's size (default 1728x1080)\n"
     "  --linger MS       after the last key, wait MS ms as the window waits\n"
+    "  --key-gap MS      before each key but the first, wait MS ms as the window\n"
+    "                    waits for a learner's key\n"
     "  --resize N:WxH    after N keys, resize the window to WxH (as a learner\n"
     "                    does), before the picture of the step is shown\n"
     "  --check-frames    compare every shown picture with the whole surface\n"
@@ -95,6 +97,8 @@ int main(int argc, char** argv) {
             script.surface_png_path = value;
         } else if (a == "--linger") {
             script.linger_ms = std::atoi(value.c_str());
+        } else if (a == "--key-gap") {
+            script.key_gap_ms = std::atoi(value.c_str());
         } else if (a == "--times") {
             times_path = value;
         } else if (a == "--first-picture") {
