@@ -46,6 +46,10 @@ void destroy_surface();
 // directly where their pixels are certain; `true` has Cairo fill every one
 // (to compare the two).
 void fill_small_discs_through_cairo(bool always);
+// Glyphs are set into the surface from their pixels as Cairo painted them
+// once at the surface's scale; `true` has Cairo draw every one (to compare
+// the two).
+void draw_glyphs_through_cairo(bool always);
 // A box erased in the page's colour sets only the tiles of it anything was
 // drawn on since the page was cleared; `true` sets every pixel of it (to
 // compare the two).

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "drawn_places.h"
 #include "fonts.h"
@@ -111,6 +112,100 @@ void move_to_glyph_origin(cairo_t* c, double x, double y) {
 }
 
 void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c, const GlyphInk* shape, bool paint);
+
+// The device pixels of one glyph of the font set on `cr`, as Cairo paints it
+// at the surface's scale with its origin on a whole device pixel (where
+// move_to_glyph_origin puts it), as runs from that pixel; and the value
+// Cairo writes for a glyph in each palette colour. Asked of Cairo once for
+// each glyph, face and size and kept: a page prints the same letters over and
+// over, and setting a glyph's runs costs a small part of compositing its
+// mask, which is most of what a text costs in the window.
+struct DeviceGlyph {
+    std::vector<PixelRun> runs;  // empty: the glyph sets no pixel
+};
+
+const DeviceGlyph& device_glyph(unsigned long index, const cairo_text_extents_t& ink) {
+    cairo_matrix_t font, device;
+    cairo_get_font_matrix(cr, &font);
+    cairo_get_matrix(cr, &device);
+    struct Key {
+        const void* face;
+        double numbers[8];
+        unsigned long index;
+        bool operator==(const Key&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const Key& k) const {
+            std::uint64_t h = k.index ^ reinterpret_cast<std::uintptr_t>(k.face);
+            for (const double v : k.numbers)
+                h = (h ^ (v == 0 ? 0 : std::bit_cast<std::uint64_t>(v))) * 0x9E3779B97F4A7C15ull;
+            return static_cast<std::size_t>(h ^ (h >> 29));
+        }
+    };
+    static std::unordered_map<Key, DeviceGlyph, Hash> known;
+    Key key{cairo_get_font_face(cr), {font.xx, font.yx, font.xy, font.yy, device.xx, device.yx, 0, 0}, index};
+    if (auto found = known.find(key); found != known.end()) return found->second;
+    if (known.size() >= 1 << 14) known.clear();
+    DeviceGlyph glyph;
+    // The glyph alone on a mask, its origin on the device pixel (left, top)
+    // of the mask, with pixels to spare round its ink for the hinting.
+    const double spare = 2 + (font.yy * device.yy) / 8;
+    const int left = static_cast<int>(std::ceil(std::max(0.0, -ink.x_bearing * device.xx + spare)));
+    const int top = static_cast<int>(std::ceil(std::max(0.0, -ink.y_bearing * device.yy + spare)));
+    const int width = left + static_cast<int>(std::ceil(std::max(0.0, (ink.x_bearing + ink.width) * device.xx + spare)));
+    const int height = top + static_cast<int>(std::ceil(std::max(0.0, (ink.y_bearing + ink.height) * device.yy + spare)));
+    if (width > 0 && height > 0 && static_cast<double>(width) * height < 4e6) {
+        cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+        cairo_t* c = cairo_create(mask);
+        set_drawing_options(c);
+        cairo_matrix_t at_origin = device;
+        at_origin.x0 = left, at_origin.y0 = top;
+        cairo_set_matrix(c, &at_origin);
+        cairo_set_font_face(c, cairo_get_font_face(cr));
+        cairo_set_font_matrix(c, &font);
+        cairo_set_source_rgba(c, 0, 0, 0, 1);
+        move_to_glyph_origin(c, 0, 0);
+        cairo_glyph_t shown{index, 0, 0};
+        cairo_get_current_point(c, &shown.x, &shown.y);
+        cairo_show_glyphs(c, &shown, 1);
+        cairo_destroy(c);
+        cairo_surface_flush(mask);
+        const unsigned char* data = cairo_image_surface_get_data(mask);
+        const int stride = cairo_image_surface_get_stride(mask);
+        for (int y = 0; data && y < height; ++y)
+            for (int x = 0; x < width;) {
+                if (!data[y * stride + x]) {
+                    ++x;
+                    continue;
+                }
+                const int from = x;
+                while (x < width && data[y * stride + x]) ++x;
+                glyph.runs.push_back({y - top, from - left, x - left});
+            }
+        cairo_surface_destroy(mask);
+    }
+    return known.emplace(key, std::move(glyph)).first->second;
+}
+
+// False: every glyph is drawn through Cairo (to compare the two).
+bool glyph_pixels_set = true;
+
+// The value a pixel of the surface holds where Cairo draws a glyph in
+// palette colour c, learnt from the first glyph Cairo draws in it, at
+// device pixel (x, y) of one of its runs.
+std::uint32_t glyph_pixel_of[16];
+bool glyph_pixel_known[16];
+
+void learn_glyph_pixel(int x, int y, int c) {
+    if (glyph_pixel_known[c] || x < 0 || y < 0 || x >= width_px || y >= height_px) return;
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    if (!data) return;
+    const int stride = cairo_image_surface_get_stride(surface);
+    glyph_pixel_of[c] = *reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride +
+                                                                4 * static_cast<std::size_t>(x));
+    glyph_pixel_known[c] = true;
+}
 
 // One character in the font set on `cr` as it stands (face, size and the
 // surface's scale): its glyph and its ink's extents. A page prints the
@@ -280,7 +375,19 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
             if (found.single) {
                 cairo_glyph_t shown{found.index, 0, 0};
                 cairo_get_current_point(cr, &shown.x, &shown.y);
-                cairo_show_glyphs(cr, &shown, 1);
+                // The glyph's device pixels as Cairo paints it, set straight
+                // into the surface once Cairo has shown what it writes in
+                // this colour.
+                const DeviceGlyph& pixels = device_glyph(found.index, ink);
+                double dx = shown.x, dy = shown.y;
+                cairo_user_to_device(cr, &dx, &dy);
+                const int origin_x = static_cast<int>(std::lround(dx)), origin_y = static_cast<int>(std::lround(dy));
+                if (!glyph_pixels_set || !glyph_pixel_known[c] ||
+                    !set_runs(pixels.runs, glyph_pixel_of[c], origin_x, origin_y)) {
+                    cairo_show_glyphs(cr, &shown, 1);
+                    if (!pixels.runs.empty())
+                        learn_glyph_pixel(origin_x + pixels.runs[0].x0, origin_y + pixels.runs[0].y, c);
+                }
             } else {
                 cairo_show_text(cr, glyph->c_str());
             }
@@ -295,6 +402,8 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
 }
 
 }  // namespace
+
+void platform_detail::draw_glyphs_through_cairo(bool always) { glyph_pixels_set = !always; }
 
 void RT_TEXT(float x, float y, const Text& text, float h, float v, float colour, Loc loc) {
     draw_text(x, y, text, h, v, colour, nullptr, loc);

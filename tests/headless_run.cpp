@@ -386,7 +386,7 @@ int ink_marks(int colour, double left, double top, double right, double bottom) 
     return marks;
 }
 
-PageWalk::PageWalk(std::string program) : program_(std::move(program)) {}
+PageWalk::PageWalk(std::string program, int scale) : program_(std::move(program)), scale_(scale) {}
 
 std::vector<int> PageWalk::type(const std::vector<int>& keys) {
     page_keys_.insert(page_keys_.end(), keys.begin(), keys.end());
@@ -451,6 +451,7 @@ int PageWalk::run(const std::function<void(const TraceEvent&)>& on_event, const 
     program = find_program(program_);
     if (!program) throw std::invalid_argument("no program " + program_);
     HeadlessOptions options;
+    options.scale = scale_;
     options.trace_sink = [&](const std::string& line) {
         page_walk::Event e;
         if (page_walk::walk_event(line, e)) events_.push_back(e);

@@ -142,7 +142,9 @@ Ink ink_in(int colour, double left, double top, double right, double bottom);
 // from what the page shows, so it costs one run whatever the number of pages.
 class PageWalk {
 public:
-    explicit PageWalk(std::string program);
+    // `scale`: device pixels per logical pixel of the surface, 2 as the
+    // window of a common screen draws.
+    explicit PageWalk(std::string program, int scale = 1);
     // Runs the walk. `on_event` sees every trace event as it is written (a
     // drawing event before its pixels); `on_wait` runs whenever the program
     // waits for the next key. Returns the run's status.
@@ -169,6 +171,7 @@ private:
     std::vector<int> type(const std::vector<int>& keys);
 
     std::string program_;
+    int scale_ = 1;
     std::vector<page_walk::Event> events_;  // prompts and keys, as the shared walk reads them
     std::vector<Bar> bars_;
     int item_ = 0;  // the main-menu item being walked

@@ -1,8 +1,9 @@
 // The dots of dotted arcs, set straight into the surface, are the pixels
 // Cairo would have filled: disc by disc against Cairo itself, and on every
 // step of every page of every program against the same walk with every dot
-// filled through Cairo. A box erased by tiles likewise, against the walk
-// with every pixel of each box set.
+// filled through Cairo. The glyphs set from their pixels as Cairo painted
+// them once, against the walk with every glyph drawn through Cairo; a box
+// erased by tiles, against the walk with every pixel of each box set.
 #include <gtest/gtest.h>
 #include <cairo.h>
 
@@ -172,8 +173,8 @@ struct Step {
     std::uint64_t fingerprint = 0;
 };
 
-std::vector<Step> walk_steps(const std::string& id) {
-    PageWalk walk(id);
+std::vector<Step> walk_steps(const std::string& id, int scale) {
+    PageWalk walk(id, scale);
     std::vector<Step> steps;
     int dots = 0;
     walk.run(
@@ -191,19 +192,19 @@ std::vector<Step> walk_steps(const std::string& id) {
 // on and with `the_long_way(true)` doing without it (Cairo drawing
 // everything the shortcut sets, or the like), and reports each program's
 // first steps whose pictures differ. The steps walked with the shortcut.
-std::vector<Step> expect_every_picture_as_the_long_way_draws(void (*the_long_way)(bool)) {
+std::vector<Step> expect_every_picture_as_the_long_way_draws(void (*the_long_way)(bool), int scale = 1) {
     std::vector<Step> all;
     for (const ProgramSettings& settings : all_programs()) {
         the_long_way(false);
-        const std::vector<Step> direct = walk_steps(settings.id);
+        const std::vector<Step> direct = walk_steps(settings.id, scale);
         the_long_way(true);
-        const std::vector<Step> drawn_the_long_way = walk_steps(settings.id);
+        const std::vector<Step> drawn_the_long_way = walk_steps(settings.id, scale);
         the_long_way(false);
         EXPECT_EQ(direct.size(), drawn_the_long_way.size()) << settings.id;
         int reported = 0;
         for (std::size_t i = 0; i < std::min(direct.size(), drawn_the_long_way.size()); ++i)
             if (direct[i].fingerprint != drawn_the_long_way[i].fingerprint && ++reported <= 3)
-                ADD_FAILURE() << settings.id << " page " << direct[i].page << " (keys '" << direct[i].keys
+                ADD_FAILURE() << settings.id << " at scale " << scale << ", page " << direct[i].page << " (keys '" << direct[i].keys
                               << "'): the picture differs from the one drawn the long way";
         all.insert(all.end(), direct.begin(), direct.end());
     }
@@ -218,6 +219,21 @@ TEST(SmallDiscs, EveryStepOfEveryPageIsThePictureCairoDraws) {
     const auto with_dots = std::count_if(steps.begin(), steps.end(), [](const Step& s) { return s.dots > 0; });
     EXPECT_GT(with_dots, 100) << "steps that draw dots";
     std::printf("%zu steps compared, %ld of them with dots\n", steps.size(), static_cast<long>(with_dots));
+}
+
+// The same for the glyphs of the texts, set from their pixels as Cairo
+// painted each once or every one drawn through Cairo: every byte of every
+// picture, at one device pixel a logical pixel and at two, as the window of a
+// common screen draws.
+TEST(Glyphs, EveryStepOfEveryPageIsThePictureCairoDraws) {
+    const std::vector<Step> steps = expect_every_picture_as_the_long_way_draws(platform_detail::draw_glyphs_through_cairo);
+    std::printf("%zu steps compared\n", steps.size());
+}
+
+TEST(Glyphs, EveryStepOfEveryPageIsThePictureCairoDrawsAtTheWindowsScale) {
+    const std::vector<Step> steps =
+        expect_every_picture_as_the_long_way_draws(platform_detail::draw_glyphs_through_cairo, 2);
+    std::printf("%zu steps compared\n", steps.size());
 }
 
 // A box erased in the page's colour sets only the tiles drawn on inside it,
