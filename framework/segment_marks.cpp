@@ -219,6 +219,10 @@ void DRAW_LENGTH_ARC() {
     }
 
     std::vector<DotPlace> dots = length_arc_dot_places(span);
+    std::vector<float> xy;
+    xy.reserve(2 * dots.size());
+    for (const DotPlace& dot : dots) xy.insert(xy.end(), {dot.x, dot.y});
+    measure_dots(xy);
     // The break never cuts the arc's ends, so that it reaches the points it
     // measures between, nor a run of dots that touch: such a run shows as a
     // solid coloured line (a side coloured by an arc of height 0), and a gap
@@ -233,8 +237,7 @@ void DRAW_LENGTH_ARC() {
     }
     forget_text_preview();
     RT_TRACE_DOTS(dots);
-    for (const DotPlace& dot : dots)
-        if (dot.drawn) RT_CIRCLE(dot.x, dot.y, 0.5f, NO, 1, 0, 0, true);
+    draw_dots(dots, NO);
 
     set_length_arc_label_anchor(span);
     LABEL_AT_ANGLE();

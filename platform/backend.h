@@ -42,14 +42,14 @@ inline constexpr int logical_height = 900;
 
 void create_surface(int width, int height);
 void destroy_surface();
-// Small solid discs (the dots of dotted arcs) are set into the surface
-// directly where their pixels are certain; `true` has Cairo fill every one
-// (to compare the two).
-void fill_small_discs_through_cairo(bool always);
 // Glyphs are set into the surface from their pixels as Cairo painted them
 // once at the surface's scale; `true` has Cairo draw every one (to compare
 // the two).
 void draw_glyphs_through_cairo(bool always);
+// A dotted arc's dots are set into the surface from their pixels as Cairo
+// fills them, measured for the whole arc at once (draw_dots); `true` fills
+// every dot through Cairo on its own (to compare the two).
+void fill_dots_one_by_one(bool always);
 // A box erased in the page's colour sets only the tiles of it anything was
 // drawn on since the page was cleared; `true` sets every pixel of it (to
 // compare the two).

@@ -130,6 +130,10 @@ struct OneText {
 bool dot_clear_of_text(float x, float y);
 // Whether two such dots touch: no blank pixel between their inks.
 bool dots_touch(float x1, float y1, float x2, float y2);
+// Measures the pixels of the dots at (xy[0], xy[1]), (xy[2], xy[3]) ... with
+// the pen in force, those not measured yet, all at once: an arc about to ask
+// of its dots one by one asks Cairo for them together first.
+void measure_dots(const std::vector<float>& xy);
 // A preview is a measuring pass whose texts count as ink where they would
 // stand: begin it, print, end it, draw what makes room, then forget it.
 void begin_text_preview();
@@ -189,6 +193,12 @@ struct DotPlace {
     bool drawn;
 };
 void RT_TRACE_DOTS(const std::vector<DotPlace>& places);
+// The run's dots drawn (those whose `drawn` is set), each as
+// RT_CIRCLE(x, y, 0.5, colour, 1, 0, 0, true) draws it and traces it, their
+// pixels asked of Cairo for the whole run at once and kept: an arc's dots,
+// filled one by one through Cairo, cost a dotted page most of its drawing,
+// and a figure drawn again draws the same dots again.
+void draw_dots(const std::vector<DotPlace>& places, float colour, Loc loc = Loc::current());
 
 // ---------------------------------------------------------------- keys
 // The next key as a one-character text, or "" at once when none is waiting.

@@ -1,8 +1,9 @@
 // The strokes: lines, boxes and filled boxes (RT_LINE), circles, arcs and
 // ellipses (RT_CIRCLE), polylines and polygons (RT_POLYLINE), the pen's
-// width, and the places each stroke marks as drawn. Small solid discs (the
-// dots of dotted arcs) are set straight into the pixels.
+// width, and the places each stroke marks as drawn.
 #include <cairo.h>
+
+#include <cstdlib>
 
 #include <algorithm>
 #include <array>
@@ -15,7 +16,6 @@
 
 #include "drawn_places.h"
 #include "kept_page.h"
-#include "small_discs.h"
 #include "surface_state.h"
 #include "text_ink.h"
 
@@ -204,35 +204,6 @@ void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour, in
 
 namespace {
 
-bool small_disc_shortcut = true;
-
-}  // namespace
-
-void platform_detail::fill_small_discs_through_cairo(bool always) { small_disc_shortcut = !always; }
-
-namespace {
-
-// A small solid disc (the dots of a dotted arc) set straight into the
-// surface's pixels, the pixels Cairo fills for the path RT_CIRCLE builds:
-// a move to `start_x` on the centre's row, then the circle. False when
-// Cairo is to fill it.
-// `known`: its pixels, worked out before (a dot of a dotted arc, measured
-// for the texts it keeps clear of).
-bool set_small_disc(double x, double y, double radius, double start_x, int colour,
-                    const std::vector<PixelRun>* known = nullptr) {
-    if (!small_disc_shortcut || scale_x != scale_y) return false;
-    // Near a halo, Cairo fills it, leaving the halo blank.
-    if (halo_meets(x - radius - 1, y - radius - 1, x + radius + 1, y + radius + 1)) return false;
-    static std::vector<PixelRun> measured;
-    if (!known &&
-        !small_disc_pixels(x * scale_x, y * scale_y, radius * scale_x, start_x * scale_x, y * scale_y, measured))
-        return false;
-    if (!set_runs(known ? *known : measured, shape_pixel(colour))) return false;
-    // Within the curves' control points, as a fill through Cairo marks it.
-    mark_changed(x - radius, y - radius * 4 / 3, x + radius, y + radius * 4 / 3);
-    return true;
-}
-
 // An arc of the ellipse with radii (rx, ry) from angle a0 to a1 (radians,
 // a1 >= a0, clockwise on the screen), continuing the context's current path.
 void ellipse_arc(cairo_t* cr, double cx, double cy, double rx, double ry, double a0, double a1) {
@@ -253,6 +224,12 @@ void ellipse_arc(cairo_t* cr, double cx, double cy, double rx, double ry, double
 }
 
 }  // namespace
+
+void platform_detail::disc_path(cairo_t* c, double x, double y, double radius) {
+    cairo_move_to(c, x + radius, y);
+    ellipse_arc(c, x, y, radius, radius, 0, 2 * M_PI);
+    cairo_close_path(c);
+}
 
 void RT_CIRCLE(float cx, float cy, float r, float colour, float aspect, float start, float end,
                bool filled, float fill, Loc loc) {
@@ -284,15 +261,13 @@ void RT_CIRCLE(float cx, float cy, float r, float colour, float aspect, float st
     if (whole && (rx <= half_pen || ry <= half_pen)) {
         // The pen covers the whole of a circle this small: what it leaves is
         // one solid disc (stroking the outline would leave a ring with a hole).
-        // A dot of a dotted arc: its pixels as measured when the arc asked
-        // where it keeps clear of the texts.
-        const std::vector<PixelRun>* dot = nullptr;
-        if (r == 0.5f && rx == ry && scale_x == 1 && scale_y == 1 && x + rx + half_pen == x + (rx + half_pen))
-            dot = small_dot_pixels(cx, cy);
-        if (rx == ry && set_small_disc(x, y, rx + half_pen, x + rx + half_pen, c, dot)) return;
-        cairo_move_to(cr, x + rx + half_pen, y);
-        ellipse_arc(cr, x, y, rx + half_pen, ry + half_pen, 0, 2 * M_PI);
-        cairo_close_path(cr);
+        if (rx == ry) {
+            disc_path(cr, x, y, rx + half_pen);
+        } else {
+            cairo_move_to(cr, x + rx + half_pen, y);
+            ellipse_arc(cr, x, y, rx + half_pen, ry + half_pen, 0, 2 * M_PI);
+            cairo_close_path(cr);
+        }
         fill_in(c);
         return;
     }
@@ -310,6 +285,58 @@ void RT_CIRCLE(float cx, float cy, float r, float colour, float aspect, float st
     }
     if (filled) fill_in(f, true);
     stroke_in(c);
+}
+
+namespace {
+
+// False: each dot of draw_dots is filled through Cairo on its own (to
+// compare the two).
+bool dots_filled_together = !std::getenv("DOTS_ONE_BY_ONE");
+
+}  // namespace
+
+void platform_detail::fill_dots_one_by_one(bool always) { dots_filled_together = !always; }
+
+void draw_dots(const std::vector<DotPlace>& places, float colour, Loc loc) {
+    if (!dots_filled_together) {
+        for (const DotPlace& dot : places)
+            if (dot.drawn) RT_CIRCLE(dot.x, dot.y, 0.5f, colour, 1, 0, 0, true, -1, loc);
+        return;
+    }
+    const int c = colour_index(colour, loc);
+    std::vector<float> xy;
+    for (const DotPlace& dot : places)
+        if (dot.drawn) {
+            require_finite({dot.x, dot.y}, loc);
+            xy.insert(xy.end(), {dot.x, dot.y});
+        }
+    const float r = 0.5f, aspect = 1, start = 0, end = 0, fill = -1;
+    const double radius = r + std::clamp<double>(draw.line_width, 1, 1000) / 2;
+    for (std::size_t i = 0; i < xy.size(); i += 2) {
+        RT_EVENT_CHECK();
+        if (!drawing()) continue;
+        ensure_surface();
+        const float cx = xy[i], cy = xy[i + 1];
+        if (tracing())
+            trace_line("circle" + fields({cx, cy, r, colour, aspect, start, end, 1.0, fill, draw.line_width}));
+        KeptForRedraw keep([&] {
+            return KeptCall{{2, cx, cy, r, aspect, start, end, 1.0f}, {},
+                            [=] { RT_CIRCLE(cx, cy, r, colour, aspect, start, end, true, fill); }};
+        });
+        // The dot's device pixels as Cairo fills it, measured for the whole
+        // run at its first dot, set straight into the surface; near a halo
+        // Cairo fills it, leaving the halo blank.
+        const double x = clamp_far(cx) + 0.5, y = clamp_far(cy) + 0.5;
+        const std::vector<PixelRun>* pixels = device_dot_pixels(xy, i);
+        if (pixels && !halo_meets(x - radius - 1, y - radius - 1, x + radius + 1, y + radius + 1) &&
+            set_runs(*pixels, shape_pixel(c))) {
+            mark_changed(x - radius, y - radius * 4 / 3, x + radius, y + radius * 4 / 3);
+            continue;
+        }
+        cairo_new_path(cr);
+        disc_path(cr, x, y, radius);
+        fill_in(c);
+    }
 }
 
 void RT_POLYLINE(const std::vector<float>& xy, float colour, bool filled, float fill, Loc loc) {
@@ -428,9 +455,7 @@ InkRuns arc_ink(float cx, float cy, float r, float start, float end) {
         cairo_new_path(c);
         if (whole && radius <= width / 2) {
             // As RT_CIRCLE: a circle the pen covers is one solid disc.
-            cairo_move_to(c, x + radius + width / 2, y);
-            ellipse_arc(c, x, y, radius + width / 2, radius + width / 2, 0, 2 * M_PI);
-            cairo_close_path(c);
+            disc_path(c, x, y, radius + width / 2);
             cairo_fill(c);
             return;
         }

@@ -64,6 +64,15 @@ void require_finite(std::initializer_list<float> values, Loc loc);
 int colour_index(float colour, Loc loc);
 inline bool drawing() { return draw.measuring == 0; }
 
+// One row of device pixels x0 <= x < x1 at height y.
+struct PixelRun {
+    int y, x0, x1;
+};
+
+// A solid disc about (x, y), as RT_CIRCLE fills a circle its pen covers
+// whole (the dots of dotted arcs): the path, added to the context's path.
+void disc_path(cairo_t* c, double x, double y, double radius);
+
 // The value a pixel of the surface holds in palette colour c where Cairo
 // fills a curved shape over it: as a set pixel, but with the unused top
 // byte that Cairo's scan converter leaves set.

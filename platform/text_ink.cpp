@@ -22,11 +22,11 @@
 #include <span>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "kept_page.h"
 #include "runtime.h"
-#include "small_discs.h"
 #include "surface_state.h"
 #include "text_ink.h"
 
@@ -178,38 +178,19 @@ void sort_runs(InkRuns& runs) {
 }
 
 // The pixels of a dot of the dotted arcs (a disc of radius 0.5 drawn with
-// the pen in force) at (x, y), as RT_CIRCLE sets them at one device pixel a
-// logical pixel.
-// `small_disc`: set as the small discs are set straight into the surface.
+// the pen in force) at (x, y), as RT_CIRCLE fills it at one device pixel a
+// logical pixel: asked of Cairo, and remembered. A figure asks the pixels of
+// one dot several times (drawing it, whether it touches its neighbours,
+// whether a label keeps clear of it), and a moving figure's dots come back
+// to the same places.
 struct DotPixels {
     std::vector<PixelRun> runs;
-    bool small_disc = false;
+    bool known = true;  // false: off the page at a scale its pixels are not worked out at
 };
-
-DotPixels dot_pixels_measured(float x, float y) {
-    const double radius = 0.5 + std::clamp<double>(draw.line_width, 1, 1000) / 2;
-    const double cx = clamp_far(x) + 0.5, cy = clamp_far(y) + 0.5;
-    DotPixels dot;
-    std::vector<PixelRun>& runs = dot.runs;
-    if ((dot.small_disc = small_disc_pixels(cx, cy, radius, cx + radius, cy, runs))) return dot;
-    // A pen too wide for the shortcut: the pixels whose centres the disc covers.
-    runs.clear();
-    for (int py = static_cast<int>(std::floor(cy - radius)); py <= static_cast<int>(std::ceil(cy + radius)); ++py) {
-        const double dy = py + 0.5 - cy;
-        if (dy * dy > radius * radius) continue;
-        const double half = std::sqrt(radius * radius - dy * dy);
-        const int x0 = static_cast<int>(std::ceil(cx - half - 0.5)), x1 = static_cast<int>(std::floor(cx + half - 0.5)) + 1;
-        if (x1 > x0) runs.push_back({py, x0, x1});
-    }
-    return dot;
-}
-
-// The same, remembered: a figure asks the pixels of one dot several times
-// (drawing it, whether it touches its neighbours, whether a label keeps clear
-// of it), and a moving figure's dots come back to the same places.
 struct DotKey {
     float x, y;
     double pen;
+    double scale = 1;  // device pixels per logical pixel it is measured at
     bool operator==(const DotKey&) const = default;
 };
 struct DotKeyHash {
@@ -222,6 +203,7 @@ struct DotKeyHash {
         std::uint64_t h = bits(k.x) * 0x9E3779B97F4A7C15ull;
         h = (h ^ (h >> 29) ^ bits(k.y)) * 0xBF58476D1CE4E5B9ull;
         h = (h ^ (h >> 31) ^ bits(k.pen)) * 0x94D049BB133111EBull;
+        h = (h ^ (h >> 29) ^ bits(k.scale)) * 0x9E3779B97F4A7C15ull;
         return static_cast<std::size_t>(h ^ (h >> 32));
     }
 };
@@ -246,23 +228,155 @@ void forget_dots() {
     std::fill(dot_slots.begin(), dot_slots.end(), DotSlot{});
 }
 
-const DotPixels& dot_measured(float x, float y) {
+// The slot of the dot with that key: its own, or the free one it would take.
+DotSlot& dot_slot(const DotKey& key) {
     if (dot_slots.empty()) dot_slots.resize(2 * most_dots_known);
-    const DotKey key{x, y, draw.line_width};
-    const std::size_t mask = dot_slots.size() - 1, first = DotKeyHash{}(key) & mask;
-    std::size_t at = first;
-    for (; dot_slots[at].dot; at = (at + 1) & mask)
-        if (dot_slots[at].key == key) return *dot_slots[at].dot;
-    if (dots_known.size() >= most_dots_known) {
-        forget_dots();
-        at = first;
+    const std::size_t mask = dot_slots.size() - 1;
+    std::size_t at = DotKeyHash{}(key) & mask;
+    while (dot_slots[at].dot && !(dot_slots[at].key == key)) at = (at + 1) & mask;
+    return dot_slots[at];
+}
+
+// A mask of the page's size at one scale, kept blank between measurings:
+// a dot painted on it at its own place is worked out by Cairo with the very
+// numbers the page's own fill works with, so it sets the same pixels (moved
+// elsewhere, its curves' points could round otherwise in their last bit).
+struct PageMask {
+    double scale = 0;
+    cairo_surface_t* surface = nullptr;
+    int width = 0, height = 0;
+};
+
+PageMask& page_mask(double scale) {
+    static PageMask masks[2];  // the headless page's scale and the window's
+    for (PageMask& m : masks)
+        if (m.scale == scale) return m;
+    PageMask& m = masks[scale == 1 ? 0 : 1];
+    if (m.surface) cairo_surface_destroy(m.surface);
+    m.scale = scale;
+    m.width = static_cast<int>(std::ceil(logical_width * scale));
+    m.height = static_cast<int>(std::ceil(logical_height * scale));
+    m.surface = cairo_image_surface_create(CAIRO_FORMAT_A8, m.width, m.height);
+    return m;
+}
+
+// Measures the dots of `keys` (none of them measured yet, each once, all
+// with one pen at one scale) through Cairo, and records them: each painted
+// at its own place on the page's mask, a fill for dots that keep apart (a
+// fill of discs that overlap may set a pixel between them that neither sets
+// alone). A dot off the page is painted alone, moved onto a mask of its own.
+void measure_new_dots(const std::vector<DotKey>& keys) {
+    if (keys.empty()) return;
+    if (dots_known.size() + keys.size() > most_dots_known) forget_dots();
+    const double scale = keys.front().scale;
+    const double radius = 0.5 + std::clamp<double>(keys.front().pen, 1, 1000) / 2;
+    std::vector<DotPixels> measured(keys.size());
+    PageMask& mask = page_mask(scale);
+    struct Box {
+        int x0, y0, x1, y1;  // device pixels, x1 and y1 past the end
+    };
+    auto box_of = [&](const DotKey& k) {
+        const double cx = (clamp_far(k.x) + 0.5) * scale, cy = (clamp_far(k.y) + 0.5) * scale, r = radius * scale;
+        return Box{static_cast<int>(std::floor(cx - r)) - 2, static_cast<int>(std::floor(cy - r)) - 2,
+                   static_cast<int>(std::ceil(cx + r)) + 3, static_cast<int>(std::ceil(cy + r)) + 3};
+    };
+    std::vector<std::vector<std::size_t>> fills;
+    std::vector<Box> boxes(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const Box b = boxes[i] = box_of(keys[i]);
+        const bool on_page = mask.surface && b.x0 >= 0 && b.y0 >= 0 && b.x1 <= mask.width && b.y1 <= mask.height;
+        if (!on_page) {
+            const double cx = clamp_far(keys[i].x) + 0.5, cy = clamp_far(keys[i].y) + 0.5;
+            const InkRuns runs = ink_of_shape(cx - radius, cy - radius, cx + radius, cy + radius, [&](cairo_t* c) {
+                disc_path(c, cx, cy, radius);
+                cairo_fill(c);
+            });
+            if (scale == 1)
+                for (const InkRun& r : runs) measured[i].runs.push_back({r.y, r.x0, r.x1});
+            else
+                measured[i].known = false;
+            continue;
+        }
+        auto apart = [&](const std::vector<std::size_t>& fill) {
+            return std::none_of(fill.begin(), fill.end(), [&](std::size_t j) {
+                const Box& o = boxes[j];
+                return b.x0 < o.x1 && o.x0 < b.x1 && b.y0 < o.y1 && o.y0 < b.y1;
+            });
+        };
+        auto room = std::find_if(fills.begin(), fills.end(), apart);
+        if (room == fills.end()) room = fills.insert(fills.end(), std::vector<std::size_t>{});
+        room->push_back(i);
     }
-    dots_known.push_back(dot_pixels_measured(x, y));
-    dot_slots[at] = {key, &dots_known.back()};
-    return dots_known.back();
+    for (const std::vector<std::size_t>& fill : fills) {
+        cairo_t* c = cairo_create(mask.surface);
+        set_drawing_options(c);
+        cairo_scale(c, scale, scale);
+        cairo_set_source_rgba(c, 0, 0, 0, 1);
+        for (const std::size_t i : fill)
+            disc_path(c, clamp_far(keys[i].x) + 0.5, clamp_far(keys[i].y) + 0.5, radius);
+        cairo_fill(c);
+        cairo_destroy(c);
+        cairo_surface_flush(mask.surface);
+        unsigned char* data = cairo_image_surface_get_data(mask.surface);
+        const int stride = cairo_image_surface_get_stride(mask.surface);
+        for (const std::size_t i : fill) {
+            const Box& b = boxes[i];
+            for (int y = b.y0; data && y < b.y1; ++y) {
+                unsigned char* row = data + static_cast<std::size_t>(y) * stride;
+                for (int x = b.x0; x < b.x1;) {
+                    if (!row[x]) {
+                        ++x;
+                        continue;
+                    }
+                    const int from = x;
+                    while (x < b.x1 && row[x]) ++x;
+                    measured[i].runs.push_back({y, from, x});
+                }
+                std::fill(row + b.x0, row + b.x1, 0);
+            }
+        }
+        cairo_surface_mark_dirty(mask.surface);
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        dots_known.push_back(std::move(measured[i]));
+        dot_slot(keys[i]) = {keys[i], &dots_known.back()};
+    }
+}
+
+// Measures the dots of `xy` at that scale, those not measured yet, a few
+// hundred at a time.
+void measure_dots_at(const std::vector<float>& xy, double scale) {
+    std::vector<DotKey> keys;
+    std::unordered_set<DotKey, DotKeyHash> asked;
+    for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
+        if (!std::isfinite(xy[i]) || !std::isfinite(xy[i + 1])) continue;
+        const DotKey key{xy[i], xy[i + 1], draw.line_width, scale};
+        if (dot_slot(key).dot || !asked.insert(key).second) continue;
+        keys.push_back(key);
+        if (keys.size() == 512) measure_new_dots(keys), keys.clear();
+    }
+    measure_new_dots(keys);
+}
+
+const DotPixels& dot_measured(float x, float y) {
+    const DotKey key{x, y, draw.line_width};
+    if (const DotSlot& slot = dot_slot(key); slot.dot) return *slot.dot;
+    measure_new_dots({key});
+    return *dot_slot(key).dot;
 }
 
 const std::vector<PixelRun>& dot_pixels(float x, float y) { return dot_measured(x, y).runs; }
+
+}  // namespace
+
+const std::vector<PixelRun>* device_dot_pixels(const std::vector<float>& xy, std::size_t i) {
+    if (scale_x != scale_y || dots_known.size() + xy.size() / 2 > most_dots_known) return nullptr;
+    if (i == 0) measure_dots_at(xy, scale_x);
+    const DotSlot& slot = dot_slot({xy[i], xy[i + 1], draw.line_width, scale_x});
+    return slot.dot && slot.dot->known ? &slot.dot->runs : nullptr;
+}
+
+namespace {
 
 // The glyph's pixels as runs, painted alone as the page paints them. A
 // glyph of the font is painted once for each key: the same letter again, at
@@ -419,11 +533,6 @@ const InkRuns& glyph_runs(const GlyphKey& key, double x0, double y0, double x1, 
     return found->second;
 }
 
-const std::vector<PixelRun>* small_dot_pixels(float x, float y) {
-    const DotPixels& dot = dot_measured(x, y);
-    return dot.small_disc ? &dot.runs : nullptr;
-}
-
 bool noting_text_ink() {
     if (drawing()) return !redrawing;
     return preview_depth > 0 && draw.measuring == preview_depth;
@@ -519,6 +628,8 @@ bool dot_clear_of_ink(float x, float y, const InkRuns& ink) {
     const TextPart whole{&ink, &bounds};
     return dot_clear_of_parts(x, y, {&whole, 1});
 }
+
+void measure_dots(const std::vector<float>& xy) { measure_dots_at(xy, 1); }
 
 bool dots_touch(float x1, float y1, float x2, float y2) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "runtime.h"
-#include "small_discs.h"
+#include "surface_state.h"
 
 namespace lesson::platform_detail {
 
@@ -18,11 +18,12 @@ namespace lesson::platform_detail {
 // coordinates: the same glyph or shape the page shows.
 using GlyphPainter = std::function<void(cairo_t*)>;
 
-// The pixels of a dot of the dotted arcs at (x, y) (RT_CIRCLE of radius 0.5
-// with the pen in force, at one device pixel a logical pixel), remembered
-// from the dot's first asking: none where the small discs' shortcut does
-// not set them.
-const std::vector<PixelRun>* small_dot_pixels(float x, float y);
+// The device pixels of the dot at (xy[i], xy[i + 1]) (a dot of a dotted
+// arc, RT_CIRCLE of radius 0.5 with the pen in force) at the surface's scale,
+// as Cairo fills it; asked with i = 0 first, which measures the dots of `xy`
+// not measured yet all at once. None where the surface's scale differs
+// across and down, or the record would not keep them all.
+const std::vector<PixelRun>* device_dot_pixels(const std::vector<float>& xy, std::size_t i);
 
 // Whether the glyph being laid out counts: printed on the page (not drawn
 // again for a new window size), or measured in a text preview.

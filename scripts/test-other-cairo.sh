@@ -45,5 +45,5 @@ case $taken in
     ;;
 esac
 
-tests='text_collision_test|label_|formula_glyph_ink_test|framework_text_test|small_discs_test|platform_test|other_fonts'
+tests='text_collision_test|label_|formula_glyph_ink_test|framework_text_test|drawing_shortcuts_test|platform_test|other_fonts'
 LD_LIBRARY_PATH=$dir ctest --test-dir build --output-on-failure -j"$(nproc)" -R "$tests" "$@"

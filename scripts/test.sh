@@ -24,10 +24,10 @@
 #   (the same drawing, the same name placing); the bands add the text watch's
 #   measuring of the names;
 # - the contrast walk (palette_contrast_test, not even built there), the
-#   small discs' walk of every page against Cairo, the glyphs' walks
-#   against Cairo and the erasing walk against whole boxes: the same walk as
-#   the text watch's, the one measuring colours, the others comparing each
-#   step's pixels with the same steps drawn the long way.
+#   dots' and the glyphs' walks against Cairo and the erasing walk against
+#   whole boxes: the same walk as the text watch's, the one measuring
+#   colours, the others comparing each step's pixels with the same steps
+#   drawn the long way.
 # Under the sanitizers each would cost many times what it costs in the
 # normal build.
 set -euo pipefail
@@ -120,7 +120,7 @@ bash tests/installed_package.sh build/package/*.deb build/bin/lesson-headless
 phase "package"
 
 # What the header says the sanitizer pass leaves out.
-sanitizer_leaves_out=':(Table/MovedLabels|EveryPlaceOfA/QuadSimulationNames)\.|^small_discs_test:(SmallDiscs|Glyphs|Erasing)\.EveryStep'
+sanitizer_leaves_out=':(Table/MovedLabels|EveryPlaceOfA/QuadSimulationNames)\.|^drawing_shortcuts_test:(Dots|Glyphs|Erasing)\.EveryStep'
 # A sanitizer report fails the run; the suppressions name process-lifetime
 # caches of system libraries, which are not leaks. Reports are written
 # unsymbolized (module and offset): matching the suppressions needs no

@@ -6,7 +6,7 @@
 #
 # Each ctest test is named for the program and its GoogleTest suite
 # ("hestira_test:Pages/HestiraPage"), or the case itself where it runs alone
-# or is its suite's only one ("small_discs_test:SmallDiscs.SetExactlyThePixelsCairoFills"),
+# or is its suite's only one ("drawing_shortcuts_test:Dots.AreMeasuredAsCairoFillsThem"),
 # or a part of a long suite ("text_collision_test:Table/MovedLabels.3of14"):
 # two programs may have suites of the same name. GoogleTest names
 # every case it runs in the output, and a failing one with its page and label

@@ -290,7 +290,16 @@ static bool touches_a_neighbour(const std::vector<Spot>& dots, std::size_t i) {
     return (i > 0 && touches(i - 1)) || (i + 1 < dots.size() && touches(i + 1));
 }
 
+// The pixels of the arc's dots, asked of the platform at once.
+static void measure_arc_dots(const std::vector<Spot>& dots) {
+    std::vector<float> xy;
+    xy.reserve(2 * dots.size());
+    for (const Spot& d : dots) xy.insert(xy.end(), {d.x, d.y});
+    measure_dots(xy);
+}
+
 Ground::DottedArc Ground::dotted_arc(const std::vector<Spot>& dots) {
+    measure_arc_dots(dots);
     DottedArc arc;
     arc.spots = dots;
     for (std::size_t i = 0; i < dots.size(); ++i) {
@@ -316,6 +325,7 @@ void Ground::add_dotted_arc(const std::vector<Spot>& dots, bool all_drawn) {
 }
 
 void Ground::add_dotted_arc_breaking(const std::vector<Spot>& dots) {
+    measure_arc_dots(dots);
     add_curve(dots);
     const std::size_t n = dots.size();
     for (std::size_t i = 0; i < n; ++i) {

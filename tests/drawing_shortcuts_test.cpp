@@ -1,11 +1,11 @@
-// The dots of dotted arcs, set straight into the surface, are the pixels
-// Cairo would have filled: disc by disc against Cairo itself, and on every
-// step of every page of every program against the same walk with every dot
-// filled through Cairo. The glyphs set from their pixels as Cairo painted
-// them once, against the walk with every glyph drawn through Cairo; a box
-// erased by tiles, against the walk with every pixel of each box set.
+// What the platform keeps of Cairo's pixels, or leaves undrawn, against
+// Cairo drawing everything: the dots measured for labels and arcs against
+// the dots filled on the page; on every step of every page of every program,
+// the dots of an arc filled together against the walk with every dot filled
+// on its own, the glyphs set from their pixels as Cairo painted them once
+// against the walk with every glyph drawn through Cairo, and a box erased by
+// tiles against the walk with every pixel of each box set.
 #include <gtest/gtest.h>
-#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,6 @@
 
 #include "headless_run.h"
 #include "platform/backend.h"
-#include "platform/small_discs.h"
 #include "programs/program_table.h"
 
 using lesson::testing::PageWalk;
@@ -26,84 +25,71 @@ using lesson::testing::TraceEvent;
 namespace lesson {
 namespace {
 
-struct DiscCase {
-    double scale;   // device pixels per logical pixel
-    double radius;  // logical pixels: the pen's half width and the dot's 0.5
-};
-
-// Random centres, each disc drawn the way the runtime asks Cairo for it (a
-// move to its rightmost point, then the arc on a translated and scaled unit
-// circle), then compared pixel for pixel with the pixels the shortcut finds.
-// Half the centres lie on a grid of 512ths of a pixel, where the curves'
-// points round to 256ths exactly half-way. Every disc of these sizes is
-// decided here, none left to Cairo.
-TEST(SmallDiscs, SetExactlyThePixelsCairoFills) {
-    const DiscCase cases[] = {{1, 1}, {1, 1.5}, {1, 2}, {1, 3}, {1.2, 1}, {1.2, 1.5}, {1.2, 3}, {1.2, 4},
-                              {2, 1}, {2, 1.5}, {2, 2.5}, {1, 0.75}, {1.25, 3}, {3, 1}};
-    const int size = 32;
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, size, size);
-    std::vector<platform_detail::PixelRun> runs;
-    std::mt19937 random(11);
-    std::uniform_real_distribution<double> offset(0, 3);
-    for (const DiscCase& c : cases) {
-        cairo_t* cr = cairo_create(surface);
-        cairo_scale(cr, c.scale, c.scale);
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-        const int discs = 4000;
-        int decided = 0, wrong = 0;
-        for (int i = 0; i < discs; ++i) {
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_paint(cr);
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            // A float position, as the lessons compute them, and the half
-            // pixel the runtime adds.
-            double dx = offset(random), dy = offset(random);
-            if (i % 2 == 1) {
-                dx = std::floor(dx * 512) / 512;
-                dy = std::floor(dy * 512) / 512;
+// Dots measured for the labels and the dotted arcs, many at once as an arc
+// asks for its dots and one by one, are the pixels RT_CIRCLE then fills on
+// the page: random centres as the lessons compute them, pens of every width
+// the lessons use and wider.
+TEST(Dots, AreMeasuredAsCairoFillsThem) {
+    static int compared = 0, differing = 0;
+    compared = differing = 0;
+    run_headless(
+        [] {
+            std::mt19937 random(7);
+            std::uniform_real_distribution<float> along(40, 1400), down(40, 860);
+            for (const float pen : {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 9.0f}) {
+                RT_SET_LINE_WIDTH(pen);
+                std::vector<float> xy;
+                for (int k = 0; k < 200; ++k) {
+                    float x = along(random), y = down(random);
+                    // Half on whole and half pixels, where the curves' points fall on a 256th exactly.
+                    if (k % 4 == 1) x = std::round(x), y = std::round(y);
+                    if (k % 4 == 2) x = std::round(x) + 0.5f, y = std::round(y) - 0.5f;
+                    xy.insert(xy.end(), {x, y});
+                }
+                // The first half asked of the platform together, the rest one by one.
+                measure_dots({xy.begin(), xy.begin() + static_cast<long>(xy.size() / 2)});
+                for (std::size_t i = 0; i < xy.size(); i += 2) {
+                    const InkRuns measured = dot_ink(xy[i], xy[i + 1]);
+                    RT_LINE(0, 0, false, 1439, 899, 15, 2, 15);
+                    RT_CIRCLE(xy[i], xy[i + 1], 0.5f, 0, 1, 0, 0, true);
+                    InkRuns painted;
+                    const unsigned char* pixels = platform_detail::surface_pixels();
+                    const int stride = platform_detail::surface_stride();
+                    const int cx = static_cast<int>(xy[i]), cy = static_cast<int>(xy[i + 1]);
+                    for (int y = cy - 12; y <= cy + 12; ++y)
+                        for (int x = cx - 12; x <= cx + 12;) {
+                            auto set = [&](int px) {
+                                return (*reinterpret_cast<const std::uint32_t*>(pixels + y * stride + 4 * px) & 0xFFFFFF) !=
+                                       0xFFFFFF;
+                            };
+                            if (!set(x)) {
+                                ++x;
+                                continue;
+                            }
+                            const int from = x;
+                            while (x <= cx + 12 && set(x)) ++x;
+                            painted.push_back({y, from, x});
+                        }
+                    ++compared;
+                    const bool same = std::equal(measured.begin(), measured.end(), painted.begin(), painted.end(),
+                                                 [](const InkRun& p, const InkRun& q) {
+                                                     return p.y == q.y && p.x0 == q.x0 && p.x1 == q.x1;
+                                                 });
+                    if (!same && ++differing <= 3)
+                        ADD_FAILURE() << "the dot at (" << xy[i] << ", " << xy[i + 1] << "), pen " << pen
+                                      << ": measured in " << measured.size() << " runs, painted in " << painted.size();
+                }
             }
-            const double x = static_cast<float>(8 / c.scale + dx) + 0.5;
-            const double y = static_cast<float>(8 / c.scale + dy) + 0.5;
-            cairo_new_path(cr);
-            cairo_move_to(cr, x + c.radius, y);
-            cairo_save(cr);
-            cairo_translate(cr, x, y);
-            cairo_scale(cr, c.radius, c.radius);
-            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-            cairo_restore(cr);
-            cairo_close_path(cr);
-            cairo_fill(cr);
-            cairo_surface_flush(surface);
-            const bool here = platform_detail::small_disc_pixels(x * c.scale, y * c.scale, c.radius * c.scale,
-                                                                 (x + c.radius) * c.scale, y * c.scale, runs);
-            if (here) {
-                ++decided;
-                std::vector<std::uint8_t> mine(size * size, 0);
-                for (const platform_detail::PixelRun& run : runs)
-                    for (int px = run.x0; px < run.x1; ++px) mine[run.y * size + px] = 1;
-                const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
-                const int stride = cairo_image_surface_get_stride(surface) / 4;
-                int differ = 0;
-                for (int py = 0; py < size; ++py)
-                    for (int px = 0; px < size; ++px)
-                        differ += ((data[py * stride + px] & 0xFFFFFF) == 0) != (mine[py * size + px] == 1);
-                if (differ > 0 && ++wrong <= 3)
-                    ADD_FAILURE() << "scale " << c.scale << ", radius " << c.radius << ": disc at (" << x << ", "
-                                  << y << ") differs from Cairo's in " << differ << " pixels";
-            }
-            cairo_surface_mark_dirty(surface);
-        }
-        EXPECT_EQ(wrong, 0) << "scale " << c.scale << ", radius " << c.radius;
-        EXPECT_EQ(decided, discs) << "scale " << c.scale << ", radius " << c.radius;
-        cairo_destroy(cr);
-    }
-    cairo_surface_destroy(surface);
+        },
+        {});
+    EXPECT_EQ(compared, 7 * 200);
+    EXPECT_EQ(differing, 0);
 }
 
 // The record of the dots measured is dropped whole when it fills: a dot
 // asked about just before (answered since from the dots asked lately) is
 // measured afresh after, to the same pixels.
-TEST(SmallDiscs, ADotAskedAgainAfterTheRecordIsDroppedKeepsItsPixels) {
+TEST(Dots, AskedAgainAfterTheRecordIsDroppedKeepTheirPixels) {
     static std::vector<InkRuns> first, again;
     run_headless(
         [] {
@@ -169,22 +155,13 @@ std::uint64_t surface_fingerprint() {
 
 struct Step {
     std::string page, keys;
-    int dots = 0;  // filled discs drawn since the last step
     std::uint64_t fingerprint = 0;
 };
 
 std::vector<Step> walk_steps(const std::string& id, int scale) {
     PageWalk walk(id, scale);
     std::vector<Step> steps;
-    int dots = 0;
-    walk.run(
-        [&](const TraceEvent& e) {
-            if (e.kind == "circle") ++dots;
-        },
-        [&] {
-            steps.push_back({walk.page(), walk.page_keys(), dots, surface_fingerprint()});
-            dots = 0;
-        });
+    walk.run({}, [&] { steps.push_back({walk.page(), walk.page_keys(), surface_fingerprint()}); });
     return steps;
 }
 
@@ -212,19 +189,21 @@ std::vector<Step> expect_every_picture_as_the_long_way_draws(void (*the_long_way
 }
 
 // Every picture a learner waits at is the same, pixel for pixel, whether
-// the dots were set directly or every one filled through Cairo.
-TEST(SmallDiscs, EveryStepOfEveryPageIsThePictureCairoDraws) {
-    const std::vector<Step> steps =
-        expect_every_picture_as_the_long_way_draws(platform_detail::fill_small_discs_through_cairo);
-    const auto with_dots = std::count_if(steps.begin(), steps.end(), [](const Step& s) { return s.dots > 0; });
-    EXPECT_GT(with_dots, 100) << "steps that draw dots";
-    std::printf("%zu steps compared, %ld of them with dots\n", steps.size(), static_cast<long>(with_dots));
+// the dots of the dotted arcs were filled a few fills an arc or every one on
+// its own, at one device pixel a logical pixel and at two.
+TEST(Dots, EveryStepOfEveryPageIsThePictureOfDotsFilledOneByOne) {
+    expect_every_picture_as_the_long_way_draws(platform_detail::fill_dots_one_by_one);
 }
 
-// The same for the glyphs of the texts, set from their pixels as Cairo
-// painted each once or every one drawn through Cairo: every byte of every
-// picture, at one device pixel a logical pixel and at two, as the window of a
-// common screen draws.
+TEST(Dots, EveryStepOfEveryPageIsThePictureOfDotsFilledOneByOneAtTheWindowsScale) {
+    expect_every_picture_as_the_long_way_draws(platform_detail::fill_dots_one_by_one, 2);
+}
+
+// Every picture a learner waits at is the same, pixel for pixel, whether
+// the glyphs of the texts were set from their pixels as Cairo painted each
+// once or every one drawn through Cairo: every byte of every picture, at one
+// device pixel a logical pixel and at two, as the window of a common screen
+// draws.
 TEST(Glyphs, EveryStepOfEveryPageIsThePictureCairoDraws) {
     const std::vector<Step> steps = expect_every_picture_as_the_long_way_draws(platform_detail::draw_glyphs_through_cairo);
     std::printf("%zu steps compared\n", steps.size());
