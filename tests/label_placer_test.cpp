@@ -560,8 +560,7 @@ TEST(LabelPlacer, AFigureTakesTheTryWhoseLabelsStandBest) {
             const labels::Box far_off{1000, 700, 1100, 800};
             std::vector<labels::Try> tries;
             for (const Laid& t : c.tries)
-                tries.push_back({0,
-                                 [t, above, across](labels::Ground& g) {
+                tries.push_back({[t, above, across](labels::Ground& g) {
                                      if (t.lays == Lays::a_line_beside) g.add_line({100, above}, {300, above});
                                      if (t.lays == Lays::a_line_through || t.lays == Lays::a_line_through_in_a_face)
                                          g.add_line({100, across}, {300, across});
@@ -571,7 +570,7 @@ TEST(LabelPlacer, AFigureTakesTheTryWhoseLabelsStandBest) {
                                  {t.changes_near ? at_label : far_off}, t.last_resort});
             labels::Memory memory;
             tried = labels::place_on_best_try(
-                {1}, [](int) { return labels::Ground{}; }, tries,
+                {1}, [] { return labels::Ground{}; }, tries,
                 [&] { return std::vector<labels::Wish>{{ink, labels::names::point({200, 300}, {}), 0}}; }, memory);
         });
         EXPECT_EQ(tried.chosen, c.chosen) << c.name;
@@ -587,13 +586,13 @@ TEST(LabelPlacer, AFigurePlacedBeforeIsAnsweredFromTheMemory) {
         RT_SET_LINE_WIDTH(5);
         const labels::Ink ink = labels::text_ink({180, 250}, to_cp932("A"));
         int grounds_made = 0;
-        auto make_ground = [&](int) {
+        auto make_ground = [&] {
             ++grounds_made;
             labels::Ground g;
             g.add_line({100, 270}, {400, 270});
             return g;
         };
-        const std::vector<labels::Try> tries = {{0, [](labels::Ground&) {}, {}}};
+        const std::vector<labels::Try> tries = {{[](labels::Ground&) {}, {}}};
         auto wishes = [&] { return std::vector<labels::Wish>{{ink, labels::names::point({200, 300}, {})}}; };
         labels::Memory memory;
         const labels::Tried first = labels::place_on_best_try({1, 2}, make_ground, tries, wishes, memory);

@@ -393,7 +393,7 @@ std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wis
     return placed;
 }
 
-const Tried& place_on_best_try(const std::vector<float>& figure, const std::function<Ground(int)>& make_ground,
+const Tried& place_on_best_try(const std::vector<float>& figure, const std::function<Ground()>& make_ground,
                                const std::vector<Try>& tries, const std::function<std::vector<Wish>()>& wishes_of,
                                Memory& memory) {
     std::map<std::vector<float>, Tried>& figures = MemoryAccess::of(memory);
@@ -420,23 +420,19 @@ const Tried& place_on_best_try(const std::vector<float>& figure, const std::func
         }
         return false;
     };
-    // One ground at a time; each try's part is laid on it and taken off
-    // again. What a label finds on the ground shared by the tries holds for
-    // all of them (the layers); another ground is another figure.
+    // The figure's ground, made when the first try is laid; each try's part
+    // is laid on it and taken off again. What a label finds on the ground
+    // shared by the tries holds for all of them (the layers).
     std::optional<Ground> ground;
-    int ground_made = -1;
     Ground::Mark bare{};
     Layers layers;
     for (std::size_t t = 0; t < tries.size(); ++t) {
         const Try& attempt = tries[t];
         if (best && !short_near(attempt.changes, attempt.last_resort)) continue;
-        if (!ground || ground_made != attempt.ground) {
-            ground = make_ground(attempt.ground);
-            ground_made = attempt.ground;
+        if (!ground) {
+            ground = make_ground();
             bare = ground->mark();
-            layers = Layers{};
             layers.figure = ++MemoryAccess::grounds_made(memory);
-            for (auto& recall : MemoryAccess::recalls(memory)) recall->seen_kept = false;
         }
         ground->back_to(bare);
         attempt.lay(*ground);
