@@ -3,10 +3,13 @@
 // never from glyph shapes typed into code; and the distances between inks.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/globals.h"
@@ -26,6 +29,47 @@ inline float squared(float v) { return v * v; }
 // The cross product of the moves o->a and o->b: its sign says on which side
 // of the line through o and a the point b lies.
 inline float cross(Spot o, Spot a, Spot b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// The least distance between the segment from (ax, ay) to (bx, by) and the
+// box [x0, x1] x [y0, y1]: 0 where the segment runs through the box, else
+// from an end to the box or from a corner of the box to the segment. One
+// rule in either precision: the room rule counts how deep a line's pen
+// reaches into a label in float (line_reach), and the maps of the moves a
+// pen surely reaches too deep ask it in double (deeper_moves).
+template <class Number>
+Number segment_to_box(Number ax, Number ay, Number bx, Number by, Number x0, Number y0, Number x1, Number y1) {
+    // Where the segment runs through the box (clipped to it, as a line is).
+    Number t0 = 0, t1 = 1;
+    const Number d[2] = {bx - ax, by - ay}, from[2] = {ax, ay}, low[2] = {x0, y0}, high[2] = {x1, y1};
+    bool through = true;
+    for (int k = 0; k < 2 && through; ++k) {
+        if (d[k] == 0) {
+            through = from[k] >= low[k] && from[k] <= high[k];
+            continue;
+        }
+        Number ta = (low[k] - from[k]) / d[k], tb = (high[k] - from[k]) / d[k];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta), t1 = std::min(t1, tb);
+        through = t0 <= t1;
+    }
+    if (through) return 0;
+    // A length: the squares added up in double (exact for a move in float)
+    // and the root rounded to the number type asked.
+    auto length = [](Number x, Number y) {
+        const double dx = x, dy = y;
+        return static_cast<Number>(std::sqrt(dx * dx + dy * dy));
+    };
+    auto end_to_box = [&](Number px, Number py) {
+        return length(std::max({x0 - px, Number{0}, px - x1}), std::max({y0 - py, Number{0}, py - y1}));
+    };
+    auto corner_to_segment = [&](Number px, Number py) {
+        const Number dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
+        const Number t = length2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length2, Number{0}, Number{1}) : 0;
+        return length(px - ax - t * dx, py - ay - t * dy);
+    };
+    return std::min({end_to_box(ax, ay), end_to_box(bx, by), corner_to_segment(x0, y0), corner_to_segment(x1, y0),
+                     corner_to_segment(x0, y1), corner_to_segment(x1, y1)});
+}
 
 // Pixels as the page sets them, rows of runs, with the box around them.
 struct Ink {

@@ -280,37 +280,6 @@ Blocked grown_text(const Ink& text, int room, int x0, int y0, int width, int hei
     return b;
 }
 
-// The least distance between the segment a-b and the square of pixel (x, y).
-double segment_to_pixel(double ax, double ay, double bx, double by, int x, int y) {
-    const double x0 = x, y0 = y, x1 = x + 1.0, y1 = y + 1.0;
-    // Where the segment runs through the square (clipped to it).
-    double t0 = 0, t1 = 1;
-    const double d[2] = {bx - ax, by - ay}, from[2] = {ax, ay}, low[2] = {x0, y0}, high[2] = {x1, y1};
-    bool through = true;
-    for (int k = 0; k < 2 && through; ++k) {
-        if (d[k] == 0) {
-            through = from[k] >= low[k] && from[k] <= high[k];
-            continue;
-        }
-        double ta = (low[k] - from[k]) / d[k], tb = (high[k] - from[k]) / d[k];
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta), t1 = std::min(t1, tb);
-        through = t0 <= t1;
-    }
-    if (through) return 0;
-    auto to_segment = [&](double px, double py) {
-        const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
-        const double t = length2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length2, 0.0, 1.0) : 0;
-        return std::sqrt((px - ax - t * dx) * (px - ax - t * dx) + (py - ay - t * dy) * (py - ay - t * dy));
-    };
-    auto to_square = [&](double px, double py) {
-        const double gx = std::max({x0 - px, 0.0, px - x1}), gy = std::max({y0 - py, 0.0, py - y1});
-        return std::sqrt(gx * gx + gy * gy);
-    };
-    return std::min({to_square(ax, ay), to_square(bx, by), to_segment(x0, y0), to_segment(x1, y0), to_segment(x0, y1),
-                     to_segment(x1, y1)});
-}
-
 }  // namespace
 
 Moves deeper_moves(const Ground& ground, std::size_t first, std::size_t last, const Ink& ink, int reach, float graze) {
@@ -352,7 +321,7 @@ Moves deeper_moves(const Ground& ground, std::size_t first, std::size_t last, co
             const int from = std::max(map.x0, static_cast<int>(std::floor(left - within)) - 1);
             const int to = std::min(map.x0 + map.width - 1, static_cast<int>(std::ceil(right + within)) + 1);
             for (int x = from; x <= to; ++x)
-                if (segment_to_pixel(ax, ay, bx, by, x, y) < within)
+                if (segment_to_box(ax, ay, bx, by, static_cast<double>(x), static_cast<double>(y), x + 1.0, y + 1.0) < within)
                     map.bits[static_cast<std::size_t>(y - map.y0) * static_cast<std::size_t>(map.words) +
                              static_cast<std::size_t>((x - map.x0) / word_bits)] |= std::uint64_t{1} << ((x - map.x0) % word_bits);
         }

@@ -9,40 +9,6 @@
 
 namespace lesson::labels {
 
-namespace {
-
-float segment_distance_to(Spot p, Spot a, Spot b) {
-    const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-    const float t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0;
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-// The least distance between the segment a-b and the box [x0, x1] x [y0, y1].
-float segment_to_box(Spot a, Spot b, float x0, float y0, float x1, float y1) {
-    // Where the segment runs through the box (clipped to it, as a line is).
-    float t0 = 0, t1 = 1;
-    const float d[2] = {b.x - a.x, b.y - a.y}, from[2] = {a.x, a.y}, low[2] = {x0, y0}, high[2] = {x1, y1};
-    bool through = true;
-    for (int k = 0; k < 2 && through; ++k) {
-        if (d[k] == 0) {
-            through = from[k] >= low[k] && from[k] <= high[k];
-            continue;
-        }
-        float ta = (low[k] - from[k]) / d[k], tb = (high[k] - from[k]) / d[k];
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta), t1 = std::min(t1, tb);
-        through = t0 <= t1;
-    }
-    if (through) return 0;
-    auto to_box = [&](Spot p) {
-        return std::hypot(std::max({x0 - p.x, 0.0f, p.x - x1}), std::max({y0 - p.y, 0.0f, p.y - y1}));
-    };
-    return std::min({to_box(a), to_box(b), segment_distance_to({x0, y0}, a, b), segment_distance_to({x1, y0}, a, b),
-                     segment_distance_to({x0, y1}, a, b), segment_distance_to({x1, y1}, a, b)});
-}
-
-}  // namespace
-
 float line_reach(const Ground::Line& line, const Ink& ink) {
     // A line further off than this from the ink's box reaches no nearer
     // than 1.5 px short of it: it answers -2.
@@ -74,8 +40,8 @@ float line_reach(const Ground::Line& line, const Ink& ink) {
         if (along - spread_along >= 0 && along + spread_along <= length)
             apart = std::max(0.0f, across - spread_across);  // beside the line, between its ends
         else
-            apart = segment_to_box(a, b, static_cast<float>(r.x0), static_cast<float>(r.y), static_cast<float>(r.x1),
-                                   static_cast<float>(r.y + 1));
+            apart = segment_to_box(a.x, a.y, b.x, b.y, static_cast<float>(r.x0), static_cast<float>(r.y),
+                                   static_cast<float>(r.x1), static_cast<float>(r.y + 1));
         nearest = std::min(nearest, apart);
         if (nearest == 0) break;
     }
