@@ -108,32 +108,6 @@ inline bool faced_or_outside(const Ground& ground, const Ink& ink, int dx, int d
     return !ground.inside(box) || ground.in_face(box.middle());
 }
 
-// The texts' maps one search of a label's places makes as it goes: a text
-// that has left this many of the search's places short of its room gets its
-// map (kept by the two inks), where the ink would stand short of it at each
-// move (room_of on a ground that asks no text's room on every row it
-// shares). The moves a mapped text crowds are passed over; the other places
-// are still asked of every text, so that a text near few of them costs no
-// map.
-inline constexpr int short_before_a_map = 8;
-class TextsShort {
-public:
-    TextsShort(const Ground& ground, const Wish& wish) : ground_(ground), wish_(wish), mapped_(ground.texts.size()) {}
-    // Whether any text is mapped yet.
-    bool any() const { return map_.has_value(); }
-    // Whether a mapped text crowds the ink moved so.
-    bool at(int dx, int dy) const { return map_ && map_->at(dx, dy); }
-    // A place fell short of the room of the text `texts` found short last:
-    // that text mapped, once it has left enough places so.
-    void fell_short(const TextRooms& texts);
-
-private:
-    const Ground& ground_;
-    const Wish& wish_;
-    std::optional<Moves> map_;
-    std::vector<bool> mapped_;
-};
-
 // The moves at which nothing the label's maps hold touches its ink (a blank
 // pixel at least between it and every stroke and dot): the places that may
 // be legible, the texts aside. The maps must be made.

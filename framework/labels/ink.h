@@ -1,6 +1,7 @@
 // A label's ink: the pixels the page sets for it, measured from the font as
 // the page paints it (a text preview of the very routine that prints it),
-// never from glyph shapes typed into code; and the distances between inks.
+// never from glyph shapes typed into code; how near an ink comes to a point;
+// and what is worked out from two inks, kept by them for the figures to come.
 #pragma once
 
 #include <algorithm>
@@ -149,42 +150,6 @@ private:
     std::size_t count_ = 0, most_;
 };
 
-// Blank px between two inks (-1 where they touch or overlap), counted up to
-// `enough`: a pair further apart answers `enough`.
-int blank_between(const Ink& a, const Ink& b, int enough);
-// The blank px from every pixel about a text to its ink (the distance
-// across, down or slanting, in whole pixels, less one), made once for a text
-// a search asks about many times: blank_between(ink, text, enough) read off
-// it, the same answers, for `enough` up to the margin it covers.
-class TextField {
-public:
-    static constexpr int margin = 26;
-    explicit TextField(const Ink& text);
-    // blank_between(ink, text, enough); with a move, of the ink moved so.
-    int blank(const Ink& ink, int enough, int dx = 0, int dy = 0) const;
-    // The field of the text moved (dx, dy): the same distances.
-    TextField moved(int dx, int dy) const {
-        TextField field = *this;
-        field.x0_ += dx, field.y0_ += dy;
-        return field;
-    }
-
-private:
-    int x0_ = 0, y0_ = 0, width_ = 0, height_ = 0;
-    std::shared_ptr<const std::vector<unsigned char>> distance_;
-};
-// The field of a text, made once and kept by its ink's shape for a few
-// figures' worth of texts (the same label anywhere has the same field,
-// moved with it).
-std::shared_ptr<const TextField> text_field(const Ink& text);
-// Blank px between the boxes of two inks (-1 where they meet): no pixel of
-// the one stands nearer the other.
-int blank_between_boxes(const Ink& a, const Ink& b);
-// Whether two inks stand side by side on one line.
-bool side_by_side(const Ink& a, const Ink& b);
-// Blank px across between two inks on the pixel rows they share, counted up
-// to `enough` (`enough` where they share no row).
-int blank_across_shared_rows(const Ink& a, const Ink& b, int enough);
 // The least distance from the point to a pixel centre of the ink.
 float ink_distance(const Ink& ink, Spot p);
 // Whether ink_distance(ink, p) <= distance: the same answer, found at the

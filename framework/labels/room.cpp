@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <utility>
+#include <optional>
 
 namespace lesson::labels {
 
@@ -70,88 +68,6 @@ std::vector<const Ground::Line*> lines_through(const Ground& ground, Spot point)
     return through;
 }
 
-namespace {
-
-// What the moves of one ink found of one text, a byte a move (row by row
-// from dy = -reach, dx = -reach first): 0 not asked yet; below 128, that
-// many blank px and 3 more, exactly; from 128 on, at least that many less
-// 128.
-using MoveAnswers = std::vector<unsigned char>;
-constexpr int answers_at_least = 128;
-constexpr int most_blank_kept = 100;
-
-// What the moves of the ink found of the text, kept before (or, `make`,
-// kept from now on); none where nothing is.
-std::shared_ptr<MoveAnswers> answers_of(const Ink& ink, const Ink& text, int reach, bool make) {
-    static auto* kept = new KeptByInks<MoveAnswers>(256);
-    if (!make) return kept->find(ink, text, reach);
-    const auto side = static_cast<std::size_t>(2 * reach + 1);
-    return kept->get(ink, text, reach, [&] { return std::make_shared<MoveAnswers>(side * side, 0); });
-}
-
-}  // namespace
-
-TextRooms::TextRooms(const Ground& ground, const Ink* moves_of, int reach)
-    : ground_(ground),
-      moves_of_(moves_of && !moves_of->empty() && reach >= 0 ? moves_of : nullptr),
-      reach_(reach),
-      last_short_(ground.texts.size()),
-      asked_(ground.texts.size()),
-      short_(ground.texts.size()),
-      looked_up_(moves_of_ ? ground.texts.size() : 0),
-      fields_(ground.texts.size()),
-      answers_(moves_of_ ? ground.texts.size() : 0) {}
-
-int TextRooms::blank(const Ink& ink, std::size_t text, int enough) {
-    const int blank = blank_asked(ink, text, enough);
-    if (blank < enough) ++short_[text], last_short_ = text;
-    return blank;
-}
-
-int TextRooms::blank_asked(const Ink& ink, std::size_t text, int enough) {
-    // A field costs as much as a few dozen asks pairing runs; what the moves
-    // found is kept for a text asked as often (or found kept already).
-    constexpr int asks_before_a_field = 8;
-    const bool often = asked_[text] + 1 >= asks_before_a_field;
-    // Where the ink is the searched one moved, what that move found before.
-    unsigned char* kept = nullptr;
-    if (moves_of_ && enough >= 0 && enough <= most_blank_kept) {
-        const Ink& from = *moves_of_;
-        const int dx = ink.x0 - from.x0, dy = ink.y0 - from.y0;
-        if (std::abs(dx) <= reach_ && std::abs(dy) <= reach_ && ink.x1 - ink.x0 == from.x1 - from.x0 &&
-            ink.y1 - ink.y0 == from.y1 - from.y0 && ink.runs.size() == from.runs.size()) {
-            if (!looked_up_[text]) {
-                answers_[text] = answers_of(from, ground_.texts[text], reach_, false);
-                looked_up_[text] = true;
-            }
-            if (!answers_[text] && often) answers_[text] = answers_of(from, ground_.texts[text], reach_, true);
-            if (answers_[text]) {
-                const auto side = static_cast<std::size_t>(2 * reach_ + 1);
-                kept = answers_[text]->data() + static_cast<std::size_t>(dy + reach_) * side +
-                       static_cast<std::size_t>(dx + reach_);
-                if (*kept >= answers_at_least) {
-                    if (enough <= *kept - answers_at_least) return enough;
-                } else if (*kept != 0) {
-                    return std::min(*kept - 3, enough);
-                }
-            }
-        }
-    }
-    const Ink& t = ground_.texts[text];
-    ++asked_[text];
-    if (!fields_[text] && enough <= TextField::margin && often) fields_[text] = text_field(t);
-    const int blank = fields_[text] && enough <= TextField::margin ? fields_[text]->blank(ink, enough)
-                                                                   : blank_between(ink, t, enough);
-    // Counted up to `enough`: below it, the blank px exactly; at it, at least so many.
-    if (kept) {
-        if (blank < enough && blank >= -2)
-            *kept = static_cast<unsigned char>(blank + 3);
-        else if (blank == enough && answers_at_least + enough > *kept)
-            *kept = static_cast<unsigned char>(answers_at_least + enough);
-    }
-    return blank;
-}
-
 Room room_of(const Ground& ground, const Ink& ink, int enough, const Room* known, float known_depth, TextRooms* texts) {
     Room room;
     room.inside = ground.inside(ink);
@@ -181,20 +97,12 @@ Room room_of(const Ground& ground, const Ink& ink, int enough, const Room* known
     if (room.short_by > enough) return room;
     for (std::size_t i = 0; i < ground.texts.size(); ++i) {
         const Ink& text = ground.texts[i];
-        // Boxes further apart than any text asks: nothing to count.
-        const int boxes = blank_between_boxes(ink, text);
-        if (boxes >= room_beside_text) continue;
-        int asked = room_between_texts(ink, text);
-        if (boxes >= asked && !ground.beside_on_every_row) continue;
-        int blank = texts ? texts->blank(ink, i, asked) : blank_between(ink, text, asked);
-        if (ground.beside_on_every_row && asked < room_beside_text) {
-            const int across = blank_across_shared_rows(ink, text, room_beside_text);
-            if (across < room_beside_text && across - room_beside_text < blank - asked)
-                asked = room_beside_text, blank = across;
-        }
-        if (blank >= asked) continue;
-        room.from_texts = std::min(room.from_texts, blank);
-        room.short_by = std::max(room.short_by, asked - blank);
+        const std::optional<TextGap> gap = short_of_text(ink, text, ground.beside_on_every_row, [&](int asked) {
+            return texts ? texts->blank(ink, i, asked) : blank_between(ink, text, asked);
+        });
+        if (!gap) continue;
+        room.from_texts = std::min(room.from_texts, gap->blank);
+        room.short_by = std::max(room.short_by, gap->short_by());
         if (room.short_by > enough) return room;
     }
     room.in_face = ground.in_face(ink.middle());

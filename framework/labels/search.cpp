@@ -301,7 +301,7 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
         const int t = static_cast<int>(Test::belongs);
         // Where a text leaves many places short of its room, its map passes
         // over the rest it crowds.
-        TextsShort texts_map(ground, wish);
+        TextsShort texts_map(ground, wish.ink, wish.reach);
         // Takes the candidate where it keeps clear and, asked last, stands in
         // sight; false where the search is over.
         // The questions the maps and the box answer, asked of a move before

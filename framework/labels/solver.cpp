@@ -58,7 +58,7 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
     TextRooms texts(ground, &wish.ink, wish.reach);
     // Where a text leaves many places short of its room, its map passes
     // over the rest it crowds.
-    TextsShort texts_map(ground, wish);
+    TextsShort texts_map(ground, wish.ink, wish.reach);
     for_each_place(
         wish, Test::belongs, recall, mapped ? sight : nullptr,
         [&](std::size_t k, int dx, int dy) {
@@ -110,33 +110,13 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
     const std::vector<Placed> ca = clear_places(ground, wa, ra, legible), cb = clear_places(ground, wb, rb, legible);
     ground.texts = std::move(all_texts);
     // Whether two places keep apart hangs only on how far the second moved
-    // from the first: asked once for each such difference.
+    // from the first: asked once for each such difference (two labels with
+    // no places apart go through every pair).
     const int span = wa.reach + wb.reach, side = 2 * span + 1;
     std::vector<signed char> apart_by(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), -1);
-    // Asked of the field of the second one's ink where they are asked about
-    // often (the same blank px, each ink moved by the other's move).
-    std::shared_ptr<const TextField> field_b;
-    int asked = 0;
-    // Where they are asked about very often (two labels with no places
-    // apart go through every pair), one map answers all the rest: the
-    // differences at which the second one's ink stands short of the room
-    // from the first's. Made for these two inks before, it answers all.
-    std::shared_ptr<const Moves> short_by_difference = kept_short_of_text(wa.ink, wb.ink, span, false);
-    int asked_in_all = 0;
+    PairRoom room(wa.ink, wb.ink, span);
     auto apart = [&](signed char& known, const Placed& p, const Placed& q) {
-        if (known < 0) {
-            constexpr int asks_before_a_map = 256;
-            if (!short_by_difference && ++asked_in_all >= asks_before_a_map)
-                short_by_difference = kept_short_of_text(wa.ink, wb.ink, span);
-            if (short_by_difference) return (known = !short_by_difference->at(q.dx - p.dx, q.dy - p.dy)) == 1;
-            const int need = room_between_texts(p.ink, q.ink);
-            constexpr int asks_before_a_field = 32;
-            if (!field_b && ++asked >= asks_before_a_field && !wb.ink.empty()) field_b = text_field(wb.ink);
-            const int blank = field_b && need <= TextField::margin && !wa.ink.empty()
-                                  ? field_b->blank(wa.ink, need, p.dx - q.dx, p.dy - q.dy)
-                                  : blank_between(p.ink, q.ink, need);
-            known = blank >= need;
-        }
+        if (known < 0) known = room.apart(p.ink, p.dx, p.dy, q.ink, q.dx, q.dy);
         return known == 1;
     };
     // What the pairs are weighed by, of each of the second one's places, side
@@ -261,10 +241,12 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<const Wish*>
         ground.texts[tj] = b.ink;
         return true;
     };
+    // Two labels are placed again together where they stand short of the
+    // room between them as their pairs of places are weighed (PairRoom: no
+    // room asked on every row they share).
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
-            const int asked = room_between_texts(placed[i].ink, placed[j].ink);
-            if (blank_between(placed[i].ink, placed[j].ink, asked) >= asked) continue;
+            if (!short_of_text(placed[i].ink, placed[j].ink)) continue;
             // Of no clear places apart, legible ones.
             settle_pair(i, j, false);
         }
