@@ -71,11 +71,4 @@ Ink& moved_ink() {
     return ink;
 }
 
-Moves legible_by_maps(const LabelRecall& recall) {
-    Moves legible = recall.apart;
-    for (std::size_t i = 0; i < legible.bits.size(); ++i)
-        legible.bits[i] &= ~recall.strokes[1].bits[i] & ~recall.dots[1].bits[i];
-    return legible;
-}
-
 }  // namespace lesson::labels

@@ -47,14 +47,16 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
     const Moves& blocked = legible  ? own
                            : recall ? recall->blocked_within(ground, wish, wish.reach)
                                     : (own = blocked_moves(ground, wish.ink, wish.reach));
-    const Moves open = legible ? legible_by_maps(*recall) : Moves{};
+    // The label's maps, where it has them (made above for legible places).
+    const LabelMaps* const maps = recall ? recall->maps() : nullptr;
+    const Moves open = legible ? maps->legible() : Moves{};
     const Room full_room{};
     // The line of sight asked last, of the places that keep clear (or
     // first, through the maps, where the label has its maps).
     Looking looking(ground, wish);
     const LinesOfSight* sight = wish.belongs.sight.empty() ? nullptr : &looking.lines(Test::belongs);
     const int t = static_cast<int>(Test::belongs);
-    const bool mapped = recall && recall->made;
+    const bool mapped = maps != nullptr;
     TextRooms texts(ground, &wish.ink, wish.reach);
     // Where a text leaves many places short of its room, its map passes
     // over the rest it crowds.
@@ -64,7 +66,7 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
         [&](std::size_t k, int dx, int dy) {
             // The maps and the box first, then what it names.
             if (!legible) {
-                if (!mapped && sight && recall && recall->known_out_of_sight(t, k)) return Next::pass;
+                if (!mapped && sight && recall && recall->naming[t].known_out_of_sight(k)) return Next::pass;
                 if (blocked.at(dx, dy)) return Next::pass;
             }
             if (faced_or_outside(ground, wish.ink, dx, dy) || texts_map.at(dx, dy)) return Next::pass;
@@ -73,7 +75,7 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
         [&](const Candidate& c) {
             Room room;
             if (legible) {
-                room.from_strokes = recall->blank_strokes(c.dx, c.dy), room.from_dots = recall->blank_dots(c.dx, c.dy);
+                room.from_strokes = maps->blank_strokes(c.dx, c.dy), room.from_dots = maps->blank_dots(c.dx, c.dy);
                 room = room_of(ground, c.ink(), 2, &room, -1, &texts);
                 if (!room.legible()) {
                     if (!room.texts_kept()) texts_map.fell_short(texts);
@@ -86,12 +88,12 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
                     return true;
                 }
             }
-            if (!mapped && sight && !(recall ? recall->in_sight_at(t, c.k, *sight, c.moved) : sight->clear(c.ink())))
+            if (!mapped && sight && !(recall ? recall->naming[t].in_sight_at(c.k, *sight, c.moved) : sight->clear(c.ink())))
                 return true;
             all.push_back(placed_at(c, room, way_of(room, wish.graze)));
             return static_cast<int>(all.size()) < most_places_of_a_crowding_pair;
         },
-        legible ? &open : mapped ? &recall->unblocked : nullptr);
+        legible ? &open : mapped ? &maps->unblocked : nullptr);
     return all;
 }
 
@@ -182,12 +184,12 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<const Wish*>
         } else {
             // Placed before among the same texts where its search read
             // them: it goes where it went.
-            if (const Placed* went = recall->went_among(ground.texts)) {
+            if (const Placed* went = recall->went.among(ground.texts)) {
                 placed.push_back(*went);
             } else {
-                recall->asked = {};
+                recall->went.read = {};
                 placed.push_back(find_place(ground, *wishes[k], recall));
-                recall->remember(ground.texts, placed.back());
+                recall->went.remember(ground.texts, placed.back());
             }
         }
         text_of.push_back(ground.add_text(placed.back().ink));
@@ -206,7 +208,7 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<const Wish*>
         };
         if (!pairs_went || !recalls[i] || !recalls[j]) return placed_anew();
         // The texts either could read: those near a place within its reach.
-        LabelRecall::Asked within_a, within_b;
+        Asked within_a, within_b;
         for (int d : {-1, 1}) {
             within_a.take(wishes[i]->ink, d * wishes[i]->reach, d * wishes[i]->reach);
             within_b.take(wishes[j]->ink, d * wishes[j]->reach, d * wishes[j]->reach);
@@ -315,9 +317,9 @@ std::vector<Placed> place_hemmed_first(Ground& ground, const std::vector<Wish>& 
     for (std::size_t i = 0; i < wishes.size(); ++i) {
         LabelRecall& recall = *recalls[i];
         recall.layers = layers;
-        if (recall.seen_kept) {
+        if (recall.seen) {
             Ground::View now = view_about(i);
-            if (recall.seen == now) continue;
+            if (*recall.seen == now) continue;
             recall.seen = std::move(now);
         }
         // Where it went with another holds no more either.
@@ -362,7 +364,7 @@ std::vector<Placed> place_hemmed_first(Ground& ground, const std::vector<Wish>& 
     // found it on (the strokes, dots and shapes are as they were at the start).
     if (memory != &own && !best_standing.all_clear())
         for (std::size_t i = 0; i < wishes.size(); ++i)
-            if (!recalls[i]->seen_kept) recalls[i]->seen = view_about(i), recalls[i]->seen_kept = true;
+            if (!recalls[i]->seen) recalls[i]->seen = view_about(i);
     for (auto& recall : recalls) recall->layers = nullptr;
     return best;
 }
