@@ -7,8 +7,9 @@
 // the placer finds where it goes:
 // - a label's ink is measured from the font as the page paints it (ink.h);
 // - what it keeps clear of is gathered on a ground (ground.h), and how it
-//   keeps clear there is the room rule (room.h), with every distance and
-//   cap named once (rules.h);
+//   keeps clear there is the room rule (room.h), the room between two texts
+//   answered in one place (text_room.h), with every distance and cap named
+//   once (rules.h);
 // - what it names says which places it may take (names.h);
 // - of those, the nearest to the figure's own place that keeps every room
 //   wins; where none does, the one that stands best (standing.h), belonging
@@ -25,3 +26,4 @@
 #include "labels/room.h"
 #include "labels/rules.h"
 #include "labels/standing.h"
+#include "labels/text_room.h"

@@ -106,11 +106,11 @@ TEST(LabelMaps, ASharedGroundAndATrysPartJoinedMapAsTheWholeGround) {
             labels::LabelRecall recall;
             recall.layers = &layers;
             const labels::Wish wish{ink, nullptr, reach};
-            recall.make(ground, wish);
+            const labels::LabelMaps& maps = recall.make(ground, wish);
             for (const auto& [layer, most] : {std::pair{Layer::strokes, 3}, std::pair{Layer::dots, 2}, std::pair{Layer::marks, 0}}) {
                 const auto whole = labels::near_moves(ground, ink, reach, layer, most);
                 const std::vector<labels::Moves>& made =
-                    layer == Layer::strokes ? recall.strokes : layer == Layer::dots ? recall.dots : std::vector{recall.marks};
+                    layer == Layer::strokes ? maps.strokes : layer == Layer::dots ? maps.dots : std::vector{maps.marks};
                 for (int g = 0; g <= most; ++g)
                     expect_map(made[static_cast<std::size_t>(g)], reach,
                                [&](int dx, int dy) { return whole[static_cast<std::size_t>(g)].at(dx, dy); },
@@ -289,8 +289,8 @@ TEST(LabelMaps, TheMovesKnownNotToNameAPointDoNotNameIt) {
             for (int k = 0; k < 4; ++k) others.push_back(make.near(p, 70));
             labels::Wish wish{labels::text_ink(make.near(p, 30), to_cp932(letters[n % 5])),
                               labels::names::point(p, others, 40, n % 2 ? 1.0f : 0.0f), 60};
-            labels::LabelRecall recall;
-            const labels::Moves& known = recall.not_named(0, wish, wish.belongs);
+            labels::Naming naming;
+            const labels::Moves& known = naming.not_named(wish, wish.belongs);
             int known_moves = 0;
             for (int dy = -wish.reach; dy <= wish.reach; ++dy)
                 for (int dx = -wish.reach; dx <= wish.reach; ++dx) {

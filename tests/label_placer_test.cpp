@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/framework.h"
 #include "framework/labels/move_maps.h"
@@ -556,8 +557,7 @@ TEST(LabelPlacer, AFigureTakesTheTryWhoseLabelsStandBest) {
             const labels::Box far_off{1000, 700, 1100, 800};
             std::vector<labels::Try> tries;
             for (const Laid& t : c.tries)
-                tries.push_back({0,
-                                 [t, above, across](labels::Ground& g) {
+                tries.push_back({[t, above, across](labels::Ground& g) {
                                      if (t.lays == Lays::a_line_beside) g.add_line({100, above}, {300, above});
                                      if (t.lays == Lays::a_line_through || t.lays == Lays::a_line_through_in_a_face)
                                          g.add_line({100, across}, {300, across});
@@ -567,7 +567,7 @@ TEST(LabelPlacer, AFigureTakesTheTryWhoseLabelsStandBest) {
                                  {t.changes_near ? at_label : far_off}, t.last_resort});
             labels::Memory memory;
             tried = labels::place_on_best_try(
-                {1}, [](int) { return labels::Ground{}; }, tries,
+                {1}, [] { return labels::Ground{}; }, tries,
                 [&] { return std::vector<labels::Wish>{{ink, labels::names::point({200, 300}, {}), 0}}; }, memory);
         });
         EXPECT_EQ(tried.chosen, c.chosen) << c.name;
@@ -583,13 +583,13 @@ TEST(LabelPlacer, AFigurePlacedBeforeIsAnsweredFromTheMemory) {
         RT_SET_LINE_WIDTH(5);
         const labels::Ink ink = labels::text_ink({180, 250}, to_cp932("A"));
         int grounds_made = 0;
-        auto make_ground = [&](int) {
+        auto make_ground = [&] {
             ++grounds_made;
             labels::Ground g;
             g.add_line({100, 270}, {400, 270});
             return g;
         };
-        const std::vector<labels::Try> tries = {{0, [](labels::Ground&) {}, {}}};
+        const std::vector<labels::Try> tries = {{[](labels::Ground&) {}, {}}};
         auto wishes = [&] { return std::vector<labels::Wish>{{ink, labels::names::point({200, 300}, {})}}; };
         labels::Memory memory;
         const labels::Tried first = labels::place_on_best_try({1, 2}, make_ground, tries, wishes, memory);
@@ -740,24 +740,140 @@ TEST(LabelPlacer, NoLabelStandsInAFaceOrOutsideItsBox) {
     }
 }
 
-// What a figure adds to the ground after a mark is taken off again: a label
-// on a line added and taken back keeps its room as before.
+// What a figure adds to the ground after a mark is taken off again, each
+// kind of it as the placer reads it: the pixels of strokes, dots and marks
+// (the room rule), the lines (how deep their pens reach into a label, the
+// lines through a point), the pieces the eye meets (the line of sight), the
+// faces, the texts, the box labels keep inside and the rule for texts side by
+// side. What stood before the mark stays: the ground is as it was.
 TEST(LabelPlacer, AGroundTakesBackWhatWasAddedSinceAMark) {
-    run_case([&] {
-        RT_SET_LINE_WIDTH(5);
-        labels::Ground ground;
-        ground.add_line({100, 300}, {400, 300});
-        const labels::Ink ink = labels::text_ink({180, 150}, to_cp932("A"));
-        const labels::Ground::Mark mark = ground.mark();
-        ground.add_line({100, 165}, {400, 165});
-        ground.add_text(labels::text_ink({300, 100}, to_cp932("B")));
-        EXPECT_FALSE(labels::room_of(ground, ink).clear());
-        ground.back_to(mark);
-        EXPECT_TRUE(labels::room_of(ground, ink).clear());
-        EXPECT_TRUE(ground.texts.empty());
-        // The line before the mark stays.
-        EXPECT_FALSE(labels::room_of(ground, labels::shifted(ink, 0, 300 - ink.y0 - 5)).clear());
-    });
+    using Layer = labels::Ground::Layer;
+    using Reading = std::vector<float>;
+    // A name and the point it names below it: each case adds something
+    // about them, where the placer reads it.
+    struct Probe {
+        labels::Ink ink;
+        Spot point;
+        float left, right, middle;  // across the ink, and its middle row
+    };
+    auto room = [](const labels::Ground& g, const labels::Ink& ink) {
+        const labels::Room r = labels::room_of(g, ink);
+        return Reading{static_cast<float>(r.from_strokes), static_cast<float>(r.from_dots),
+                       static_cast<float>(r.from_marks),   static_cast<float>(r.from_texts),
+                       static_cast<float>(r.short_by),     r.line_depth,
+                       r.in_face ? 1.0f : 0.0f,            r.inside ? 1.0f : 0.0f};
+    };
+    auto sight = [](const labels::Ground& g, const Probe& p) {
+        return labels::in_sight(g, p.ink, labels::sight_of_point(p.point)) ? 1.0f : 0.0f;
+    };
+    // Between the name and its point.
+    auto between = [](const Probe& p) { return (static_cast<float>(p.ink.y1) + p.point.y) / 2; };
+    struct Case {
+        const char* what;
+        std::function<void(labels::Ground&, const Probe&)> add;
+        std::function<Reading(const labels::Ground&, const Probe&)> read;
+    };
+    const Case cases[] = {
+        {"a line over the name: its pixels",
+         [](labels::Ground& g, const Probe& p) { g.add_line({p.left - 50, p.middle}, {p.right + 50, p.middle}); },
+         [&](const labels::Ground& g, const Probe& p) { return room(g, p.ink); }},
+        {"a line over the name: how deep its pen reaches into it",
+         [](labels::Ground& g, const Probe& p) { g.add_line({p.left - 50, p.middle}, {p.right + 50, p.middle}); },
+         [](const labels::Ground& g, const Probe& p) { return Reading{labels::line_depth(g, p.ink)}; }},
+        {"a line through the point: the lines through it",
+         [](labels::Ground& g, const Probe& p) { g.add_line({p.point.x - 80, p.point.y}, {p.point.x + 80, p.point.y}); },
+         [](const labels::Ground& g, const Probe& p) {
+             return Reading{static_cast<float>(labels::lines_through(g, p.point).size())};
+         }},
+        {"a line between the name and its point: the line of sight",
+         [&](labels::Ground& g, const Probe& p) { g.add_line({p.left - 80, between(p)}, {p.right + 80, between(p)}); },
+         [&](const labels::Ground& g, const Probe& p) { return Reading{sight(g, p)}; }},
+        {"a dotted arc between the name and its point, a dot by the name: the dots and the line of sight",
+         [&](labels::Ground& g, const Probe& p) {
+             std::vector<Spot> dots;
+             for (float x = p.left - 60; x <= p.right + 60; x += 8) dots.push_back({x, between(p)});
+             g.add_dotted_arc(dots);
+             // A dot by the end of the name's last row.
+             const InkRun& last = p.ink.runs.back();
+             g.add_dot(dot_ink(static_cast<float>(last.x1) + 2, static_cast<float>(last.y)));
+         },
+         [&](const labels::Ground& g, const Probe& p) {
+             Reading r = room(g, p.ink);
+             r.push_back(sight(g, p));
+             return r;
+         }},
+        {"a right angle's mark between the name and its point: its sides and the line of sight",
+         [&](labels::Ground& g, const Probe& p) {
+             const float y = between(p);
+             g.add_mark_sides({{p.left - 30, y + 10}, {p.left - 30, y}, {p.right + 30, y}, {p.right + 30, y + 10}});
+         },
+         [&](const labels::Ground& g, const Probe& p) {
+             const int x = static_cast<int>(p.left), y = static_cast<int>(between(p));
+             return Reading{sight(g, p), g.any(Layer::marks, x - 40, y - 5, x + 40, y + 5) ? 1.0f : 0.0f};
+         }},
+        {"a filled sector under the name: its outline and its face",
+         [](labels::Ground& g, const Probe& p) { g.add_sector({p.left - 10, p.middle}, 60, 0.9f, 0.1f); },
+         [&](const labels::Ground& g, const Probe& p) {
+             Reading r = room(g, p.ink);
+             r.push_back(g.in_face(p.ink.middle()) ? 1.0f : 0.0f);
+             return r;
+         }},
+        {"a filled face under the name",
+         [](labels::Ground& g, const Probe& p) {
+             g.add_face({{p.left - 20, p.middle - 30}, {p.right + 20, p.middle - 30}, {p.right + 20, p.middle + 30},
+                         {p.left - 20, p.middle + 30}});
+         },
+         [](const labels::Ground& g, const Probe& p) { return Reading{g.in_face(p.ink.middle()) ? 1.0f : 0.0f}; }},
+        {"a text beside the name",
+         [](labels::Ground& g, const Probe& p) { g.add_text(labels::text_ink({p.right + 6, p.middle - 12}, to_cp932("B"))); },
+         [&](const labels::Ground& g, const Probe& p) {
+             Reading r = room(g, p.ink);
+             r.push_back(static_cast<float>(g.texts.size()));
+             return r;
+         }},
+        {"a smaller box to keep inside",
+         [](labels::Ground& g, const Probe& p) { g.keep_inside(p.left + 5, 0, 1439, 899); },
+         [](const labels::Ground& g, const Probe& p) { return Reading{g.inside(p.ink) ? 1.0f : 0.0f}; }},
+        {"the rule for texts side by side on every row they share",
+         [](labels::Ground& g, const Probe&) { g.beside_on_every_row = true; },
+         [&](const labels::Ground& g, const Probe& p) { return room(g, p.ink); }},
+    };
+    for (const Case& c : cases) {
+        Reading before, added, after;
+        bool same_view = false, same_texts = false;
+        run_case([&] {
+            RT_SET_LINE_WIDTH(5);
+            const labels::Ink ink = labels::text_ink({180, 150}, to_cp932("A"));
+            const Probe p{ink, {ink.middle().x, static_cast<float>(ink.y1) + 40}, static_cast<float>(ink.x0),
+                          static_cast<float>(ink.x1 + 1), ink.middle().y};
+            // What stands before the mark: a line, a face and a dot far off,
+            // and a text up by the name's right, sharing a third of its rows
+            // (not side by side, but on rows they share short of a
+            // character's advance).
+            labels::Ground ground;
+            ground.add_line({100, 600}, {400, 600});
+            ground.add_face({{600, 600}, {700, 600}, {650, 700}});
+            ground.add_dot(dot_ink(800, 650));
+            const labels::Ink b = labels::text_ink({0, 0}, to_cp932("B"));
+            const int height = ink.y1 - ink.y0 + 1;
+            ground.add_text(labels::shifted(b, ink.x1 + 16 - b.x0, ink.y0 + 2 * height / 3 - b.y0));
+            const labels::Ground::View view = ground.view(0, 0, labels::Ground::width - 1, labels::Ground::height - 1);
+            const std::vector<labels::Ink> texts = ground.texts;
+            before = c.read(ground, p);
+            const labels::Ground::Mark mark = ground.mark();
+            c.add(ground, p);
+            added = c.read(ground, p);
+            ground.back_to(mark);
+            after = c.read(ground, p);
+            same_view = ground.view(0, 0, labels::Ground::width - 1, labels::Ground::height - 1) == view;
+            same_texts = ground.texts.size() == texts.size() &&
+                         std::equal(texts.begin(), texts.end(), ground.texts.begin(), labels::same_ink);
+        });
+        EXPECT_NE(added, before) << c.what << ": the placer must read what the case adds";
+        EXPECT_EQ(after, before) << c.what << ": still read after back_to";
+        EXPECT_TRUE(same_view) << c.what << ": the ground's strokes, dots, marks, lines, pieces, faces or box differ";
+        EXPECT_TRUE(same_texts) << c.what << ": the ground's texts differ";
+    }
 }
 
 // Labels placed again with a memory of the last time, on grounds that

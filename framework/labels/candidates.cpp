@@ -66,29 +66,9 @@ const std::vector<std::int32_t>& order_of_bits(int reach) {
     return orders.emplace(reach, std::move(order)).first->second;
 }
 
-void TextsShort::fell_short(const TextRooms& texts) {
-    const std::size_t t = texts.last_short();
-    if (ground_.beside_on_every_row || t >= mapped_.size() || mapped_[t] || texts.times_short(t) < short_before_a_map)
-        return;
-    mapped_[t] = true;
-    const std::shared_ptr<const Moves> of = kept_short_of_text(ground_.texts[t], wish_.ink, wish_.reach);
-    if (!map_) {
-        map_ = *of;
-        return;
-    }
-    for (std::size_t i = 0; i < map_->bits.size(); ++i) map_->bits[i] |= of->bits[i];
-}
-
 Ink& moved_ink() {
     thread_local Ink ink;
     return ink;
-}
-
-Moves legible_by_maps(const LabelRecall& recall) {
-    Moves legible = recall.apart;
-    for (std::size_t i = 0; i < legible.bits.size(); ++i)
-        legible.bits[i] &= ~recall.strokes[1].bits[i] & ~recall.dots[1].bits[i];
-    return legible;
 }
 
 }  // namespace lesson::labels

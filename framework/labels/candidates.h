@@ -108,37 +108,6 @@ inline bool faced_or_outside(const Ground& ground, const Ink& ink, int dx, int d
     return !ground.inside(box) || ground.in_face(box.middle());
 }
 
-// The texts' maps one search of a label's places makes as it goes: a text
-// that has left this many of the search's places short of its room gets its
-// map (kept by the two inks), where the ink would stand short of it at each
-// move (room_of on a ground that asks no text's room on every row it
-// shares). The moves a mapped text crowds are passed over; the other places
-// are still asked of every text, so that a text near few of them costs no
-// map.
-inline constexpr int short_before_a_map = 8;
-class TextsShort {
-public:
-    TextsShort(const Ground& ground, const Wish& wish) : ground_(ground), wish_(wish), mapped_(ground.texts.size()) {}
-    // Whether any text is mapped yet.
-    bool any() const { return map_.has_value(); }
-    // Whether a mapped text crowds the ink moved so.
-    bool at(int dx, int dy) const { return map_ && map_->at(dx, dy); }
-    // A place fell short of the room of the text `texts` found short last:
-    // that text mapped, once it has left enough places so.
-    void fell_short(const TextRooms& texts);
-
-private:
-    const Ground& ground_;
-    const Wish& wish_;
-    std::optional<Moves> map_;
-    std::vector<bool> mapped_;
-};
-
-// The moves at which nothing the label's maps hold touches its ink (a blank
-// pixel at least between it and every stroke and dot): the places that may
-// be legible, the texts aside. The maps must be made.
-Moves legible_by_maps(const LabelRecall& recall);
-
 // The ink moved to each place in turn (one ink, reused: a search moves one
 // ink to thousands of places).
 Ink& moved_ink();
@@ -171,21 +140,23 @@ void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const Line
     // One place: false where the search stops.
     auto place = [&](std::size_t k) {
         const int dx = moves[k].dx, dy = moves[k].dy;
-        if (recall && (recall->known_not_to_belong(t, k) || (sighted && recall->known_out_of_sight(t, k)))) return true;
+        if (recall && (recall->naming[t].known_not_to_belong(k) || (sighted && recall->naming[t].known_out_of_sight(k))))
+            return true;
         const Next next = before(k, dx, dy);
         if (next == Next::stop) return false;
         if (next == Next::pass) return true;
         at.to(dx, dy);
         if (names.too_far(wish.ink, dx, dy)) {
-            if (recall) recall->know_not_to_belong(t, k);
+            if (recall) recall->naming[t].know_not_to_belong(k);
             return true;
         }
         if (recall) {
-            if (!recall->belongs_at(t, k, names, at)) return true;
+            if (!recall->naming[t].belongs_at(k, names, at)) return true;
         } else if (names && !names(at())) {
             return true;
         }
-        if (sighted && !sight_last && !(recall ? recall->in_sight_at(t, k, *sight, at) : sight->clear(at()))) return true;
+        if (sighted && !sight_last && !(recall ? recall->naming[t].in_sight_at(k, *sight, at) : sight->clear(at())))
+            return true;
         return visit(Candidate{k, dx, dy, at});
     };
     if (!open || !recall) {
@@ -195,8 +166,8 @@ void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const Line
     }
     // The open moves not known to be passed over, put in order on a row of
     // bits by the moves' order.
-    const Moves& not_named = recall->not_named(t, wish, names);
-    const Moves* out_of_sight = sighted ? &recall->out_of_sight(t, wish.reach) : nullptr;
+    const Moves& not_named = recall->naming[t].not_named(wish, names);
+    const Moves* out_of_sight = sighted ? &recall->naming[t].out_of_sight(wish.reach) : nullptr;
     const std::vector<std::int32_t>& order = order_of_bits(wish.reach);
     thread_local std::vector<std::uint64_t> in_order;
     in_order.assign((moves.size() + 63) / 64, 0);

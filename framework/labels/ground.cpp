@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "rules.h"
+#include "text_room.h"
 
 namespace lesson::labels {
 

@@ -1,12 +1,16 @@
 // A label's ink: the pixels the page sets for it, measured from the font as
 // the page paints it (a text preview of the very routine that prints it),
-// never from glyph shapes typed into code; and the distances between inks.
+// never from glyph shapes typed into code; how near an ink comes to a point;
+// and what is worked out from two inks, kept by them for the figures to come.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/globals.h"
@@ -26,6 +30,47 @@ inline float squared(float v) { return v * v; }
 // The cross product of the moves o->a and o->b: its sign says on which side
 // of the line through o and a the point b lies.
 inline float cross(Spot o, Spot a, Spot b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// The least distance between the segment from (ax, ay) to (bx, by) and the
+// box [x0, x1] x [y0, y1]: 0 where the segment runs through the box, else
+// from an end to the box or from a corner of the box to the segment. One
+// rule in either precision: the room rule counts how deep a line's pen
+// reaches into a label in float (line_reach), and the maps of the moves a
+// pen surely reaches too deep ask it in double (deeper_moves).
+template <class Number>
+Number segment_to_box(Number ax, Number ay, Number bx, Number by, Number x0, Number y0, Number x1, Number y1) {
+    // Where the segment runs through the box (clipped to it, as a line is).
+    Number t0 = 0, t1 = 1;
+    const Number d[2] = {bx - ax, by - ay}, from[2] = {ax, ay}, low[2] = {x0, y0}, high[2] = {x1, y1};
+    bool through = true;
+    for (int k = 0; k < 2 && through; ++k) {
+        if (d[k] == 0) {
+            through = from[k] >= low[k] && from[k] <= high[k];
+            continue;
+        }
+        Number ta = (low[k] - from[k]) / d[k], tb = (high[k] - from[k]) / d[k];
+        if (ta > tb) std::swap(ta, tb);
+        t0 = std::max(t0, ta), t1 = std::min(t1, tb);
+        through = t0 <= t1;
+    }
+    if (through) return 0;
+    // A length: the squares added up in double (exact for a move in float)
+    // and the root rounded to the number type asked.
+    auto length = [](Number x, Number y) {
+        const double dx = x, dy = y;
+        return static_cast<Number>(std::sqrt(dx * dx + dy * dy));
+    };
+    auto end_to_box = [&](Number px, Number py) {
+        return length(std::max({x0 - px, Number{0}, px - x1}), std::max({y0 - py, Number{0}, py - y1}));
+    };
+    auto corner_to_segment = [&](Number px, Number py) {
+        const Number dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
+        const Number t = length2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length2, Number{0}, Number{1}) : 0;
+        return length(px - ax - t * dx, py - ay - t * dy);
+    };
+    return std::min({end_to_box(ax, ay), end_to_box(bx, by), corner_to_segment(x0, y0), corner_to_segment(x1, y0),
+                     corner_to_segment(x0, y1), corner_to_segment(x1, y1)});
+}
 
 // Pixels as the page sets them, rows of runs, with the box around them.
 struct Ink {
@@ -105,42 +150,6 @@ private:
     std::size_t count_ = 0, most_;
 };
 
-// Blank px between two inks (-1 where they touch or overlap), counted up to
-// `enough`: a pair further apart answers `enough`.
-int blank_between(const Ink& a, const Ink& b, int enough);
-// The blank px from every pixel about a text to its ink (the distance
-// across, down or slanting, in whole pixels, less one), made once for a text
-// a search asks about many times: blank_between(ink, text, enough) read off
-// it, the same answers, for `enough` up to the margin it covers.
-class TextField {
-public:
-    static constexpr int margin = 26;
-    explicit TextField(const Ink& text);
-    // blank_between(ink, text, enough); with a move, of the ink moved so.
-    int blank(const Ink& ink, int enough, int dx = 0, int dy = 0) const;
-    // The field of the text moved (dx, dy): the same distances.
-    TextField moved(int dx, int dy) const {
-        TextField field = *this;
-        field.x0_ += dx, field.y0_ += dy;
-        return field;
-    }
-
-private:
-    int x0_ = 0, y0_ = 0, width_ = 0, height_ = 0;
-    std::shared_ptr<const std::vector<unsigned char>> distance_;
-};
-// The field of a text, made once and kept by its ink's shape for a few
-// figures' worth of texts (the same label anywhere has the same field,
-// moved with it).
-std::shared_ptr<const TextField> text_field(const Ink& text);
-// Blank px between the boxes of two inks (-1 where they meet): no pixel of
-// the one stands nearer the other.
-int blank_between_boxes(const Ink& a, const Ink& b);
-// Whether two inks stand side by side on one line.
-bool side_by_side(const Ink& a, const Ink& b);
-// Blank px across between two inks on the pixel rows they share, counted up
-// to `enough` (`enough` where they share no row).
-int blank_across_shared_rows(const Ink& a, const Ink& b, int enough);
 // The least distance from the point to a pixel centre of the ink.
 float ink_distance(const Ink& ink, Spot p);
 // Whether ink_distance(ink, p) <= distance: the same answer, found at the

@@ -26,19 +26,18 @@ void set_move(Moves& m, int dx, int dy) {
 
 }  // namespace
 
-void LabelRecall::learn(std::size_t k, std::vector<signed char>& answers, Moves& known_not, bool map_made, bool yes) {
+void Naming::learn(std::size_t k, std::vector<signed char>& answers, std::optional<Moves>& known_not, bool yes) {
     answers[k] = yes;
-    if (!yes && map_made) {
+    if (!yes && known_not) {
         const Move& m = move_at(k);
-        set_move(known_not, m.dx, m.dy);
+        set_move(*known_not, m.dx, m.dy);
     }
 }
 
-const Moves& LabelRecall::not_named(int test, const Wish& wish, const Belongs& names) {
-    Naming& n = naming[test];
-    if (n.not_named_made) return n.not_named;
+const Moves& Naming::not_named(const Wish& wish, const Belongs& names) {
+    if (not_named_) return *not_named_;
     const int reach = wish.reach;
-    n.not_named = no_moves(reach);
+    Moves known = no_moves(reach);
     if (names.reach >= 0) {
         // On each row of moves the places whose box comes within the name's
         // reach run without a gap (the box's distance falls, then rises, as
@@ -49,7 +48,7 @@ const Moves& LabelRecall::not_named(int test, const Wish& wish, const Belongs& n
             const float middle = names.near.x - (static_cast<float>(wish.ink.x0 + wish.ink.x1) + 1) / 2;
             const int mid = std::clamp(static_cast<int>(std::lround(middle)), -reach, reach);
             if (far(mid)) {
-                set_moves(n.not_named, -reach, reach, dy);
+                set_moves(known, -reach, reach, dy);
                 continue;
             }
             int lo = -reach - 1, hi = mid;  // far(lo) (or off the row), !far(hi)
@@ -57,14 +56,14 @@ const Moves& LabelRecall::not_named(int test, const Wish& wish, const Belongs& n
                 const int m = lo + (hi - lo) / 2;
                 (far(m) ? lo : hi) = m;
             }
-            set_moves(n.not_named, -reach, lo, dy);
+            set_moves(known, -reach, lo, dy);
             const int left = lo + 1;  // the first place within reach
             lo = mid, hi = reach + 1;  // !far(lo), far(hi) (or off the row)
             while (hi - lo > 1) {
                 const int m = lo + (hi - lo) / 2;
                 (far(m) ? hi : lo) = m;
             }
-            set_moves(n.not_named, hi, reach, dy);
+            set_moves(known, hi, reach, dy);
             // Of those, the places whose middle is nearer another point: where
             // the middle passes or fails by a margin, the moves within half
             // of it do the same, and only the rest are asked.
@@ -77,52 +76,59 @@ const Moves& LabelRecall::not_named(int test, const Wish& wish, const Belongs& n
                     const double by = names.middle_margin ? names.middle_margin(m) : 0;
                     const int alike = std::abs(by) > sure ? static_cast<int>((std::abs(by) - sure) / 2) : 0;
                     if (alike > 0) {
-                        if (by < 0) set_moves(n.not_named, dx, std::min(dx + alike, hi - 1), dy);
+                        if (by < 0) set_moves(known, dx, std::min(dx + alike, hi - 1), dy);
                         dx += alike + 1;
                         continue;
                     }
-                    if (!names.by_middle(m)) set_move(n.not_named, dx, dy);
+                    if (!names.by_middle(m)) set_move(known, dx, dy);
                     ++dx;
                 }
             }
         }
     }
-    for (std::size_t k = 0; k < n.belongs.size(); ++k)
-        if (n.belongs[k] == 0) set_move(n.not_named, move_at(k).dx, move_at(k).dy);
-    n.not_named_made = true;
-    return n.not_named;
+    for (std::size_t k = 0; k < belongs_.size(); ++k)
+        if (belongs_[k] == 0) set_move(known, move_at(k).dx, move_at(k).dy);
+    not_named_ = std::move(known);
+    return *not_named_;
 }
 
-const Moves& LabelRecall::out_of_sight(int test, int reach) {
-    Naming& n = naming[test];
-    if (n.out_of_sight_made) return n.out_of_sight;
-    n.out_of_sight = no_moves(reach);
-    for (const std::vector<signed char>* answers : {&n.shared_sight, &n.sight})
+const Moves& Naming::out_of_sight(int reach) {
+    if (out_of_sight_) return *out_of_sight_;
+    Moves known = no_moves(reach);
+    for (const std::vector<signed char>* answers : {&sight_shared_, &sight_part_})
         for (std::size_t k = 0; k < answers->size(); ++k)
-            if ((*answers)[k] == 0) set_move(n.out_of_sight, move_at(k).dx, move_at(k).dy);
-    n.out_of_sight_made = true;
-    return n.out_of_sight;
+            if ((*answers)[k] == 0) set_move(known, move_at(k).dx, move_at(k).dy);
+    out_of_sight_ = std::move(known);
+    return *out_of_sight_;
 }
 
-void LabelRecall::make(const Ground& ground, const Wish& wish) {
-    if (made) return;
+Moves LabelMaps::legible() const {
+    Moves legible = apart;
+    for (std::size_t i = 0; i < legible.bits.size(); ++i) legible.bits[i] &= ~strokes[1].bits[i] & ~dots[1].bits[i];
+    return legible;
+}
+
+const LabelMaps& LabelRecall::make(const Ground& ground, const Wish& wish) {
+    if (whole.maps) return *whole.maps;
     using Layer = Ground::Layer;
     // The maps of one ground. Where none of its strokes within reach is a
     // line, the strokes that are not lines are all of them, and where it has
     // none of those, none of its moves meets one.
-    auto maps_of = [&](const Ground& of, std::vector<Moves>& near_strokes, std::vector<Moves>& near_dots, Moves& over) {
-        near_strokes = near_moves(of, wish.ink, wish.reach, Layer::strokes, room_from_stroke);
-        near_dots = near_moves(of, wish.ink, wish.reach, Layer::dots, room_from_dot);
+    auto maps_of = [&](const Ground& of) {
+        GroundMaps maps;
+        maps.strokes = near_moves(of, wish.ink, wish.reach, Layer::strokes, room_from_stroke);
+        maps.dots = near_moves(of, wish.ink, wish.reach, Layer::dots, room_from_dot);
         const int wide = wish.reach;
         const Ink& ink = wish.ink;
         if (!of.any(Layer::marks, ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide)) {
-            over = near_strokes[0];
-            std::fill(over.bits.begin(), over.bits.end(), 0);
+            maps.marks = maps.strokes[0];
+            std::fill(maps.marks.bits.begin(), maps.marks.bits.end(), 0);
         } else if (!of.lines_in(ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide)) {
-            over = near_strokes[0];
+            maps.marks = maps.strokes[0];
         } else {
-            over = near_moves(of, wish.ink, wish.reach, Layer::marks, 0)[0];
+            maps.marks = near_moves(of, wish.ink, wish.reach, Layer::marks, 0)[0];
         }
+        return maps;
     };
     // What the try laid within reach joins the shared ground's maps: a move
     // comes within g px of the whole ground where it does of either part.
@@ -130,53 +136,49 @@ void LabelRecall::make(const Ground& ground, const Wish& wish) {
     const int wide = wish.reach + room_from_stroke;
     const Ink& ink = wish.ink;
     const bool part_near = layers && layers->part_in(ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide);
-    if (!shared_made) {
-        maps_of(part_near ? layers->shared() : ground, shared_strokes, shared_dots, shared_marks);
-        shared_made = true;
-    }
-    strokes = shared_strokes, dots = shared_dots, marks = shared_marks;
+    if (!shared.maps) shared.maps = maps_of(part_near ? layers->shared() : ground);
+    LabelMaps& maps = whole.maps.emplace();
+    static_cast<GroundMaps&>(maps) = *shared.maps;
     if (part_near) {
-        std::vector<Moves> part_strokes, part_dots;
-        Moves part_marks;
-        maps_of(layers->part(), part_strokes, part_dots, part_marks);
+        const GroundMaps part = maps_of(layers->part());
         auto join = [](Moves& into, const Moves& more) {
             for (std::size_t i = 0; i < into.bits.size(); ++i) into.bits[i] |= more.bits[i];
         };
-        for (std::size_t g = 0; g < strokes.size(); ++g) join(strokes[g], part_strokes[g]);
-        for (std::size_t g = 0; g < dots.size(); ++g) join(dots[g], part_dots[g]);
-        join(marks, part_marks);
+        for (std::size_t g = 0; g < maps.strokes.size(); ++g) join(maps.strokes[g], part.strokes[g]);
+        for (std::size_t g = 0; g < maps.dots.size(); ++g) join(maps.dots[g], part.dots[g]);
+        join(maps.marks, part.marks);
     }
-    apart = only_lines = unblocked = strokes[0];
-    for (std::size_t i = 0; i < apart.bits.size(); ++i) {
-        const std::uint64_t overlapped = strokes[0].bits[i], dotted = dots[0].bits[i];
-        apart.bits[i] = ~overlapped & ~dotted;
-        only_lines.bits[i] = overlapped & ~dotted & ~marks.bits[i];
-        unblocked.bits[i] = ~strokes.back().bits[i] & ~dots.back().bits[i];
+    maps.apart = maps.only_lines = maps.unblocked = maps.strokes[0];
+    for (std::size_t i = 0; i < maps.apart.bits.size(); ++i) {
+        const std::uint64_t overlapped = maps.strokes[0].bits[i], dotted = maps.dots[0].bits[i];
+        maps.apart.bits[i] = ~overlapped & ~dotted;
+        maps.only_lines.bits[i] = overlapped & ~dotted & ~maps.marks.bits[i];
+        maps.unblocked.bits[i] = ~maps.strokes.back().bits[i] & ~maps.dots.back().bits[i];
     }
-    made = true;
+    return maps;
 }
 
 const Moves& LabelRecall::blocked_within(const Ground& ground, const Wish& wish, int reach) {
-    if (blocked_made && blocked.reach >= reach) return blocked;
+    if (whole.blocked && whole.blocked->reach >= reach) return *whole.blocked;
     // A label that finds no place near the wish and may be hemmed in will
     // likely want the maps above; so will one that wanted them on another
     // try of its figure.
-    if ((reach > 16 && (wish.graze > 0 || wish.further)) || shared_made) make(ground, wish);
-    if (made) {
-        blocked = strokes.back();
-        const Moves& d = dots.back();
+    if ((reach > 16 && (wish.graze > 0 || wish.further)) || shared.maps) make(ground, wish);
+    Moves& blocked = whole.blocked ? *whole.blocked : whole.blocked.emplace();
+    if (whole.maps) {
+        blocked = whole.maps->strokes.back();
+        const Moves& d = whole.maps->dots.back();
         for (std::size_t i = 0; i < blocked.bits.size(); ++i) blocked.bits[i] |= d.bits[i];
     } else {
         // The shared ground's map, kept for the figure's other tries, and
         // what the try laid within reach.
-        if (!shared_blocked_made || shared_blocked.reach < reach) {
+        if (!shared.blocked || shared.blocked->reach < reach) {
             const int wide = reach + room_from_stroke;
             const Ink& ink = wish.ink;
             const bool part_near = layers && layers->part_in(ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide);
-            shared_blocked = blocked_moves(part_near ? layers->shared() : ground, ink, reach);
-            shared_blocked_made = true;
+            shared.blocked = blocked_moves(part_near ? layers->shared() : ground, ink, reach);
         }
-        blocked = shared_blocked;
+        blocked = *shared.blocked;
         if (blocked.reach > reach) reach = blocked.reach;
         const int wide = reach + room_from_stroke;
         const Ink& ink = wish.ink;
@@ -185,48 +187,38 @@ const Moves& LabelRecall::blocked_within(const Ground& ground, const Wish& wish,
             for (std::size_t i = 0; i < blocked.bits.size(); ++i) blocked.bits[i] |= part.bits[i];
         }
     }
-    blocked_made = true;
     return blocked;
 }
 
 void LabelRecall::forget_ground(bool shared_too) {
-    strokes.clear(), dots.clear(), marks = {}, made = false;
-    apart = only_lines = unblocked = {};
-    blocked = {}, blocked_made = false;
-    for (Naming& n : naming) {
-        n.sight.clear(), n.out_of_sight = {}, n.out_of_sight_made = false;
-        if (shared_too) n.shared_sight.clear();
-    }
-    if (shared_too) {
-        shared_strokes.clear(), shared_dots.clear(), shared_marks = {}, shared_made = false;
-        shared_blocked = {}, shared_blocked_made = false;
-        depth.clear(), deeper = {}, deeper_made = false;
-    }
-    went.clear();
+    whole = {};
+    for (Naming& n : naming) n.forget_sight(shared_too);
+    if (shared_too) shared = {};
+    went.forget();
 }
 
-const Placed* LabelRecall::went_among(const std::vector<Ink>& texts) const {
-    for (const Went& w : went) {
-        std::size_t read = 0;
+const Placed* WhereItWent::among(const std::vector<Ink>& texts) const {
+    for (const Went& w : went_) {
+        std::size_t read_here = 0;
         bool same = true;
         for (const Ink& t : texts) {
-            if (!w.asked.reads(t)) continue;
-            if (read == w.texts.size() || !same_ink(t, w.texts[read])) {
+            if (!w.read.reads(t)) continue;
+            if (read_here == w.texts.size() || !same_ink(t, w.texts[read_here])) {
                 same = false;
                 break;
             }
-            ++read;
+            ++read_here;
         }
-        if (same && read == w.texts.size()) return &w.placed;
+        if (same && read_here == w.texts.size()) return &w.placed;
     }
     return nullptr;
 }
 
-void LabelRecall::remember(const std::vector<Ink>& texts, const Placed& placed) {
-    Went w{asked, {}, placed};
+void WhereItWent::remember(const std::vector<Ink>& texts, const Placed& placed) {
+    Went w{read, {}, placed};
     for (const Ink& t : texts)
-        if (asked.reads(t)) w.texts.push_back(t);
-    went.push_back(std::move(w));
+        if (read.reads(t)) w.texts.push_back(t);
+    went_.push_back(std::move(w));
 }
 
 std::vector<float> wish_key(const Wish& wish) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <utility>
 
 #include "rules.h"
@@ -228,16 +229,16 @@ void spread_across(std::vector<std::uint64_t>& rows, int padded, int top, int bo
     }
 }
 
-// The text's pixels over a box of the page (x0, y0, width by height), grown
+// The shapes' pixels over a box of the page (x0, y0, width by height), grown
 // by `room` px every way (across, down or slanting): grown across, then down,
 // each by doubling the run of pixels a bit stands for.
-Blocked grown_text(const Ink& text, int room, int x0, int y0, int width, int height) {
+Blocked grown_shapes(std::span<const Ink> shapes, int room, int x0, int y0, int width, int height) {
     Blocked b;
     b.x0 = x0, b.y0 = y0, b.width = std::max(width, 0), b.height = std::max(height, 0);
     b.words = (b.width + word_bits - 1) / word_bits;
     b.bits.assign(static_cast<std::size_t>(b.words) * static_cast<std::size_t>(b.height), 0);
     if (b.words == 0 || b.height == 0) return b;
-    // The text's pixels from `room` px before the box on, across and down:
+    // The shapes' pixels from `room` px before the box on, across and down:
     // bit j of row r grown stands for the pixels j to j + 2 room of rows r
     // to r + 2 room, which is pixel (x0 + j, y0 + r) grown.
     const int fx0 = x0 - room, fy0 = y0 - room, fw = b.width + 2 * room, fh = b.height + 2 * room;
@@ -245,18 +246,19 @@ Blocked grown_text(const Ink& text, int room, int x0, int y0, int width, int hei
     thread_local std::vector<std::uint64_t> rows;
     rows.assign(static_cast<std::size_t>(padded) * static_cast<std::size_t>(fh), 0);
     int top = fh, bottom = -1;
-    for (const InkRun& r : text.runs) {
-        const int y = r.y - fy0;
-        const int from = std::max(r.x0 - fx0, 0), to = std::min(r.x1 - fx0, fw);
-        if (y < 0 || y >= fh || from >= to) continue;
-        std::uint64_t* row = rows.data() + static_cast<std::size_t>(y) * padded;
-        for (int x = from; x < to;) {
-            const int bit = x % word_bits, n = std::min(word_bits - bit, to - x);
-            row[x / word_bits] |= (n == word_bits ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1)) << bit;
-            x += n;
+    for (const Ink& shape : shapes)
+        for (const InkRun& r : shape.runs) {
+            const int y = r.y - fy0;
+            const int from = std::max(r.x0 - fx0, 0), to = std::min(r.x1 - fx0, fw);
+            if (y < 0 || y >= fh || from >= to) continue;
+            std::uint64_t* row = rows.data() + static_cast<std::size_t>(y) * padded;
+            for (int x = from; x < to;) {
+                const int bit = x % word_bits, n = std::min(word_bits - bit, to - x);
+                row[x / word_bits] |= (n == word_bits ? ~std::uint64_t{0} : ((std::uint64_t{1} << n) - 1)) << bit;
+                x += n;
+            }
+            top = std::min(top, y), bottom = std::max(bottom, y);
         }
-        top = std::min(top, y), bottom = std::max(bottom, y);
-    }
     if (bottom < 0) return b;
     const int length = 2 * room + 1;
     spread_across(rows, padded, top, bottom, length);
@@ -278,37 +280,6 @@ Blocked grown_text(const Ink& text, int room, int x0, int y0, int width, int hei
         for (int r = 0; r < b.height; ++r)
             b.bits[static_cast<std::size_t>(r) * b.words + b.words - 1] &= (1ull << (b.width % word_bits)) - 1;
     return b;
-}
-
-// The least distance between the segment a-b and the square of pixel (x, y).
-double segment_to_pixel(double ax, double ay, double bx, double by, int x, int y) {
-    const double x0 = x, y0 = y, x1 = x + 1.0, y1 = y + 1.0;
-    // Where the segment runs through the square (clipped to it).
-    double t0 = 0, t1 = 1;
-    const double d[2] = {bx - ax, by - ay}, from[2] = {ax, ay}, low[2] = {x0, y0}, high[2] = {x1, y1};
-    bool through = true;
-    for (int k = 0; k < 2 && through; ++k) {
-        if (d[k] == 0) {
-            through = from[k] >= low[k] && from[k] <= high[k];
-            continue;
-        }
-        double ta = (low[k] - from[k]) / d[k], tb = (high[k] - from[k]) / d[k];
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta), t1 = std::min(t1, tb);
-        through = t0 <= t1;
-    }
-    if (through) return 0;
-    auto to_segment = [&](double px, double py) {
-        const double dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy;
-        const double t = length2 > 0 ? std::clamp(((px - ax) * dx + (py - ay) * dy) / length2, 0.0, 1.0) : 0;
-        return std::sqrt((px - ax - t * dx) * (px - ax - t * dx) + (py - ay - t * dy) * (py - ay - t * dy));
-    };
-    auto to_square = [&](double px, double py) {
-        const double gx = std::max({x0 - px, 0.0, px - x1}), gy = std::max({y0 - py, 0.0, py - y1});
-        return std::sqrt(gx * gx + gy * gy);
-    };
-    return std::min({to_square(ax, ay), to_square(bx, by), to_segment(x0, y0), to_segment(x1, y0), to_segment(x0, y1),
-                     to_segment(x1, y1)});
 }
 
 }  // namespace
@@ -352,7 +323,7 @@ Moves deeper_moves(const Ground& ground, std::size_t first, std::size_t last, co
             const int from = std::max(map.x0, static_cast<int>(std::floor(left - within)) - 1);
             const int to = std::min(map.x0 + map.width - 1, static_cast<int>(std::ceil(right + within)) + 1);
             for (int x = from; x <= to; ++x)
-                if (segment_to_pixel(ax, ay, bx, by, x, y) < within)
+                if (segment_to_box(ax, ay, bx, by, static_cast<double>(x), static_cast<double>(y), x + 1.0, y + 1.0) < within)
                     map.bits[static_cast<std::size_t>(y - map.y0) * static_cast<std::size_t>(map.words) +
                              static_cast<std::size_t>((x - map.x0) / word_bits)] |= std::uint64_t{1} << ((x - map.x0) % word_bits);
         }
@@ -360,64 +331,13 @@ Moves deeper_moves(const Ground& ground, std::size_t first, std::size_t last, co
     return moves_meeting(map, ink, reach);
 }
 
-Moves moves_touching(const std::vector<Ink>& texts, const Ink& ink, int reach) {
-    if (ink.empty()) return moves_meeting({}, ink, reach);
-    // The texts' pixels over the box the ink's moves reach, each grown by a
-    // pixel every way: the ink touches a text exactly where it meets them.
-    Blocked map;
-    map.x0 = ink.x0 - reach, map.y0 = ink.y0 - reach;
-    map.width = ink.x1 - ink.x0 + 1 + 2 * reach, map.height = ink.y1 - ink.y0 + 1 + 2 * reach;
-    map.words = (map.width + word_bits - 1) / word_bits;
-    map.bits.assign(static_cast<std::size_t>(map.words) * static_cast<std::size_t>(map.height), 0);
-    auto set = [&](int x, int y) {
-        if (x < map.x0 || y < map.y0 || x >= map.x0 + map.width || y >= map.y0 + map.height) return;
-        map.bits[static_cast<std::size_t>(y - map.y0) * static_cast<std::size_t>(map.words) +
-                 static_cast<std::size_t>((x - map.x0) / word_bits)] |= std::uint64_t{1} << ((x - map.x0) % word_bits);
-    };
-    for (const Ink& text : texts) {
-        if (text.x1 + 1 < map.x0 || text.x0 - 1 >= map.x0 + map.width || text.y1 + 1 < map.y0 ||
-            text.y0 - 1 >= map.y0 + map.height)
-            continue;
-        for (const InkRun& r : text.runs)
-            for (int y = r.y - 1; y <= r.y + 1; ++y)
-                for (int x = r.x0 - 1; x <= r.x1; ++x) set(x, y);
-    }
-    return moves_meeting(map, ink, reach);
-}
-
-bool text_within(const Ink& text, const Ink& ink, int reach) {
-    return !text.empty() && text.x1 + room_beside_text >= ink.x0 - reach && text.x0 - room_beside_text <= ink.x1 + reach &&
-           text.y1 + room_beside_text >= ink.y0 - reach && text.y0 - room_beside_text <= ink.y1 + reach;
-}
-
-Moves moves_short_of_text(const Ink& text, const Ink& ink, int reach) {
-    Moves short_of = moves_meeting({}, ink, reach);
-    if (ink.empty() || !text_within(text, ink, reach)) return short_of;
-    // The ink stands short of `room` px from the text where it meets the
-    // text grown by `room` every way (blank px count across, down or
-    // slanting): a character's advance on the rows of moves where the text
-    // stands beside the ink (they run without a gap), less elsewhere.
-    int first = reach + 1, last = -reach - 1;
-    for (int dy = -reach; dy <= reach; ++dy) {
-        Ink moved;
-        moved.x0 = ink.x0, moved.x1 = ink.x1, moved.y0 = ink.y0 + dy, moved.y1 = ink.y1 + dy;
-        if (room_between_texts(moved, text) == room_beside_text) first = std::min(first, dy), last = dy;
-    }
-    for (const int room : {room_from_text, room_beside_text}) {
-        if (room == room_beside_text && first > last) continue;
-        const Blocked map = grown_text(text, room, ink.x0 - reach, ink.y0 - reach, ink.x1 - ink.x0 + 1 + 2 * reach,
-                                       ink.y1 - ink.y0 + 1 + 2 * reach);
-        const Moves near = room == room_from_text ? moves_meeting(map, ink, reach) : moves_meeting(map, ink, reach, first, last);
-        for (std::size_t i = 0; i < short_of.bits.size(); ++i) short_of.bits[i] |= near.bits[i];
-    }
-    return short_of;
-}
-
-std::shared_ptr<const Moves> kept_short_of_text(const Ink& text, const Ink& ink, int reach, bool make) {
-    static auto* kept = new KeptByInks<const Moves>(256);
-    if (!make) return kept->find(text, ink, reach);
-    return kept->get(text, ink, reach,
-                     [&] { return std::make_shared<const Moves>(moves_short_of_text(text, ink, reach)); });
+Moves moves_nearer_than(std::span<const Ink> shapes, int blank, const Ink& ink, int reach, int first, int last) {
+    if (ink.empty()) return no_moves(reach);
+    // The ink stands fewer than `blank` px from a shape where it meets the
+    // shape grown by `blank` every way.
+    const Blocked map = grown_shapes(shapes, blank, ink.x0 - reach, ink.y0 - reach, ink.x1 - ink.x0 + 1 + 2 * reach,
+                                     ink.y1 - ink.y0 + 1 + 2 * reach);
+    return moves_meeting(map, ink, reach, first, last);
 }
 
 Moves no_moves(int reach) { return moves_meeting({}, {}, reach); }

@@ -7,7 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <span>
 #include <vector>
 
 #include "ground.h"
@@ -41,20 +41,13 @@ std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, G
 // blank pixel between them), each laid with its own pen.
 Moves moves_on_lines(const std::vector<const Ground::Line*>& lines, const Ink& ink, int reach);
 
-// The moves at which the ink would touch or overlap one of the texts (no
-// blank pixel between them: blank_between under 1).
-Moves moves_touching(const std::vector<Ink>& texts, const Ink& ink, int reach);
-
-// The moves at which the ink would stand short of the room a text asks
-// (room_between_texts: a character's advance from a text beside it, less
-// from one above or below), as room_of counts it on a ground that does not
-// ask a text's room on every row it shares.
-Moves moves_short_of_text(const Ink& text, const Ink& ink, int reach);
-// The same map, kept by the two inks and the reach for the searches to come
-// (not `make`: only where it is kept already; none where it is not).
-std::shared_ptr<const Moves> kept_short_of_text(const Ink& text, const Ink& ink, int reach, bool make = true);
-// Whether the text stands near enough the ink's moves to ask room of any.
-bool text_within(const Ink& text, const Ink& ink, int reach);
+// The moves at which the ink would stand fewer than `blank` blank px from a
+// pixel of one of the shapes (counted across, down or slanting, as
+// blank_between counts them), on the rows of moves from dy = `first` to
+// `last` (all of them by default; the others are left clear). The maps of
+// the texts' room (text_room.h) are made of these.
+Moves moves_nearer_than(std::span<const Ink> shapes, int blank, const Ink& ink, int reach, int first = -(1 << 20),
+                        int last = 1 << 20);
 
 // The moves at which a line of the ground (those from `first` to `last` in
 // the order they were laid) surely reaches deeper than `graze` px into the

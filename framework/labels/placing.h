@@ -113,9 +113,7 @@ struct Box {
 // One way a figure may lay a part of itself (an arc further out, its label
 // further along, a smaller mark), for its labels to be placed on.
 struct Try {
-    // Which of the figure's grounds it is laid on (each made once, when a
-    // try first asks for it), and what it adds there.
-    int ground = 0;
+    // What it adds to the figure's ground.
     std::function<void(Ground&)> lay;
     // Where it differs from the tries before it: another try is made only
     // where a label that does not stand clear stands within
@@ -132,10 +130,11 @@ struct Tried {
     std::vector<Placed> placed;
 };
 // The labels placed on each try in turn (place_all_hemmed_first), until one
-// leaves every label clear; `make_ground(k)` makes the figure's k-th ground.
-// A figure placed before, standing as `figure` says (its points and whatever
-// else fixes it), is answered from the memory.
-const Tried& place_on_best_try(const std::vector<float>& figure, const std::function<Ground(int)>& make_ground,
+// leaves every label clear; `make_ground()` makes the figure's ground, once,
+// for the tries to be laid on in turn. A figure placed before, standing as
+// `figure` says (its points and whatever else fixes it), is answered from
+// the memory.
+const Tried& place_on_best_try(const std::vector<float>& figure, const std::function<Ground()>& make_ground,
                                const std::vector<Try>& tries, const std::function<std::vector<Wish>()>& wishes,
                                Memory& memory);
 

@@ -1,13 +1,19 @@
 // What one label placed again and again keeps of its places (a figure trying
-// a part of itself several ways, a figure the learner moves): private to the
+// a part of itself several ways, a figure the learner moves), in parts by
+// what each remembers, each made when first asked for and saying itself
+// whether it is: what the label names at each move (Naming), its maps of the
+// ground about it (SharedFinds, WholeFinds), where it went among which texts
+// (WhereItWent); LabelRecall gathers them for one label. Private to the
 // placer.
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "move_maps.h"
@@ -66,68 +72,45 @@ private:
     std::optional<Ground> shared_, part_;
 };
 
-// What one label knows of its places: what it names at each move (the same
-// on any ground); where its ink would come near the strokes, dots and marks,
-// the same however the other labels stand; how deep the lines reach into
-// it; where it went among which texts. What hangs on the ground holds while
-// the ground within its reach (`seen`) stays as it was.
-struct LabelRecall {
-    // ---------------------------------------------------------- the wish
-    // The wish it was made for (its ink, reach, graze and what it names,
-    // as wish_key says them): a recall holds for that wish alone.
-    std::vector<float> wish;
-    // ---------------------------------------------------------- what it names
-    // For each test of belonging (the wish's own, and its looser one for
-    // places further out): whether the label names what it should at each
-    // move, and whether it stands in sight of it there, over the figure's
-    // shared ground and over the try's part, on the ground it was asked on
-    // (by the moves' order; -1: not yet asked). The maps beside them (made
-    // once a search goes through the maps) mark the moves known not to
-    // belong (their box too far off, or asked) and known to stand out of
-    // sight.
-    struct Naming {
-        std::vector<signed char> belongs, shared_sight, sight;
-        Moves not_named, out_of_sight;
-        bool not_named_made = false, out_of_sight_made = false;
-    };
-    Naming naming[2];
-
-    bool known_not_to_belong(int test, std::size_t k) const {
-        const std::vector<signed char>& b = naming[test].belongs;
-        return k < b.size() && b[k] == 0;
-    }
-    bool known_out_of_sight(int test, std::size_t k) const {
-        const Naming& n = naming[test];
-        return (k < n.shared_sight.size() && n.shared_sight[k] == 0) || (k < n.sight.size() && n.sight[k] == 0);
+// What the label names at each move, for one test of belonging (the wish's
+// own, or its looser one for places further out), an answer a move by the
+// moves' order (-1: not yet asked): whether it belongs there by what it
+// names, the same on any ground; and whether it stands in sight of what it
+// names there, over the figure's shared ground and over the try's part,
+// which hang on the ground. Once a search goes through a map of moves, the
+// moves known not to belong and known to stand out of sight are kept as maps
+// too, each answer learnt from then on set on them as it comes.
+class Naming {
+public:
+    bool known_not_to_belong(std::size_t k) const { return k < belongs_.size() && belongs_[k] == 0; }
+    bool known_out_of_sight(std::size_t k) const {
+        return (k < sight_shared_.size() && sight_shared_[k] == 0) || (k < sight_part_.size() && sight_part_[k] == 0);
     }
     // Whether it belongs at the k-th move by `names` (`at()` the ink moved
     // there), asked once.
     template <class Moved>
-    bool belongs_at(int test, std::size_t k, const Belongs& names, Moved& at) {
-        std::vector<signed char>& b = naming[test].belongs;
-        if (k >= b.size()) b.resize(k + 1, -1);
-        if (b[k] < 0) learn(k, b, naming[test].not_named, naming[test].not_named_made, !names || names(at()));
-        return b[k] == 1;
+    bool belongs_at(std::size_t k, const Belongs& names, Moved& at) {
+        if (k >= belongs_.size()) belongs_.resize(k + 1, -1);
+        if (belongs_[k] < 0) learn(k, belongs_, not_named_, !names || names(at()));
+        return belongs_[k] == 1;
     }
     // It is known not to belong at the k-th move (its box too far off).
-    void know_not_to_belong(int test, std::size_t k) {
-        std::vector<signed char>& b = naming[test].belongs;
-        if (k >= b.size()) b.resize(k + 1, -1);
-        learn(k, b, naming[test].not_named, naming[test].not_named_made, false);
+    void know_not_to_belong(std::size_t k) {
+        if (k >= belongs_.size()) belongs_.resize(k + 1, -1);
+        learn(k, belongs_, not_named_, false);
     }
     // Whether it stands in sight of what it names at the k-th move, asked
     // once over the shared ground and once over the try's part.
     template <class Moved>
-    bool in_sight_at(int test, std::size_t k, const LinesOfSight& lines, Moved& at) {
-        Naming& n = naming[test];
+    bool in_sight_at(std::size_t k, const LinesOfSight& lines, Moved& at) {
         // The way from the ink to what it names, found once for both.
         std::optional<SightLines::Way> way;
-        for (auto [answers, over] : {std::pair{&n.shared_sight, &lines.shared}, std::pair{&n.sight, &lines.part}}) {
+        for (auto [answers, over] : {std::pair{&sight_shared_, &lines.shared}, std::pair{&sight_part_, &lines.part}}) {
             if (over->none()) continue;
             if (k >= answers->size()) answers->resize(k + 1, -1);
             if ((*answers)[k] < 0) {
                 if (!way) way = over->way_from(at());
-                learn(k, *answers, n.out_of_sight, n.out_of_sight_made, over->clear(*way));
+                learn(k, *answers, out_of_sight_, over->clear(*way));
             }
             if ((*answers)[k] == 0) return false;
         }
@@ -136,113 +119,46 @@ struct LabelRecall {
     // The maps of the moves known not to belong by `names` (every move whose
     // box stands further than the name's reach among them), and known to
     // stand out of sight.
-    const Moves& not_named(int test, const Wish& wish, const Belongs& names);
-    const Moves& out_of_sight(int test, int reach);
-
-    // ---------------------------------------------------------- the ground
-    // What the label found on the ground, in two parts where its figure
-    // tries several ways of laying a part of itself on one shared ground:
-    // what it found on the shared ground holds for every try of the figure
-    // (`figure`), what it found on the whole ground while the ground within
-    // its reach (`seen`) stays as it was.
-    Layers* layers = nullptr;  // the figure's ground and the try's part, while placing on them
-    int figure = -1;
-    Ground::View seen;
-    bool seen_kept = false;
-    // The shared ground's maps: [g] the moves at which it stands less than
-    // g px blank from the strokes, from the dots; at which a stroke not a
-    // line overlaps it; and how deep the lines reach into it at each move
-    // (by the moves' order; below 0: not yet asked; a depth past the graze
-    // stands for any such).
-    std::vector<Moves> shared_strokes, shared_dots;
-    Moves shared_marks;
-    bool shared_made = false;
-    std::vector<float> depth;
-    // The moves blocked by its strokes or dots, over the reach the search
-    // has gone to.
-    Moves shared_blocked;
-    bool shared_blocked_made = false;
-    // The moves at which a line of the shared ground surely reaches deeper
-    // than the wish's graze into it (deeper_moves).
-    Moves deeper;
-    bool deeper_made = false;
-    const Moves& deeper_than_graze(const Ground& ground, const Wish& wish) {
-        if (!deeper_made) {
-            deeper = deeper_moves(ground, 0, layers ? layers->split.lines : ground.lines().size(), wish.ink, wish.reach,
-                                  wish.graze);
-            deeper_made = true;
-        }
-        return deeper;
+    const Moves& not_named(const Wish& wish, const Belongs& names);
+    const Moves& out_of_sight(int reach);
+    // The ground changed: what was asked of the try's part goes, and where
+    // `shared_too` what was asked of the shared ground (what it names stays).
+    void forget_sight(bool shared_too) {
+        sight_part_.clear(), out_of_sight_.reset();
+        if (shared_too) sight_shared_.clear();
     }
-    // The same maps of the whole ground (the shared one's where the try laid
-    // nothing within its reach).
+
+private:
+    std::vector<signed char> belongs_, sight_shared_, sight_part_;
+    std::optional<Moves> not_named_, out_of_sight_;
+    // Learns the answer at the k-th move, on its map too where the map is made.
+    static void learn(std::size_t k, std::vector<signed char>& answers, std::optional<Moves>& known_not, bool yes);
+};
+
+// A label's maps of one ground about its ink, for its whole reach: [g] the
+// moves at which it stands less than g px blank from the strokes (g up to
+// room_from_stroke), from the dots (up to room_from_dot); and at which a
+// stroke that is not a line overlaps it.
+struct GroundMaps {
     std::vector<Moves> strokes, dots;
     Moves marks;
-    bool made = false;
-    // Read off them: the moves at which no stroke or dot overlaps it
-    // (apart); at which only lines overlap it (where a line may graze it);
-    // at which it keeps all its room from strokes and dots (not blocked).
+};
+
+// The maps of the whole ground (the shared ground's, joined by what the try
+// laid within reach), and read off them: the moves at which no stroke or dot
+// overlaps the ink (apart); at which only lines overlap it (where a line may
+// graze it); at which it keeps all its room from strokes and dots (not
+// blocked).
+struct LabelMaps : GroundMaps {
     Moves apart, only_lines, unblocked;
     // Blank px to the strokes and to the dots at a move, up to the room
     // asked (-1: overlapping).
     int blank_strokes(int dx, int dy) const { return blank_at(strokes, dx, dy); }
     int blank_dots(int dx, int dy) const { return blank_at(dots, dx, dy); }
-    // The moves at which it stands short of its room from strokes or dots,
-    // over `reach` at least (the maps above answer for its whole reach).
-    Moves blocked;
-    bool blocked_made = false;
-    // How deep the lines reach into the ink at the k-th move (`at()` the ink
-    // moved there), counted up to `enough` (line_depth).
-    template <class Moved>
-    float depth_at(std::size_t k, const Ground& ground, float enough, Moved& at) {
-        const std::size_t split = layers ? layers->split.lines : ground.lines().size();
-        if (k >= depth.size()) depth.resize(k + 1, -1);
-        if (depth[k] < 0) depth[k] = line_depth(ground, at(), enough, 0, split);
-        if (split >= ground.lines().size()) return depth[k];
-        return std::max(depth[k], line_depth(ground, at(), enough, split));
-    }
-
-    // Makes the maps of strokes, dots and marks for the wish's whole reach.
-    void make(const Ground& ground, const Wish& wish);
-    // The moves blocked by strokes or dots within `reach` at least.
-    const Moves& blocked_within(const Ground& ground, const Wish& wish, int reach);
-    // The ground within its reach changed: what was found on the whole
-    // ground goes, and where `shared_too` what was found on the shared
-    // ground (what it names stays).
-    void forget_ground(bool shared_too);
-
-    // ---------------------------------------------------------- where it went
-    // The box of every place its search asked the room of (the texts within
-    // room_beside_text of one of them are all the texts it read).
-    struct Asked {
-        int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
-        void take(const Ink& ink) { take(ink, 0, 0); }
-        // The ink moved (dx, dy).
-        void take(const Ink& ink, int dx, int dy) {
-            x0 = std::min(x0, ink.x0 + dx), y0 = std::min(y0, ink.y0 + dy);
-            x1 = std::max(x1, ink.x1 + dx), y1 = std::max(y1, ink.y1 + dy);
-        }
-        // Whether a text's box comes near enough one of the places for its
-        // room to count there.
-        bool reads(const Ink& text) const {
-            const int r = room_beside_text + 1;
-            return text.x0 <= x1 + r && text.x1 >= x0 - r && text.y0 <= y1 + r && text.y1 >= y0 - r;
-        }
-    } asked;
-    // Where it went, with the texts its search read (in the ground's order):
-    // among the same texts there it goes to the same place, whatever other
-    // labels stand elsewhere.
-    struct Went {
-        Asked asked;
-        std::vector<Ink> texts;
-        Placed placed;
-    };
-    std::vector<Went> went;
-    // Where it went among the ground's texts as they stand now, if its
-    // search has read the same texts before.
-    const Placed* went_among(const std::vector<Ink>& texts) const;
-    // Remembers where it went, its search having read `asked` of `texts`.
-    void remember(const std::vector<Ink>& texts, const Placed& placed);
+    // The moves at which nothing the maps hold touches its ink (a blank
+    // pixel at least between it and every stroke and dot): the places that
+    // may be legible, the texts aside.
+    Moves legible() const;
 
 private:
     static int blank_at(const std::vector<Moves>& near, int dx, int dy) {
@@ -250,8 +166,135 @@ private:
         while (blank >= 0 && near[static_cast<std::size_t>(blank)].at(dx, dy)) --blank;
         return blank;
     }
-    // Learns the answer at the k-th move, on its map too where the map is made.
-    static void learn(std::size_t k, std::vector<signed char>& answers, Moves& known_not, bool map_made, bool yes);
+};
+
+// What a label found on its figure's shared ground (the ground before any
+// try is laid): it holds for every try of the figure. Each part is made when
+// first asked for.
+struct SharedFinds {
+    std::optional<GroundMaps> maps;
+    // The moves blocked by its strokes or dots, over the reach the search
+    // has gone to.
+    std::optional<Moves> blocked;
+    // The moves at which a line surely reaches deeper than the wish's graze
+    // into the ink (deeper_moves).
+    std::optional<Moves> deeper;
+    // How deep its lines reach into the ink at each move (by the moves'
+    // order; below 0: not yet asked; a depth past the graze stands for any
+    // such).
+    std::vector<float> depth;
+};
+
+// What a label found on the whole ground (the shared one's where the try
+// laid nothing within its reach): it holds while the ground within its reach
+// stays as it was.
+struct WholeFinds {
+    std::optional<LabelMaps> maps;
+    // The moves at which it stands short of its room from strokes or dots,
+    // over the reach the search has gone to at least (the maps answer for its
+    // whole reach).
+    std::optional<Moves> blocked;
+};
+
+// The box of every place a search asked the room of: the texts within
+// room_beside_text of one of them are all the texts it read.
+struct Asked {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+    void take(const Ink& ink) { take(ink, 0, 0); }
+    // The ink moved (dx, dy).
+    void take(const Ink& ink, int dx, int dy) {
+        x0 = std::min(x0, ink.x0 + dx), y0 = std::min(y0, ink.y0 + dy);
+        x1 = std::max(x1, ink.x1 + dx), y1 = std::max(y1, ink.y1 + dy);
+    }
+    // Whether a text's box comes near enough one of the places for its room
+    // to count there.
+    bool reads(const Ink& text) const {
+        const int r = room_beside_text + 1;
+        return text.x0 <= x1 + r && text.x1 >= x0 - r && text.y0 <= y1 + r && text.y1 >= y0 - r;
+    }
+};
+
+// Where a label went, with the texts its search read (in the ground's
+// order): among the same texts there it goes to the same place, whatever
+// other labels stand elsewhere. It holds while the ground within its reach
+// stays as it was.
+class WhereItWent {
+public:
+    // What the search at hand has read.
+    Asked read;
+    // Where it went among the ground's texts as they stand now, if its
+    // search has read the same texts before.
+    const Placed* among(const std::vector<Ink>& texts) const;
+    // Remembers where it went, the search at hand having read `read` of `texts`.
+    void remember(const std::vector<Ink>& texts, const Placed& placed);
+    void forget() { went_.clear(); }
+
+private:
+    struct Went {
+        Asked read;
+        std::vector<Ink> texts;
+        Placed placed;
+    };
+    std::vector<Went> went_;
+};
+
+// What one label knows of its places, in parts by what each remembers: what
+// it names at each move (the same on any ground, its line of sight aside);
+// its maps of the ground about it and how deep the lines reach into it, on
+// its figure's shared ground and on the whole ground; where it went among
+// which texts. Each part knows itself whether it holds; what hangs on the
+// ground holds while the ground within its reach (`seen`) stays as it was.
+struct LabelRecall {
+    // The wish it was made for (its ink, reach, graze and what it names, as
+    // wish_key says them): a recall holds for that wish alone.
+    std::vector<float> wish;
+    // What it names at each move, for each test of belonging (Test).
+    Naming naming[2];
+    // The figure's ground and the try's part, while placing on them (none:
+    // one ground alone).
+    Layers* layers = nullptr;
+    // What it found on the shared ground of the figure `figure`.
+    int figure = -1;
+    SharedFinds shared;
+    // What it found on the whole ground; and the ground within its reach and
+    // between it and what it names as it stood then, kept once its figure's
+    // labels end short of room, for the next placing to tell whether it
+    // stayed (none: not kept).
+    WholeFinds whole;
+    std::optional<Ground::View> seen;
+    // Where it went among which texts.
+    WhereItWent went;
+
+    // The maps of the whole ground for the wish's whole reach, made once.
+    const LabelMaps& make(const Ground& ground, const Wish& wish);
+    // Those maps, where they are made.
+    const LabelMaps* maps() const { return whole.maps ? &*whole.maps : nullptr; }
+    // The moves blocked by strokes or dots within `reach` at least.
+    const Moves& blocked_within(const Ground& ground, const Wish& wish, int reach);
+    // The moves at which a line of the shared ground surely reaches deeper
+    // than the wish's graze into the ink (deeper_moves).
+    const Moves& deeper_than_graze(const Ground& ground, const Wish& wish) {
+        if (!shared.deeper)
+            shared.deeper = deeper_moves(ground, 0, layers ? layers->split.lines : ground.lines().size(), wish.ink,
+                                         wish.reach, wish.graze);
+        return *shared.deeper;
+    }
+    // How deep the lines reach into the ink at the k-th move (`at()` the ink
+    // moved there), counted up to `enough` (line_depth): the shared ground's
+    // lines asked once, the try's own each time.
+    template <class Moved>
+    float depth_at(std::size_t k, const Ground& ground, float enough, Moved& at) {
+        const std::size_t split = layers ? layers->split.lines : ground.lines().size();
+        std::vector<float>& depth = shared.depth;
+        if (k >= depth.size()) depth.resize(k + 1, -1);
+        if (depth[k] < 0) depth[k] = line_depth(ground, at(), enough, 0, split);
+        if (split >= ground.lines().size()) return depth[k];
+        return std::max(depth[k], line_depth(ground, at(), enough, split));
+    }
+    // The ground within its reach changed: what was found on the whole
+    // ground goes, and where `shared_too` what was found on the shared
+    // ground (what it names stays).
+    void forget_ground(bool shared_too);
 };
 
 // What a wish is made of, for a recall to tell it again; empty where what it

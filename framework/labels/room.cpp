@@ -3,45 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <utility>
+#include <optional>
 
 namespace lesson::labels {
-
-namespace {
-
-float segment_distance_to(Spot p, Spot a, Spot b) {
-    const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-    const float t = length2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0;
-    return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
-}
-
-// The least distance between the segment a-b and the box [x0, x1] x [y0, y1].
-float segment_to_box(Spot a, Spot b, float x0, float y0, float x1, float y1) {
-    // Where the segment runs through the box (clipped to it, as a line is).
-    float t0 = 0, t1 = 1;
-    const float d[2] = {b.x - a.x, b.y - a.y}, from[2] = {a.x, a.y}, low[2] = {x0, y0}, high[2] = {x1, y1};
-    bool through = true;
-    for (int k = 0; k < 2 && through; ++k) {
-        if (d[k] == 0) {
-            through = from[k] >= low[k] && from[k] <= high[k];
-            continue;
-        }
-        float ta = (low[k] - from[k]) / d[k], tb = (high[k] - from[k]) / d[k];
-        if (ta > tb) std::swap(ta, tb);
-        t0 = std::max(t0, ta), t1 = std::min(t1, tb);
-        through = t0 <= t1;
-    }
-    if (through) return 0;
-    auto to_box = [&](Spot p) {
-        return std::hypot(std::max({x0 - p.x, 0.0f, p.x - x1}), std::max({y0 - p.y, 0.0f, p.y - y1}));
-    };
-    return std::min({to_box(a), to_box(b), segment_distance_to({x0, y0}, a, b), segment_distance_to({x1, y0}, a, b),
-                     segment_distance_to({x0, y1}, a, b), segment_distance_to({x1, y1}, a, b)});
-}
-
-}  // namespace
 
 float line_reach(const Ground::Line& line, const Ink& ink) {
     // A line further off than this from the ink's box reaches no nearer
@@ -74,8 +38,8 @@ float line_reach(const Ground::Line& line, const Ink& ink) {
         if (along - spread_along >= 0 && along + spread_along <= length)
             apart = std::max(0.0f, across - spread_across);  // beside the line, between its ends
         else
-            apart = segment_to_box(a, b, static_cast<float>(r.x0), static_cast<float>(r.y), static_cast<float>(r.x1),
-                                   static_cast<float>(r.y + 1));
+            apart = segment_to_box(a.x, a.y, b.x, b.y, static_cast<float>(r.x0), static_cast<float>(r.y),
+                                   static_cast<float>(r.x1), static_cast<float>(r.y + 1));
         nearest = std::min(nearest, apart);
         if (nearest == 0) break;
     }
@@ -102,88 +66,6 @@ std::vector<const Ground::Line*> lines_through(const Ground& ground, Spot point)
         if (std::hypot(px - along * line.ux, py - along * line.uy) <= through_a_point) through.push_back(&line);
     }
     return through;
-}
-
-namespace {
-
-// What the moves of one ink found of one text, a byte a move (row by row
-// from dy = -reach, dx = -reach first): 0 not asked yet; below 128, that
-// many blank px and 3 more, exactly; from 128 on, at least that many less
-// 128.
-using MoveAnswers = std::vector<unsigned char>;
-constexpr int answers_at_least = 128;
-constexpr int most_blank_kept = 100;
-
-// What the moves of the ink found of the text, kept before (or, `make`,
-// kept from now on); none where nothing is.
-std::shared_ptr<MoveAnswers> answers_of(const Ink& ink, const Ink& text, int reach, bool make) {
-    static auto* kept = new KeptByInks<MoveAnswers>(256);
-    if (!make) return kept->find(ink, text, reach);
-    const auto side = static_cast<std::size_t>(2 * reach + 1);
-    return kept->get(ink, text, reach, [&] { return std::make_shared<MoveAnswers>(side * side, 0); });
-}
-
-}  // namespace
-
-TextRooms::TextRooms(const Ground& ground, const Ink* moves_of, int reach)
-    : ground_(ground),
-      moves_of_(moves_of && !moves_of->empty() && reach >= 0 ? moves_of : nullptr),
-      reach_(reach),
-      last_short_(ground.texts.size()),
-      asked_(ground.texts.size()),
-      short_(ground.texts.size()),
-      looked_up_(moves_of_ ? ground.texts.size() : 0),
-      fields_(ground.texts.size()),
-      answers_(moves_of_ ? ground.texts.size() : 0) {}
-
-int TextRooms::blank(const Ink& ink, std::size_t text, int enough) {
-    const int blank = blank_asked(ink, text, enough);
-    if (blank < enough) ++short_[text], last_short_ = text;
-    return blank;
-}
-
-int TextRooms::blank_asked(const Ink& ink, std::size_t text, int enough) {
-    // A field costs as much as a few dozen asks pairing runs; what the moves
-    // found is kept for a text asked as often (or found kept already).
-    constexpr int asks_before_a_field = 8;
-    const bool often = asked_[text] + 1 >= asks_before_a_field;
-    // Where the ink is the searched one moved, what that move found before.
-    unsigned char* kept = nullptr;
-    if (moves_of_ && enough >= 0 && enough <= most_blank_kept) {
-        const Ink& from = *moves_of_;
-        const int dx = ink.x0 - from.x0, dy = ink.y0 - from.y0;
-        if (std::abs(dx) <= reach_ && std::abs(dy) <= reach_ && ink.x1 - ink.x0 == from.x1 - from.x0 &&
-            ink.y1 - ink.y0 == from.y1 - from.y0 && ink.runs.size() == from.runs.size()) {
-            if (!looked_up_[text]) {
-                answers_[text] = answers_of(from, ground_.texts[text], reach_, false);
-                looked_up_[text] = true;
-            }
-            if (!answers_[text] && often) answers_[text] = answers_of(from, ground_.texts[text], reach_, true);
-            if (answers_[text]) {
-                const auto side = static_cast<std::size_t>(2 * reach_ + 1);
-                kept = answers_[text]->data() + static_cast<std::size_t>(dy + reach_) * side +
-                       static_cast<std::size_t>(dx + reach_);
-                if (*kept >= answers_at_least) {
-                    if (enough <= *kept - answers_at_least) return enough;
-                } else if (*kept != 0) {
-                    return std::min(*kept - 3, enough);
-                }
-            }
-        }
-    }
-    const Ink& t = ground_.texts[text];
-    ++asked_[text];
-    if (!fields_[text] && enough <= TextField::margin && often) fields_[text] = text_field(t);
-    const int blank = fields_[text] && enough <= TextField::margin ? fields_[text]->blank(ink, enough)
-                                                                   : blank_between(ink, t, enough);
-    // Counted up to `enough`: below it, the blank px exactly; at it, at least so many.
-    if (kept) {
-        if (blank < enough && blank >= -2)
-            *kept = static_cast<unsigned char>(blank + 3);
-        else if (blank == enough && answers_at_least + enough > *kept)
-            *kept = static_cast<unsigned char>(answers_at_least + enough);
-    }
-    return blank;
 }
 
 Room room_of(const Ground& ground, const Ink& ink, int enough, const Room* known, float known_depth, TextRooms* texts) {
@@ -215,20 +97,12 @@ Room room_of(const Ground& ground, const Ink& ink, int enough, const Room* known
     if (room.short_by > enough) return room;
     for (std::size_t i = 0; i < ground.texts.size(); ++i) {
         const Ink& text = ground.texts[i];
-        // Boxes further apart than any text asks: nothing to count.
-        const int boxes = blank_between_boxes(ink, text);
-        if (boxes >= room_beside_text) continue;
-        int asked = room_between_texts(ink, text);
-        if (boxes >= asked && !ground.beside_on_every_row) continue;
-        int blank = texts ? texts->blank(ink, i, asked) : blank_between(ink, text, asked);
-        if (ground.beside_on_every_row && asked < room_beside_text) {
-            const int across = blank_across_shared_rows(ink, text, room_beside_text);
-            if (across < room_beside_text && across - room_beside_text < blank - asked)
-                asked = room_beside_text, blank = across;
-        }
-        if (blank >= asked) continue;
-        room.from_texts = std::min(room.from_texts, blank);
-        room.short_by = std::max(room.short_by, asked - blank);
+        const std::optional<TextGap> gap = short_of_text(ink, text, ground.beside_on_every_row, [&](int asked) {
+            return texts ? texts->blank(ink, i, asked) : blank_between(ink, text, asked);
+        });
+        if (!gap) continue;
+        room.from_texts = std::min(room.from_texts, gap->blank);
+        room.short_by = std::max(room.short_by, gap->short_by());
         if (room.short_by > enough) return room;
     }
     room.in_face = ground.in_face(ink.middle());

@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 #include "ground.h"
 #include "rules.h"
+#include "text_room.h"
 
 namespace lesson::labels {
 
@@ -50,34 +50,6 @@ struct Room {
     // Grazed: only lines overlap it, inside the box, their pens reaching at
     // most `depth` px into its ink.
     bool grazed_within(float depth) const { return only_lines_overlap() && inside && line_depth <= depth; }
-};
-
-// The texts of a ground as one search asks about them: a text asked about
-// often has its field made (TextField), and later asks read it off; the
-// same answers as blank_between. Where the search goes through the moves of
-// one ink (`moves_of`, up to `reach` each way) and asks only of inks moved
-// so, what each move found of a text is kept by the two inks for the
-// searches to come: a figure places its labels again and again among the
-// same texts, over its tries and rounds.
-class TextRooms {
-public:
-    explicit TextRooms(const Ground& ground, const Ink* moves_of = nullptr, int reach = 0);
-    int blank(const Ink& ink, std::size_t text, int enough);
-    // The text last asked that stood nearer than the room asked of it (none:
-    // the ground's count of texts), and how many asks each text did so.
-    std::size_t last_short() const { return last_short_; }
-    int times_short(std::size_t text) const { return short_[text]; }
-
-private:
-    int blank_asked(const Ink& ink, std::size_t text, int enough);
-    const Ground& ground_;
-    const Ink* moves_of_ = nullptr;
-    int reach_ = 0;
-    std::size_t last_short_;
-    std::vector<int> asked_, short_;
-    std::vector<bool> looked_up_;
-    std::vector<std::shared_ptr<const TextField>> fields_;
-    std::vector<std::shared_ptr<std::vector<unsigned char>>> answers_;
 };
 
 // The room the ink keeps on the ground; counting stops once it falls short

@@ -6,8 +6,6 @@
 
 namespace lesson::labels {
 
-struct Ink;
-
 // ------------------------------------------------------------ room
 // Blank px a label keeps from a solid stroke of the figure (a side, a line,
 // an arc or a mark, a run of touching dots) ...
@@ -19,10 +17,9 @@ inline constexpr int room_from_text = 10;
 // ... and from a text beside it on one line (a half-width character's
 // advance), so that "8.9cm" and "C" do not read "8.9cmC". Two inks stand
 // side by side where they share at least half the rows of the smaller one.
+// Which of the two a pair of texts asks, and how far short of it one
+// stands, is answered in one place: text_room.h.
 inline constexpr int room_beside_text = 24;
-// The room two texts keep between them: beside each other on one line, a
-// character's advance; otherwise room_from_text.
-int room_between_texts(const Ink& a, const Ink& b);
 
 // ------------------------------------------------------------ belonging
 // A point's name: its ink within this many px of its point, and its middle

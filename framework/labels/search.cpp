@@ -19,7 +19,7 @@ const Room full_room{};
 // label has a recall, the ink's box joins what its search has asked of them.
 Room room_asked(const Ground& ground, TextRooms& texts, const Ink& ink, LabelRecall* recall, int enough = 1 << 20,
                 const Room* known = nullptr, float known_depth = -1) {
-    if (recall) recall->asked.take(ink);
+    if (recall) recall->went.read.take(ink);
     return room_of(ground, ink, enough, known, known_depth, &texts);
 }
 
@@ -40,14 +40,14 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
                                      TextRooms& texts, std::initializer_list<Way> passes,
                                      const Moves* on_own_lines = nullptr, bool* texts_in_the_way = nullptr) {
     const bool off_own_lines = on_own_lines != nullptr;
-    recall.make(ground, wish);
+    const LabelMaps& maps = recall.make(ground, wish);
     std::optional<Placed> best;
     std::optional<Standing> best_standing;
     // The moves each pass goes through, from the maps alone: apart, only
     // lines overlapping (where a line may graze the label), the rest.
-    Moves rest = recall.apart, grazing = recall.only_lines;
+    Moves rest = maps.apart, grazing = maps.only_lines;
     for (std::size_t i = 0; i < rest.bits.size(); ++i)
-        rest.bits[i] = ~recall.apart.bits[i] & (wish.graze > 0 ? ~recall.only_lines.bits[i] : ~std::uint64_t{0});
+        rest.bits[i] = ~maps.apart.bits[i] & (wish.graze > 0 ? ~maps.only_lines.bits[i] : ~std::uint64_t{0});
     // Of the places only lines overlap, those a line surely reaches deeper
     // into than a graze cannot be grazed.
     if (wish.graze > 0) {
@@ -57,19 +57,19 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
         // another line runs into it, deeper than a graze: those are asked
         // with the rest.
         if (off_own_lines)
-            for (std::size_t i = 0; i < rest.bits.size(); ++i) rest.bits[i] = ~recall.apart.bits[i] & ~grazing.bits[i];
+            for (std::size_t i = 0; i < rest.bits.size(); ++i) rest.bits[i] = ~maps.apart.bits[i] & ~grazing.bits[i];
     }
     // Keeping off its own lines: the places on them are not gone through.
     std::optional<Moves> apart_off_own;
     if (off_own_lines) {
-        apart_off_own = recall.apart;
+        apart_off_own = maps.apart;
         for (std::size_t i = 0; i < rest.bits.size(); ++i) {
             apart_off_own->bits[i] &= ~on_own_lines->bits[i];
             grazing.bits[i] &= ~on_own_lines->bits[i];
             rest.bits[i] &= ~on_own_lines->bits[i];
         }
     }
-    const Moves& apart = apart_off_own ? *apart_off_own : recall.apart;
+    const Moves& apart = apart_off_own ? *apart_off_own : maps.apart;
     for (const Way pass : passes) {
         if (best_standing && best_standing->worst_way() < pass) break;
         if (pass == Way::grazed && wish.graze <= 0) continue;
@@ -77,11 +77,11 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
         int blank_strokes = 0, blank_dots = 0;
         // The way a place stands at best, from the maps alone.
         auto at_most = [&](std::size_t, int dx, int dy) {
-            blank_strokes = recall.blank_strokes(dx, dy), blank_dots = recall.blank_dots(dx, dy);
-            return blank_strokes >= 1 && blank_dots >= 1                                  ? Way::legible
-                   : blank_strokes >= 0 && blank_dots >= 0                                ? Way::apart
-                   : wish.graze > 0 && blank_dots >= 0 && !recall.marks.at(dx, dy) ? Way::grazed
-                                                                                    : Way::run_into;
+            blank_strokes = maps.blank_strokes(dx, dy), blank_dots = maps.blank_dots(dx, dy);
+            return blank_strokes >= 1 && blank_dots >= 1                                ? Way::legible
+                   : blank_strokes >= 0 && blank_dots >= 0                              ? Way::apart
+                   : wish.graze > 0 && blank_dots >= 0 && !maps.marks.at(dx, dy) ? Way::grazed
+                                                                                  : Way::run_into;
         };
         // A place legible by the maps that is not legible there (a text
         // crowding it) is asked in the pass for places apart; keeping off
@@ -92,7 +92,7 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
                    (pass == Way::run_into && off_own_lines && at == Way::grazed);
         };
         std::optional<Moves> legible;
-        if (pass == Way::legible) legible = legible_by_maps(recall);
+        if (pass == Way::legible) legible = maps.legible();
         const Moves* open = pass == Way::legible ? &*legible
                             : pass == Way::apart ? &apart
                             : pass == Way::grazed ? &grazing
@@ -117,12 +117,12 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
                 }
                 // The line of sight last, the costliest question.
                 if (sight && !wish.belongs.sight.empty() &&
-                    !recall.in_sight_at(static_cast<int>(Test::belongs), c.k, *sight, c.moved))
+                    !recall.naming[static_cast<int>(Test::belongs)].in_sight_at(c.k, *sight, c.moved))
                     return true;
                 if (++asked > most_places_asked_hemmed) return false;
                 Room known;
                 known.from_strokes = blank_strokes, known.from_dots = blank_dots;
-                known.from_marks = recall.marks.at(c.dx, c.dy) ? -1 : room_from_stroke;
+                known.from_marks = maps.marks.at(c.dx, c.dy) ? -1 : room_from_stroke;
                 // In the grazed pass the depth is known, whole: no deeper than the graze.
                 const Room room = room_asked(ground, texts, c.ink(), &recall, 1 << 20, &known, depth);
                 const Way way = way_of(room, wish.graze);
@@ -146,7 +146,7 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
 // falls short of its room counting as a px further; none where none does.
 std::optional<Placed> nearest_further(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking* looking,
                                       TextRooms& texts, const Moves* on_own_lines = nullptr) {
-    recall.make(ground, wish);
+    const LabelMaps& maps = recall.make(ground, wish);
     std::optional<Placed> out;
     float cost = 1e9f, length = 0;
     int blank_strokes = 0, blank_dots = 0;
@@ -165,18 +165,18 @@ std::optional<Placed> nearest_further(const Ground& ground, const Wish& wish, La
         [&](std::size_t k, int dx, int dy) {
             length = moves[k].length;
             if (length >= cost) return Next::stop;
-            blank_strokes = recall.blank_strokes(dx, dy), blank_dots = recall.blank_dots(dx, dy);
+            blank_strokes = maps.blank_strokes(dx, dy), blank_dots = maps.blank_dots(dx, dy);
             if (blank_strokes < 0 || blank_dots < 0) return Next::pass;
             if (on_own_lines && on_own_lines->at(dx, dy)) return Next::pass;
             if (faced_or_outside(ground, wish.ink, dx, dy)) return Next::pass;
             if (touching && touching->at(dx, dy)) {
-                recall.asked.take(wish.ink, dx, dy);
+                recall.went.read.take(wish.ink, dx, dy);
                 return Next::pass;
             }
             return Next::ask;
         },
         [&](const Candidate& c) {
-            if (sight && !wish.further.sight.empty() && !recall.in_sight_at(t, c.k, *sight, c.moved)) return true;
+            if (sight && !wish.further.sight.empty() && !recall.naming[t].in_sight_at(c.k, *sight, c.moved)) return true;
             Room known;
             known.from_strokes = blank_strokes, known.from_dots = blank_dots;
             const Room room = room_asked(ground, texts, c.ink(), &recall, static_cast<int>(cost - length), &known);
@@ -186,7 +186,7 @@ std::optional<Placed> nearest_further(const Ground& ground, const Wish& wish, La
             out = placed_at(c, room, Way::further);
             return true;
         },
-        &recall.apart, 0, true);
+        &maps.apart, 0, true);
     return out;
 }
 
@@ -197,8 +197,8 @@ std::optional<Placed> nearest_further(const Ground& ground, const Wish& wish, La
 // line through it does not read at all). None where none is.
 std::optional<Placed> nearest_legible_unseen(const Ground& ground, const Wish& wish, LabelRecall& recall,
                                              TextRooms& texts, float within) {
-    recall.make(ground, wish);
-    const Moves legible = legible_by_maps(recall);
+    const LabelMaps& maps = recall.make(ground, wish);
+    const Moves legible = maps.legible();
     std::optional<Placed> best;
     float nearest = within;
     int blank_strokes = 0, blank_dots = 0;
@@ -214,7 +214,7 @@ std::optional<Placed> nearest_legible_unseen(const Ground& ground, const Wish& w
             const float by = std::max({static_cast<float>(ink.y0 + dy) + 0.5f - point.y, 0.0f,
                                        point.y - static_cast<float>(ink.y1 + dy) - 0.5f});
             if (bx * bx + by * by > nearest * nearest) return Next::pass;
-            blank_strokes = recall.blank_strokes(dx, dy), blank_dots = recall.blank_dots(dx, dy);
+            blank_strokes = maps.blank_strokes(dx, dy), blank_dots = maps.blank_dots(dx, dy);
             return blank_strokes >= 1 && blank_dots >= 1 ? Next::ask : Next::pass;
         },
         [&](const Candidate& c) {
@@ -301,7 +301,7 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
         const int t = static_cast<int>(Test::belongs);
         // Where a text leaves many places short of its room, its map passes
         // over the rest it crowds.
-        TextsShort texts_map(ground, wish);
+        TextsShort texts_map(ground, wish.ink, wish.reach);
         // Takes the candidate where it keeps clear and, asked last, stands in
         // sight; false where the search is over.
         // The questions the maps and the box answer, asked of a move before
@@ -309,7 +309,7 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
         auto may_keep_clear = [&](int dx, int dy) {
             if (faced_or_outside(ground, wish.ink, dx, dy)) return false;
             if (!texts_map.any()) return true;
-            if (recall) recall->asked.take(wish.ink, dx, dy);
+            if (recall) recall->went.read.take(wish.ink, dx, dy);
             return !texts_map.at(dx, dy);
         };
         auto clear_place = [&](const Candidate& c, bool sight_asked) {
@@ -319,22 +319,23 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
                 texts_map.fell_short(texts);
                 return true;
             }
-            if (!sight_asked && sight && !(recall ? recall->in_sight_at(t, c.k, *sight, c.moved) : sight->clear(c.ink())))
+            if (!sight_asked && sight &&
+                !(recall ? recall->naming[t].in_sight_at(c.k, *sight, c.moved) : sight->clear(c.ink())))
                 return true;
             best = placed_at(c, room, Way::clear);
             found = true;
             return false;
         };
         const Moves* blocked = &blocked_within(std::min(wish.reach, 16));
-        std::size_t mapped_from = recall && recall->made ? 0 : static_cast<std::size_t>(-1);
+        std::size_t mapped_from = recall && recall->maps() ? 0 : static_cast<std::size_t>(-1);
         if (mapped_from != 0) {
             for_each_place(
                 wish, Test::belongs, recall, nullptr,
                 [&](std::size_t k, int dx, int dy) {
-                    if (sight && recall && recall->known_out_of_sight(t, k)) return Next::pass;
+                    if (sight && recall && recall->naming[t].known_out_of_sight(k)) return Next::pass;
                     if (dx * dx + dy * dy > blocked->reach * blocked->reach) {
                         blocked = &blocked_within(std::min(wish.reach, 3 * blocked->reach));
-                        if (recall && recall->made) {
+                        if (recall && recall->maps()) {
                             mapped_from = k;
                             return Next::stop;
                         }
@@ -347,7 +348,7 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
             for_each_place(
                 wish, Test::belongs, recall, sight,
                 [&](std::size_t, int dx, int dy) { return may_keep_clear(dx, dy) ? Next::ask : Next::pass; },
-                [&](const Candidate& c) { return clear_place(c, true); }, &recall->unblocked, mapped_from);
+                [&](const Candidate& c) { return clear_place(c, true); }, &recall->maps()->unblocked, mapped_from);
     }
     if (found) return best;
     // A text stands where the label would be legible in sight (a neighbour

@@ -47,24 +47,26 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
     const Moves& blocked = legible  ? own
                            : recall ? recall->blocked_within(ground, wish, wish.reach)
                                     : (own = blocked_moves(ground, wish.ink, wish.reach));
-    const Moves open = legible ? legible_by_maps(*recall) : Moves{};
+    // The label's maps, where it has them (made above for legible places).
+    const LabelMaps* const maps = recall ? recall->maps() : nullptr;
+    const Moves open = legible ? maps->legible() : Moves{};
     const Room full_room{};
     // The line of sight asked last, of the places that keep clear (or
     // first, through the maps, where the label has its maps).
     Looking looking(ground, wish);
     const LinesOfSight* sight = wish.belongs.sight.empty() ? nullptr : &looking.lines(Test::belongs);
     const int t = static_cast<int>(Test::belongs);
-    const bool mapped = recall && recall->made;
+    const bool mapped = maps != nullptr;
     TextRooms texts(ground, &wish.ink, wish.reach);
     // Where a text leaves many places short of its room, its map passes
     // over the rest it crowds.
-    TextsShort texts_map(ground, wish);
+    TextsShort texts_map(ground, wish.ink, wish.reach);
     for_each_place(
         wish, Test::belongs, recall, mapped ? sight : nullptr,
         [&](std::size_t k, int dx, int dy) {
             // The maps and the box first, then what it names.
             if (!legible) {
-                if (!mapped && sight && recall && recall->known_out_of_sight(t, k)) return Next::pass;
+                if (!mapped && sight && recall && recall->naming[t].known_out_of_sight(k)) return Next::pass;
                 if (blocked.at(dx, dy)) return Next::pass;
             }
             if (faced_or_outside(ground, wish.ink, dx, dy) || texts_map.at(dx, dy)) return Next::pass;
@@ -73,7 +75,7 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
         [&](const Candidate& c) {
             Room room;
             if (legible) {
-                room.from_strokes = recall->blank_strokes(c.dx, c.dy), room.from_dots = recall->blank_dots(c.dx, c.dy);
+                room.from_strokes = maps->blank_strokes(c.dx, c.dy), room.from_dots = maps->blank_dots(c.dx, c.dy);
                 room = room_of(ground, c.ink(), 2, &room, -1, &texts);
                 if (!room.legible()) {
                     if (!room.texts_kept()) texts_map.fell_short(texts);
@@ -86,12 +88,12 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
                     return true;
                 }
             }
-            if (!mapped && sight && !(recall ? recall->in_sight_at(t, c.k, *sight, c.moved) : sight->clear(c.ink())))
+            if (!mapped && sight && !(recall ? recall->naming[t].in_sight_at(c.k, *sight, c.moved) : sight->clear(c.ink())))
                 return true;
             all.push_back(placed_at(c, room, way_of(room, wish.graze)));
             return static_cast<int>(all.size()) < most_places_of_a_crowding_pair;
         },
-        legible ? &open : mapped ? &recall->unblocked : nullptr);
+        legible ? &open : mapped ? &maps->unblocked : nullptr);
     return all;
 }
 
@@ -110,33 +112,13 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
     const std::vector<Placed> ca = clear_places(ground, wa, ra, legible), cb = clear_places(ground, wb, rb, legible);
     ground.texts = std::move(all_texts);
     // Whether two places keep apart hangs only on how far the second moved
-    // from the first: asked once for each such difference.
+    // from the first: asked once for each such difference (two labels with
+    // no places apart go through every pair).
     const int span = wa.reach + wb.reach, side = 2 * span + 1;
     std::vector<signed char> apart_by(static_cast<std::size_t>(side) * static_cast<std::size_t>(side), -1);
-    // Asked of the field of the second one's ink where they are asked about
-    // often (the same blank px, each ink moved by the other's move).
-    std::shared_ptr<const TextField> field_b;
-    int asked = 0;
-    // Where they are asked about very often (two labels with no places
-    // apart go through every pair), one map answers all the rest: the
-    // differences at which the second one's ink stands short of the room
-    // from the first's. Made for these two inks before, it answers all.
-    std::shared_ptr<const Moves> short_by_difference = kept_short_of_text(wa.ink, wb.ink, span, false);
-    int asked_in_all = 0;
+    PairRoom room(wa.ink, wb.ink, span);
     auto apart = [&](signed char& known, const Placed& p, const Placed& q) {
-        if (known < 0) {
-            constexpr int asks_before_a_map = 256;
-            if (!short_by_difference && ++asked_in_all >= asks_before_a_map)
-                short_by_difference = kept_short_of_text(wa.ink, wb.ink, span);
-            if (short_by_difference) return (known = !short_by_difference->at(q.dx - p.dx, q.dy - p.dy)) == 1;
-            const int need = room_between_texts(p.ink, q.ink);
-            constexpr int asks_before_a_field = 32;
-            if (!field_b && ++asked >= asks_before_a_field && !wb.ink.empty()) field_b = text_field(wb.ink);
-            const int blank = field_b && need <= TextField::margin && !wa.ink.empty()
-                                  ? field_b->blank(wa.ink, need, p.dx - q.dx, p.dy - q.dy)
-                                  : blank_between(p.ink, q.ink, need);
-            known = blank >= need;
-        }
+        if (known < 0) known = room.apart(p.ink, p.dx, p.dy, q.ink, q.dx, q.dy);
         return known == 1;
     };
     // What the pairs are weighed by, of each of the second one's places, side
@@ -202,12 +184,12 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<const Wish*>
         } else {
             // Placed before among the same texts where its search read
             // them: it goes where it went.
-            if (const Placed* went = recall->went_among(ground.texts)) {
+            if (const Placed* went = recall->went.among(ground.texts)) {
                 placed.push_back(*went);
             } else {
-                recall->asked = {};
+                recall->went.read = {};
                 placed.push_back(find_place(ground, *wishes[k], recall));
-                recall->remember(ground.texts, placed.back());
+                recall->went.remember(ground.texts, placed.back());
             }
         }
         text_of.push_back(ground.add_text(placed.back().ink));
@@ -226,7 +208,7 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<const Wish*>
         };
         if (!pairs_went || !recalls[i] || !recalls[j]) return placed_anew();
         // The texts either could read: those near a place within its reach.
-        LabelRecall::Asked within_a, within_b;
+        Asked within_a, within_b;
         for (int d : {-1, 1}) {
             within_a.take(wishes[i]->ink, d * wishes[i]->reach, d * wishes[i]->reach);
             within_b.take(wishes[j]->ink, d * wishes[j]->reach, d * wishes[j]->reach);
@@ -261,10 +243,12 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<const Wish*>
         ground.texts[tj] = b.ink;
         return true;
     };
+    // Two labels are placed again together where they stand short of the
+    // room between them as their pairs of places are weighed (PairRoom: no
+    // room asked on every row they share).
     for (std::size_t i = 0; i < placed.size(); ++i)
         for (std::size_t j = i + 1; j < placed.size(); ++j) {
-            const int asked = room_between_texts(placed[i].ink, placed[j].ink);
-            if (blank_between(placed[i].ink, placed[j].ink, asked) >= asked) continue;
+            if (!short_of_text(placed[i].ink, placed[j].ink)) continue;
             // Of no clear places apart, legible ones.
             settle_pair(i, j, false);
         }
@@ -333,9 +317,9 @@ std::vector<Placed> place_hemmed_first(Ground& ground, const std::vector<Wish>& 
     for (std::size_t i = 0; i < wishes.size(); ++i) {
         LabelRecall& recall = *recalls[i];
         recall.layers = layers;
-        if (recall.seen_kept) {
+        if (recall.seen) {
             Ground::View now = view_about(i);
-            if (recall.seen == now) continue;
+            if (*recall.seen == now) continue;
             recall.seen = std::move(now);
         }
         // Where it went with another holds no more either.
@@ -380,7 +364,7 @@ std::vector<Placed> place_hemmed_first(Ground& ground, const std::vector<Wish>& 
     // found it on (the strokes, dots and shapes are as they were at the start).
     if (memory != &own && !best_standing.all_clear())
         for (std::size_t i = 0; i < wishes.size(); ++i)
-            if (!recalls[i]->seen_kept) recalls[i]->seen = view_about(i), recalls[i]->seen_kept = true;
+            if (!recalls[i]->seen) recalls[i]->seen = view_about(i);
     for (auto& recall : recalls) recall->layers = nullptr;
     return best;
 }
@@ -393,7 +377,7 @@ std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wis
     return placed;
 }
 
-const Tried& place_on_best_try(const std::vector<float>& figure, const std::function<Ground(int)>& make_ground,
+const Tried& place_on_best_try(const std::vector<float>& figure, const std::function<Ground()>& make_ground,
                                const std::vector<Try>& tries, const std::function<std::vector<Wish>()>& wishes_of,
                                Memory& memory) {
     std::map<std::vector<float>, Tried>& figures = MemoryAccess::of(memory);
@@ -420,23 +404,19 @@ const Tried& place_on_best_try(const std::vector<float>& figure, const std::func
         }
         return false;
     };
-    // One ground at a time; each try's part is laid on it and taken off
-    // again. What a label finds on the ground shared by the tries holds for
-    // all of them (the layers); another ground is another figure.
+    // The figure's ground, made when the first try is laid; each try's part
+    // is laid on it and taken off again. What a label finds on the ground
+    // shared by the tries holds for all of them (the layers).
     std::optional<Ground> ground;
-    int ground_made = -1;
     Ground::Mark bare{};
     Layers layers;
     for (std::size_t t = 0; t < tries.size(); ++t) {
         const Try& attempt = tries[t];
         if (best && !short_near(attempt.changes, attempt.last_resort)) continue;
-        if (!ground || ground_made != attempt.ground) {
-            ground = make_ground(attempt.ground);
-            ground_made = attempt.ground;
+        if (!ground) {
+            ground = make_ground();
             bare = ground->mark();
-            layers = Layers{};
             layers.figure = ++MemoryAccess::grounds_made(memory);
-            for (auto& recall : MemoryAccess::recalls(memory)) recall->seen_kept = false;
         }
         ground->back_to(bare);
         attempt.lay(*ground);

@@ -333,7 +333,7 @@ const labels::Tried& place_names(bool o_shown, bool o_marked, bool right_angles,
     const std::vector<float> figure{GY5(1), t0014(1), GY5(2), t0014(2), GY5(3),
                                     t0014(3), GY5(4), t0014(4), shifts.bc_length.x, shifts.bc_length.y};
     return labels::place_on_best_try(
-        figure, [&](int) { return figure_ground(o_shown, values); }, tries,
+        figure, [&] { return figure_ground(o_shown, values); }, tries,
         [&] { return names_to_place(names_shown(o_shown)); }, names_memory());
 }
 
