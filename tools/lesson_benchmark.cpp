@@ -993,10 +993,11 @@ void print_case_aims(const std::vector<MovedResult>& moves, const std::vector<Dr
             continue;
         }
         const Spread& fresh = m.times.to_new;
-        std::printf("  %s %s, a move to a place not yet visited: %.3f ms on average   (aim: under %.1f ms: %s)\n",
+        std::printf("  %s %s, headless, a move to a place not yet visited: %.3f ms on average   (aim: under %.1f ms: "
+                    "%s)\n",
                     m.program.c_str(), m.name.c_str(), fresh.mean, aim_move_to_new_mean_ms,
                     met(fresh.mean < aim_move_to_new_mean_ms));
-        std::printf("  %s %s, 99th percentile of those moves %.3f ms, slowest of every move %.3f ms   "
+        std::printf("  %s %s, headless, 99th percentile of those moves %.3f ms, slowest of every move %.3f ms   "
                     "(aim: no move over %.0f ms: %s)\n",
                     m.program.c_str(), m.name.c_str(), fresh.p99, m.times.every.slowest, aim_move_ms,
                     met(fresh.p99 < aim_move_ms && m.times.every.slowest < aim_move_ms));
@@ -1006,12 +1007,167 @@ void print_case_aims(const std::vector<MovedResult>& moves, const std::vector<Dr
             std::printf("  %s %s: the drill was not timed\n", d.program.c_str(), d.name.c_str());
             continue;
         }
-        std::printf("  %s %s, slowest of %zu examples: %.3f ms   (aim: every example under %.0f ms: %s)\n",
+        std::printf("  %s %s, headless, slowest of %zu examples: %.3f ms   (aim: every example under %.0f ms: %s)\n",
                     d.program.c_str(), d.name.c_str(), d.times.examples.count, d.times.examples.slowest,
                     aim_example_ms, met(d.times.examples.slowest < aim_example_ms));
         std::printf("    replay example %zu (drawn first as example %zu): lesson-headless %s --keys '%s' --png "
                     "example.png\n",
                     d.times.slowest_example, d.times.first_alike, d.program.c_str(), d.times.first_alike_keys.c_str());
+    }
+}
+
+// ------------------------------------------------------------------ the label engine's cases in the window
+
+// A learner's pace: a key every 50 ms or so, the window waiting for it as it
+// waits for a real one (its idle passes count too).
+constexpr int learner_key_gap_ms = 50;
+// What a learner meets in the window: a move (a step) under 5 ms of
+// processor time on average, and none over one frame at 60 Hz.
+constexpr double aim_window_mean_ms = 5;
+constexpr double aim_window_frame_ms = 16;
+// The drills' examples timed in the window (the first of those timed headless).
+constexpr int window_examples = 30;
+
+// Runs lesson-window over `open` then `timed`, a fresh process a run, and
+// gives for each key of `timed` the processor time from its typing to the
+// next key's (or the end), the fastest of `repeat` runs; nothing when a run
+// did not end normally.
+std::optional<std::vector<double>> window_key_times(const std::string& tool, const std::string& id,
+                                                    const std::vector<int>& open, const std::vector<int>& timed,
+                                                    int key_gap_ms, int repeat, const std::string& work) {
+    std::vector<int> keys = open;
+    keys.insert(keys.end(), timed.begin(), timed.end());
+    const std::string times_path = work + "/case-times";
+    std::vector<double> best(timed.size(), -1);
+    for (int r = 0; r < repeat; ++r) {
+        std::remove(times_path.c_str());
+        const SpawnResult run = spawn_runner(tool, {id, "--size", window_size, "--keys", runner_notation(keys),
+                                                    "--key-gap", std::to_string(key_gap_ms), "--times", times_path});
+        const std::vector<std::vector<double>> runs = read_key_times(times_path);
+        if (!run.ok || run.exit_status != 0 || runs.size() != 1 || runs[0].size() != keys.size() + 1)
+            return std::nullopt;
+        const std::vector<double>& at = runs[0];
+        for (std::size_t k = 0; k < timed.size(); ++k) {
+            const double t = std::max(0.0, at[open.size() + k + 1] - at[open.size() + k]);
+            if (best[k] < 0 || t < best[k]) best[k] = t;
+        }
+    }
+    return best;
+}
+
+// A case timed in the window, per key (a move, a step) and, for a drill,
+// per example (all its steps).
+struct WindowCase {
+    std::string program, name, what;
+    bool timed = false;
+    Spread per_key, per_example;
+};
+
+// Times the label engine's cases in the window: the moves of Tamerlo 4-1's A
+// through the crowded rows at a learner's pace (the walk the aim is set on)
+// and over every place as the headless walk goes, Peltrix 2-4's m over its
+// whole way, and the first examples of each drill; prints them and gives
+// them for the summary.
+std::vector<WindowCase> report_window_cases(const std::string& tool, const std::vector<std::string>& ids,
+                                            int examples, int repeat, const std::string& work) {
+    using namespace lesson::key_codes;
+    std::vector<WindowCase> cases;
+    auto wanted = [&](const char* program) { return std::find(ids.begin(), ids.end(), program) != ids.end(); };
+    std::printf("\nProcessor time in the window (ms; lesson-window at %s on the display, through its surface, "
+                "its scaling and its copy to the screen; the fastest of %d runs, each a fresh process):\n",
+                window_size, repeat);
+    std::printf("  %-8s %s %s %5s %8s %8s %8s %8s %8s\n", "program", padded("case", 12).c_str(),
+                padded("per", 50).c_str(), "count", "mean", "median", "90%", "99%", "slowest");
+    auto print = [](const WindowCase& c, const char* per, const Spread& s) {
+        std::printf("  %-8s %s %s %5zu %8.3f %8.3f %8.3f %8.3f %8.3f\n", c.program.c_str(),
+                    padded(c.name, 12).c_str(), padded(per, 50).c_str(), s.count, s.mean, s.median, s.p90, s.p99,
+                    s.slowest);
+        std::fflush(stdout);
+    };
+    // The moved figures: the crowded walk of A, a key every 50 ms, then the
+    // headless walks (every place of A, m's whole way) at the same pace for
+    // m and with no pause for A's 1,500 moves.
+    std::vector<int> crowded;
+    for (const auto& [key, n] : std::initializer_list<std::pair<int, int>>{
+             {down, 12}, {right, 8}, {left, 20}, {down, 3}, {right, 24}, {up, 6}})
+        append(crowded, arrows(key, n));
+    struct MovedCase {
+        const char* program;
+        const char* name;
+        const char* what;
+        std::string to_page;
+        std::vector<int> walk;
+        int gap;
+    };
+    std::vector<MovedCase> moved = {{"tamerlo", "4-1 A", "move through the crowded rows, a key every 50 ms",
+                                     "4\r1\rk", crowded, learner_key_gap_ms}};
+    for (const MovedFigure& f : moved_figures()) {
+        const bool a = std::string(f.name) == "4-1 A";
+        moved.push_back({f.program, f.name, a ? "move over every place, each key as the window waits" : "move, a key every 50 ms",
+                         f.to_page, f.walk, a ? 0 : learner_key_gap_ms});
+    }
+    for (const MovedCase& m : moved) {
+        if (!wanted(m.program)) continue;
+        WindowCase c{m.program, m.name, m.what, false, {}, {}};
+        const std::optional<std::vector<double>> t =
+            window_key_times(tool, m.program, page_keys(m.to_page), m.walk, m.gap, repeat, work);
+        if (t) c.timed = true, c.per_key = spread_of(*t);
+        cases.push_back(c);
+        if (t)
+            print(c, m.what, c.per_key);
+        else
+            std::printf("  %-8s %s not timed: a window run did not end normally\n", m.program,
+                        padded(m.name, 12).c_str());
+    }
+    // The drills: their first examples, each key as soon as the window waits
+    // for it, as the headless timing types them.
+    for (const Drill& drill : drills()) {
+        if (!wanted(drill.program)) continue;
+        const lesson::ProgramSettings* program = lesson::find_program(drill.program);
+        const std::optional<DrillWalk> walk = finish_drill_walk(
+            start_drill_walk(program, drill, std::min(examples, window_examples)));
+        WindowCase c{drill.program, drill.name, "example", false, {}, {}};
+        std::optional<std::vector<double>> t;
+        if (walk) t = window_key_times(tool, drill.program, page_keys(drill.to_page), walk->answers, 0, repeat, work);
+        if (!t) {
+            cases.push_back(c);
+            std::printf("  %-8s %s not timed: a window run did not end normally\n", drill.program,
+                        padded(drill.name, 12).c_str());
+            continue;
+        }
+        std::vector<double> per_example, steps;
+        for (std::size_t e = 0; e + 1 < walk->bounds.size(); e += 2) {
+            double total = 0;
+            for (std::size_t i = walk->bounds[e]; i < walk->bounds[e + 1]; ++i) {
+                total += (*t)[i];
+                steps.push_back((*t)[i]);
+            }
+            per_example.push_back(total);
+        }
+        c.timed = true;
+        c.per_example = spread_of(per_example);
+        c.per_key = spread_of(steps);
+        cases.push_back(c);
+        print(c, "example (all its steps, each key as the window waits)", c.per_example);
+        print(c, "step of an example", c.per_key);
+        std::fflush(stdout);
+    }
+    return cases;
+}
+
+// The summary's lines for the cases timed in the window, each with its aims.
+void print_window_aims(const std::vector<WindowCase>& cases) {
+    for (const WindowCase& c : cases) {
+        if (!c.timed) {
+            std::printf("  %s %s, in the window: not timed\n", c.program.c_str(), c.name.c_str());
+            continue;
+        }
+        const std::string per = c.what == "example" ? "a step of an example" : "a " + c.what;
+        std::printf("  %s %s, in the window, %s: %.3f ms on average, slowest %.3f ms   (aim: under %.0f ms on "
+                    "average: %s; none over %.0f ms: %s)\n",
+                    c.program.c_str(), c.name.c_str(), per.c_str(), c.per_key.mean, c.per_key.slowest,
+                    aim_window_mean_ms, met(c.per_key.mean < aim_window_mean_ms), aim_window_frame_ms,
+                    met(c.per_key.slowest < aim_window_frame_ms));
     }
 }
 
@@ -1028,9 +1184,12 @@ int usage() {
         "X server (Xvfb) of its own when none is given; --no-window leaves it out.\n"
         "It also times the label engine's cases, headless: each move of the figures\n"
         "the arrow keys move (Tamerlo 4-1's A, Peltrix 2-4's m), and each example\n"
-        "of Tamerlo's drills that draw a random triangle (1-1, 1-5, 1-6).\n"
-        "--examples: examples a drill (default 200). --moves-only times those\n"
-        "cases alone, the moves and the drills, and weighs them against their aims.\n",
+        "of Tamerlo's drills that draw a random triangle (1-1, 1-5, 1-6); and in the\n"
+        "window: A's moves through the crowded rows and over every place, m's\n"
+        "moves, and the drills' first examples step by step.\n"
+        "--examples: examples a drill (default 200; the window times the first 30).\n"
+        "--moves-only times those cases alone, the moves and the drills, and weighs\n"
+        "them against their aims.\n",
         stderr);
     return 2;
 }
@@ -1054,7 +1213,6 @@ int main(int argc, char** argv) {
             with_window = false;
         } else if (a == "--moves-only") {
             moves_only = true;
-            with_window = false;
         } else if (a.rfind("--", 0) == 0) {
             return usage();
         } else if (!lesson::find_program(a)) {
@@ -1072,15 +1230,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lesson-benchmark: no headless runner at %s (--runner PATH)\n",
                      runner.c_str());
         return 2;
-    }
-    if (moves_only) {
-        const std::vector<MovedResult> moves = report_moves(ids, repeat);
-        const std::vector<DrillResult> drilled = report_drills(ids, examples, repeat);
-        if (!moves.empty() || !drilled.empty()) {
-            std::printf("\nSummary of the label engine's cases:\n");
-            print_case_aims(moves, drilled);
-        }
-        return 0;
     }
     char work_template[] = "/tmp/lesson-benchmark-XXXXXX";
     if (!mkdtemp(work_template)) return 1;
@@ -1104,6 +1253,24 @@ int main(int argc, char** argv) {
             notes.push_back("the window was not measured: no display and no Xvfb");
             with_window = false;
         }
+    }
+
+    if (moves_only) {
+        const std::vector<MovedResult> moves = report_moves(ids, repeat);
+        const std::vector<DrillResult> drilled = report_drills(ids, examples, repeat);
+        std::vector<WindowCase> in_window;
+        if (with_window) in_window = report_window_cases(window_tool, ids, examples, repeat, work);
+        if (!moves.empty() || !drilled.empty() || !in_window.empty()) {
+            std::printf("\nSummary of the label engine's cases:\n");
+            print_case_aims(moves, drilled);
+            print_window_aims(in_window);
+        }
+        for (const std::string& n : notes) std::printf("  note: %s\n", n.c_str());
+        std::remove((work + "/case-times").c_str());
+        virtual_display.stop();
+        std::remove((work + "/xvfb.log").c_str());
+        rmdir(work.c_str());
+        return 0;
     }
 
     // ---- start-up: the runner started afresh, up to the first menu frame.
@@ -1242,6 +1409,8 @@ int main(int argc, char** argv) {
 
     const std::vector<MovedResult> moves = report_moves(ids, repeat);
     const std::vector<DrillResult> drilled = report_drills(ids, examples, repeat);
+    std::vector<WindowCase> in_window;
+    if (with_window) in_window = report_window_cases(window_tool, ids, examples, repeat, work);
 
     // ---- summary against the aims.
     const PageTiming* slowest_page = nullptr;
@@ -1312,8 +1481,10 @@ int main(int argc, char** argv) {
                     window_peak_program.c_str(), window_peak_kb / 1024.0,
                     window_peak_kb < 80 * 1024 ? "met" : "NOT met");
     print_case_aims(moves, drilled);
+    print_window_aims(in_window);
     for (const std::string& n : notes) std::printf("  note: %s\n", n.c_str());
 
+    std::remove((work + "/case-times").c_str());
     std::remove((work + "/trace").c_str());
     std::remove((work + "/tour").c_str());
     std::remove((work + "/window-times").c_str());
