@@ -7,7 +7,8 @@
 // 2 x 2 surface pixels: an edge pixel shows how much of it the drawing
 // covers, so slanted lines, circles and letters have smooth edges while the
 // drawing itself stays exact (an erase drawn over in the page's colour
-// leaves no trace). A step reduces and copies only the places it drew. On a
+// leaves no trace). A step reduces and copies only the places it drew, once
+// it waits for its next key (a long one shows its progress every frame). On a
 // screen of more than two window pixels per page pixel the surface has the
 // picture's own size and is copied. A resized window takes a new surface at
 // once, on which the page is drawn again. The window's own pixel buffer is
