@@ -107,7 +107,7 @@ bool set_runs(const Runs& runs, std::uint32_t pixel, int dx = 0, int dy = 0) {
         }
         if (from >= to) continue;
         std::uint32_t* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-        for (int x = from; x < to; ++x) row[x] = pixel;
+        std::fill(row + from, row + to, pixel);
     }
     x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, width_px), y1 = std::min(y1, height_px);
     if (x0 < x1 && y0 < y1) cairo_surface_mark_dirty_rectangle(surface, x0, y0, x1 - x0, y1 - y0);

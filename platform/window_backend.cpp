@@ -46,11 +46,12 @@ constexpr Uint64 present_interval_ms = 16;  // at least 60 pictures a second whi
 // The number field's cursor is on for a quarter second and off for one:
 // two blinks a second, whatever the polling rate.
 constexpr Uint64 cursor_half_period_ms = 250;
-// A key wait sleeps on the event queue (a key wakes it at once): briefly
-// while the learner types, longer once no key has come for a while.
-constexpr int key_wait_ms = 10;
-constexpr Uint64 quiet_key_wait_ms = 100;  // a quiet wait still wakes for the next cursor blink
-constexpr Uint64 quiet_after_ms = 1000;
+// A key wait sleeps on the event queue: a key, or anything else the display
+// sends, wakes it at once, so it sleeps until the next cursor blink, and at
+// most this long. Each wake-up costs the process a pass through the display
+// and the system: waking every few milliseconds while a learner types cost a
+// moving figure as much as a tenth of its move.
+constexpr Uint64 key_wait_ms = 100;
 constexpr int idle_wait_ms = 50;
 
 // Where the picture lies in a window of `width` x `height` pixels (the
@@ -163,16 +164,15 @@ public:
         // window's events, so a key loop asks the display once per pass.
         if (keys_.empty()) {
             // Nothing waiting: show what was drawn (at most 60 times a
-            // second) and sleep briefly on the queue, so that a key loop does
-            // not burn a core.
+            // second) and sleep on the queue, so that a key loop does not
+            // burn a core.
             if ((surface_changed() && SDL_GetTicks64() - last_present_ >= present_interval_ms) ||
                 repaint_ || relayout_)
                 present();
             SDL_Event event;
             const Uint64 now = SDL_GetTicks64();
-            const bool quiet = now - last_activity_ >= quiet_after_ms;
             const Uint64 next_blink = cursor_half_period_ms - now % cursor_half_period_ms + 1;
-            const int wait = quiet ? static_cast<int>(std::min(quiet_key_wait_ms, next_blink)) : key_wait_ms;
+            const int wait = static_cast<int>(std::min(key_wait_ms, next_blink));
             if (SDL_WaitEventTimeout(&event, wait)) {
                 handle(event);
                 take_queued();
@@ -181,7 +181,7 @@ public:
             if (repaint_ || relayout_) present();
         }
         if (keys_.empty()) return -1;
-        last_activity_ = step_began_ = SDL_GetTicks64();
+        step_began_ = SDL_GetTicks64();
         int code = keys_.front();
         keys_.pop_front();
         return code;
@@ -478,7 +478,6 @@ private:
     std::uint32_t flat_row_value_ = 0;
     Uint64 last_pump_ = 0;
     Uint64 last_present_ = 0;
-    Uint64 last_activity_ = 0;  // when the last key arrived
 protected:
     Uint64 step_began_ = 0;     // when the program last took a key: the step it draws began
 private:
