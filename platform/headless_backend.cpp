@@ -2,6 +2,7 @@
 // window; keys come from a script, the clock is fixed, and the run leaves a
 // trace of what was drawn and a picture of the surface.
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <deque>
 #include <string>
@@ -76,7 +77,8 @@ int run_headless(void (*entry)(), const HeadlessOptions& options) {
         } else {
             std::FILE* file = std::fopen(options.trace_path.c_str(), "w");
             if (!file) {
-                std::fprintf(stderr, "cannot write the trace to %s\n", options.trace_path.c_str());
+                std::fprintf(stderr, "%s: cannot write the trace to %s\n", program_invocation_short_name,
+                             options.trace_path.c_str());
                 return 2;
             }
             open_trace(file, true);
@@ -90,7 +92,8 @@ int run_headless(void (*entry)(), const HeadlessOptions& options) {
     close_trace();
     int status = trapped ? 3 : 0;
     if (!options.png_path.empty() && !write_surface_png(options.png_path)) {
-        std::fprintf(stderr, "cannot write the picture to %s\n", options.png_path.c_str());
+        std::fprintf(stderr, "%s: cannot write the picture to %s\n", program_invocation_short_name,
+                     options.png_path.c_str());
         status = 2;
     }
     state.backend.reset();

@@ -7,6 +7,9 @@
 //   window-client wait PID SECONDS    print the id of PID's window once it is shown
 //   window-client keys WINDOW KEYS    type keys ("1{enter}", as the headless runner reads them)
 //   window-client picture WINDOW      print a checksum of the window's pixels
+//   window-client pictures WINDOW MS  print the checksums of every picture the
+//                                     window showed over MS milliseconds, read
+//                                     one after another, each once, in order
 //   window-client close WINDOW        send the window-close request; print when it
 //                                     went, in microseconds since the epoch
 #include <X11/Xatom.h>
@@ -17,9 +20,11 @@
 #include <sys/time.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,7 +33,8 @@ namespace {
 
 int usage() {
     std::fputs(
-        "usage: window-client display | wait PID SECONDS | keys WINDOW KEYS | picture WINDOW | close WINDOW\n",
+        "usage: window-client display | wait PID SECONDS | keys WINDOW KEYS | picture WINDOW |\n"
+        "                     pictures WINDOW MS | close WINDOW\n",
         stderr);
     return 2;
 }
@@ -147,24 +153,62 @@ int type_keys(Display* display, Window window, const std::string& keys) {
     return 0;
 }
 
-int picture(Display* display, Window window) {
+// A checksum of the window's pixels (FNV-1a): equal pictures, equal sums.
+bool picture_sum(Display* display, Window window, unsigned long long& sum) {
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes)) return 1;
+    if (!XGetWindowAttributes(display, window, &attributes)) return false;
     XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(attributes.width),
                               static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
     if (!image) {
         std::fputs("window-client: cannot read the window's pixels\n", stderr);
-        return 1;
+        return false;
     }
-    // FNV-1a over the pixels: equal pictures, equal sums.
-    unsigned long long sum = 1469598103934665603ULL;
-    for (int y = 0; y < image->height; ++y)
+    sum = 1469598103934665603ULL;
+    // The common layout, 32 bits a pixel, read straight from the rows: a
+    // picture is read in a few milliseconds, so that a wait for the window
+    // to show its pictures reads many of them.
+    const bool whole_words = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
+    for (int y = 0; y < image->height; ++y) {
+        const auto* row = reinterpret_cast<const unsigned char*>(image->data) +
+                          static_cast<std::ptrdiff_t>(y) * image->bytes_per_line;
         for (int x = 0; x < image->width; ++x) {
-            sum ^= XGetPixel(image, x, y) & 0xFFFFFF;
+            unsigned long pixel;
+            if (whole_words) {
+                std::uint32_t word;
+                std::memcpy(&word, row + 4 * x, 4);
+                pixel = word;
+            } else {
+                pixel = XGetPixel(image, x, y);
+            }
+            sum ^= pixel & 0xFFFFFF;
             sum *= 1099511628211ULL;
         }
-    std::printf("%016llx\n", sum);
+    }
     XDestroyImage(image);
+    return true;
+}
+
+int picture(Display* display, Window window) {
+    unsigned long long sum = 0;
+    if (!picture_sum(display, window, sum)) return 1;
+    std::printf("%016llx\n", sum);
+    return 0;
+}
+
+// The window's pictures over `ms` milliseconds, read one after another with
+// a short pause between them (the program shares the server with this
+// client), each printed once in the order of their sums: a blinking
+// cursor shows both its phases among them when `ms` passes its period.
+int pictures(Display* display, Window window, double ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(ms);
+    std::set<unsigned long long> shown;
+    do {
+        unsigned long long sum = 0;
+        if (!picture_sum(display, window, sum)) return 1;
+        shown.insert(sum);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < end);
+    for (unsigned long long sum : shown) std::printf("%016llx\n", sum);
     return 0;
 }
 
@@ -209,6 +253,8 @@ int main(int argc, char** argv) {
         status = type_keys(display, std::strtoul(argv[2], nullptr, 0), argv[3]);
     } else if (command == "picture" && argc == 3) {
         status = picture(display, std::strtoul(argv[2], nullptr, 0));
+    } else if (command == "pictures" && argc == 4) {
+        status = pictures(display, std::strtoul(argv[2], nullptr, 0), std::atof(argv[3]));
     } else if (command == "close" && argc == 3) {
         status = close_window(display, std::strtoul(argv[2], nullptr, 0));
     } else {

@@ -138,9 +138,13 @@ fail() {
 source "$(dirname "$0")/xvfb_display.sh"
 start_xvfb 1280x800x24 "$client"
 
-# Starts programs/$1, gives its window the keyboard and waits until it has
-# drawn its first page; leaves its pictures in `shown`.
+# Starts programs/$1 and gives its window the keyboard; with an input method,
+# waits until the input method has taken the window's focus (the keys would
+# go to it from then on); then waits until the program rests at its first
+# page: showing `$2` where given (its pictures from an earlier start), else
+# settled. Leaves its pictures in `shown`.
 start_program() {
+  local known=${2:-}
   "$programs/$1" >"$work/program.log" 2>&1 &
   pid=$!
   if ! window=$("$client" wait "$pid" 30); then
@@ -164,7 +168,17 @@ start_program() {
       exit 1
     fi
   fi
-  shown=$(settled_pictures)
+  if [ -n "${input_method_running:-}" ]; then
+    programs_met=$((programs_met + 1))
+    # A program that never meets the input method fails at the end.
+    wait_for_calls FocusIn "$programs_met" 10 || echo "the input method has not taken the window's focus"
+  fi
+  if [ -n "$known" ]; then
+    shows "$known" || fail "$1 does not show its first page as it did before"
+    shown=$after
+  else
+    shown=$(settled_pictures)
+  fi
 }
 
 stop_program() {
@@ -173,48 +187,101 @@ stop_program() {
   pid=""
 }
 
-# The pictures the window shows over some 0.7 s, one checksum a line: the
-# number field's cursor blinks at two a second, so both of its phases are
-# among them.
+# The pictures the window shows over 0.6 s, one checksum a line, each once:
+# the number field's cursor blinks at two a second, so both of its phases
+# are among them.
 pictures() {
-  for _ in 1 2 3 4 5 6; do
-    "$client" picture "$window"
-    sleep 0.1
-  done | sort -u
+  "$client" pictures "$window" 600
 }
 
-# The pictures once the window has finished drawing: the same twice running,
-# and other than `before` where given (the pictures before keys that change
-# them: a busy machine may keep the program from the keys for a while).
+# The processor time the program's threads have used or waited for since
+# they started, in microseconds, in `wanted`: while the program draws it
+# grows as fast as the clock, also where a busy machine keeps it waiting for
+# a core; while it waits for a key it hardly grows (a cursor blink, a look
+# at the keyboard). Read without starting a process, which a busy machine
+# makes slow.
+wanted_time() {
+  local task ran waited rest total=0
+  for task in /proc/"$pid"/task/*/schedstat; do
+    read -r ran waited rest 2>/dev/null <"$task" && total=$((total + ran + waited))
+  done
+  wanted=$((total / 1000))
+}
+
+# The pictures once the program has come to rest: the window showed the same
+# pictures over two periods of the cursor running, other than `before` where
+# given (the pictures before keys that change them), and over the second the
+# program wanted a core for less than a quarter of the time. A program that
+# does not come to rest within 30 s leaves the pictures it showed last.
 settled_pictures() {
-  local before=${1:-} last="" now
-  for _ in $(seq 30); do
+  local before=${1:-} last="" now wanted started ended wanted_before
+  local deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    wanted_time
+    wanted_before=$wanted
+    started=${EPOCHREALTIME/./}
     now=$(pictures)
-    [ "$now" = "$last" ] && [ "$now" != "$before" ] && break
+    wanted_time
+    ended=${EPOCHREALTIME/./}
+    [ "$now" = "$last" ] && [ "$now" != "$before" ] &&
+      [ $((4 * (wanted - wanted_before))) -lt $((ended - started)) ] && break
     last=$now
   done
   echo "$now"
 }
 
+# Waits until the window shows `expected` pictures (up to 20 s: a busy
+# machine may keep the program from its keys for a while), or until the
+# input method has been given a key, which fails the check whatever the
+# window shows; leaves the last pictures in `after`.
+shows() {
+  local expected=$1 deadline=$((SECONDS + 20))
+  after=$(pictures)
+  while [ "$after" != "$expected" ] && [ "$SECONDS" -lt "$deadline" ] && ! keys_given; do
+    after=$(pictures)
+  done
+  [ "$after" = "$expected" ]
+}
+
+# How many keys the input method has been given; whether it has been given
+# one since the check began.
+keys_to_input_method() {
+  if [ -n "${input_method_running:-}" ]; then
+    grep -c 'member=ProcessKeyEvent$' "$work/input_method_calls.log"
+  else
+    echo 0
+  fi
+}
+keys_given() { [ "$(keys_to_input_method)" -gt "$keys_before_check" ]; }
+keys_before_check=0
+
+# Waits until the input method's log of calls holds `count` calls of
+# `member` (up to `seconds`).
+wait_for_calls() {
+  local member=$1 count=$2 deadline=$((SECONDS + $3))
+  until [ "$(grep -c "member=$member\$" "$work/input_method_calls.log")" -ge "$count" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.02
+  done
+}
+
 # After the keys (xdotool's words: "type TEXT", "key NAME...") the window of
-# the program shows `expected` pictures; on a busy machine it may take a
-# while. Keys typed while a page is still drawn wait their turn.
+# the program shows `expected` pictures. Keys typed while a page is still
+# drawn wait their turn, as a learner's do.
 check_keys() {
-  local what=$1 program=$2 expected=$3
-  shift 3
-  start_program "$program"
-  local before=$shown after=""
+  local what=$1 program=$2 expected=$3 start=$4
+  shift 4
+  keys_before_check=$(keys_to_input_method)
+  start_program "$program" "$start"
+  local before=$shown
   for words in "$@"; do
     # shellcheck disable=SC2086
     xdotool $words
-    sleep 0.3
   done
-  for _ in $(seq 15); do
-    after=$(pictures)
-    [ "$after" = "$expected" ] && break
-  done
-  if [ "$after" = "$expected" ]; then
+  if shows "$expected"; then
     echo "ok    $what"
+  elif keys_given; then
+    fail "$what: the keys went to the input method"
   elif [ "$after" = "$before" ]; then
     fail "$what: the window's picture did not change"
   else
@@ -225,6 +292,7 @@ check_keys() {
 
 # What "2", Enter show: item 2's bar of choices, its cursor blinking.
 start_program hestira
+hestira_menu=$shown
 xdotool key 2 Return
 item_2=$(settled_pictures "$shown")
 stop_program
@@ -232,29 +300,21 @@ stop_program
 if [ "$mode" = plain ]; then
   # xdotool binds "２" to a spare key only while it types it: the delay gives
   # a busy program time to look the key up before the binding is taken back.
-  check_keys 'full-width "２" and Enter open item 2' hestira "$item_2" "type --delay 800 ２" "key Return"
-  check_keys "the keypad's 2 and Enter with Num Lock open item 2" hestira "$item_2" \
+  check_keys 'full-width "２" and Enter open item 2' hestira "$item_2" "$hestira_menu" \
+    "type --delay 800 ２" "key Return"
+  check_keys "the keypad's 2 and Enter with Num Lock open item 2" hestira "$item_2" "$hestira_menu" \
     "key Num_Lock" "key KP_2 KP_Enter" "key Num_Lock"
 else
   # What a letter does at section 1, page 1's step pause.
-  start_program hestira
-  xdotool key 1 Return
-  sleep 0.3
-  xdotool key 1 Return
-  sleep 0.3
-  xdotool key x
+  start_program hestira "$hestira_menu"
+  xdotool key 1 Return 1 Return x
   step_2=$(settled_pictures "$shown")
   stop_program
 
   # Where the arrow keys move Mondrec's triangle.
   start_program mondrec
-  xdotool key 1 Return
-  sleep 0.3
-  xdotool key 1 Return
-  sleep 0.3
-  xdotool key x
-  sleep 0.3
-  xdotool key Right Right Up
+  mondrec_menu=$shown
+  xdotool key 1 Return 1 Return x Right Right Up
   moved=$(settled_pictures "$shown")
   stop_program
 
@@ -271,7 +331,8 @@ else
       sleep 0.1
     done
     bus=(--address "$(ibus address)")
-    calls="interface='org.freedesktop.IBus.InputContext'"
+    send=(--bus="$(ibus address)")
+    interface=org.freedesktop.IBus.InputContext
   else
     fcitx5 -d --disable=wayland,kimpanel,notificationitem,classicui >"$work/input_method.log" 2>&1
     for _ in $(seq 100); do
@@ -279,7 +340,8 @@ else
       sleep 0.1
     done
     bus=(--session)
-    calls="interface='org.fcitx.Fcitx.InputContext1'"
+    send=(--session)
+    interface=org.fcitx.Fcitx.InputContext1
     export XMODIFIERS=@im=fcitx
   fi
   if [ -z "${input_method_running:-}" ]; then
@@ -287,14 +349,26 @@ else
     cat "$work/input_method.log"
     exit 1
   fi
-  dbus-monitor "${bus[@]}" "$calls" >"$work/input_method_calls.log" 2>&1 &
+  dbus-monitor "${bus[@]}" "interface='$interface'" >"$work/input_method_calls.log" 2>&1 &
   monitor=$!
-  sleep 0.2
+  # The monitor records once it has seen a signal of the interface it
+  # watches: one is sent again and again until it has.
+  deadline=$((SECONDS + 10))
+  until grep -q 'member=MonitorReady$' "$work/input_method_calls.log" || [ "$SECONDS" -ge "$deadline" ]; do
+    dbus-send "${send[@]}" --type=signal /window_typing "$interface.MonitorReady"
+    sleep 0.02
+  done
+  if ! grep -q 'member=MonitorReady$' "$work/input_method_calls.log"; then
+    echo "FAIL: dbus-monitor did not start"
+    cat "$work/input_method_calls.log"
+    exit 1
+  fi
+  programs_met=0
 
-  check_keys '"2" and Enter in kana mode open item 2' hestira "$item_2" "key 2" "key Return"
-  check_keys "a letter in kana mode ends a step pause" hestira "$step_2" \
+  check_keys '"2" and Enter in kana mode open item 2' hestira "$item_2" "$hestira_menu" "key 2" "key Return"
+  check_keys "a letter in kana mode ends a step pause" hestira "$step_2" "$hestira_menu" \
     "key 1 Return" "key 1 Return" "key x"
-  check_keys "the arrow keys in kana mode move the triangle" mondrec "$moved" \
+  check_keys "the arrow keys in kana mode move the triangle" mondrec "$moved" "$mondrec_menu" \
     "key 1 Return" "key 1 Return" "key x" "key Right Right Up"
 
   kill "$monitor" 2>/dev/null

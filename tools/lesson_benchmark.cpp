@@ -57,6 +57,7 @@
 #include <vector>
 
 #include "programs/program_table.h"
+#include "tools/option_checks.h"
 #include "tools/page_walk.h"
 
 extern char** environ;
@@ -1201,23 +1202,43 @@ int main(int argc, char** argv) {
     int repeat = 3, examples = 200;
     std::string runner_given;
     bool with_window = true, moves_only = false;
+    // Each option's value is checked as it is read: one line naming the
+    // option, status 2, before anything is measured. The most runs a
+    // measurement and examples a drill: far beyond any measurement, and
+    // within the window's runs (lesson-window --runs takes repeat + 1).
+    constexpr long most_repeats = 1000, most_examples = 100000;
+    auto refuse = [](const std::string& why) {
+        std::fprintf(stderr, "lesson-benchmark: %s\n", why.c_str());
+        return 2;
+    };
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--repeat" && i + 1 < argc) {
-            repeat = std::max(1, std::atoi(argv[++i]));
-        } else if (a == "--examples" && i + 1 < argc) {
-            examples = std::max(1, std::atoi(argv[++i]));
-        } else if (a == "--runner" && i + 1 < argc) {
+        const bool takes_value = a == "--repeat" || a == "--examples" || a == "--runner";
+        if (takes_value && i + 1 >= argc) return refuse(a + " needs a value");
+        long number = 0;
+        if (a == "--help" || a == "-h") {
+            usage();
+            return 0;
+        } else if (a == "--repeat") {
+            const std::string value = argv[++i];
+            if (!lesson::read_whole(value, 1, most_repeats, number))
+                return refuse(lesson::whole_number_wanted(a, value, 1, most_repeats));
+            repeat = static_cast<int>(number);
+        } else if (a == "--examples") {
+            const std::string value = argv[++i];
+            if (!lesson::read_whole(value, 1, most_examples, number))
+                return refuse(lesson::whole_number_wanted(a, value, 1, most_examples));
+            examples = static_cast<int>(number);
+        } else if (a == "--runner") {
             runner_given = argv[++i];
         } else if (a == "--no-window") {
             with_window = false;
         } else if (a == "--moves-only") {
             moves_only = true;
         } else if (a.rfind("--", 0) == 0) {
-            return usage();
+            return refuse("unknown option " + a);
         } else if (!lesson::find_program(a)) {
-            std::fprintf(stderr, "lesson-benchmark: unknown program %s\n", a.c_str());
-            return 2;
+            return refuse("unknown program " + a);
         } else {
             ids.push_back(a);
         }

@@ -1,15 +1,21 @@
 // lesson-headless: runs one program of the series without a window, typing
 // scripted keys, and writes a trace of everything drawn and a picture of the
 // surface. Used by the tests and by anyone who wants to see a page.
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "programs/program_table.h"
 #include "tools/key_notation.h"
+#include "tools/option_checks.h"
 
 namespace {
 
@@ -25,9 +31,12 @@ const char* const usage_text =
     "                       keys no lesson names: {esc} {tab} {home} {end} {pgup}\n"
     "                       {pgdn} {ins} {f1} .. {f12} {other}\n"
     "  --clock HH:MM:SS     what the clock reads (default 00:00:00)\n"
-    "  --random V1,V2,...   the first values the random generator returns\n"
+    "  --random V1,V2,...   the first values the random generator returns, each\n"
+    "                       from 0 up to but not including 1 (as a single-precision\n"
+    "                       number: 0.99999999 is 1)\n"
     "  --random-keys N      then type N keys drawn at random from the digits,\n"
-    "                       - . / the special keys and the letters a-z\n"
+    "                       - . / the special keys and the letters a-z, each as\n"
+    "                       the program waits (any count up to 9223372036854775807)\n"
     "  --seed S             the seed of those random keys (default 0)\n"
     "  --png FILE           write the 1440 x 900 surface at the end\n"
     "  --scale N            draw N device pixels per logical pixel (1-4), as the\n"
@@ -38,33 +47,57 @@ const char* const usage_text =
     "Exit status: 0 after the end or the program's exit, 3 when the error trap\n"
     "was reached, 2 on a usage error.\n";
 
+// A usage error: one line naming the runner, and status 2; --help lists
+// the options.
 int usage_error(const std::string& message) {
-    std::fprintf(stderr, "lesson-headless: %s\n\n%s", message.c_str(), usage_text);
+    std::fprintf(stderr, "lesson-headless: %s\n", message.c_str());
     return 2;
 }
 
-bool parse_whole(const std::string& text, long& value) {
-    if (text.empty()) return false;
-    char* end = nullptr;
-    value = std::strtol(text.c_str(), &end, 10);
-    return *end == '\0';
-}
-
-bool parse_randoms(const std::string& text, std::vector<float>& values) {
+// The values --random sets RT_RANDOM to return, separated by commas: each a
+// draw of the generator, a number from 0 up to but not including 1 as a
+// single-precision number (1e400 reads as infinity, 0.99999999 as 1). The
+// error names the first that is not one; "" when all are.
+std::string read_draws(const std::string& text, std::vector<float>& values) {
     std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t comma = text.find(',', start);
-        std::string item = text.substr(start, comma == std::string::npos ? std::string::npos
-                                                                          : comma - start);
+    for (;;) {
+        const std::size_t comma = text.find(',', start);
+        const std::string item =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         char* end = nullptr;
-        float v = std::strtof(item.c_str(), &end);
-        if (item.empty() || *end != '\0') return false;
+        const float v = std::strtof(item.c_str(), &end);
+        if (item.empty() || *end != '\0' || !std::isfinite(v) || v < 0 || v >= 1)
+            return "--random takes numbers from 0 up to but not including 1, separated by commas, not \"" +
+                   item + "\"";
         values.push_back(v);
-        if (comma == std::string::npos) break;
+        if (comma == std::string::npos) return "";
         start = comma + 1;
     }
-    return true;
 }
+
+// The keys --random-keys types once the scripted keys have run out, drawn
+// one at a time as the program waits for the next: a count of any size
+// takes no memory, and the run starts at once.
+class RandomKeys {
+public:
+    RandomKeys(long count, long seed) : left_(count), generator_(static_cast<std::mt19937::result_type>(seed)) {
+        for (char c : std::string("0123456789-./abcdefghijklmnopqrstuvwxyz")) pool_.push_back(c);
+        for (const lesson::SpecialKey& key : lesson::special_keys) pool_.push_back(key.code);
+    }
+    // The next key, or none once the count has been typed (the run ends).
+    std::vector<int> next() {
+        if (left_ == 0) return {};
+        --left_;
+        // Plain modulo rather than a distribution: the same seed types the
+        // same keys with every standard library.
+        return {pool_[generator_() % pool_.size()]};
+    }
+
+private:
+    long left_;
+    std::mt19937 generator_;
+    std::vector<int> pool_;
+};
 
 bool valid_clock(const std::string& t) {
     if (t.size() != 8 || t[2] != ':' || t[5] != ':') return false;
@@ -73,6 +106,11 @@ bool valid_clock(const std::string& t) {
     return std::atoi(t.substr(0, 2).c_str()) < 24 && std::atoi(t.substr(3, 2).c_str()) < 60 &&
            std::atoi(t.substr(6, 2).c_str()) < 60;
 }
+
+// The options, each of which takes a value; any other is unknown, wherever
+// it stands.
+constexpr std::string_view value_options[] = {"--keys", "--clock", "--random", "--random-keys",
+                                               "--seed", "--png",   "--scale",  "--trace"};
 
 }  // namespace
 
@@ -84,7 +122,10 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    if (args.empty()) return usage_error("no program given");
+    if (args.empty()) {
+        std::fprintf(stderr, "lesson-headless: no program given\n\n%s", usage_text);
+        return 2;
+    }
 
     std::string program_id;
     lesson::HeadlessOptions options;
@@ -97,47 +138,51 @@ int main(int argc, char** argv) {
             program_id = a;
             continue;
         }
+        if (std::ranges::find(value_options, a) == std::end(value_options))
+            return usage_error("unknown option " + a);
         if (i + 1 >= args.size()) return usage_error(a + " needs a value");
         const std::string& value = args[++i];
         if (a == "--keys") {
             if (!lesson::parse_keys(value, options.keys, error)) return usage_error(error);
         } else if (a == "--clock") {
-            if (!valid_clock(value)) return usage_error("--clock takes HH:MM:SS, not " + value);
+            if (!valid_clock(value)) return usage_error("--clock takes HH:MM:SS, not \"" + value + "\"");
             options.clock = value;
         } else if (a == "--random") {
-            if (!parse_randoms(value, options.random_values))
-                return usage_error("--random takes numbers separated by commas, not " + value);
+            error = read_draws(value, options.random_values);
+            if (!error.empty()) return usage_error(error);
         } else if (a == "--random-keys") {
-            if (!parse_whole(value, random_keys) || random_keys < 0)
-                return usage_error("--random-keys takes a count, not " + value);
+            if (!lesson::read_whole(value, 0, LONG_MAX, random_keys))
+                return usage_error(lesson::whole_number_wanted(a, value, 0, LONG_MAX));
         } else if (a == "--seed") {
-            if (!parse_whole(value, seed)) return usage_error("--seed takes a whole number, not " + value);
-        } else if (a == "--png") {
-            options.png_path = value;
+            if (!lesson::read_whole(value, LONG_MIN, LONG_MAX, seed))
+                return usage_error(lesson::whole_number_wanted(a, value, LONG_MIN, LONG_MAX));
         } else if (a == "--scale") {
             long scale = 0;
-            if (!parse_whole(value, scale) || scale < 1 || scale > 4)
-                return usage_error("--scale takes 1 to 4, not " + value);
+            if (!lesson::read_whole(value, 1, 4, scale))
+                return usage_error(lesson::whole_number_wanted(a, value, 1, 4));
             options.scale = static_cast<int>(scale);
-        } else if (a == "--trace") {
-            options.trace_path = value;
-        } else {
-            return usage_error("unknown option " + a);
+        } else if (a == "--png" || a == "--trace") {
+            // Refused now rather than after the whole run: the picture is
+            // written at its end. "-" writes the trace to standard output.
+            if (value.empty()) return usage_error(a + " takes a file name, not \"\"");
+            if (a == "--trace" && value == "-") {
+                options.trace_path = value;
+                continue;
+            }
+            if (const int why = lesson::file_write_error(value))
+                return usage_error(a + ": cannot write " + value + ": " + std::strerror(why));
+            if (a == "--png")
+                options.png_path = value;
+            else
+                options.trace_path = value;
         }
     }
     if (program_id.empty()) return usage_error("no program given");
     const lesson::ProgramSettings* program = lesson::find_program(program_id);
     if (!program) return usage_error("unknown program " + program_id);
 
-    if (random_keys > 0) {
-        std::vector<int> pool;
-        for (char c : std::string("0123456789-./abcdefghijklmnopqrstuvwxyz")) pool.push_back(c);
-        for (const lesson::SpecialKey& key : lesson::special_keys) pool.push_back(key.code);
-        std::mt19937 generator(static_cast<std::mt19937::result_type>(seed));
-        // Plain modulo rather than a distribution: the same seed types the
-        // same keys with every standard library.
-        for (long k = 0; k < random_keys; ++k) options.keys.push_back(pool[generator() % pool.size()]);
-    }
+    RandomKeys random(random_keys, seed);
+    if (random_keys > 0) options.more_keys = [&random] { return random.next(); };
 
     lesson::program = program;
     return lesson::run_headless(lesson::PROGRAM_START, options);

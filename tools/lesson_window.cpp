@@ -3,13 +3,17 @@
 // window with it (processor time per key, peak memory), and the tests check
 // with it that every picture the window shows is the whole surface reduced
 // (or copied) afresh.
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "programs/program_table.h"
 #include "tools/key_notation.h"
+#include "tools/option_checks.h"
 
 namespace {
 
@@ -45,14 +49,39 @@ const char* const usage_text =
     "  --png FILE        at the end, the surface (2 x 2 samples a window pixel)\n"
     "                    as a PNG\n";
 
+// A usage error: one line naming the tool, and status 2; --help lists the
+// options.
 int usage_error(const std::string& message) {
-    std::fprintf(stderr, "lesson-window: %s\n\n%s", message.c_str(), usage_text);
+    std::fprintf(stderr, "lesson-window: %s\n", message.c_str());
     return 2;
 }
 
-bool parse_size(const std::string& text, int& width, int& height) {
-    return std::sscanf(text.c_str(), "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
+// The largest side of a window: past 2880 x 1800 a window's surface has the
+// picture's own size, and Cairo makes no surface with a longer side.
+constexpr long largest_side = 32767;
+
+// "WxH" as a window's size, each side from 1 to the largest.
+bool read_size(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    long w = 0, h = 0;
+    if (x == std::string::npos || !lesson::read_whole(std::string_view(text).substr(0, x), 1, largest_side, w) ||
+        !lesson::read_whole(std::string_view(text).substr(x + 1), 1, largest_side, h))
+        return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
+
+// The options that take a value; --check-frames takes none, and any other
+// is unknown, wherever it stands.
+constexpr std::string_view value_options[] = {"--keys",  "--runs",  "--size",          "--resize",
+                                               "--picture", "--png", "--linger",       "--times",
+                                               "--first-picture"};
+
+// The most runs of the program in one window, and the longest wait at the
+// last key (an hour): far beyond any measurement, and within an int.
+constexpr long most_runs = 10000;
+constexpr long longest_linger_ms = 3600000;
 
 }  // namespace
 
@@ -76,35 +105,46 @@ int main(int argc, char** argv) {
             script.check_frames = true;
             continue;
         }
+        if (std::ranges::find(value_options, a) == std::end(value_options))
+            return usage_error("unknown option " + a);
         if (i + 1 >= args.size()) return usage_error(a + " needs a value");
         const std::string& value = args[++i];
+        long number = 0;
         if (a == "--keys") {
             if (!lesson::parse_keys(value, script.keys, error)) return usage_error(error);
         } else if (a == "--runs") {
-            script.runs = std::atoi(value.c_str());
-            if (script.runs < 1) return usage_error("--runs takes a count, not " + value);
+            if (!lesson::read_whole(value, 1, most_runs, number))
+                return usage_error(lesson::whole_number_wanted(a, value, 1, most_runs));
+            script.runs = static_cast<int>(number);
         } else if (a == "--size") {
-            if (!parse_size(value, script.width, script.height))
-                return usage_error("--size takes WxH, not " + value);
+            if (!read_size(value, script.width, script.height))
+                return usage_error("--size takes WxH, each from 1 to " + std::to_string(largest_side) + ", not \"" +
+                                   value + "\"");
         } else if (a == "--resize") {
-            if (std::sscanf(value.c_str(), "%d:%dx%d", &script.resize_after_keys, &script.resize_width,
-                            &script.resize_height) != 3 ||
-                script.resize_after_keys < 0 || script.resize_width <= 0 || script.resize_height <= 0)
-                return usage_error("--resize takes N:WxH, not " + value);
+            const std::size_t colon = value.find(':');
+            if (colon == std::string::npos ||
+                !lesson::read_whole(std::string_view(value).substr(0, colon), 0, INT_MAX, number) ||
+                !read_size(value.substr(colon + 1), script.resize_width, script.resize_height))
+                return usage_error("--resize takes N:WxH, N from 0 to " + std::to_string(INT_MAX) +
+                                   " and each side from 1 to " + std::to_string(largest_side) + ", not \"" + value +
+                                   "\"");
+            script.resize_after_keys = static_cast<int>(number);
         } else if (a == "--picture") {
             script.picture_path = value;
         } else if (a == "--png") {
             script.surface_png_path = value;
         } else if (a == "--linger") {
-            script.linger_ms = std::atoi(value.c_str());
+            if (!lesson::read_whole(value, 0, longest_linger_ms, number))
+                return usage_error(lesson::whole_number_wanted(a, value, 0, longest_linger_ms));
+            script.linger_ms = static_cast<int>(number);
         } else if (a == "--key-gap") {
-            script.key_gap_ms = std::atoi(value.c_str());
+            if (!lesson::read_whole(value, 0, longest_linger_ms, number))
+                return usage_error(lesson::whole_number_wanted(a, value, 0, longest_linger_ms));
+            script.key_gap_ms = static_cast<int>(number);
         } else if (a == "--times") {
             times_path = value;
         } else if (a == "--first-picture") {
             first_picture_path = value;
-        } else {
-            return usage_error("unknown option " + a);
         }
     }
     if (program_id.empty()) return usage_error("no program given");

@@ -1,0 +1,280 @@
+// The tools refuse an option value they cannot use before anything runs:
+// one line on standard error naming the tool and what the option takes,
+// nothing on standard output, exit status 2, and no file left behind. One
+// row a bad input a user may type, named for what it protects. And a count
+// of random keys of any size starts at once: the keys are drawn as the run
+// goes, not gathered first.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string contents(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs `tool` with `args`, its standard output and error kept in `scratch`
+// (and taken away again). A process that asks for more memory than
+// `memory_limit` bytes (0: none) fails instead of taking the machine's: the
+// sanitizers' allocator is held to it by its own option, any other by the
+// limit of the address space.
+Outcome run_tool(const std::string& tool, const std::vector<std::string>& args, const fs::path& scratch,
+                 long memory_limit = 0) {
+    const fs::path out_path = scratch / "stdout", err_path = scratch / "stderr";
+    std::vector<std::string> words = {tool};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    if (memory_limit > 0) {
+        const std::string limit = "max_allocation_size_mb=" + std::to_string(memory_limit >> 20);
+        bool given = false;
+        for (std::string& e : environment)
+            if (e.starts_with("ASAN_OPTIONS=")) e += ":" + limit, given = true;
+        if (!given) environment.push_back("ASAN_OPTIONS=" + limit);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    Outcome outcome;
+    const pid_t pid = fork();
+    if (pid < 0) return outcome;
+    if (pid == 0) {
+        const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+#if !defined(__SANITIZE_ADDRESS__)
+        if (memory_limit > 0) {
+            const rlimit limit{static_cast<rlim_t>(memory_limit), static_cast<rlim_t>(memory_limit)};
+            setrlimit(RLIMIT_AS, &limit);
+        }
+#endif
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    outcome.out = contents(out_path);
+    outcome.err = contents(err_path);
+    fs::remove(out_path);
+    fs::remove(err_path);
+    return outcome;
+}
+
+// A folder of the test's own, empty, taken away at the end.
+class Scratch {
+public:
+    Scratch() {
+        std::string name = (fs::temp_directory_path() / "tool-options-XXXXXX").string();
+        if (mkdtemp(name.data())) path_ = name;
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        if (!path_.empty()) fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+    // What it holds (run_tool takes the tool's own output away after each run).
+    std::vector<std::string> left_behind() const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+private:
+    fs::path path_;
+};
+
+struct Refusal {
+    const char* name;               // what the row protects
+    const char* tool;               // the tool's path
+    std::vector<std::string> args;  // "@" stands for the test's scratch folder
+    const char* message;            // the one line on standard error
+    int status;
+};
+
+// A failing row names itself and its arguments.
+void PrintTo(const Refusal& row, std::ostream* out) {
+    *out << row.name << ":";
+    for (const std::string& a : row.args) *out << " '" << a << "'";
+}
+
+const char* const headless = LESSON_HEADLESS;
+
+const Refusal refusals[] = {
+    // Counts held to their range, also past what a long holds: such a count
+    // is refused, not taken as the largest long.
+    {"random_keys_past_a_long", headless, {"tamerlo", "--random-keys", "99999999999999999999"},
+     "lesson-headless: --random-keys takes a whole number from 0 to 9223372036854775807, not "
+     "\"99999999999999999999\"",
+     2},
+    {"random_keys_below_zero", headless, {"tamerlo", "--random-keys", "-1"},
+     "lesson-headless: --random-keys takes a whole number from 0 to 9223372036854775807, not \"-1\"", 2},
+    {"random_keys_with_letters_after", headless, {"tamerlo", "--random-keys", "12abc"},
+     "lesson-headless: --random-keys takes a whole number from 0 to 9223372036854775807, not \"12abc\"", 2},
+    {"seed_past_a_long", headless, {"tamerlo", "--random-keys", "10", "--seed", "99999999999999999999"},
+     "lesson-headless: --seed takes a whole number from -9223372036854775808 to 9223372036854775807, not "
+     "\"99999999999999999999\"",
+     2},
+    {"seed_below_a_long", headless, {"tamerlo", "--seed", "-99999999999999999999"},
+     "lesson-headless: --seed takes a whole number from -9223372036854775808 to 9223372036854775807, not "
+     "\"-99999999999999999999\"",
+     2},
+    {"scale_past_four", headless, {"tamerlo", "--scale", "5"},
+     "lesson-headless: --scale takes a whole number from 1 to 4, not \"5\"", 2},
+    {"scale_past_a_long", headless, {"tamerlo", "--scale", "99999999999999999999"},
+     "lesson-headless: --scale takes a whole number from 1 to 4, not \"99999999999999999999\"", 2},
+    // Draws of the random generator: finite, from 0 up to but not including 1.
+    {"draw_not_a_number", headless, {"tamerlo", "--keys", "1{enter}6{enter}kkkk", "--random", "nan,nan,nan"},
+     "lesson-headless: --random takes numbers from 0 up to but not including 1, separated by commas, not \"nan\"",
+     2},
+    {"draw_infinite", headless, {"tamerlo", "--random", "inf"},
+     "lesson-headless: --random takes numbers from 0 up to but not including 1, separated by commas, not \"inf\"",
+     2},
+    {"draw_minus_infinite", headless, {"tamerlo", "--random", "-inf"},
+     "lesson-headless: --random takes numbers from 0 up to but not including 1, separated by commas, not \"-inf\"",
+     2},
+    {"draw_past_a_float", headless, {"tamerlo", "--random", "1e400"},
+     "lesson-headless: --random takes numbers from 0 up to but not including 1, separated by commas, not \"1e400\"",
+     2},
+    {"draw_below_zero", headless, {"tamerlo", "--random", "-1"},
+     "lesson-headless: --random takes numbers from 0 up to but not including 1, separated by commas, not \"-1\"",
+     2},
+    {"draw_above_one", headless, {"tamerlo", "--random", "2"},
+     "lesson-headless: --random takes numbers from 0 up to but not including 1, separated by commas, not \"2\"",
+     2},
+    {"draw_of_one", headless, {"tamerlo", "--random", "1"},
+     "lesson-headless: --random takes numbers from 0 up to but not including 1, separated by commas, not \"1\"",
+     2},
+    {"draw_that_rounds_to_one", headless, {"tamerlo", "--random", "0.99999999"},
+     "lesson-headless: --random takes numbers from 0 up to but not including 1, separated by commas, not "
+     "\"0.99999999\"",
+     2},
+    {"draw_after_good_ones", headless, {"tamerlo", "--random", "0,0.5,nan"},
+     "lesson-headless: --random takes numbers from 0 up to but not including 1, separated by commas, not \"nan\"",
+     2},
+    // Files: named, and writable, before the run rather than after it.
+    {"picture_without_a_name", headless, {"tamerlo", "--png", ""},
+     "lesson-headless: --png takes a file name, not \"\"", 2},
+    {"picture_in_a_missing_folder", headless, {"tamerlo", "--png", "@/missing/page.png"},
+     "lesson-headless: --png: cannot write @/missing/page.png: No such file or directory", 2},
+    {"picture_over_a_folder", headless, {"tamerlo", "--png", "@"},
+     "lesson-headless: --png: cannot write @: Is a directory", 2},
+    {"trace_without_a_name", headless, {"tamerlo", "--trace", ""},
+     "lesson-headless: --trace takes a file name, not \"\"", 2},
+    {"trace_in_a_missing_folder", headless, {"tamerlo", "--trace", "@/missing/trace"},
+     "lesson-headless: --trace: cannot write @/missing/trace: No such file or directory", 2},
+    // An unknown option is named as unknown wherever it stands.
+    {"unknown_option_last", headless, {"tamerlo", "--bogus"}, "lesson-headless: unknown option --bogus", 2},
+    {"unknown_option_first", headless, {"--bogus", "tamerlo"}, "lesson-headless: unknown option --bogus", 2},
+    {"option_without_its_value", headless, {"tamerlo", "--keys"}, "lesson-headless: --keys needs a value", 2},
+#ifdef LESSON_BENCHMARK
+    {"benchmark_repeat_zero", LESSON_BENCHMARK, {"--repeat", "0"},
+     "lesson-benchmark: --repeat takes a whole number from 1 to 1000, not \"0\"", 2},
+    {"benchmark_repeat_past_a_long", LESSON_BENCHMARK, {"--repeat", "99999999999999999999"},
+     "lesson-benchmark: --repeat takes a whole number from 1 to 1000, not \"99999999999999999999\"", 2},
+    {"benchmark_examples_past_the_most", LESSON_BENCHMARK, {"tamerlo", "--examples", "100001"},
+     "lesson-benchmark: --examples takes a whole number from 1 to 100000, not \"100001\"", 2},
+    {"benchmark_examples_with_letters_after", LESSON_BENCHMARK, {"--examples", "12abc"},
+     "lesson-benchmark: --examples takes a whole number from 1 to 100000, not \"12abc\"", 2},
+    {"benchmark_option_without_its_value", LESSON_BENCHMARK, {"--no-window", "--repeat"},
+     "lesson-benchmark: --repeat needs a value", 2},
+    {"benchmark_unknown_option", LESSON_BENCHMARK, {"tamerlo", "--bogus"},
+     "lesson-benchmark: unknown option --bogus", 2},
+#endif
+#ifdef LESSON_WINDOW
+    {"window_runs_zero", LESSON_WINDOW, {"hestira", "--runs", "0"},
+     "lesson-window: --runs takes a whole number from 1 to 10000, not \"0\"", 2},
+    {"window_runs_past_a_long", LESSON_WINDOW, {"hestira", "--runs", "99999999999999999999"},
+     "lesson-window: --runs takes a whole number from 1 to 10000, not \"99999999999999999999\"", 2},
+    {"window_linger_below_zero", LESSON_WINDOW, {"hestira", "--linger", "-1"},
+     "lesson-window: --linger takes a whole number from 0 to 3600000, not \"-1\"", 2},
+    {"window_size_past_a_long", LESSON_WINDOW, {"hestira", "--size", "99999999999999999999x1080"},
+     "lesson-window: --size takes WxH, each from 1 to 32767, not \"99999999999999999999x1080\"", 2},
+    {"window_resize_without_a_size", LESSON_WINDOW, {"hestira", "--resize", "3:"},
+     "lesson-window: --resize takes N:WxH, N from 0 to 2147483647 and each side from 1 to 32767, not \"3:\"", 2},
+    {"window_unknown_option", LESSON_WINDOW, {"hestira", "--bogus"}, "lesson-window: unknown option --bogus",
+     2},
+#endif
+};
+
+// "@" in a word stands for the scratch folder.
+std::string in_scratch(std::string word, const fs::path& scratch) {
+    for (std::size_t at = word.find('@'); at != std::string::npos; at = word.find('@', at + 1)) {
+        word.replace(at, 1, scratch.string());
+        at += scratch.string().size() - 1;
+    }
+    return word;
+}
+
+class BadOption : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(BadOption, IsRefusedInOneLineBeforeAnythingRuns) {
+    const Refusal& row = GetParam();
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    std::vector<std::string> args;
+    // The runner is asked for a trace first: a refusal after the run would
+    // leave one in the scratch folder, as would a file made to check
+    // another file's folder and not taken away.
+    if (row.tool == headless) args = {"--trace", (scratch.path() / "trace").string()};
+    for (const std::string& a : row.args) args.push_back(in_scratch(a, scratch.path()));
+
+    const Outcome outcome = run_tool(row.tool, args, scratch.path());
+    EXPECT_EQ(outcome.status, row.status);
+    EXPECT_EQ(outcome.err, in_scratch(row.message, scratch.path()) + "\n");
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(scratch.left_behind(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadOption, ::testing::ValuesIn(refusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every key of a random storm gathered before the run started: a count past
+// the memory's grew the runner until it was killed.
+TEST(RandomKeys, OfAnyCountAreDrawnAsTheRunGoes) {
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const fs::path trace = scratch.path() / "trace";
+    // Hestira's menu item 5 ends the program before the first random key.
+    const Outcome outcome =
+        run_tool(headless,
+                 {"hestira", "--keys", "5{enter}", "--random-keys", "9223372036854775807", "--trace", trace.string()},
+                 scratch.path(), 512L << 20);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    const std::string lines = contents(trace);
+    EXPECT_TRUE(lines.ends_with("\nexit\n"))
+        << "the trace ends: " << lines.substr(lines.size() - std::min<std::size_t>(lines.size(), 80));
+}
+
+}  // namespace
