@@ -219,6 +219,8 @@ const Refusal refusals[] = {
      "lesson-window: --runs takes a whole number from 1 to 10000, not \"99999999999999999999\"", 2},
     {"window_linger_below_zero", LESSON_WINDOW, {"hestira", "--linger", "-1"},
      "lesson-window: --linger takes a whole number from 0 to 3600000, not \"-1\"", 2},
+    {"window_key_gap_below_zero", LESSON_WINDOW, {"hestira", "--key-gap", "-1"},
+     "lesson-window: --key-gap takes a whole number from 0 to 3600000, not \"-1\"", 2},
     {"window_size_past_a_long", LESSON_WINDOW, {"hestira", "--size", "99999999999999999999x1080"},
      "lesson-window: --size takes WxH, each from 1 to 32767, not \"99999999999999999999x1080\"", 2},
     {"window_resize_without_a_size", LESSON_WINDOW, {"hestira", "--resize", "3:"},

@@ -76,12 +76,12 @@ bool read_size(const std::string& text, int& width, int& height) {
 // is unknown, wherever it stands.
 constexpr std::string_view value_options[] = {"--keys",  "--runs",  "--size",          "--resize",
                                                "--picture", "--png", "--linger",       "--times",
-                                               "--first-picture"};
+                                               "--first-picture", "--key-gap"};
 
 // The most runs of the program in one window, and the longest wait at the
 // last key (an hour): far beyond any measurement, and within an int.
 constexpr long most_runs = 10000;
-constexpr long longest_linger_ms = 3600000;
+constexpr long longest_linger_ms = 3600000;  // --linger and --key-gap, ms
 
 }  // namespace
 
