@@ -271,6 +271,11 @@ HeadlessRun run_case(std::function<void()> body, const CaseSettings& settings) {
     return run;
 }
 
+bool other_fonts_in_place() {
+    const char* config = std::getenv("FONTCONFIG_FILE");
+    return config && std::string(config).find("other_fonts") != std::string::npos;
+}
+
 std::vector<int> keys_of_notation(const std::string& keys) {
     std::vector<int> codes;
     std::string error;

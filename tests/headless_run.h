@@ -112,6 +112,11 @@ std::vector<int> keys_of_notation(const std::string& keys);
 // The keys in the runner's notation.
 std::string notation_of_keys(const std::vector<int>& keys);
 
+// Whether this process draws with another Japanese gothic and another serif
+// face in place of the lessons' own (tests/other_fonts/): the other-fonts
+// tests set FONTCONFIG_FILE to their configuration.
+bool other_fonts_in_place();
+
 struct HereSettings {
     std::vector<float> random;  // the first values the random generator returns
     int scale = 1;              // device pixels per logical pixel, 2 as on a fine screen

@@ -52,7 +52,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -72,6 +71,8 @@ namespace {
 using label_places::Names;
 using label_places::Spot;
 using testing::TraceEvent;
+using testing::other_fonts_in_place;
+using text_watch::short_of;
 using text_watch::TextWatch;
 
 // A's range on the page, in cells of 20 px; B, C and D stay put.
@@ -99,21 +100,6 @@ std::vector<std::pair<std::string, Spot>> named_points(Spot a) {
         points.push_back({"O", {a.x + t * (c.x - a.x), a.y + t * (c.y - a.y)}});
     }
     return points;
-}
-
-// A label closer to something than the rules ask, as the watch words it:
-// the blank px it keeps, what it keeps them from, and what it asks.
-struct Short {
-    int gap = 0, asked = 0;
-    std::string from;  // "text", "text beside it", "stroke", "dot"
-};
-
-std::optional<Short> short_of(const std::string& finding) {
-    static const std::regex form(
-        "stands (-?[0-9]+) px from the (text beside it|text|stroke|dot) .*it needs ([0-9]+)\\)");
-    std::smatch m;
-    if (!std::regex_search(finding, m, form)) return std::nullopt;
-    return Short{std::stoi(m[1]), std::stoi(m[3]), m[2]};
 }
 
 // What a band of rows records where no place by a point keeps a name as
@@ -146,13 +132,6 @@ struct Band {
     int top, bottom;  // A.y of the first and the last row
     Bounds own_fonts, other_fonts;
 };
-
-// Whether this run draws with the other fonts (the other-fonts tests set
-// FONTCONFIG_FILE to their configuration).
-bool other_fonts_in_place() {
-    const char* config = std::getenv("FONTCONFIG_FILE");
-    return config && std::string(config).find("other_fonts") != std::string::npos;
-}
 
 // A side's or a diagonal's pen covers at most this many px of a name's ink,
 // across the line: its middle line stays outside the ink.

@@ -286,13 +286,11 @@ std::vector<MovedLabelsReplay> moved_labels_replays() {
     return replays;
 }
 
-// Case `c` of the table as the watch sees the page where its keys end.
-void check_moved_label(const TextWatch& watch, const MovedLabel& c) {
+// Case `c` of the table as the watch sees the page where its keys end: it
+// stands beside what it names (or, with the table's reason, apart from it).
+void check_naming(const TextWatch& watch, const MovedLabel& c) {
     const auto inks = watch.printed_inks(c.label);
     ASSERT_FALSE(inks.empty()) << "\"" << c.label << "\" is not on the page";
-    const std::string named = "the label \"" + c.label + "\"";
-    for (const Finding& f : watch.label_findings)
-        if (f.what.find(named) != std::string::npos) ADD_FAILURE() << f.what;
     // It stands beside what it names; of several prints of the same text
     // (the 50° of two similar triangles), the one nearest to it.
     label_rules::Ink label;
@@ -311,6 +309,21 @@ void check_moved_label(const TextWatch& watch, const MovedLabel& c) {
         EXPECT_TRUE(why) << "\"" << c.label << "\" now stands beside what it names: the table's reason is stale";
         if (why) std::printf("%s: kept apart from what it names (%s): %s\n", c.name.c_str(), why->c_str(), c.unmet.c_str());
     }
+}
+
+// The findings of the watch about the label of case `c`.
+std::vector<std::string> findings_about(const TextWatch& watch, const MovedLabel& c) {
+    const std::string named = "the label \"" + c.label + "\"";
+    std::vector<std::string> about;
+    for (const Finding& f : watch.label_findings)
+        if (f.what.find(named) != std::string::npos) about.push_back(f.what);
+    return about;
+}
+
+// The same, and it reads on its own there: nothing stands closer to it than the rules ask.
+void check_moved_label(const TextWatch& watch, const MovedLabel& c) {
+    for (const std::string& f : findings_about(watch, c)) ADD_FAILURE() << f;
+    check_naming(watch, c);
 }
 
 class MovedLabels : public ::testing::TestWithParam<MovedLabelsReplay> {};
@@ -351,6 +364,76 @@ TEST_P(MovedLabels, ReadOnTheirOwn) {
 INSTANTIATE_TEST_SUITE_P(Table, MovedLabels, ::testing::ValuesIn(moved_labels_replays()),
                          [](const ::testing::TestParamInfo<MovedLabelsReplay>& info) { return info.param.name; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(MovedLabels);
+
+// Labels printed at a recorded place, a move made by hand for the lessons'
+// fonts, that the page places through the label placer from there, as it
+// places the labels it works out while it draws (framework/label_placer.h):
+// with the lessons' fonts the recorded place is clear and the label stays on
+// it. With another Japanese gothic and another serif face in place of the
+// lessons' own (tests/other_fonts/: ctest runs these cases with them too, as
+// a font update or another distribution would give them), the glyphs are of
+// other shapes and the recorded place may not be clear: printed there
+// regardless, the label touches what it was moved clear of. Each case is a
+// case of the moved-label table (label_places/), replayed to its step: the
+// label stands beside what it names, keeps its room from every text and
+// `least_gap` blank px at least from every stroke and dot (no more than a
+// dot's room from a dot).
+struct PlacedFromARecord {
+    std::string moved_label;  // the case of the moved-label table
+    // Blank px it keeps at least from a stroke, with the other fonts too:
+    // the rule's, or where no place by what it names keeps that, what the
+    // best place keeps, with why.
+    int least_gap = label_rules::stroke_gap;
+    std::string why = {};
+};
+
+void PrintTo(const PlacedFromARecord& p, std::ostream* out) { *out << p.moved_label; }
+
+std::vector<PlacedFromARecord> placed_from_records() {
+    return {
+        {"planes_q_clear_of_its_edge"},
+        {"rectangle_b_prime_clear_of_the_arcs_4a_and_4b"},
+        {"q3_angles_50_clear_of_their_sides", 2,
+         "with the other fonts \"50°\" is 71 px wide: inside the opening of the angle AED, within 80 px of E, "
+         "no place keeps 3 px from both DE and AC, drawn 8 px wide at the next step; the value stands at one "
+         "place on both steps, 2 px from them"},
+        {"bisector_ae_triangle_clear_of_its_brace"},
+    };
+}
+
+class LabelsPlacedFromARecord : public ::testing::TestWithParam<PlacedFromARecord> {};
+
+TEST_P(LabelsPlacedFromARecord, TouchNothingWhateverTheFont) {
+    const PlacedFromARecord& p = GetParam();
+    const std::vector<MovedLabel> table = moved_labels();
+    const auto found =
+        std::find_if(table.begin(), table.end(), [&p](const MovedLabel& c) { return c.name == p.moved_label; });
+    ASSERT_NE(found, table.end()) << "the moved-label table has no case \"" << p.moved_label << "\"";
+    const MovedLabel& c = *found;
+    TextWatch watch(c.program, [&c] { return c.page; }, [&c] { return c.keys; });
+    ASSERT_EQ(replay(watch, c.program, c.keys, c.random), 0);
+    // The fewest blank px it keeps from a stroke or a dot, up to the rule's.
+    int least = label_rules::stroke_gap;
+    for (const std::string& f : findings_about(watch, c)) {
+        const auto short_of = text_watch::short_of(f);
+        if (short_of && !short_of->from.starts_with("text")) least = std::min(least, short_of->gap);
+        if (!short_of || short_of->from.starts_with("text") || short_of->gap < p.least_gap) ADD_FAILURE() << f;
+    }
+    check_naming(watch, c);
+    if (p.least_gap < label_rules::stroke_gap) {
+        EXPECT_FALSE(testing::other_fonts_in_place() && least > p.least_gap)
+            << "\"" << c.label << "\" keeps " << least << " px from every stroke with the other fonts, more than the "
+            << p.least_gap << " recorded: the reason is stale (" << p.why << ")";
+    }
+    std::printf("%s: \"%s\" keeps %d px at least from every stroke and dot (up to %d)%s\n", p.moved_label.c_str(),
+                c.label.c_str(), least, label_rules::stroke_gap,
+                testing::other_fonts_in_place() ? ", with the other fonts" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Static, LabelsPlacedFromARecord, ::testing::ValuesIn(placed_from_records()),
+                         [](const ::testing::TestParamInfo<PlacedFromARecord>& info) {
+                             return info.param.moved_label;
+                         });
 
 // Peltrix's line m slid left across l: m's arc of a' (A to D) crosses l's
 // arc of a (A to B) near A. "a" and m's "a'" stand apart (a character's room

@@ -32,6 +32,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -121,6 +123,20 @@ struct Group {
 struct Finding {
     std::string what;  // the whole message
 };
+
+// A label closer to something than the rules ask, as the watch words it:
+// the blank px it keeps, what it keeps them from, and what it asks.
+struct Short {
+    int gap = 0, asked = 0;
+    std::string from;  // "text", "text beside it", "stroke", "dot"
+};
+inline std::optional<Short> short_of(const std::string& finding) {
+    static const std::regex form(
+        "stands (-?[0-9]+) px from the (text beside it|text|stroke|dot) .*it needs ([0-9]+)\\)");
+    std::smatch m;
+    if (!std::regex_search(finding, m, form)) return std::nullopt;
+    return Short{std::stoi(m[1]), std::stoi(m[3]), m[2]};
+}
 
 class TextWatch {
 public:

@@ -125,6 +125,8 @@ std::vector<MovedLabel> moved_labels_measuring_similar() {
         // B clear of the touching dots where the arcs 3a and 3b meet at it.
         {"rectangle_b_clear_of_the_arcs_3a_and_3b", "mondrec", "2-1", "2{enter}1{enter}", "B",
          point(rectangles, "B")},
+        // B' is placed from 6 px left by the label placer, which follows the font's glyphs
+        // (text_collision_test's LabelsPlacedFromARecord replays it with other fonts).
         {"rectangle_b_prime_clear_of_the_arcs_4a_and_4b", "mondrec", "2-1", "2{enter}1{enter}" + steps(1), "B'",
          point(rectangles, "B'")},
         {"pentagon_side_marks_2_clear_of_their_sides", "mondrec", "2-2", "2{enter}2{enter}" + steps(6), "②",

@@ -446,6 +446,8 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
          point(bisector, "A")},
         {"bisector_bd_dot_clear_of_its_brace", "peltrix", "3-1", "3{enter}1{enter}" + steps(3), "●",
          arc(bisector, "B", "D", 1, 20)},
+        // AE's sign is placed from 8 px left and 5 up by the label placer, which follows the font's
+        // glyphs (text_collision_test's LabelsPlacedFromARecord replays it with other fonts).
         {"bisector_ae_triangle_clear_of_its_brace", "peltrix", "3-1", "3{enter}1{enter}" + steps(5), "△",
          arc(bisector, "A", "E", -1, 20)},
         {"bisector_dac_dot_a_character_from_the_bad_dot", "peltrix", "3-1", "3{enter}1{enter}" + steps(1), "●",

@@ -162,6 +162,8 @@ std::vector<MovedLabel> moved_labels_similarity_conditions() {
          point(example_2, "E2")},
         {"example_2_3_breaks_the_arc_of_ac", "draskel", "2-3", "2{enter}3{enter}", "3",
          arc(example_2, "E", "A", {844.8f, 282.8f})},
+        // The 50% at E is placed from 13 px left and up by the label placer, which follows the
+        // font's glyphs (text_collision_test's LabelsPlacedFromARecord replays it with other fonts).
         {"q3_angles_50_clear_of_their_sides", "draskel", "2-4", "2{enter}4{enter}" + steps(1), "50%",
          angle(q3_angles, "E", "A", "D")},
         {"q3_angle_50_at_b_clear_of_side_ab", "draskel", "2-4", "2{enter}4{enter}" + steps(1), "50%",

@@ -179,6 +179,8 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
         // The parallel planes: each name inside its plane, the points' names
         // clear of their dots, of the planes' edges and of the lines.
         {"planes_r_clear_of_its_edge", "sorvane", "4-6", "4{enter}6{enter}", "R", plane(0)},
+        // Q is placed from its corner by the label placer, which follows the font's glyphs
+        // (text_collision_test's LabelsPlacedFromARecord replays it with other fonts).
         {"planes_q_clear_of_its_edge", "sorvane", "4-6", "4{enter}6{enter}", "Q", plane(200)},
         {"planes_p_inside_its_plane", "sorvane", "4-6", "4{enter}6{enter}", "P", plane(400)},
         {"planes_a_clear_of_its_dot", "sorvane", "4-6", "4{enter}6{enter}", "A", point(planes, "A")},

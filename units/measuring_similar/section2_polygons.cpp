@@ -13,9 +13,43 @@ namespace lesson::measuring_similar {
 namespace {
 
 // Every length arc of this section: labelled and dotted in colour 3.
+LengthArcLook marked_look(float dot_step) {
+    return {.side = 1, .dot_step = dot_step, .height = 20, .dot_colour = 3, .label_colour = 3};
+}
 void marked_length(int from, int to, float dot_step, const Text& label) {
-    length_arc(from, to, label,
-               {.side = 1, .dot_step = dot_step, .height = 20, .dot_colour = 3, .label_colour = 3});
+    length_arc(from, to, label, marked_look(dot_step));
+}
+
+// The second rectangle's name at its vertex B' (point 12), moved (dx, dy) px
+// off the place the polygon's label printer gives it (10 px out on the outer
+// bisector between the next vertex and the one after), as the placer finds
+// it (framework/label_placer.h): from 6 px left, as little further as it
+// must to stand clear of the rectangle's sides, of the dots that the arcs 4a
+// and 4b drawn at the next step keep beside a text (their ends and their runs
+// of touching dots, where they meet at B') and of the texts, by its point.
+VertexLabelMove placed_b_prime() {
+    constexpr float recorded_dx = -6;
+    const labels::Ink ink = labels::label_routine_ink([] {
+        set_angle_points(12, 13, 14);
+        GGX = -1;
+        SIZE1 = 10;
+        YOKO = "B'";
+        X13 = recorded_dx;
+        CCC3 = 0;
+        LABEL_AT_ANGLE();
+    });
+    labels::Ground ground;
+    const float pen = RT_GET_LINE_WIDTH();
+    RT_SET_LINE_WIDTH(5);
+    for (int k = 0; k < 4; ++k) ground.add_line(table_point(11 + k), table_point(11 + (k + 1) % 4));
+    RT_SET_LINE_WIDTH(pen);
+    ground.add_dotted_arc(length_arc_spots(11, 12, Text(), marked_look(8)).dots, false);
+    ground.add_dotted_arc(length_arc_spots(12, 13, Text(), marked_look(6)).dots, false);
+    ground.add_page_texts(0, 0, 1440, 900);
+    const labels::Belongs by_b_prime =
+        labels::names::point(table_point(12), {table_point(11), table_point(13), table_point(14)});
+    const labels::Placed placed = labels::place(ground, {ink, by_b_prime});
+    return {2, recorded_dx + static_cast<float>(placed.dx), static_cast<float>(placed.dy)};
 }
 
 // A pause between two stages of the pentagon figure, when the page asked
@@ -99,8 +133,8 @@ void POLYGON_AREA_RECTANGLES() {
     X(2) = "B'";
     X(3) = "C'";
     X(4) = "D'";
-    // B' 6 px left, clear of the touching dots where the arcs 4a and 4b meet at B'.
-    polygon_with_moved_labels(11, 4, {5, 0, 0, 10, "1"}, {{2, -6, 0}});
+    // B' placed by the placer from 6 px left, clear of the touching dots where the arcs 4a and 4b meet at B'.
+    polygon_with_moved_labels(11, 4, {5, 0, 0, 10, "1"}, {placed_b_prime()});
 
     text_at(40, 30, 0, "Q1　長方形ABCD∽長方形A'B'C'D',相似比が 3:4"_sj);
     text_at(40, 100, 0, "(1)A'B',B'C'の長さは？"_sj);

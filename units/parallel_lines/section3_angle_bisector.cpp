@@ -2,6 +2,8 @@
 // auxiliary point E on BA extended (CE ∥ AD makes △ACE isosceles), and the
 // worked answers of the exercise that uses it.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "pages.h"
 #include "table_marks.h"
@@ -61,6 +63,34 @@ void answer_figure(float dot, std::initializer_list<LengthArc> arcs) {
     draw_length_arcs(arcs);
 }
 
+// AE's "△" (the length AE = AC), moved (dx, dy) px off the place its arc
+// gives it, as the placer finds it (framework/label_placer.h): from 8 px
+// left and 5 up, as little further as it must to stand clear of the dots
+// its arc keeps beside a text (its ends and its runs of touching dots: at
+// this step the whole arc), of the figure's lines (pen 5, as the page draws
+// them) and of the texts, among them the dot of the angle AEC printed at the
+// next step, by the part AE read by its arc. The other sides' arcs stand
+// beyond its reach, and the tick AE gets later stands inside its arc.
+Spot placed_ae_sign() {
+    constexpr float recorded_dx = -8, recorded_dy = -5;
+    const LengthArcLook look{.side = -1, .dot_step = 3, .height = 20, .label_dx = recorded_dx, .label_dy = recorded_dy};
+    const LengthArcSpots arc = length_arc_spots(1, 5, "△"_sj, look);
+    const std::pair<float, float> sides[] = {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {1, 5}, {3, 5}};
+    labels::Ground ground;
+    for (const auto& [a, b] : sides) ground.add_line(table_point(a), table_point(b));
+    ground.add_dotted_arc(arc.dots, false);
+    ground.add_page_texts(0, 0, 1440, 900);
+    ground.add_text(labels::label_routine_ink([] { equal_angle_dot(5, 3, 2, 50); }));
+    // Read by AE rather than by any other side (BA, on AE's line, reads as AE).
+    std::vector<labels::names::Part> others;
+    for (const auto& [a, b] : sides)
+        if (a != 1 || b != 5) others.push_back({table_point(a), table_point(b)});
+    const labels::Placed placed = labels::place(
+        ground, {labels::text_ink(arc.label, "△"_sj),
+                 labels::names::part({table_point(1), table_point(5), arc.dots}, others, labels::length_margin, -1)});
+    return {recorded_dx + static_cast<float>(placed.dx), recorded_dy + static_cast<float>(placed.dy)};
+}
+
 }  // namespace
 
 // ①角二等分線: the figure mark by mark, the point E and its marks, then the
@@ -103,7 +133,9 @@ void ANGLE_BISECTOR_THEOREM() {
     label_at(GY5(5) - 16, t0014(5) - 48, 0, "E"_sj);
     next_step();
     RT_SET_LINE_WIDTH(5);
-    draw_length_arcs({{1, 5, "△"_sj, -1, 3, 3, 3, -8, -5}});  // 8 px left and 5 up, clear of the touching dots of its arc
+    // Placed from 8 px left and 5 up, clear of the touching dots of its arc.
+    const Spot ae_sign = placed_ae_sign();
+    draw_length_arcs({{1, 5, "△"_sj, -1, 3, 3, 3, ae_sign.x, ae_sign.y}});
     next_step();
     equal_angle_dot(5, 3, 2, 50);  // ∠AEC
     next_step();

@@ -1,6 +1,7 @@
 // ④問3 and ⑤練習問題 of "2　相似条件を使って": the worked answers of the
 // exercises, each figure drawn to the lengths and angles of the exercise.
 #include <cmath>
+#include <utility>
 
 #include "pages.h"
 #include "unit_state.h"
@@ -39,6 +40,61 @@ void point_at_small_triangle() {
     RT_SET_LINE_WIDTH(5);
 }
 
+// How far from its vertex an angle's value may stand, ink to vertex, px.
+constexpr float angle_value_reach = 80;
+
+// An angle's value belongs to the angle at vertex v between the rays towards
+// p and r while the middle of its ink stands inside the opening and its ink
+// within angle_value_reach of v; it is read by the vertex, in sight of it.
+labels::Belongs by_angle(float v, float p, float r) {
+    const Spot vertex = table_point(v), first = table_point(p), second = table_point(r);
+    const float turn = labels::cross(vertex, first, second);
+    labels::Belongs belongs(
+        [=](const labels::Ink& ink) {
+            const Spot m = ink.middle();
+            return turn != 0 && labels::cross(vertex, first, m) * turn > 0 &&
+                   labels::cross(vertex, m, second) * turn > 0 && labels::ink_within(ink, vertex, angle_value_reach);
+        },
+        labels::sight_of_point(vertex));
+    belongs.near = vertex;
+    belongs.reach = angle_value_reach;
+    return belongs;
+}
+
+// The "50%" of the angle AED in (1): 13 px left and 13 up of the place the
+// angle's mark gives it, and as little further as the placer
+// (framework/label_placer.h) must move it to stand clear of the sides AC
+// and DE, of its mark's arc and of the names, by its angle. It is printed
+// twice at that place, at the first step and again over the small
+// triangle's fill at the next, where AC is drawn 8 px wide: the ground
+// holds the strokes of both.
+Spot placed_angle_aed_value() {
+    constexpr float recorded_dx = -13, recorded_dy = -13;
+    const labels::Ink ink = labels::label_routine_ink([] {
+        set_angle_points(5, 1, 4);
+        SIZE1 = 50;
+        GGX = 1;
+        YOKO = "50%"_sj;
+        X13 = recorded_dx;
+        CCC3 = recorded_dy;
+        LABEL_AT_ANGLE();
+    });
+    labels::Ground ground;
+    const float pen = RT_GET_LINE_WIDTH();
+    // The mark's arc, 8 px inside its 50 px (one arc), laid with its sector:
+    // a value standing inside it would read as part of the mark.
+    const AngleArcLimits arc = angle_sector_limits(5, 1, 4, {.radius = 50, .side = 1});
+    RT_SET_LINE_WIDTH(5);
+    ground.add_sector(table_point(5), 42, arc.start, arc.end);
+    ground.add_line(table_point(4), table_point(5));
+    RT_SET_LINE_WIDTH(8);
+    for (const auto& [a, b] : {std::pair{1, 2}, {2, 3}, {3, 1}}) ground.add_line(table_point(a), table_point(b));
+    RT_SET_LINE_WIDTH(pen);
+    ground.add_page_texts(0, 0, 1440, 900);
+    const labels::Placed placed = labels::place(ground, {ink, by_angle(5, 1, 4)});
+    return {recorded_dx + static_cast<float>(placed.dx), recorded_dy + static_cast<float>(placed.dy)};
+}
+
 void q3_heading(const Text& part) {
     erase_page();
     text_at(91, 30, 3, "教科書P128 問3 解答"_sj);
@@ -66,6 +122,8 @@ void USING_Q3_ANSWER() {
     label_at(GY5(4) - 40, t0014(4) - 30, 0, "D"_sj);
     label_at(GY5(5) + 10, t0014(5) - 20, 0, "E"_sj);
     segment(4, 5, 0);  // at the 5 px the labelled triangle leaves
+    // Placed from 13 px left and up, clear of the sides AC and DE and of its arc.
+    const Spot aed_value = placed_angle_aed_value();
     angle_sector(5, 1, 4,
                  {.arcs = 1,
                   .radius = 50,
@@ -73,8 +131,8 @@ void USING_Q3_ANSWER() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
-                  .label_dx = -13,
-                  .label_dy = -13,  // clear of the sides AC and DE
+                  .label_dx = aed_value.x,
+                  .label_dy = aed_value.y,
                   .label = "50%"_sj});
     // "50%" at B 3 px right and down, clear of the side AB.
     angle_sector(2, 3, 1, {.radius = 50, .side = 1, .label_dx = 3, .label_dy = 3, .label = "50%"_sj});
@@ -87,8 +145,8 @@ void USING_Q3_ANSWER() {
                   .fill = 3,
                   .side = 1,
                   .label_colour = 3,
-                  .label_dx = -13,
-                  .label_dy = -13,  // again, over the fill, clear of the sides AC and DE
+                  .label_dx = aed_value.x,
+                  .label_dy = aed_value.y,  // again, over the fill, at the same place
                   .label = "50%"_sj});
     next_step();
     angle_sector(1, 2, 3,

@@ -53,8 +53,52 @@ void named_point(int k, float dx, float dy, const Text& name) {
 }
 
 // A plane's name inside the plane, up and right of its front-left corner
-// (corner k of the second table).
-void plane_name(int k, const Text& name) { label_at(GX3(k) + 70, GY3(k) - 50, 0, name); }
+// (corner k of the second table), moved `by` px off that place.
+Spot plane_name_at(int k) { return {GX3(k) + 70, GY3(k) - 50}; }
+void plane_name(int k, const Text& name, Spot by = {0, 0}) {
+    const Spot at = plane_name_at(k);
+    label_at(at.x + by.x, at.y + by.y, 0, name);
+}
+
+// Whether the point stands inside the plane whose corners are `first` to
+// first + 3 of the second table (a parallelogram, its corners in order).
+bool inside_plane(int first, Spot p) {
+    float turn = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int a = first + k, b = first + (k + 1) % 4;
+        const float side = labels::cross({GX3(a), GY3(a)}, {GX3(b), GY3(b)}, p);
+        if (side == 0 || (turn != 0 && (side > 0) != (turn > 0))) return false;
+        turn = side;
+    }
+    return true;
+}
+
+// How far the name of the plane through corners `first` to first + 3 moves
+// off its place inside the front-left corner, as the placer finds it
+// (framework/label_placer.h): as little as it must to stand clear of the
+// plane's edges (the pen in force, the planes' own), of the names already
+// on the page and of the points' names printed after it. It belongs to the
+// plane while its ink stands wholly inside it, and asks no line of sight: a
+// region's name is read by what it is printed on. The lines through the
+// plane and their dots stand beyond its reach.
+Spot plane_name_move(int first, const Text& name, const std::vector<std::pair<Spot, Text>>& names_after) {
+    labels::Ground ground;
+    for (int k = 0; k < 4; ++k) {
+        const int a = first + k, b = first + (k + 1) % 4;
+        ground.add_line({GX3(a), GY3(a)}, {GX3(b), GY3(b)});
+    }
+    ground.add_page_texts(0, 0, 1440, 900);
+    for (const auto& [at, text] : names_after) ground.add_text(labels::text_ink(at, text));
+    const labels::Belongs in_plane([first](const labels::Ink& ink) {
+        const float x0 = static_cast<float>(ink.x0), y0 = static_cast<float>(ink.y0);
+        const float x1 = static_cast<float>(ink.x1 + 1), y1 = static_cast<float>(ink.y1 + 1);
+        return inside_plane(first, {x0, y0}) && inside_plane(first, {x1, y0}) && inside_plane(first, {x0, y1}) &&
+               inside_plane(first, {x1, y1});
+    });
+    const labels::Placed placed =
+        labels::place(ground, {labels::text_ink(plane_name_at(first + 1), name), in_plane});
+    return {static_cast<float>(placed.dx), static_cast<float>(placed.dy)};
+}
 
 void planes_marks(int a, int b, float count) {
     parallel_marks(a, b, {.count = count, .from_a = 1, .to_b = 1, .size = 20, .colour = 7});
@@ -299,19 +343,32 @@ void MASTERY_PARALLEL_PLANES() {
     draw_plane(1);
     draw_plane(5);
     draw_plane(9);
+    // The points' names, each (dx, dy) px from its point, printed after the
+    // planes' names.
+    struct PointName {
+        int k;
+        float dx, dy;
+        Text name;
+    };
+    const PointName point_names[] = {
+        {2, -33, -25, "A"_sj},  // 1 px left, clear of A's dot
+        {3, -34, -25, "B"_sj},  // 2 px left, clear of B's dot
+        {4, -33, -16, "C"_sj},  // 1 px left and 9 down, clear of R's edge and C's dot
+        {7, 8, -25, "A'"_sj},
+        {8, 8, -25, "B'"_sj},
+        // Below and right of C', outside R's slanted edge: inside the plane the
+        // edge, the line A'C' and later EC' leave no room for it.
+        {9, 17, 6, "C'"_sj},
+    };
+    std::vector<std::pair<Spot, Text>> names_after;
+    for (const PointName& p : point_names) names_after.push_back({{GY5(p.k) + p.dx, t0014(p.k) + p.dy}, p.name});
     // Each plane's name inside its front-left corner, printed over the fill:
     // outside the plane it would read as a mark of the edge beside it.
     plane_name(2, "R"_sj);
-    plane_name(6, "Q"_sj);
+    // Q moved by the placer as little as it must, clear of its plane's edges and of the points' names.
+    plane_name(6, "Q"_sj, plane_name_move(5, "Q"_sj, names_after));
     plane_name(10, "P"_sj);
-    named_point(2, -33, -25, "A"_sj);  // 1 px left, clear of A's dot
-    named_point(3, -34, -25, "B"_sj);  // 2 px left, clear of B's dot
-    named_point(4, -33, -16, "C"_sj);  // 1 px left and 9 down, clear of R's edge and C's dot
-    named_point(7, 8, -25, "A'"_sj);
-    named_point(8, 8, -25, "B'"_sj);
-    // Below and right of C', outside R's slanted edge: inside the plane the
-    // edge, the line A'C' and later EC' leave no room for it.
-    named_point(9, 17, 6, "C'"_sj);
+    for (const PointName& p : point_names) named_point(p.k, p.dx, p.dy, p.name);
     // Each line is solid in the open and dotted under a plane.
     segment(1, 2);
     hidden_piece(2, 14, 30);
