@@ -3,7 +3,8 @@
 // that take A over rows of its range, and two things a class reads on the
 // picture's pixels (something touching a name, O's name clear inside an
 // angle of the diagonals), for every test that walks A over its range
-// (quad_simulation_names_test.cpp).
+// (quad_simulation_names_test.cpp) and for the report of the names'
+// measures (quad_name_measures.cpp).
 #pragma once
 
 #include <algorithm>
