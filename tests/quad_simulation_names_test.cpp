@@ -63,6 +63,7 @@
 #include "label_places/label_places.h"
 #include "label_rules.h"
 #include "programs/program_table.h"
+#include "quad_figure_walk.h"
 #include "text_watch.h"
 
 namespace lesson {
@@ -74,33 +75,7 @@ using testing::TraceEvent;
 using testing::other_fonts_in_place;
 using text_watch::short_of;
 using text_watch::TextWatch;
-
-// A's range on the page, in cells of 20 px; B, C and D stay put.
-constexpr int left_x = 592, right_x = 1172, top_y = 64, bottom_y = 544, cell = 20;
-constexpr Spot start{972, 264}, b{752, 564}, c{1072, 564}, d{1152, 364};
-// The figure's area, where O and its name may stand: right of the column of
-// measured values (its widest line ends before x = 580) and above the band
-// of the message box and the section's bar (y = 657 on), on the page.
-constexpr double area_left = 580, area_right = 1440, area_top = 0, area_bottom = 657;
-
-// The named points of the figure with A at `a`; O only where the diagonals cross.
-std::vector<std::pair<std::string, Spot>> named_points(Spot a) {
-    auto middle = [](Spot p, Spot r) { return Spot{(p.x + r.x) / 2, (p.y + r.y) / 2}; };
-    std::vector<std::pair<std::string, Spot>> points{{"A", a},
-                                                     {"B", b},
-                                                     {"C", c},
-                                                     {"D", d},
-                                                     {"P", middle(a, b)},
-                                                     {"Q", middle(b, c)},
-                                                     {"R", middle(c, d)},
-                                                     {"S", middle(d, a)}};
-    const double across = (c.x - a.x) * (d.y - b.y) - (c.y - a.y) * (d.x - b.x);
-    if (across != 0) {
-        const double t = ((b.x - a.x) * (d.y - b.y) - (b.y - a.y) * (d.x - b.x)) / across;
-        points.push_back({"O", {a.x + t * (c.x - a.x), a.y + t * (c.y - a.y)}});
-    }
-    return points;
-}
+using namespace quad_walk;
 
 // What a band of rows records where no place by a point keeps a name as
 // clear as the rules ask.
@@ -146,19 +121,8 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
     const Band& band = GetParam();
     // From A's start up or down to the band's first row and left to the end
     // of it, then along each row and down to the next, one cell a key.
-    std::vector<std::pair<const char*, int>> moves;
+    const std::string keys = keys_over_rows(band.top, band.bottom);
     const int rows = (band.bottom - band.top) / cell, columns = (right_x - left_x) / cell;
-    const int to_top = (band.top - static_cast<int>(start.y)) / cell;
-    moves.push_back({to_top < 0 ? "{up}" : "{down}", std::abs(to_top)});
-    moves.push_back({"{left}", (static_cast<int>(start.x) - left_x) / cell});
-    for (int row = 0; row <= rows; ++row) {
-        moves.push_back({row % 2 == 0 ? "{right}" : "{left}", columns});
-        if (row < rows) moves.push_back({"{down}", 1});
-    }
-    std::string keys = "4{enter}1{enter}x";
-    for (auto [key, n] : moves)
-        for (int k = 0; k < n; ++k) keys += key;
-    keys += "{enter}";
 
     program = find_program("tamerlo");
     ASSERT_TRUE(program);
@@ -343,25 +307,11 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
         for (const auto& [name, spot] : points)
             if (label_rules::Ink ink = ink_of(name); !ink.empty()) names_shown.push_back({name, std::move(ink)});
         const int h = static_cast<int>(platform_detail::surface_height());
-        for (const auto& [name, ink] : names_shown) {
-            const std::set<std::size_t> own(ink.at.begin(), ink.at.end());
-            bool touched = false;
-            for (std::size_t at : ink.at) {
-                const int x = static_cast<int>(at % w), y = static_cast<int>(at / w);
-                for (int dy = -1; dy <= 1 && !touched; ++dy)
-                    for (int dx = -1; dx <= 1 && !touched; ++dx) {
-                        const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                        if (own.count(static_cast<std::size_t>(ny) * w + nx)) continue;
-                        touched = (text_watch::pixel_row(ny)[nx] & 0xFFFFFF) != palette_rgb[15];
-                    }
-                if (touched) break;
-            }
-            if (touched) {
+        for (const auto& [name, ink] : names_shown)
+            if (touched(ink, w, h)) {
                 touched_places.insert(place);
                 record_unreadable(where.str() + ": something touches \"" + name + "\"");
             }
-        }
         const label_rules::Ink length = ink_of(" 16cm");
         for (std::size_t i = 0; i < names_shown.size(); ++i)
             for (std::size_t j = i + 1; j <= names_shown.size(); ++j) {
@@ -381,28 +331,7 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
             }
         for (const auto& [name, ink] : names_shown) {
             if (name != "O") continue;
-            // Inside one of the angles: no pixel under a diagonal's pen (4)
-            // as the line runs, whole or broken round the name, and none
-            // across it from the others, alongside the drawn diagonal.
-            bool clear = true;
-            for (auto [from, to] : {std::pair{drawn_a, c}, std::pair{b, d}}) {
-                const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
-                int side = 0;
-                for (std::size_t at : ink.at) {
-                    const double px = at % w + 0.5 - from.x - 0.5, py = at / w + 0.5 - from.y - 0.5;
-                    const double t = (px * dx + py * dy) / (length * length);
-                    const double across = (dx * py - dy * px) / length;
-                    const double off = t < 0 ? std::hypot(px, py)
-                                       : t > 1 ? std::hypot(px - dx, py - dy)
-                                               : std::fabs(across);
-                    if (off <= 2 + 0.5) clear = false;
-                    if (t < 0 || t > 1) continue;
-                    const int s = across > 0 ? 1 : -1;
-                    if (side != 0 && s != side) clear = false;
-                    side = s;
-                }
-            }
-            if (!clear) {
+            if (!o_inside_an_angle(ink, w, drawn_a)) {
                 o_places.insert(place);
                 record_unreadable(where.str() + ": \"O\" stands on the diagonals");
             }
@@ -416,9 +345,7 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
     HeadlessOptions options;
     options.trace_sink = [&](const std::string& line) {
         const TraceEvent e = testing::event_of_line(line);
-        // Every drawing of the figure begins by erasing the whole surface, so
-        // a watch started afresh there sees all that shows until the next one.
-        if (e.kind == "fill" && e.num(0) == 0 && e.num(1) == 0 && e.num(2) == 1600 && e.num(3) == 1500) {
+        if (figure_drawn_afresh(e)) {
             watched = a.y >= band.top && a.y <= band.bottom;
             if (watched)
                 watch = std::make_unique<TextWatch>(
@@ -453,10 +380,7 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
         }
         if (next == typed.size()) return {};
         const int key = typed[next++];
-        if (key == 28) a.x += cell;
-        if (key == 29) a.x -= cell;
-        if (key == 30) a.y -= cell;
-        if (key == 31) a.y += cell;
+        a = moved(a, key);
         return {key};
     };
     ASSERT_EQ(run_headless(PROGRAM_START, options), 0);
@@ -550,7 +474,7 @@ TEST(QuadNamedFigures, ReadAsTheirPoints) {
         HeadlessOptions options;
         options.trace_sink = [&](const std::string& line) {
             const TraceEvent e = testing::event_of_line(line);
-            if (e.kind == "fill" && e.num(0) == 0 && e.num(1) == 0 && e.num(2) == 1600 && e.num(3) == 1500) {
+            if (figure_drawn_afresh(e)) {
                 w.watch = std::make_unique<TextWatch>("tamerlo", [] { return std::string("4-1"); }, [keys] { return keys; });
                 w.names.clear();
                 return;

@@ -270,6 +270,13 @@ public:
     }
     int surface_width() const { return width_; }
 
+    // The drawing call whose ink a device pixel of the surface shows, or
+    // none where it shows nothing (never drawn, or erased since).
+    const Item* shown_at(std::size_t at) const {
+        const int id = owner_[at];
+        return id < 0 ? nullptr : &items_[static_cast<std::size_t>(id)];
+    }
+
     // A dot of a dotted arc that shows: its pixels, and whether the arc
     // keeps it wherever texts stand (an end of the arc, or a dot touching the
     // one before or after it: a piece of a solid line).

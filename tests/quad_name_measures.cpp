@@ -1,0 +1,674 @@
+#include "quad_name_measures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "framework/startup.h"
+#include "headless_run.h"
+#include "label_rules.h"
+#include "platform/runtime.h"
+#include "programs/program_table.h"
+#include "quad_figure_walk.h"
+#include "text_watch.h"
+
+namespace lesson::quad_names {
+
+namespace {
+
+using label_places::Spot;
+using testing::TraceEvent;
+using text_watch::TextWatch;
+
+// Positions are read in the surface's pixels: the page strokes a point at
+// (x, y) through the middle of pixel (x, y), so that a pixel's column and
+// row stand for the place of its middle.
+double segment_distance(double x, double y, Spot from, Spot to) {
+    const double dx = to.x - from.x, dy = to.y - from.y, length2 = dx * dx + dy * dy;
+    const double t = length2 > 0 ? std::clamp(((x - from.x) * dx + (y - from.y) * dy) / length2, 0.0, 1.0) : 0;
+    return std::hypot(x - from.x - t * dx, y - from.y - t * dy);
+}
+
+// A stroke of the figure as the trace draws it: a line, a dot of BC's
+// dotted arc, a filled sector or a right angle's square.
+struct Stroke {
+    enum class Kind { line, dot, sector, square } kind = Kind::line;
+    std::string name;        // "BD", "BC's arc", "the sector of ∠AOB", "the square at P"
+    std::string call;        // "line", "circle", "poly": the watch's kind of item
+    std::string signature;   // the call as the watch signs it
+    std::vector<Spot> path;  // a line's two points, a square's three corners; a dot's or a sector's centre
+    float pen = 1;
+    float radius = 0, start = 0, end = 0;  // a sector: its radius and its limits, fractions of a turn
+    // Its unbroken ink, row by row, with its box (pixels, inclusive).
+    InkRuns ink;
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+
+    bool is_mark() const { return kind == Kind::sector || kind == Kind::square; }
+
+    // Whether a line passes through the point: the point lies within half
+    // its pen of its middle line.
+    bool passes_through(Spot p) const {
+        return kind == Kind::line && segment_distance(p.x, p.y, path[0], path[1]) <= pen / 2;
+    }
+
+    // The pixels the stroke sets where nothing breaks it, as the platform
+    // has Cairo paint them with its pen (line_ink, dot_ink, arc_ink): asked
+    // at a key wait, when the page draws nothing, the pen put back after.
+    void ask_ink() {
+        const float page_pen = RT_GET_LINE_WIDTH();
+        RT_SET_LINE_WIDTH(pen);
+        auto add = [this](const InkRuns& runs) { ink.insert(ink.end(), runs.begin(), runs.end()); };
+        auto line = [&](Spot p, Spot q) {
+            add(line_ink(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(q.x), static_cast<float>(q.y)));
+        };
+        switch (kind) {
+        case Kind::line:
+        case Kind::square:
+            // A polyline's round joins are its segments' round ends.
+            for (std::size_t i = 0; i + 1 < path.size(); ++i) line(path[i], path[i + 1]);
+            break;
+        case Kind::dot:
+            add(dot_ink(static_cast<float>(path[0].x), static_cast<float>(path[0].y)));
+            break;
+        case Kind::sector: {
+            // Its outline: the arc and the two radii to its ends.
+            const Spot v = path[0];
+            add(arc_ink(static_cast<float>(v.x), static_cast<float>(v.y), radius, start, end));
+            line(v, at_angle(first_angle()));
+            line(v, at_angle(last_angle()));
+            break;
+        }
+        }
+        RT_SET_LINE_WIDTH(page_pen);
+        std::sort(ink.begin(), ink.end(), [](const InkRun& a, const InkRun& b) { return std::pair(a.y, a.x0) < std::pair(b.y, b.x0); });
+        for (const InkRun& r : ink) {
+            x0 = std::min(x0, r.x0), x1 = std::max(x1, r.x1 - 1);
+            y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
+        }
+        if (kind == Kind::sector) {
+            // The fill inside the outline.
+            const int reach = static_cast<int>(std::ceil(radius)) + 1;
+            x0 = std::min(x0, static_cast<int>(path[0].x) - reach), x1 = std::max(x1, static_cast<int>(path[0].x) + reach);
+            y0 = std::min(y0, static_cast<int>(path[0].y) - reach), y1 = std::max(y1, static_cast<int>(path[0].y) + reach);
+        }
+    }
+
+    // Whether the stroke's unbroken ink holds pixel (x, y).
+    bool inks(int x, int y) const {
+        if (x < x0 || x > x1 || y < y0 || y > y1) return false;
+        auto row = std::lower_bound(ink.begin(), ink.end(), y, [](const InkRun& r, int y) { return r.y < y; });
+        for (; row != ink.end() && row->y == y; ++row)
+            if (x >= row->x0 && x < row->x1) return true;
+        return kind == Kind::sector && inside_sector(x, y);
+    }
+
+private:
+    double first_angle() const { return 2 * M_PI * std::fmod(static_cast<double>(start), 1.0); }
+    double last_angle() const {
+        double a = 2 * M_PI * std::fmod(static_cast<double>(end), 1.0);
+        while (a <= first_angle()) a += 2 * M_PI;
+        return a;
+    }
+    Spot at_angle(double a) const { return {path[0].x + radius * std::cos(a), path[0].y + radius * std::sin(a)}; }
+
+    // A pixel whose middle lies inside the sector, its fill: the outline's
+    // pen covers the fill's edge, so the edge's own pixels never decide.
+    bool inside_sector(int x, int y) const {
+        const double dx = x - path[0].x, dy = y - path[0].y;
+        if (std::hypot(dx, dy) > radius) return false;
+        double angle = std::atan2(dy, dx);
+        while (angle < first_angle()) angle += 2 * M_PI;
+        return angle <= last_angle();
+    }
+};
+
+// The watch signs a call with its fields but its colour (text_watch.h).
+std::string signature_of(const TraceEvent& e, std::size_t colour_field) {
+    std::ostringstream sig;
+    for (std::size_t i = 0; i < e.fields.size(); ++i)
+        if (i != colour_field) sig << (i ? " " : "") << e.fields[i];
+    return sig.str();
+}
+
+// A halo as the trace gives it: the box it clears, pixels inclusive, and
+// how many blank px it keeps round the name's body.
+struct Halo {
+    int x0, y0, x1, y1, blank;
+};
+
+// A name as it shows: its ink, its body row by row, and a small map of the
+// pixels round it.
+struct ShownName {
+    std::string name;
+    Spot point;
+    label_rules::Ink ink;
+    std::map<int, std::pair<int, int>> body;  // row: first and last pixel
+    int halo = -1;                            // its halo in the drawing's list, or none
+    // The map covers the ink's box grown by `margin` px.
+    static constexpr int margin = 4;
+    int left = 0, top = 0, columns = 0, rows = 0;
+    std::vector<unsigned char> map;
+    enum : unsigned char { ink_pixel = 1, body_pixel = 2, touching = 4, near = 8, beside_body = 16 };
+
+    bool has(int x, int y, unsigned char what) const {
+        const int cx = x - left, cy = y - top;
+        if (cx < 0 || cy < 0 || cx >= columns || cy >= rows) return false;
+        return map[static_cast<std::size_t>(cy) * columns + cx] & what;
+    }
+
+    // Whether pixel (x, y) lies in the body grown by `blank` px, across,
+    // down or slanting: the halo a name with that blank has.
+    bool in_grown_body(int x, int y, int blank) const {
+        for (int r = y - blank; r <= y + blank; ++r) {
+            const auto row = body.find(r);
+            if (row != body.end() && x >= row->second.first - blank && x <= row->second.second + blank) return true;
+        }
+        return false;
+    }
+
+    // The box of the body grown by `blank`, as a halo of it would clear.
+    Halo grown_box(int blank) const {
+        return {ink.x0 - blank, ink.y0 - blank, ink.x1 - 1 + blank, ink.y1 - 1 + blank, blank};
+    }
+
+    void make(int width) {
+        for (std::size_t at : ink.at) {
+            const int x = static_cast<int>(at % width), y = static_cast<int>(at / width);
+            auto [row, fresh] = body.try_emplace(y, x, x);
+            if (!fresh) row->second = {std::min(row->second.first, x), std::max(row->second.second, x)};
+        }
+        left = ink.x0 - margin, top = ink.y0 - margin;
+        columns = ink.x1 - ink.x0 + 2 * margin, rows = ink.y1 - ink.y0 + 2 * margin;
+        map.assign(static_cast<std::size_t>(columns) * rows, 0);
+        auto cell = [&](int x, int y) -> unsigned char& { return map[static_cast<std::size_t>(y - top) * columns + (x - left)]; };
+        for (std::size_t at : ink.at) cell(static_cast<int>(at % width), static_cast<int>(at / width)) |= ink_pixel;
+        for (const auto& [y, span] : body)
+            for (int x = span.first; x <= span.second; ++x) cell(x, y) |= body_pixel;
+        // Touching: on the body, or beside the ink with no blank px between;
+        // near: within 2 px of the body, where a halo round it reaches.
+        for (int y = top + 1; y < top + rows - 1; ++y)
+            for (int x = left + 1; x < left + columns - 1; ++x) {
+                bool by_ink = false, by_body = false, beside = false;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < left || ny < top || nx >= left + columns || ny >= top + rows) continue;
+                        const unsigned char m = map[static_cast<std::size_t>(ny - top) * columns + (nx - left)];
+                        if (std::abs(dx) <= 1 && std::abs(dy) <= 1 && (m & ink_pixel)) by_ink = true;
+                        if (m & body_pixel) by_body = true;
+                        if (std::abs(dx) <= 1 && std::abs(dy) <= 1 && (m & body_pixel)) beside = true;
+                    }
+                if (by_ink || (cell(x, y) & body_pixel)) cell(x, y) |= touching;
+                if (by_body) cell(x, y) |= near;
+                if (beside) cell(x, y) |= beside_body;
+            }
+    }
+
+    // The pixels of the map's box that a stroke's box meets.
+    template <class Each>
+    void for_each_pixel_of(const Stroke& s, Each each) const {
+        const int x0 = std::max(left, s.x0), x1 = std::min(left + columns - 1, s.x1);
+        const int y0 = std::max(top, s.y0), y1 = std::min(top + rows - 1, s.y1);
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) each(x, y);
+    }
+};
+
+// What one drawing of the figure drew, as its trace gave it.
+struct Drawing {
+    Spot a{0, 0};
+    std::vector<Stroke> strokes;
+    std::vector<Halo> halos;
+};
+
+// The lines of the figure by the points they join.
+const char* const line_names[] = {"AB", "BC", "CD", "DA", "PQ", "QR", "RS", "SP", "AC", "BD"};
+
+std::string line_name(Spot from, Spot to, const std::vector<std::pair<std::string, Spot>>& points) {
+    auto at = [&](char name, Spot p) {
+        for (const auto& [n, spot] : points)
+            if (n[0] == name) return std::hypot(spot.x - p.x, spot.y - p.y) < 0.01;
+        return false;
+    };
+    for (const char* n : line_names)
+        if ((at(n[0], from) && at(n[1], to)) || (at(n[1], from) && at(n[0], to))) return n;
+    std::ostringstream m;
+    m << "the line (" << from.x << ", " << from.y << ")-(" << to.x << ", " << to.y << ")";
+    return m.str();
+}
+
+// The strokes of the figure a trace line draws, kept for the drawing.
+void collect(const TraceEvent& e, Drawing& drawing) {
+    Stroke s;
+    if (e.kind == "line" && e.num(5) >= 4) {
+        // line x1 y1 x2 y2 colour pen: a side (pen 5) or a diagonal (pen 4).
+        s.kind = Stroke::Kind::line;
+        s.call = "line";
+        s.signature = signature_of(e, 4);
+        s.path = {{e.num(0), e.num(1)}, {e.num(2), e.num(3)}};
+        s.pen = static_cast<float>(e.num(5));
+        s.name = line_name(s.path[0], s.path[1], quad_walk::named_points(drawing.a));
+    } else if (e.kind == "circle" && e.num(2) == 0.5 && e.num(7) != 0) {
+        // circle x y r colour aspect start end filled fill pen: a dot of BC's arc.
+        s.kind = Stroke::Kind::dot;
+        s.call = "circle";
+        s.signature = signature_of(e, 3);
+        s.path = {{e.num(0), e.num(1)}};
+        s.pen = static_cast<float>(e.num(9));
+        s.name = "BC's arc";
+    } else if (e.kind == "circle" && e.num(2) >= 10 && e.num(7) != 0 && e.num(5) != e.num(6)) {
+        // A filled sector: ∠AOB's grey one, ∠SPQ's at P.
+        s.kind = Stroke::Kind::sector;
+        s.call = "circle";
+        s.signature = signature_of(e, 3);
+        s.path = {{e.num(0), e.num(1)}};
+        s.pen = static_cast<float>(e.num(9));
+        s.radius = static_cast<float>(e.num(2));
+        s.start = static_cast<float>(e.num(5));
+        s.end = static_cast<float>(e.num(6));
+        s.name = e.num(8) == 7 ? "the sector of ∠AOB" : "the sector of ∠SPQ";
+    } else if (e.kind == "poly" && e.num(3) >= 6 && e.fields.size() == 10) {
+        // poly colour filled fill pen x1 y1 xc yc x2 y2: a right angle's square,
+        // its vertex the fourth corner.
+        s.kind = Stroke::Kind::square;
+        s.call = "poly";
+        s.signature = signature_of(e, 0);
+        for (std::size_t i = 4; i + 1 < e.fields.size(); i += 2) s.path.push_back({e.num(i), e.num(i + 1)});
+        s.pen = static_cast<float>(e.num(3));
+        const Spot v{s.path[0].x + s.path[2].x - s.path[1].x, s.path[0].y + s.path[2].y - s.path[1].y};
+        s.name = "the square at O";
+        for (const auto& [name, p] : quad_walk::named_points(drawing.a))
+            if (name == "P" && std::hypot(v.x - p.x, v.y - p.y) < 1) s.name = "the square at P";
+    } else if (e.kind == "halo") {
+        drawing.halos.push_back({static_cast<int>(e.num(0)), static_cast<int>(e.num(1)), static_cast<int>(e.num(2)),
+                                 static_cast<int>(e.num(3)), static_cast<int>(e.num(4))});
+        return;
+    } else {
+        return;
+    }
+    drawing.strokes.push_back(std::move(s));
+}
+
+std::string rounded(double v) {
+    std::ostringstream m;
+    m << std::fixed << std::setprecision(1) << v;
+    return m.str();
+}
+
+// One drawing measured: the names as they show at the key wait after it.
+class PlaceMeasure {
+public:
+    PlaceMeasure(const TextWatch& watch, const Drawing& drawing, Measures& out)
+        : watch_(watch), drawing_(drawing), out_(out), width_(watch.surface_width()),
+          place_{static_cast<int>(drawing.a.x), static_cast<int>(drawing.a.y)} {}
+
+    void run() {
+        read_names();
+        own_halos();
+        for (const ShownName& n : names_) {
+            lines_across(n);
+            across_a_line(n);
+            marks_under(n);
+            if (quad_walk::touched(n.ink, width_, static_cast<int>(platform_detail::surface_height())))
+                out_.touched.add(place_, {n.name, n.name, ""});
+            if (n.name == "O" && !quad_walk::o_inside_an_angle(n.ink, width_, drawing_.a))
+                out_.o_on_diagonals.add(place_, {"O", "O", ""});
+            far_out(n);
+        }
+        halo_cuts();
+        read_as_one();
+    }
+
+private:
+    void read_names() {
+        for (const auto& [name, spot] : quad_walk::named_points(drawing_.a)) {
+            ShownName n;
+            n.name = name;
+            n.point = spot;
+            for (std::size_t at : watch_.printed_ink(name)) n.ink.add(at, width_);
+            if (n.ink.empty()) {
+                // O where the diagonals cross outside the figure's area has no name.
+                if (name != "O" || quad_walk::in_area(spot))
+                    out_.problems.push_back(where() + ": \"" + name + "\" is not on the page");
+                continue;
+            }
+            n.make(width_);
+            names_.push_back(std::move(n));
+        }
+    }
+
+    // Each halo goes round the name whose body, grown by its blank, has the
+    // halo's box.
+    void own_halos() {
+        for (std::size_t h = 0; h < drawing_.halos.size(); ++h) {
+            const Halo& halo = drawing_.halos[h];
+            bool owned = false;
+            for (ShownName& n : names_) {
+                const Halo box = n.grown_box(halo.blank);
+                if (box.x0 == halo.x0 && box.y0 == halo.y0 && box.x1 == halo.x1 && box.y1 == halo.y1) {
+                    n.halo = static_cast<int>(h);
+                    owned = true;
+                    break;
+                }
+            }
+            if (!owned) {
+                std::ostringstream m;
+                m << where() << ": a halo (" << halo.x0 << ", " << halo.y0 << ")-(" << halo.x1 << ", " << halo.y1
+                  << ") round no name shown";
+                out_.problems.push_back(m.str());
+            }
+        }
+    }
+
+    // Whether a halo of the drawing leaves pixel (x, y) blank.
+    bool in_a_halo(int x, int y) const {
+        for (const ShownName& n : names_)
+            if (n.halo >= 0 && n.in_grown_body(x, y, drawing_.halos[static_cast<std::size_t>(n.halo)].blank)) return true;
+        return false;
+    }
+
+    // Whether the picture shows nothing at pixel (x, y): the page's ground.
+    bool blank(int x, int y) const { return !watch_.shown_at(static_cast<std::size_t>(y) * width_ + x); }
+
+    bool shows(int x, int y, const Stroke& s) const {
+        const text_watch::Item* item = watch_.shown_at(static_cast<std::size_t>(y) * width_ + x);
+        return item && item->kind == s.call && item->signature == s.signature;
+    }
+
+    // How a stroke that runs into a name stands there on the picture: its
+    // ink shown on the body or touching the ink, cut (a halo leaves its
+    // pixels blank within 2 px of the body), or both; covered where other
+    // ink shows in its place.
+    std::string drawn_or_cut(const ShownName& n, const Stroke& s) const {
+        bool drawn = false, cut = false;
+        n.for_each_pixel_of(s, [&](int x, int y) {
+            if (!s.inks(x, y)) return;
+            if (n.has(x, y, ShownName::touching) && shows(x, y, s)) drawn = true;
+            if (n.has(x, y, ShownName::near) && in_a_halo(x, y) && blank(x, y)) cut = true;
+        });
+        return drawn && cut ? "drawn and cut" : drawn ? "drawn" : cut ? "cut" : "covered";
+    }
+
+    bool runs_into(const ShownName& n, const Stroke& s) const {
+        bool into = false;
+        n.for_each_pixel_of(s, [&](int x, int y) { into = into || (n.has(x, y, ShownName::body_pixel) && s.inks(x, y)); });
+        return into;
+    }
+
+    // A line that passes a few px off the point (the line of sight lets
+    // one within 5 px by as the point's own) says so.
+    static std::string off_point(const ShownName& n, const Stroke& s) {
+        const double off = segment_distance(n.point.x, n.point.y, s.path[0], s.path[1]);
+        if (off > label_rules::through_point) return "";
+        return "; " + s.name + " passes " + rounded(off) + " px from " + n.name;
+    }
+
+    void lines_across(const ShownName& n) {
+        for (const Stroke& s : drawing_.strokes) {
+            if (s.kind != Stroke::Kind::line || s.passes_through(n.point) || !runs_into(n, s)) continue;
+            // Its middle line through the body, or only its pen into the body's edge.
+            double nearest = 1e9;
+            for (const auto& [y, span] : n.body)
+                for (int x = span.first; x <= span.second; ++x)
+                    nearest = std::min(nearest, segment_distance(x, y, s.path[0], s.path[1]));
+            const std::string depth = nearest <= 0.5 ? "" : "; its pen " + rounded(s.pen / 2 - nearest) + " px into the edge";
+            out_.line_across.add(place_, {n.name, n.name + " on " + s.name, drawn_or_cut(n, s) + depth + off_point(n, s)});
+        }
+    }
+
+    void marks_under(const ShownName& n) {
+        for (const Stroke& s : drawing_.strokes) {
+            if (!s.is_mark() || !runs_into(n, s)) continue;
+            const std::string how = drawn_or_cut(n, s);
+            out_.angle_mark_under.add(place_, {n.name, n.name + " on " + s.name, how == "drawn" ? "shown" : how});
+        }
+    }
+
+    // The straight way from the point to the name's pixel nearest it
+    // crosses the middle line of a line not through the point.
+    void across_a_line(const ShownName& n) {
+        double nearest = 1e9;
+        Spot pixel{};
+        for (std::size_t at : n.ink.at) {
+            const Spot p{static_cast<double>(at % width_), static_cast<double>(at / width_)};
+            if (const double d = std::hypot(p.x - n.point.x, p.y - n.point.y); d < nearest) nearest = d, pixel = p;
+        }
+        for (const Stroke& s : drawing_.strokes) {
+            if (s.kind != Stroke::Kind::line || s.passes_through(n.point)) continue;
+            const Spot p = n.point, r{pixel.x - p.x, pixel.y - p.y};
+            const Spot q = s.path[0], v{s.path[1].x - q.x, s.path[1].y - q.y};
+            const double across = r.x * v.y - r.y * v.x;
+            if (std::fabs(across) < 1e-9) continue;
+            const double t = ((q.x - p.x) * v.y - (q.y - p.y) * v.x) / across;
+            const double u = ((q.x - p.x) * r.y - (q.y - p.y) * r.x) / across;
+            if (t < 0 || t > 1 || u < 0 || u > 1) continue;
+            out_.across_line.add(place_, {n.name, n.name + " across " + s.name,
+                                          rounded(nearest) + " px from its point" + off_point(n, s)});
+        }
+    }
+
+    void far_out(const ShownName& n) {
+        double nearest = 1e9;
+        for (std::size_t at : n.ink.at)
+            nearest = std::min(nearest, std::hypot(static_cast<double>(at % width_) - n.point.x,
+                                                   static_cast<double>(at / width_) - n.point.y));
+        if (nearest > label_rules::figure_reach) out_.far.add(place_, {n.name, n.name, rounded(nearest) + " px"});
+    }
+
+    void halo_cuts() {
+        for (const ShownName& n : names_) {
+            if (n.halo < 0) continue;
+            const int halo_blank = drawing_.halos[static_cast<std::size_t>(n.halo)].blank;
+            ++out_.names_with_a_halo;
+            int dots = 0, shards = 0;
+            bool wrong = false, own = false;
+            for (const Stroke& s : drawing_.strokes) {
+                // Cut where the halo leaves a pixel of its unbroken ink blank;
+                // how near the name that ink comes: 0 on the body, 1 beside
+                // it, 2 a blank px off.
+                bool cut = false, shown = false;
+                int nearest = 3;
+                for (int y = std::max(s.y0, n.ink.y0 - halo_blank); y <= std::min(s.y1, n.ink.y1 - 1 + halo_blank); ++y)
+                    for (int x = std::max(s.x0, n.ink.x0 - halo_blank); x <= std::min(s.x1, n.ink.x1 - 1 + halo_blank); ++x) {
+                        if (!s.inks(x, y) || !n.in_grown_body(x, y, halo_blank)) continue;
+                        cut = cut || blank(x, y);
+                        nearest = std::min(nearest, n.has(x, y, ShownName::body_pixel)    ? 0
+                                                    : n.has(x, y, ShownName::beside_body) ? 1
+                                                                                          : 2);
+                    }
+                if (!cut) continue;
+                if (s.passes_through(n.point)) {
+                    own = true;
+                    continue;
+                }
+                wrong = true;
+                if (s.kind != Stroke::Kind::dot) {
+                    out_.halo_cuts.add(place_, {n.name, n.name + "'s halo cuts " + s.name,
+                                                (nearest == 0 ? "into the name" : nearest == 1 ? "touching it" : "1 blank px from it") +
+                                                    (s.kind == Stroke::Kind::line ? off_point(n, s) : "")});
+                    continue;
+                }
+                // A dot partly cut shows as a shard.
+                for (int y = s.y0; y <= s.y1 && !shown; ++y)
+                    for (int x = s.x0; x <= s.x1 && !shown; ++x) shown = s.inks(x, y) && shows(x, y, s);
+                ++dots;
+                if (shown) ++shards;
+            }
+            if (dots > 0)
+                out_.halo_cuts.add(place_, {n.name, n.name + "'s halo cuts BC's arc",
+                                            std::to_string(dots) + (dots == 1 ? " dot" : " dots") +
+                                                (shards > 0 ? ", " + std::to_string(shards) + " left as a shard" : "")});
+            if (own) ++out_.halos_on_own_lines;
+            if (own && !wrong) ++out_.halos_on_own_lines_only;
+        }
+    }
+
+    void read_as_one() {
+        label_rules::Ink length;
+        for (std::size_t at : watch_.printed_ink(" 16cm")) length.add(at, width_);
+        for (std::size_t i = 0; i < names_.size(); ++i)
+            for (std::size_t j = i + 1; j <= names_.size(); ++j) {
+                const label_rules::Ink& x = names_[i].ink;
+                const label_rules::Ink& y = j < names_.size() ? names_[j].ink : length;
+                if (y.empty()) continue;
+                const int need = label_rules::side_by_side(x, y) ? label_rules::beside_gap : label_rules::text_gap;
+                std::size_t at_x = 0, at_y = 0;
+                const int gap = label_rules::ink_gap(x, y, width_, need, at_x, at_y);
+                if (gap >= need) continue;
+                const std::string other = j < names_.size() ? names_[j].name : "BC's length";
+                out_.read_as_one.add(place_, {names_[i].name, names_[i].name + " and " + other,
+                                              std::to_string(gap) + " px apart, " + std::to_string(need) + " asked"});
+            }
+    }
+
+    std::string where() const {
+        std::ostringstream m;
+        m << "A at (" << place_.first << ", " << place_.second << ")";
+        return m.str();
+    }
+
+    const TextWatch& watch_;
+    const Drawing& drawing_;
+    Measures& out_;
+    int width_;
+    Place place_;
+    std::vector<ShownName> names_;
+};
+
+}  // namespace
+
+int Measure::cases() const {
+    int n = 0;
+    for (const auto& [place, what] : at) n += static_cast<int>(what.size());
+    return n;
+}
+
+int Measure::names() const {
+    int n = 0;
+    for (const auto& [place, what] : at) {
+        std::set<std::string> named;
+        for (const Case& e : what) named.insert(e.name);
+        n += static_cast<int>(named.size());
+    }
+    return n;
+}
+
+Counts Measures::counts() const {
+    return {line_across.places(), across_line.places(),    halo_cuts.places(), touched.places(),
+            read_as_one.places(), o_on_diagonals.places(), far.places(),       angle_mark_under.places()};
+}
+
+Measures measure_every_place_of_a() {
+    Measures out;
+    program = find_program("tamerlo");
+    const std::string keys = quad_walk::keys_over_rows(quad_walk::top_y, quad_walk::bottom_y);
+    const std::vector<int> typed = testing::keys_of_notation(keys);
+    std::size_t next = 0;
+    Spot a = quad_walk::start;  // where A stands once the key typed last has moved it
+    std::unique_ptr<TextWatch> watch;
+    Drawing drawing;
+    std::set<Place> measured;
+
+    HeadlessOptions options;
+    options.trace_sink = [&](const std::string& line) {
+        const TraceEvent e = testing::event_of_line(line);
+        if (quad_walk::figure_drawn_afresh(e)) {
+            watch = std::make_unique<TextWatch>("tamerlo", [] { return std::string("4-1"); }, [&keys] { return keys; });
+            drawing = Drawing{a, {}, {}};
+            return;
+        }
+        if (!watch) return;
+        collect(e, drawing);
+        watch->on_event(e);
+    };
+    options.more_keys = [&]() -> std::vector<int> {
+        if (watch) {
+            watch->on_wait();
+            // The walk passes some places twice on its way to the first row:
+            // each is measured once.
+            if (measured.insert({static_cast<int>(drawing.a.x), static_cast<int>(drawing.a.y)}).second) {
+                for (Stroke& s : drawing.strokes) s.ask_ink();
+                PlaceMeasure(*watch, drawing, out).run();
+            }
+            watch.reset();
+        }
+        if (next == typed.size()) return {};
+        const int key = typed[next++];
+        a = quad_walk::moved(a, key);
+        return {key};
+    };
+    if (const int status = run_headless(PROGRAM_START, options); status != 0)
+        out.problems.push_back("the run ended with status " + std::to_string(status));
+    out.places_watched = static_cast<int>(measured.size());
+    return out;
+}
+
+namespace {
+
+struct Row {
+    const char* what;
+    const Measure Measures::*measure;
+    const char* cases;  // what one case of it is
+};
+const Row rows[] = {
+    {"a line not through a name's point runs across the name, drawn or cut", &Measures::line_across,
+     "names and lines"},
+    {"a name across a line from its point", &Measures::across_line, "names and lines"},
+    {"a halo cuts a line not through the name's point, an arc or an angle mark", &Measures::halo_cuts,
+     "halos and what they cut"},
+    {"something touches a name", &Measures::touched, "names"},
+    {"two names read as one", &Measures::read_as_one, "pairs"},
+    {"O on the diagonals", &Measures::o_on_diagonals, "names"},
+    {"a name over 40 px from its point", &Measures::far, "names"},
+    {"an angle mark under a name", &Measures::angle_mark_under, "names and marks"},
+};
+
+}  // namespace
+
+void print_measures(const Measures& measures, const std::string& fonts, int listed, std::ostream& out) {
+    out << "Tamerlo 4-1, the point names at " << measures.places_watched << " places of A, " << fonts << "\n\n";
+    out << "| measure | places | names | cases |\n|---|---:|---:|---|\n";
+    for (const Row& row : rows) {
+        const Measure& m = measures.*row.measure;
+        out << "| " << row.what << " | " << m.places() << " | " << m.names() << " | " << m.cases() << " "
+            << row.cases << " |\n";
+    }
+    out << "\nnames with a halo: " << measures.names_with_a_halo << "; cutting a line through their own point: "
+        << measures.halos_on_own_lines << ", nothing else: " << measures.halos_on_own_lines_only << "\n";
+    for (const std::string& p : measures.problems) out << "problem: " << p << "\n";
+    for (const Row& row : rows) {
+        const Measure& m = measures.*row.measure;
+        out << "\n" << row.what << ": " << m.places() << " places\n";
+        if (m.at.empty()) continue;
+        // How often each case holds, most often first.
+        std::map<std::string, int> tally;
+        for (const auto& [place, what] : m.at)
+            for (const Case& e : what) ++tally[e.key];
+        std::vector<std::pair<std::string, int>> often(tally.begin(), tally.end());
+        std::stable_sort(often.begin(), often.end(), [](const auto& x, const auto& y) { return x.second > y.second; });
+        out << "  most often:";
+        for (std::size_t i = 0; i < often.size(); ++i) out << (i ? ", " : " ") << often[i].first << " " << often[i].second;
+        out << "\n";
+        // Row by row, as A goes down the page.
+        std::vector<Place> places;
+        for (const auto& [place, what] : m.at) places.push_back(place);
+        std::sort(places.begin(), places.end(), [](Place p, Place q) { return std::pair(p.second, p.first) < std::pair(q.second, q.first); });
+        int shown = 0;
+        for (Place p : places) {
+            if (listed >= 0 && shown++ >= listed) {
+                out << "  ... " << places.size() - static_cast<std::size_t>(listed) << " more places\n";
+                break;
+            }
+            out << "  (" << p.first << ", " << p.second << "):";
+            const std::vector<Case>& what = m.at.at(p);
+            for (std::size_t i = 0; i < what.size(); ++i)
+                out << (i ? "; " : " ") << what[i].key << (what[i].detail.empty() ? "" : " (" + what[i].detail + ")");
+            out << "\n";
+        }
+    }
+}
+
+}  // namespace lesson::quad_names

@@ -1,0 +1,124 @@
+// How the point names of Tamerlo's quadrilateral of midpoints (4-1) read at
+// every one of the 750 places of A, measured on the picture's pixels (blank
+// px between inks) and the trace, as a class sees them. The walk is the band
+// tests' (quad_figure_walk.h), watched pixel by pixel (text_watch.h).
+//
+// Each measure counts the places of A where it holds, and lists at each
+// place its cases there: a name, or a name and a line, mark or other name.
+// A place is A's (x, y) on the page. The words used:
+// - the page strokes a point at (x, y) through the middle of pixel (x, y):
+//   a pixel's column and row are where its middle stands. (The label
+//   engine and the band tests read a pixel's middle half a pixel right of
+//   and below this, against the point: a name they keep within 40 px may
+//   stand up to 40.7 px out here.)
+// - a line: a side of ABCD or of PQRS (pen 5) or a diagonal (pen 4), as its
+//   middle line runs between its two points. A line passes through a point
+//   where the point lies within half its pen of the middle line; points
+//   that coincide (A on D, O on a vertex) so share their lines. Where a line
+//   passes within 5 px of a name's point but not through it (the line of
+//   sight lets such a line by as the point's own, label_rules.h), a case
+//   says so: "AC passes 5.0 px from R".
+// - a stroke's unbroken ink: the pixels it sets where nothing breaks it, as
+//   the platform has Cairo paint them with its pen (line_ink, dot_ink,
+//   arc_ink; a sector's fill inside its outline). Dots and sectors stand
+//   where the trace puts them, to its six digits, which may move a pixel
+//   at their edge.
+// - a name's ink: the pixels that show its glyph; its body: its ink filled
+//   across each row from its first pixel to its last (the inside of an "O"
+//   or an "A" with it), as a halo fills it;
+// - a halo: the pixels the strokes break round a name (a `halo` line of the
+//   trace, its box that of the name's body grown by its blank): the body
+//   grown by the halo's blank px, across, down and slanting. The strokes
+//   drawn before it are erased there, those drawn after leave it blank.
+//
+// The measures:
+// - line_across: a line that does not pass through a name's point runs
+//   across or into the name: its unbroken ink shares a pixel with the
+//   name's body. "drawn" where its ink shows on the body or touching the
+//   ink, "cut" where a halo leaves it blank within 2 px of the body; "its
+//   pen 1.2 px into the edge" where its middle line stays off the body and
+//   only its pen reaches in;
+// - across_line: a name stands across a line from its point: the straight
+//   way from the point to the pixel of the name's ink nearest it crosses the
+//   middle line of a line that does not pass through the point;
+// - halo_cuts: a halo round a name cuts a line that does not pass through
+//   the name's point, a dot of BC's dotted arc (one the arc draws), or an
+//   angle mark (the sectors at O and P, the squares of right angles): that
+//   stroke's unbroken ink meets the halo. A case says how near the name
+//   that ink comes (into it, touching it, 1 blank px from it), and how many
+//   dots the halo takes and how many of them it leaves as a shard;
+// - touched: something touches a name: a pixel beside its ink (across, down
+//   or slanting) that is neither the page's colour nor the name's own ink;
+// - read_as_one: two names (or a name and BC's length) stand closer than
+//   the texts' rule: under 24 blank px apart side by side on one line
+//   (sharing half the rows of the smaller), under 10 otherwise;
+// - o_on_diagonals: O's name is not clear inside one of the angles of the
+//   diagonals (quad_walk::o_inside_an_angle);
+// - far: a name's ink stands further than 40 px from its point, by its
+//   pixel nearest the point;
+// - angle_mark_under: an angle mark runs into a name: its unbroken ink
+//   shares a pixel with the name's body, shown there or cut by a halo.
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lesson::quad_names {
+
+// A place of A on the page, in px.
+using Place = std::pair<int, int>;
+
+// A case of a measure at a place of A: the name it holds for, what holds
+// ("S on BD", tallied over the places), and how it stands there ("cut").
+struct Case {
+    std::string name, key, detail;
+};
+
+// One measure: its cases at each place of A where it holds.
+struct Measure {
+    std::map<Place, std::vector<Case>> at;
+    int places() const { return static_cast<int>(at.size()); }
+    int names() const;    // the names it holds for, each once a place
+    int cases() const;
+    void add(Place place, Case what) { at[place].push_back(std::move(what)); }
+};
+
+// The places each measure counts: one field a measure, so that a test may
+// hold each to a bound.
+struct Counts {
+    int line_across = 0;
+    int across_line = 0;
+    int halo_cuts = 0;
+    int touched = 0;
+    int read_as_one = 0;
+    int o_on_diagonals = 0;
+    int far = 0;
+    int angle_mark_under = 0;
+};
+
+struct Measures {
+    int places_watched = 0;
+    Measure line_across, across_line, halo_cuts, touched, read_as_one, o_on_diagonals, far, angle_mark_under;
+    // The names with a halo, at all places; those of them whose halo cuts a
+    // line through their own point, and those whose halo cuts nothing else.
+    int names_with_a_halo = 0, halos_on_own_lines = 0, halos_on_own_lines_only = 0;
+    // What the walk could not read as it expected (a halo round no name
+    // shown, a name missing): each a failure of the measuring, not of the
+    // names.
+    std::vector<std::string> problems;
+    Counts counts() const;
+};
+
+// Walks A over every place of its range in this process, with the fonts
+// fontconfig gives it, and measures the names after every move.
+Measures measure_every_place_of_a();
+
+// The table of counts, then each measure's cases, how often each holds
+// over the places and, place by place, the first `listed` places of each
+// (all of them where `listed` is negative).
+void print_measures(const Measures& measures, const std::string& fonts, int listed, std::ostream& out);
+
+}  // namespace lesson::quad_names

@@ -1,0 +1,88 @@
+// Prints how the point names of Tamerlo 4-1 read at every place of A
+// (quad_name_measures.h): the table of counts, then each measure's places
+// with what holds at each, with the lessons' fonts and with the other fonts
+// (tests/other_fonts/). Fontconfig reads its configuration once a process,
+// so each font set is walked in a process of its own, both side by side.
+//
+//   quad_names_report [--first N]
+//       both font sets, listing the first N places of each measure (all by default)
+//   quad_names_report --fonts-in-force [--first N]
+//       the fonts this process finds (FONTCONFIG_FILE as it is set)
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+
+#include "quad_name_measures.h"
+
+namespace {
+
+std::string this_program() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return "quad_names_report";
+    path[n] = '\0';
+    return path;
+}
+
+// A walk in a process of its own, started at once and read when asked.
+class Walk {
+public:
+    explicit Walk(const std::string& command) : pipe_(popen(command.c_str(), "r")) {}
+    // Its output, and whether it ended well.
+    bool read(std::string& output) {
+        if (!pipe_) return false;
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe_)) > 0) output.append(buffer, n);
+        const int status = pclose(pipe_);
+        pipe_ = nullptr;
+        return status == 0;
+    }
+
+private:
+    FILE* pipe_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool fonts_in_force = false;
+    int listed = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--fonts-in-force") {
+            fonts_in_force = true;
+        } else if (arg == "--first" && i + 1 < argc && std::strspn(argv[i + 1], "0123456789") == std::strlen(argv[i + 1]) &&
+                   std::strlen(argv[i + 1]) > 0 && std::strlen(argv[i + 1]) < 7) {
+            listed = std::atoi(argv[++i]);
+        } else {
+            std::cerr << "quad_names_report: unknown option " << arg << " (--first N, --fonts-in-force)\n";
+            return 2;
+        }
+    }
+    if (fonts_in_force) {
+        const char* config = std::getenv("FONTCONFIG_FILE");
+        const bool other = config && std::string(config).find("other_fonts") != std::string::npos;
+        const lesson::quad_names::Measures measures = lesson::quad_names::measure_every_place_of_a();
+        lesson::quad_names::print_measures(
+            measures, other ? "with the other fonts (VL Gothic, DejaVu Serif: tests/other_fonts/fonts.conf)"
+                            : "with the lessons' fonts",
+            listed, std::cout);
+        return measures.problems.empty() && measures.places_watched == 750 ? 0 : 1;
+    }
+    const std::string self = "'" + this_program() + "' --fonts-in-force" +
+                             (listed >= 0 ? " --first " + std::to_string(listed) : std::string());
+    Walk own("env -u FONTCONFIG_FILE " + self);
+    Walk other("env FONTCONFIG_FILE='" LESSON_OTHER_FONTS_CONFIG "' " + self);
+    std::string own_output, other_output;
+    const bool own_ended = own.read(own_output), other_ended = other.read(other_output);
+    std::cout << own_output << "\n" << other_output;
+    if (!own_ended || !other_ended) {
+        std::cerr << "quad_names_report: a walk did not end well (its problems are listed above)\n";
+        return 1;
+    }
+    return 0;
+}
