@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <optional>
 #include <source_location>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,14 @@ struct OneText {
 bool dot_clear_of_text(float x, float y);
 // Whether two such dots touch: no blank pixel between their inks.
 bool dots_touch(float x1, float y1, float x2, float y2);
+// Which dots of a dotted arc, at (xy[0], xy[1]), (xy[2], xy[3]) ... in its
+// order, it draws beside the texts dot_clear_of_text asks of (1: drawn).
+// Its two ends always, so that it reaches the points it measures between; a
+// dot touching the one before or after it always, as a run of touching dots
+// shows as a solid line (a side coloured by an arc of height 0) that never
+// breaks; any other dot where it keeps its room from every text
+// (dot_clear_of_ink).
+std::vector<char> dots_kept_beside_texts(const std::vector<float>& xy);
 // Measures the pixels of the dots at (xy[0], xy[1]), (xy[2], xy[3]) ... with
 // the pen in force, those not measured yet, all at once: an arc about to ask
 // of its dots one by one asks Cairo for them together first.
@@ -154,6 +163,14 @@ using InkRuns = std::vector<InkRun>;
 // of the text). dot_clear_of_text asks this of every text; a figure that
 // works out where its arcs will break before it draws them asks it too.
 bool dot_clear_of_ink(float x, float y, const InkRuns& ink);
+// A text beside a dotted arc that is not drawn yet (a figure works out where
+// its arcs will break before it draws them): its ink.
+struct TextBesideDots {
+    const InkRuns* ink;
+};
+// Which dots of a dotted arc it draws beside those texts alone, as
+// dots_kept_beside_texts decides beside the page's.
+std::vector<char> dots_kept_beside(const std::vector<float>& xy, std::span<const TextBesideDots> texts);
 // The ink of the texts printed in the text preview now open or just ended
 // (before it is forgotten): the glyphs as the page would paint them.
 InkRuns previewed_text_ink();

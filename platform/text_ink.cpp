@@ -502,6 +502,32 @@ bool dot_clear_of_glyphs(float x, float y, std::vector<Glyph>& glyphs, const Tex
     return dot_clear_of_parts(x, y, parts);
 }
 
+// How far from a text's box a dot's middle may stand and still come within
+// its room: the dot's radius with the pen in force, its room and a pixel to
+// spare.
+double reach_of_dots() { return 0.5 + std::clamp<double>(draw.line_width, 1, 1000) / 2 + 4; }
+
+// Which dots of an arc at (xy[0], xy[1]), (xy[2], xy[3]) ... it keeps where
+// texts stand, `clear(i)` telling whether dot i keeps clear of them. Its two
+// ends stay, so that it reaches the points it measures between. A dot
+// touching the one before or after it stays: it is in a run that shows as a
+// solid line (a side coloured by an arc of height 0), and a gap in it would
+// let what lies under it show as a mark. Any other dot keeps its room from
+// every text.
+template <class Clear>
+std::vector<char> dots_kept(const std::vector<float>& xy, const Clear& clear) {
+    const std::size_t n = xy.size() / 2;
+    std::vector<char> kept(n, 1);
+    if (n < 3) return kept;
+    measure_dots(xy);
+    auto touch = [&xy](std::size_t i, std::size_t j) {
+        return dots_touch(xy[2 * i], xy[2 * i + 1], xy[2 * j], xy[2 * j + 1]);
+    };
+    for (std::size_t i = 1; i + 1 < n; ++i)
+        kept[i] = clear(i) || touch(i, i - 1) || touch(i, i + 1);
+    return kept;
+}
+
 }  // namespace
 
 namespace {
@@ -615,7 +641,7 @@ void end_one_text() {
 
 bool dot_clear_of_text(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return true;
-    const double reach = 0.5 + std::clamp<double>(draw.line_width, 1, 1000) / 2 + 4;
+    const double reach = reach_of_dots();
     return all_texts_near(standing_texts(), x + 0.5, y + 0.5, reach,
                           [x, y](const TextGroup& t) { return dot_clear_of_glyphs(x, y, standing, t); }) &&
            all_texts_near(previewed_texts(), x + 0.5, y + 0.5, reach,
@@ -627,6 +653,35 @@ bool dot_clear_of_ink(float x, float y, const InkRuns& ink) {
     const RunsBounds bounds = bounds_of(ink);
     const TextPart whole{&ink, &bounds};
     return dot_clear_of_parts(x, y, {&whole, 1});
+}
+
+std::vector<char> dots_kept_beside_texts(const std::vector<float>& xy) {
+    return dots_kept(xy, [&xy](std::size_t i) { return dot_clear_of_text(xy[2 * i], xy[2 * i + 1]); });
+}
+
+std::vector<char> dots_kept_beside(const std::vector<float>& xy, std::span<const TextBesideDots> texts) {
+    struct Near {
+        TextPart whole;
+        RunsBounds bounds;
+    };
+    std::vector<Near> near;
+    near.reserve(texts.size());
+    for (const TextBesideDots& t : texts) near.push_back({{t.ink, nullptr}, bounds_of(*t.ink)});
+    for (Near& t : near) t.whole.bounds = &t.bounds;
+    const double reach = reach_of_dots();
+    return dots_kept(xy, [&](std::size_t i) {
+        const float x = xy[2 * i], y = xy[2 * i + 1];
+        if (!std::isfinite(x) || !std::isfinite(y)) return true;
+        const double cx = x + 0.5, cy = y + 0.5;
+        for (const Near& t : near) {
+            const RunsBounds& b = t.bounds;
+            if (b.ink_x1 <= b.ink_x0 || cx <= b.ink_x0 - reach || cx >= b.ink_x1 + reach || cy <= b.ink_y0 - reach ||
+                cy >= b.ink_y1 + reach)
+                continue;
+            if (!dot_clear_of_parts(x, y, {&t.whole, 1})) return false;
+        }
+        return true;
+    });
 }
 
 void measure_dots(const std::vector<float>& xy) { measure_dots_at(xy, 1); }
