@@ -482,11 +482,13 @@ TEST(AngleAtD, SixtyDegreesReadsAsDsAtEveryStep) {
 }
 
 // ------------------------------------------------------------ dots beside a length
-// A dotted arc leaves out its dots in the box of a text's ink and up to 2 px
-// past either end of it, on its rows, as well as within 2 px of its glyphs:
-// a dot between the "4" and the "c" of "15.4cm" reads as a second decimal
-// point, one just past the last glyph as a full stop. Its ends and its runs
-// of touching dots stay whatever stands there.
+// A dotted arc leaves out its dots between the glyphs of a text's ink, on its
+// rows, and where a number's full stop or a further decimal point would
+// stand (on its lowest 6 rows, within 2 px of the 6 columns past either end),
+// as well as within 2 px of its glyphs: a dot between the "4" and the "c" of
+// "15.4cm" reads as a second decimal point, one just past the last glyph on
+// its line as a full stop. Its ends and its runs of touching dots stay
+// whatever stands there.
 struct LengthBesideDots {
     std::string name, program, page, keys, label;
 };
@@ -504,32 +506,44 @@ TEST_P(DotsBesideALength, NoDotBetweenItsGlyphsOrJustPastItsEnds) {
     label_rules::Ink label;
     for (std::size_t at : watch.printed_ink(c.label)) label.add(at, w);
     ASSERT_FALSE(label.empty()) << "\"" << c.label << "\" is not on the page";
+    const int gap = label_rules::dot_gap, reach = label_rules::number_sign_reach;
     int dots_near = 0;
     for (const TextWatch::ArcDot& dot : watch.shown_arc_dots()) {
-        if (dot.end || dot.touching) continue;
+        if (dot.end || dot.inside_run) continue;
         label_rules::Ink ink;
         for (std::size_t at : dot.ink) ink.add(at, w);
-        if (!ink.near(label, 8)) continue;
+        if (!ink.near(label, reach + gap + 2)) continue;
         ++dots_near;
-        // Blank columns between the dot and the label's box on the rows they
-        // share (-1: inside it), and blank px between the dot and its glyphs.
-        int beside = 1 << 20;
+        // A row of the dot wholly between the label's first and last ink
+        // column, on its rows; and the blank columns between the dot and the
+        // label's ends on the label's lowest rows (-1: inside its box).
+        std::map<int, std::pair<int, int>> rows;
+        int past_ends = 1 << 20;
         for (std::size_t at : dot.ink) {
             const int x = static_cast<int>(at % w), y = static_cast<int>(at / w);
-            if (y < label.y0 || y >= label.y1) continue;
-            beside = std::min(beside, x < label.x0 ? label.x0 - x - 1 : x >= label.x1 ? x - label.x1 : -1);
+            auto [row, fresh] = rows.try_emplace(y, x, x);
+            if (!fresh) row->second = {std::min(row->second.first, x), std::max(row->second.second, x)};
+            if (y >= label.y1 - reach && y < label.y1)
+                past_ends = std::min(past_ends, x < label.x0 ? label.x0 - x - 1 : x >= label.x1 ? x - label.x1 : -1);
         }
+        bool between = false;
+        for (const auto& [y, columns] : rows)
+            between = between || (y >= label.y0 && y < label.y1 && columns.first > label.x0 && columns.second < label.x1 - 1);
         std::size_t at_dot = 0, at_label = 0;
-        const int from_glyphs = label_rules::ink_gap(ink, label, w, label_rules::dot_gap, at_dot, at_label);
+        const int from_glyphs = label_rules::ink_gap(ink, label, w, gap, at_dot, at_label);
         std::printf("%s: a dot at (%d, %d)-(%d, %d), %s, %d px from its glyphs\n", c.name.c_str(), ink.x0, ink.y0,
                     ink.x1, ink.y1,
-                    beside == 1 << 20 ? "on no row of the label's box"
-                                      : (std::to_string(beside) + " blank columns beside the label's box").c_str(),
+                    past_ends == 1 << 20 ? "on none of the label's lowest rows"
+                                         : (std::to_string(past_ends) + " blank columns past its ends on its lowest rows").c_str(),
                     from_glyphs);
-        EXPECT_GE(beside, label_rules::dot_gap) << "a dot at (" << ink.x0 << ", " << ink.y0 << ")-(" << ink.x1 << ", "
-                                                << ink.y1 << ") stands inside \"" << c.label << "\"'s box or just past its end";
-        EXPECT_GE(from_glyphs, label_rules::dot_gap) << "a dot at (" << ink.x0 << ", " << ink.y0 << ") comes within "
-                                                     << from_glyphs << " px of \"" << c.label << "\"";
+        const std::string where = "a dot at (" + std::to_string(ink.x0) + ", " + std::to_string(ink.y0) + ")-(" +
+                                  std::to_string(ink.x1) + ", " + std::to_string(ink.y1) + ")";
+        EXPECT_GE(past_ends, reach + gap) << where << " stands where a full stop or decimal point of \"" << c.label
+                                          << "\" would";
+        // The end of a run of touching dots keeps off those places only.
+        if (dot.touching) continue;
+        EXPECT_FALSE(between) << where << " stands between the glyphs of \"" << c.label << "\"";
+        EXPECT_GE(from_glyphs, gap) << where << " comes within " << from_glyphs << " px of \"" << c.label << "\"";
     }
     // The arc passes by its label: the rule has dots to keep apart.
     EXPECT_GT(dots_near, 0);

@@ -326,13 +326,13 @@ void Ground::add_dotted_arc_breaking(const std::vector<Spot>& dots) {
     add_curve(dots);
     // The dots the platform keeps beside the ground's texts, as it draws the
     // arc beside the page's: its ends, its runs of touching dots and the
-    // dots that keep their room from every text.
+    // dots that keep their room from every text, as what each text is.
     std::vector<float> xy;
     xy.reserve(2 * dots.size());
     for (const Spot& d : dots) xy.insert(xy.end(), {d.x, d.y});
     std::vector<TextBesideDots> beside;
     beside.reserve(texts.size());
-    for (const Ink& text : texts) beside.push_back({&text.runs});
+    for (const Ink& text : texts) beside.push_back({&text.runs, text.signs});
     const std::vector<char> kept = dots_kept_beside(xy, beside);
     for (std::size_t i = 0; i < dots.size(); ++i) {
         if (!kept[i]) continue;
