@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 
+#include "framework/framework.h"
 #include "framework/startup.h"
 #include "headless_run.h"
 #include "label_places/label_places.h"
@@ -557,6 +558,98 @@ INSTANTIATE_TEST_SUITE_P(
         // ... and over "15.4cm" between the "4" and the "c".
         LengthBesideDots{"rhombus_abcd_bc_15_4cm", "tamerlo", "4-8", "4{enter}8{enter}", " 15.4cm"}),
     [](const ::testing::TestParamInfo<LengthBesideDots>& info) { return info.param.name; });
+
+// ------------------------------------------------------------ a dotted arc beside a mark or a number
+// A length arc drawn past a text printed before it, watched pixel by pixel:
+// it breaks only where the rule asks, and the watch finds nothing. The arc
+// runs straight (a length arc of height 0), put against the text's ink where
+// the fault named would show: a run of touching dots under the foot of a
+// mark stays whole; a dot in the empty corner of a triangle's box, well clear
+// of its ink, stays; a dot on a number's lowest rows 4 blank px past its end,
+// where it reads as a full stop, goes, also where it ends a run of touching
+// dots that curls into the arc's end beside the number ("11.3cm.").
+struct ArcBesideText {
+    std::string name;  // the fault it catches
+    std::string text;  // printed before the arc
+    float step;        // the arc's step, degrees: 1 draws touching dots, 10 separate ones
+    // The arc's two ends, from the box of the text's ink.
+    std::function<std::pair<Spot, Spot>(const labels::Ink& text)> ends;
+    int place;  // the place put against the text (counted from the arc's last where negative)
+    bool drawn;
+};
+
+void PrintTo(const ArcBesideText& c, std::ostream* out) { *out << c.name; }
+
+// The arc running down or across through `middle`, 100 px either way.
+std::pair<Spot, Spot> down_through(Spot middle) { return {{middle.x, middle.y - 100}, {middle.x, middle.y + 100}}; }
+std::pair<Spot, Spot> across_through(Spot middle) { return {{middle.x - 100, middle.y}, {middle.x + 100, middle.y}}; }
+
+class DotsBesideAMarkOrANumber : public ::testing::TestWithParam<ArcBesideText> {};
+
+TEST_P(DotsBesideAMarkOrANumber, BreakOnlyWhereTheRuleAsks) {
+    const ArcBesideText& c = GetParam();
+    TextWatch watch("case", [] { return std::string("arc beside a text"); }, [] { return std::string(); });
+    std::string dots;  // the arc's `dots` event
+    testing::CaseSettings settings;
+    settings.trace_sink = [&](const std::string& line) {
+        watch.on_event(testing::event_of_line(line));
+        if (line.rfind("dots\t", 0) == 0) dots = line;
+    };
+    labels::Ink text;
+    testing::run_case(
+        [&] {
+            RT_SET_FONT_SIZE(16);
+            RT_SET_LINE_WIDTH(3);
+            const Text printed = to_cp932(c.text);
+            text = labels::text_ink({400, 300}, printed);
+            KKAI = printed;
+            YMOTO = 0;
+            DSM1 = 400;
+            DSM2 = 300;
+            PUT_TEXT();
+            const auto [from, to] = c.ends(text);
+            D = from.x, AAA = from.y, ZY0 = to.x, A21 = to.y;
+            Y = 0, KAKUDAI = 1, TANI = c.step, NO = 1, EX = 0;
+            YOKO.clear();
+            DRAW_LENGTH_ARC();
+            watch.on_wait();
+        },
+        settings);
+    for (const Finding& f : watch.findings) ADD_FAILURE() << f.what;
+    const TraceEvent arc = testing::event_of_line(dots);
+    ASSERT_EQ(arc.kind, "dots");
+    const int places = static_cast<int>(arc.fields.size() - 1) / 3;
+    const int k = c.place < 0 ? places + c.place : c.place;
+    ASSERT_TRUE(k > 0 && k + 1 < places);
+    EXPECT_EQ(arc.num(3 + 3 * k) != 0, c.drawn) << "the dot at (" << arc.num(1 + 3 * k) << ", " << arc.num(2 + 3 * k)
+                                                << "), the text's ink (" << text.x0 << ", " << text.y0 << ")-("
+                                                << text.x1 << ", " << text.y1 << ")";
+    // A run of touching dots draws every one.
+    for (int i = 0; c.step == 1 && i < places; ++i) EXPECT_NE(arc.num(3 + 3 * i), 0) << "the run's dot " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DotsBesideAMarkOrANumber,
+    ::testing::Values(
+        // Across, 1 blank px under the foot of "▲": 181 touching dots.
+        ArcBesideText{"a_coloured_run_broken_beside_a_mark", "▲", 1,
+                      [](const labels::Ink& t) { return across_through({(t.x0 + t.x1 + 1) / 2.0f, t.y1 + 3.0f}); },
+                      90, true},
+        // Down through the top left corner of the box of "△", its ink far off.
+        ArcBesideText{"a_hole_beside_a_one_sign_mark_where_its_ink_is_not_on_the_arc", "△", 10,
+                      [](const labels::Ink& t) { return down_through({t.x0 + 1.0f, t.y0 + 2.0f}); }, 9, true},
+        // Down past the end of "8cm", 4 blank px from it on its lowest rows.
+        ArcBesideText{"a_dot_within_6_px_of_a_numbers_end_on_its_baseline", "8cm", 10,
+                      [](const labels::Ink& t) { return down_through({t.x1 + 6.5f, t.y1 - 2.0f}); }, 9, false},
+        // Across from the right into an end against the end of "8cm", on
+        // its lowest rows: its last three dots touch, the third from the end
+        // a few blank px past the "m".
+        ArcBesideText{"a_runs_end_dot_within_6_px_of_a_numbers_end_on_its_baseline", "8cm", 9,
+                      [](const labels::Ink& t) {
+                          return std::pair<Spot, Spot>{{t.x1 + 202.5f, t.y1 - 2.0f}, {t.x1 + 2.5f, t.y1 - 2.0f}};
+                      },
+                      -3, false}),
+    [](const ::testing::TestParamInfo<ArcBesideText>& info) { return info.param.name; });
 
 std::vector<std::string> program_ids() {
     std::vector<std::string> ids;
