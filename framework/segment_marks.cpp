@@ -200,10 +200,12 @@ void DRAW_LENGTH_ARC() {
     const LengthArcSpan span = length_arc_span();
 
     // The arc breaks where a text stands, as a dimension line breaks for its
-    // text: it leaves out a dot that would stand between the glyphs of its
+    // text: it leaves out a dot that would come within 2 px of the ink of its
     // own label (measured where it will be printed, before the dots, so that
-    // the page draws in its order) or of a text already on the page, just
-    // past either end, or within 2 px of their ink (dot_clear_of_text).
+    // the page draws in its order) or of a text already on the page, stand
+    // between the glyphs of such a text, or stand where a number's full stop
+    // or decimal point would (dots_kept_beside_texts). Beside a mark of one
+    // sign it breaks only where the mark's ink stands on it.
     if (!YOKO.empty()) {
         const Text label = YOKO;
         const float label_dx = X13, label_dy = CCC3;
@@ -222,19 +224,13 @@ void DRAW_LENGTH_ARC() {
     std::vector<float> xy;
     xy.reserve(2 * dots.size());
     for (const DotPlace& dot : dots) xy.insert(xy.end(), {dot.x, dot.y});
-    measure_dots(xy);
     // The break never cuts the arc's ends, so that it reaches the points it
     // measures between, nor a run of dots that touch: such a run shows as a
     // solid coloured line (a side coloured by an arc of height 0), and a gap
-    // in it would let what lies under it show as a mark.
-    for (std::size_t i = 1; i + 1 < dots.size(); ++i) {
-        DotPlace& dot = dots[i];
-        if (dot_clear_of_text(dot.x, dot.y)) continue;
-        if (dots_touch(dot.x, dot.y, dots[i - 1].x, dots[i - 1].y) ||
-            dots_touch(dot.x, dot.y, dots[i + 1].x, dots[i + 1].y))
-            continue;
-        dot.drawn = false;
-    }
+    // in it would let what lies under it show as a mark. A run only loses its
+    // end dot where that would read as a number's full stop.
+    const std::vector<char> kept = dots_kept_beside_texts(xy);
+    for (std::size_t i = 0; i < dots.size(); ++i) dots[i].drawn = kept[i] != 0;
     forget_text_preview();
     RT_TRACE_DOTS(dots);
     draw_dots(dots, NO);

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <optional>
 #include <source_location>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -112,10 +113,10 @@ void RT_END_MEASURE();
 // filled, with the pen in force, measured as it shows at one device pixel a
 // logical pixel.
 // The glyphs printed from begin_one_text to its end_one_text make one text (a
-// label, a line of the lesson): a dotted arc keeps out of the box of its ink,
-// not only clear of each glyph. Calls nest, the outermost making the text;
-// each call of RT_TEXT outside them prints a text of its own. OneText opens
-// one for as long as it lives.
+// label, a line of the lesson): a dotted arc keeps out from between its
+// glyphs, not only clear of each glyph. Calls nest, the outermost making the
+// text; each call of RT_TEXT outside them prints a text of its own. OneText
+// opens one for as long as it lives.
 void begin_one_text();
 void end_one_text();
 struct OneText {
@@ -126,10 +127,19 @@ struct OneText {
 };
 // Whether a dot at (x, y) keeps its room from every text printed on the page
 // and not covered since, and from a previewed text, as dot_clear_of_ink asks
-// it of each.
+// it of each (the text's glyphs tell its TextSigns).
 bool dot_clear_of_text(float x, float y);
 // Whether two such dots touch: no blank pixel between their inks.
 bool dots_touch(float x1, float y1, float x2, float y2);
+// Which dots of a dotted arc, at (xy[0], xy[1]), (xy[2], xy[3]) ... in its
+// order, it draws beside the texts dot_clear_of_text asks of (1: drawn).
+// Its two ends always, so that it reaches the points it measures between; a
+// dot with touching dots on both sides always, as a run of touching dots
+// shows as a solid line (a side coloured by an arc of height 0) that never
+// breaks; the dot at a run's end where it keeps off the places of a
+// number's signs (else the run is shortened, never broken); any other dot
+// where it keeps its room from every text (dot_clear_of_ink).
+std::vector<char> dots_kept_beside_texts(const std::vector<float>& xy);
 // Measures the pixels of the dots at (xy[0], xy[1]), (xy[2], xy[3]) ... with
 // the pen in force, those not measured yet, all at once: an arc about to ask
 // of its dots one by one asks Cairo for them together first.
@@ -147,16 +157,41 @@ struct InkRun {
     int y, x0, x1;
 };
 using InkRuns = std::vector<InkRun>;
+// What a text is, besides its ink, for the dots of an arc beside it: a mark
+// of one sign (△, ▲, ○, ①, a point's letter) or a text of several glyphs,
+// and whether it reads as a number (it holds a digit).
+struct TextSigns {
+    bool several = false;
+    bool number = false;
+};
 // Whether a dot of the dotted arcs at (x, y) keeps its room from one text
-// whose ink is `ink`: two blank pixels from the ink, and out of the rows of
-// the ink's box from two blank pixels before its first column to two after
-// its last (a dot between two glyphs, or just past the last, reads as a sign
-// of the text). dot_clear_of_text asks this of every text; a figure that
-// works out where its arcs will break before it draws them asks it too.
-bool dot_clear_of_ink(float x, float y, const InkRuns& ink);
+// whose ink is `ink`:
+// - two blank pixels from the ink, whatever the text: a mark of one sign
+//   stands beside the arc, and the arc breaks only where the mark's ink
+//   stands on it;
+// - in a text of several glyphs, no dot between them: none on the rows of
+//   the ink's box with the text's ink both before and after it (a dot
+//   between "4" and "c" of "15.4cm" reads as a second decimal point);
+// - past either end of a number, the 6 px on its lowest 6 rows are where a
+//   full stop or a decimal point would stand ("11.3cm." or ".4cm"): on those
+//   rows a dot keeps its two blank pixels from them as from ink.
+// dot_clear_of_text asks this of every text; a figure that works out where
+// its arcs will break before it draws them asks it too.
+bool dot_clear_of_ink(float x, float y, const InkRuns& ink, TextSigns signs);
+// A text beside a dotted arc that is not drawn yet (a figure works out where
+// its arcs will break before it draws them): its ink and what it is.
+struct TextBesideDots {
+    const InkRuns* ink;
+    TextSigns signs;
+};
+// Which dots of a dotted arc it draws beside those texts alone, as
+// dots_kept_beside_texts decides beside the page's.
+std::vector<char> dots_kept_beside(const std::vector<float>& xy, std::span<const TextBesideDots> texts);
 // The ink of the texts printed in the text preview now open or just ended
 // (before it is forgotten): the glyphs as the page would paint them.
 InkRuns previewed_text_ink();
+// What those texts are, taken as one as their ink is: several glyphs, a number.
+TextSigns previewed_text_signs();
 // The ink of the glyphs printed on the page and not covered since whose ink
 // boxes meet the box, glyph by glyph.
 std::vector<InkRuns> standing_text_ink(float left, float top, float right, float bottom);

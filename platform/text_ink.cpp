@@ -398,11 +398,33 @@ const InkRuns& runs_of(Glyph& glyph) {
     return *glyph.runs;
 }
 
-// The texts among `glyphs`: the glyphs of each (from `first` to `end`) and
-// their boxes taken together. The glyphs of a text stand next to each other.
+// Whether the glyph is a digit of the font, half or full width (a sign drawn
+// as a shape of its own, a decimal point or a multiplication sign, is none).
+bool is_digit(const Glyph& glyph) {
+    if (!glyph.key) return false;
+    const std::string& shown = glyph.key->text;
+    if (shown.size() == 1) return shown[0] >= '0' && shown[0] <= '9';
+    // U+FF10 .. U+FF19 in UTF-8: EF BC 90 .. EF BC 99.
+    return shown.size() == 3 && static_cast<unsigned char>(shown[0]) == 0xEF &&
+           static_cast<unsigned char>(shown[1]) == 0xBC && static_cast<unsigned char>(shown[2]) >= 0x90 &&
+           static_cast<unsigned char>(shown[2]) <= 0x99;
+}
+
+// What the glyphs from `first` to `end` of `glyphs`, taken as one text, are.
+TextSigns signs_of(const std::vector<Glyph>& glyphs, std::size_t first, std::size_t end) {
+    TextSigns signs;
+    signs.several = end - first > 1;
+    for (std::size_t i = first; i < end && !signs.number; ++i) signs.number = is_digit(glyphs[i]);
+    return signs;
+}
+
+// The texts among `glyphs`: the glyphs of each (from `first` to `end`), their
+// boxes taken together and what the text is. The glyphs of a text stand next
+// to each other.
 struct TextGroup {
     std::size_t first, end;
     double x0, y0, x1, y1;
+    TextSigns signs;
 };
 
 void group_texts(const std::vector<Glyph>& glyphs, std::vector<TextGroup>& groups) {
@@ -414,7 +436,7 @@ void group_texts(const std::vector<Glyph>& glyphs, std::vector<TextGroup>& group
             const Glyph& g = glyphs[end];
             x0 = std::min(x0, g.x0), y0 = std::min(y0, g.y0), x1 = std::max(x1, g.x1), y1 = std::max(y1, g.y1);
         }
-        groups.push_back({first, end, x0, y0, x1, y1});
+        groups.push_back({first, end, x0, y0, x1, y1, signs_of(glyphs, first, end)});
         first = end;
     }
 }
@@ -452,9 +474,13 @@ bool all_texts_near(const std::vector<TextGroup>& groups, double x, double y, do
 }
 
 // A dotted arc keeps a dot only where this many blank pixels at least stand
-// between the dot's ink and a text's, and between the dot and either end of
-// the text's box.
+// between the dot's ink and a text's, and between the dot and the places
+// past a number's ends where its signs would stand.
 constexpr int dot_room_from_text = 2;
+// Past either end of a number, this many columns of its lowest this many
+// rows are where a full stop or a further decimal point would stand (the
+// lessons' decimal point is 6 px across and 6 high, on the digits' line).
+constexpr int number_end_room = 6;
 
 // A part of a text's ink: its runs and where they stand.
 struct TextPart {
@@ -462,12 +488,18 @@ struct TextPart {
     const RunsBounds* bounds;
 };
 
+// What a dot of an arc keeps clear of in a text: everything the rule asks
+// (a dot standing alone), or only the places of a number's signs (the dot at
+// the end of a run of touching dots, dots_kept_beside).
+enum class DotRules { all, number_signs };
+
 // Whether a dot at (x, y) keeps clear of a text whose ink is the runs of
 // `parts` taken together (dot_clear_of_ink). A part's runs are read only
 // where the dot's pixels come within the room of the rows and columns they
 // span: a long line of text beside a dotted arc holds hundreds of runs, and
 // a dot nears a few of its glyphs.
-bool dot_clear_of_parts(float x, float y, std::span<const TextPart> parts) {
+bool dot_clear_of_parts(float x, float y, std::span<const TextPart> parts, TextSigns signs,
+                        DotRules rules = DotRules::all) {
     // The text's box: the pixels x0 <= x < x1 of the rows y0 <= y < y1.
     int x0 = std::numeric_limits<int>::max(), y0 = x0, x1 = std::numeric_limits<int>::min(), y1 = x1;
     for (const TextPart& part : parts) {
@@ -476,14 +508,24 @@ bool dot_clear_of_parts(float x, float y, std::span<const TextPart> parts) {
             x0 = std::min(x0, b.ink_x0), x1 = std::max(x1, b.ink_x1), y0 = std::min(y0, b.ink_y0), y1 = std::max(y1, b.ink_y1);
     }
     if (x0 >= x1) return true;
-    const int d = dot_room_from_text;
+    const int d = dot_room_from_text, e = number_end_room;
     for (const PixelRun& p : dot_pixels(x, y)) {
         // Between two glyphs of a text a dot reads as one of its signs (a
-        // second decimal point in "15.4cm"), and just past its end as a full
-        // stop: no dot stands within the text's rows from d px before its
-        // first ink to d px after its last.
-        if (p.y >= y0 && p.y < y1 && p.x0 < x1 + d && x0 - d < p.x1) return false;
-        // Elsewhere it keeps d blank px from the glyphs' ink.
+        // second decimal point in "15.4cm"): no dot stands on the text's rows
+        // with its ink both before and after it. Beside a mark of one sign,
+        // or beside the outer side of a text's first or last glyph, the dot
+        // keeps the ink's room only: the text stands beside the arc, not on it.
+        if (rules == DotRules::all && signs.several && p.y >= y0 && p.y < y1 && x0 < p.x0 && p.x1 < x1)
+            return false;
+        // Just past a number's end on its line a dot reads as a full stop,
+        // just before its start as a decimal point: on the number's lowest e
+        // rows it keeps d blank px from the e columns there. Under the line
+        // it reads as none.
+        if (signs.number && p.y >= y1 - e && p.y < y1 &&
+            ((p.x0 - d < x1 + e && x1 < p.x1 + d) || (p.x0 - d < x0 && x0 - e < p.x1 + d)))
+            return false;
+        if (rules == DotRules::number_signs) continue;
+        // Everywhere it keeps d blank px from the glyphs' ink.
         for (const TextPart& part : parts) {
             const RunsBounds& b = *part.bounds;
             if (b.y1 < p.y - d || b.y0 > p.y + d || b.x0 >= p.x1 + d || p.x0 - d >= b.x1) continue;
@@ -495,11 +537,69 @@ bool dot_clear_of_parts(float x, float y, std::span<const TextPart> parts) {
 }
 
 // dot_clear_of_parts of the text `t` of `glyphs`, a glyph a part.
-bool dot_clear_of_glyphs(float x, float y, std::vector<Glyph>& glyphs, const TextGroup& t) {
+bool dot_clear_of_glyphs(float x, float y, std::vector<Glyph>& glyphs, const TextGroup& t,
+                         DotRules rules = DotRules::all) {
     thread_local std::vector<TextPart> parts;
     parts.clear();
     for (std::size_t i = t.first; i < t.end; ++i) parts.push_back({&runs_of(glyphs[i]), &glyphs[i].bounds});
-    return dot_clear_of_parts(x, y, parts);
+    return dot_clear_of_parts(x, y, parts, t.signs, rules);
+}
+
+// How far from a text's box a dot's middle may stand and still come within
+// its room: the dot's radius with the pen in force, its room and a pixel to
+// spare, past the places of a number's signs.
+double reach_of_dots() {
+    return 0.5 + std::clamp<double>(draw.line_width, 1, 1000) / 2 + 4 + number_end_room;
+}
+
+// Whether a dot at (x, y) keeps clear of every text on the page and of a
+// previewed text, by `rules`.
+bool dot_clear_of_page_texts(float x, float y, DotRules rules) {
+    if (!std::isfinite(x) || !std::isfinite(y)) return true;
+    const double reach = reach_of_dots();
+    return all_texts_near(standing_texts(), x + 0.5, y + 0.5, reach,
+                          [&](const TextGroup& t) { return dot_clear_of_glyphs(x, y, standing, t, rules); }) &&
+           all_texts_near(previewed_texts(), x + 0.5, y + 0.5, reach,
+                          [&](const TextGroup& t) { return dot_clear_of_glyphs(x, y, previewed, t, rules); });
+}
+
+// Which dots of an arc at (xy[0], xy[1]), (xy[2], xy[3]) ... it keeps where
+// texts stand, `clear(i, rules)` telling whether dot i keeps clear of them.
+// Its two ends stay, so that it reaches the points it measures between. A
+// dot with touching dots on both sides stays: it is inside a run that shows
+// as a solid line (a side coloured by an arc of height 0), and a gap in it
+// would let what lies under it show as a mark. A run's end dot keeps off the
+// places of a number's signs only: there it reads as a full stop ("11.3cm."
+// where an arc curls into its point past its label), and the run is
+// shortened from that end, one dot after another, never broken. Any other
+// dot keeps its room from every text.
+template <class Clear>
+std::vector<char> dots_kept(const std::vector<float>& xy, const Clear& clear) {
+    const std::size_t n = xy.size() / 2;
+    std::vector<char> kept(n, 1);
+    if (n < 3) return kept;
+    measure_dots(xy);
+    // touch[i]: dot i touches dot i + 1.
+    std::vector<char> touch(n - 1);
+    for (std::size_t i = 0; i + 1 < n; ++i) touch[i] = dots_touch(xy[2 * i], xy[2 * i + 1], xy[2 * i + 2], xy[2 * i + 3]);
+    for (std::size_t i = 1; i + 1 < n; ++i)
+        if (!touch[i - 1] && !touch[i]) kept[i] = clear(i, DotRules::all);
+    // Each run of touching dots, first to last, from its ends inwards.
+    for (std::size_t first = 0; first + 1 < n;) {
+        if (!touch[first]) {
+            ++first;
+            continue;
+        }
+        std::size_t last = first + 1;
+        while (last + 1 < n && touch[last]) ++last;
+        std::size_t a = first, b = last;
+        if (a > 0)
+            while (a <= b && a + 1 < n && !clear(a, DotRules::number_signs)) kept[a++] = 0;
+        if (last + 1 < n)
+            while (b >= a && b > 0 && !clear(b, DotRules::number_signs)) kept[b--] = 0;
+        first = last;
+    }
+    return kept;
 }
 
 }  // namespace
@@ -613,20 +713,45 @@ void end_one_text() {
     if (texts_open > 0) --texts_open;
 }
 
-bool dot_clear_of_text(float x, float y) {
-    if (!std::isfinite(x) || !std::isfinite(y)) return true;
-    const double reach = 0.5 + std::clamp<double>(draw.line_width, 1, 1000) / 2 + 4;
-    return all_texts_near(standing_texts(), x + 0.5, y + 0.5, reach,
-                          [x, y](const TextGroup& t) { return dot_clear_of_glyphs(x, y, standing, t); }) &&
-           all_texts_near(previewed_texts(), x + 0.5, y + 0.5, reach,
-                          [x, y](const TextGroup& t) { return dot_clear_of_glyphs(x, y, previewed, t); });
-}
+bool dot_clear_of_text(float x, float y) { return dot_clear_of_page_texts(x, y, DotRules::all); }
 
-bool dot_clear_of_ink(float x, float y, const InkRuns& ink) {
+bool dot_clear_of_ink(float x, float y, const InkRuns& ink, TextSigns signs) {
     if (!std::isfinite(x) || !std::isfinite(y)) return true;
     const RunsBounds bounds = bounds_of(ink);
     const TextPart whole{&ink, &bounds};
-    return dot_clear_of_parts(x, y, {&whole, 1});
+    return dot_clear_of_parts(x, y, {&whole, 1}, signs);
+}
+
+std::vector<char> dots_kept_beside_texts(const std::vector<float>& xy) {
+    return dots_kept(xy, [&xy](std::size_t i, DotRules rules) {
+        return dot_clear_of_page_texts(xy[2 * i], xy[2 * i + 1], rules);
+    });
+}
+
+std::vector<char> dots_kept_beside(const std::vector<float>& xy, std::span<const TextBesideDots> texts) {
+    struct Near {
+        TextPart whole;
+        RunsBounds bounds;
+        TextSigns signs;
+    };
+    std::vector<Near> near;
+    near.reserve(texts.size());
+    for (const TextBesideDots& t : texts) near.push_back({{t.ink, nullptr}, bounds_of(*t.ink), t.signs});
+    for (Near& t : near) t.whole.bounds = &t.bounds;
+    const double reach = reach_of_dots();
+    return dots_kept(xy, [&](std::size_t i, DotRules rules) {
+        const float x = xy[2 * i], y = xy[2 * i + 1];
+        if (!std::isfinite(x) || !std::isfinite(y)) return true;
+        const double cx = x + 0.5, cy = y + 0.5;
+        for (const Near& t : near) {
+            const RunsBounds& b = t.bounds;
+            if (b.ink_x1 <= b.ink_x0 || cx <= b.ink_x0 - reach || cx >= b.ink_x1 + reach || cy <= b.ink_y0 - reach ||
+                cy >= b.ink_y1 + reach)
+                continue;
+            if (!dot_clear_of_parts(x, y, {&t.whole, 1}, t.signs, rules)) return false;
+        }
+        return true;
+    });
 }
 
 void measure_dots(const std::vector<float>& xy) { measure_dots_at(xy, 1); }
@@ -668,6 +793,8 @@ InkRuns previewed_text_ink() {
     sort_runs(runs);
     return runs;
 }
+
+TextSigns previewed_text_signs() { return signs_of(previewed, 0, previewed.size()); }
 
 std::vector<InkRuns> standing_text_ink(float left, float top, float right, float bottom) {
     std::vector<InkRuns> glyphs;

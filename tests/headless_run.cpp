@@ -262,6 +262,7 @@ HeadlessRun run_case(std::function<void()> body, const CaseSettings& settings) {
     options.keys = {'1', 13};
     for (char c : settings.keys_after) options.keys.push_back(static_cast<unsigned char>(c));
     options.trace_path = path;
+    options.trace_sink = settings.trace_sink;
     options.clock = settings.clock;
     options.scale = settings.scale;
     const int status = run_headless(PROGRAM_START, options);

@@ -98,6 +98,9 @@ struct CaseSettings {
     std::string keys_after;              // key codes typed after "1" and Enter
     std::string clock = "00:00:00";
     int scale = 1;  // device pixels per logical pixel, 2 as on a fine screen
+    // Each trace line also handed here as it is written (a watch that follows
+    // the surface while the case draws).
+    std::function<void(const std::string& line)> trace_sink;
 };
 
 // Runs `body` in-process as the one menu item of a small program, after the

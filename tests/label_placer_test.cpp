@@ -921,5 +921,83 @@ TEST(LabelPlacer, AMemoryOfTheLastPlacingHoldsOnlyWhereTheGroundStayed) {
     });
 }
 
+// A figure that works out where its arcs break before it draws them (the
+// ground's add_dotted_arc_breaking) asks the platform the page's own rule:
+// beside a mark, past a number's end, through a run of touching dots and
+// where a run's end dot reads as a number's full stop, the dots it lays on
+// the ground are the dots the page then draws, pixel for pixel.
+TEST(LabelGround, ADottedArcBreaksOnTheGroundWhereItBreaksOnThePage) {
+    struct Case {
+        const char* name;
+        const char* text;  // printed before the arc
+        float step;        // the arc's step, degrees
+        // Its two ends (a length arc of height 0), from the box of the text's ink.
+        std::function<std::pair<Spot, Spot>(const labels::Ink& t)> ends;
+    };
+    const Case cases[] = {
+        {"a run of touching dots under the foot of a mark", "▲", 1,
+         [](const labels::Ink& t) {
+             const float x = (t.x0 + t.x1 + 1) / 2.0f, y = t.y1 + 3.0f;
+             return std::pair<Spot, Spot>{{x - 100, y}, {x + 100, y}};
+         }},
+        {"separate dots through the corner of the box of a mark", "△", 10,
+         [](const labels::Ink& t) {
+             return std::pair<Spot, Spot>{{t.x0 + 1.0f, t.y0 - 98.0f}, {t.x0 + 1.0f, t.y0 + 102.0f}};
+         }},
+        {"separate dots past the end of a number", "8cm", 10,
+         [](const labels::Ink& t) {
+             return std::pair<Spot, Spot>{{t.x1 + 6.5f, t.y1 - 102.0f}, {t.x1 + 6.5f, t.y1 + 98.0f}};
+         }},
+        {"a run whose end dot stands past the end of a number", "8cm", 9,
+         [](const labels::Ink& t) {
+             return std::pair<Spot, Spot>{{t.x1 + 202.5f, t.y1 - 2.0f}, {t.x1 + 2.5f, t.y1 - 2.0f}};
+         }},
+    };
+    for (const Case& c : cases) {
+        std::set<std::pair<int, int>> laid, drawn;
+        const testing::HeadlessRun run = run_case([&] {
+            RT_SET_FONT_SIZE(16);
+            RT_SET_LINE_WIDTH(3);
+            const labels::Ink text = labels::text_ink({400, 300}, to_cp932(c.text));
+            DSM1 = 400;
+            DSM2 = 300;
+            YMOTO = 0;
+            KKAI = to_cp932(c.text);
+            PUT_TEXT();
+            const auto [from, to] = c.ends(text);
+            D = from.x, AAA = from.y, ZY0 = to.x, A21 = to.y;
+            Y = 0, KAKUDAI = 1, TANI = c.step, NO = 1, EX = 0;
+            YOKO.clear();
+            std::vector<Spot> dots;
+            for (const auto& [x, y] : length_arc_places().dots) dots.push_back({x, y});
+            labels::Ground ground;
+            ground.add_text(text);
+            ground.add_dotted_arc_breaking(dots);
+            for (const auto layer : {labels::Ground::Layer::strokes, labels::Ground::Layer::dots})
+                for (int y = 0; y < labels::Ground::height; ++y) {
+                    const std::uint64_t* row = ground.row(layer, y);
+                    for (int x = 0; x < labels::Ground::width; ++x)
+                        if ((row[x / labels::word_bits] >> (x % labels::word_bits)) & 1) laid.insert({x, y});
+                }
+            DRAW_LENGTH_ARC();
+        });
+        int left_out = 0;
+        for (const testing::TraceEvent& e : run.events) {
+            if (e.kind != "dots") continue;
+            for (std::size_t i = 1; i + 2 < e.fields.size(); i += 3) {
+                if (e.num(i + 2) == 0) {
+                    ++left_out;
+                    continue;
+                }
+                for (const InkRun& r : dot_ink(static_cast<float>(e.num(i)), static_cast<float>(e.num(i + 1))))
+                    for (int x = r.x0; x < r.x1; ++x) drawn.insert({x, r.y});
+            }
+        }
+        EXPECT_FALSE(drawn.empty()) << c.name;
+        EXPECT_EQ(laid, drawn) << c.name << ": " << left_out << " dots left out on the page";
+        std::printf("%s: %d dots left out\n", c.name, left_out);
+    }
+}
+
 }  // namespace
 }  // namespace lesson

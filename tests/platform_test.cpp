@@ -567,11 +567,12 @@ InkRuns block(int x0, int y0, int x1, int y1) {
     return runs;
 }
 
-// A dot of a dotted arc keeps 2 blank px from a text's ink, and stays off
-// the rows of the box of that ink from 2 blank columns before its first
-// column to 2 after its last: between two glyphs, or just past the last, it
-// reads as a sign of the text.
-TEST(DotsBesideTexts, ADotKeepsOutOfATextsBoxAndClearOfItsInk) {
+// A dot of a dotted arc keeps 2 blank px from a text's ink; beside a mark of
+// one sign that is all. It stays off the rows of a text of several glyphs
+// between its first ink and its last (there it reads as a sign of the text),
+// and on a number's lowest 6 rows keeps 2 blank px from the 6 columns past
+// either end, where a full stop or a decimal point would stand.
+TEST(DotsBesideTexts, ADotKeepsClearOfATextsInkAndOfWhereItsSignsWouldStand) {
     const InkRuns dot = dot_ink(200.3f, 200.3f);
     ASSERT_FALSE(dot.empty());
     int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;  // the dot's pixels
@@ -588,19 +589,33 @@ TEST(DotsBesideTexts, ADotKeepsOutOfATextsBoxAndClearOfItsInk) {
         for (const InkRun& r : block(x1 + gap, y0 - 6, x1 + gap + 3, y1 + 6)) ink.push_back(r);
         return ink;
     };
+    // Solid ink 30 rows high whose lowest row is `bottom` - 1, from column
+    // `left` to `right` - 1.
+    auto solid = [](int left, int right, int bottom) { return block(left, bottom - 30, right, bottom); };
+    const TextSigns one_sign{}, several{.several = true}, number{.several = true, .number = true},
+        one_digit{.number = true};
     struct Case {
         const char* name;
         InkRuns text;
+        TextSigns signs;
         bool clear;
     };
     const Case cases[] = {
-        {"between two glyphs, 3 blank px from each", two_glyphs_apart(3), false},
-        {"one blank column past the end", text_ending_at(x0 - 1), false},
-        {"two blank columns past the end", text_ending_at(x0 - 2), true},
-        {"two blank rows above the box", block(x0 - 10, y1 + 2, x1 + 10, y1 + 12), true},
-        {"one blank row above a glyph's ink", block(x0 - 10, y1 + 1, x1 + 10, y1 + 12), false},
+        {"between two glyphs, 3 blank px from each", two_glyphs_apart(3), several, false},
+        {"between the strokes of a mark of one sign, 3 blank px from each", two_glyphs_apart(3), one_sign, true},
+        {"one blank column past the end of a text, its ink far off", text_ending_at(x0 - 1), several, true},
+        {"one blank column past the end of a mark, its ink far off", text_ending_at(x0 - 1), one_sign, true},
+        {"two blank rows above the box", block(x0 - 10, y1 + 2, x1 + 10, y1 + 12), several, true},
+        {"one blank row above a glyph's ink", block(x0 - 10, y1 + 1, x1 + 10, y1 + 12), one_sign, false},
+        {"7 blank px past a number's end on its lowest rows", solid(x0 - 27, x0 - 7, y1), number, false},
+        {"8 blank px past a number's end on its lowest rows", solid(x0 - 28, x0 - 8, y1), number, true},
+        {"7 blank px before a number's start on its lowest rows", solid(x1 + 7, x1 + 27, y1), number, false},
+        {"7 blank px past a one-digit number's end on its lowest rows", solid(x0 - 27, x0 - 7, y1), one_digit, false},
+        {"3 blank px past a number's end, above its lowest rows", solid(x0 - 23, x0 - 3, y1 + 10), number, true},
+        {"under the end of a number, a blank row below it", solid(x0 - 27, x0 - 4, y0 - 1), number, true},
+        {"7 blank px past the end of a text that is no number", solid(x0 - 27, x0 - 7, y1), several, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(dot_clear_of_ink(200.3f, 200.3f, c.text), c.clear) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(dot_clear_of_ink(200.3f, 200.3f, c.text, c.signs), c.clear) << c.name;
 }
 
 // The glyphs printed as one text make one box: a dot between two of them is
@@ -646,7 +661,7 @@ TEST(DotsBesideTexts, ADotAsksATextOfManyGlyphsAsItsWholeInk) {
                 for (float x = static_cast<float>(x0 - 6); x <= static_cast<float>(x1 + 6); x += 1.5f) {
                     ++places;
                     const bool clear = dot_clear_of_text(x, y);
-                    differ += clear != dot_clear_of_ink(x, y, whole);
+                    differ += clear != dot_clear_of_ink(x, y, whole, {.several = true, .number = true});
                     kept_out += !clear;
                 }
         },

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 
+#include "framework/framework.h"
 #include "framework/startup.h"
 #include "headless_run.h"
 #include "label_places/label_places.h"
@@ -565,11 +566,13 @@ TEST(AngleAtD, SixtyDegreesReadsAsDsAtEveryStep) {
 }
 
 // ------------------------------------------------------------ dots beside a length
-// A dotted arc leaves out its dots in the box of a text's ink and up to 2 px
-// past either end of it, on its rows, as well as within 2 px of its glyphs:
-// a dot between the "4" and the "c" of "15.4cm" reads as a second decimal
-// point, one just past the last glyph as a full stop. Its ends and its runs
-// of touching dots stay whatever stands there.
+// A dotted arc leaves out its dots between the glyphs of a text's ink, on its
+// rows, and where a number's full stop or a further decimal point would
+// stand (on its lowest 6 rows, within 2 px of the 6 columns past either end),
+// as well as within 2 px of its glyphs: a dot between the "4" and the "c" of
+// "15.4cm" reads as a second decimal point, one just past the last glyph on
+// its line as a full stop. Its ends and its runs of touching dots stay
+// whatever stands there.
 struct LengthBesideDots {
     std::string name, program, page, keys, label;
 };
@@ -587,32 +590,44 @@ TEST_P(DotsBesideALength, NoDotBetweenItsGlyphsOrJustPastItsEnds) {
     label_rules::Ink label;
     for (std::size_t at : watch.printed_ink(c.label)) label.add(at, w);
     ASSERT_FALSE(label.empty()) << "\"" << c.label << "\" is not on the page";
+    const int gap = label_rules::dot_gap, reach = label_rules::number_sign_reach;
     int dots_near = 0;
     for (const TextWatch::ArcDot& dot : watch.shown_arc_dots()) {
-        if (dot.end || dot.touching) continue;
+        if (dot.end || dot.inside_run) continue;
         label_rules::Ink ink;
         for (std::size_t at : dot.ink) ink.add(at, w);
-        if (!ink.near(label, 8)) continue;
+        if (!ink.near(label, reach + gap + 2)) continue;
         ++dots_near;
-        // Blank columns between the dot and the label's box on the rows they
-        // share (-1: inside it), and blank px between the dot and its glyphs.
-        int beside = 1 << 20;
+        // A row of the dot wholly between the label's first and last ink
+        // column, on its rows; and the blank columns between the dot and the
+        // label's ends on the label's lowest rows (-1: inside its box).
+        std::map<int, std::pair<int, int>> rows;
+        int past_ends = 1 << 20;
         for (std::size_t at : dot.ink) {
             const int x = static_cast<int>(at % w), y = static_cast<int>(at / w);
-            if (y < label.y0 || y >= label.y1) continue;
-            beside = std::min(beside, x < label.x0 ? label.x0 - x - 1 : x >= label.x1 ? x - label.x1 : -1);
+            auto [row, fresh] = rows.try_emplace(y, x, x);
+            if (!fresh) row->second = {std::min(row->second.first, x), std::max(row->second.second, x)};
+            if (y >= label.y1 - reach && y < label.y1)
+                past_ends = std::min(past_ends, x < label.x0 ? label.x0 - x - 1 : x >= label.x1 ? x - label.x1 : -1);
         }
+        bool between = false;
+        for (const auto& [y, columns] : rows)
+            between = between || (y >= label.y0 && y < label.y1 && columns.first > label.x0 && columns.second < label.x1 - 1);
         std::size_t at_dot = 0, at_label = 0;
-        const int from_glyphs = label_rules::ink_gap(ink, label, w, label_rules::dot_gap, at_dot, at_label);
+        const int from_glyphs = label_rules::ink_gap(ink, label, w, gap, at_dot, at_label);
         std::printf("%s: a dot at (%d, %d)-(%d, %d), %s, %d px from its glyphs\n", c.name.c_str(), ink.x0, ink.y0,
                     ink.x1, ink.y1,
-                    beside == 1 << 20 ? "on no row of the label's box"
-                                      : (std::to_string(beside) + " blank columns beside the label's box").c_str(),
+                    past_ends == 1 << 20 ? "on none of the label's lowest rows"
+                                         : (std::to_string(past_ends) + " blank columns past its ends on its lowest rows").c_str(),
                     from_glyphs);
-        EXPECT_GE(beside, label_rules::dot_gap) << "a dot at (" << ink.x0 << ", " << ink.y0 << ")-(" << ink.x1 << ", "
-                                                << ink.y1 << ") stands inside \"" << c.label << "\"'s box or just past its end";
-        EXPECT_GE(from_glyphs, label_rules::dot_gap) << "a dot at (" << ink.x0 << ", " << ink.y0 << ") comes within "
-                                                     << from_glyphs << " px of \"" << c.label << "\"";
+        const std::string where = "a dot at (" + std::to_string(ink.x0) + ", " + std::to_string(ink.y0) + ")-(" +
+                                  std::to_string(ink.x1) + ", " + std::to_string(ink.y1) + ")";
+        EXPECT_GE(past_ends, reach + gap) << where << " stands where a full stop or decimal point of \"" << c.label
+                                          << "\" would";
+        // The end of a run of touching dots keeps off those places only.
+        if (dot.touching) continue;
+        EXPECT_FALSE(between) << where << " stands between the glyphs of \"" << c.label << "\"";
+        EXPECT_GE(from_glyphs, gap) << where << " comes within " << from_glyphs << " px of \"" << c.label << "\"";
     }
     // The arc passes by its label: the rule has dots to keep apart.
     EXPECT_GT(dots_near, 0);
@@ -626,6 +641,98 @@ INSTANTIATE_TEST_SUITE_P(
         // ... and over "15.4cm" between the "4" and the "c".
         LengthBesideDots{"rhombus_abcd_bc_15_4cm", "tamerlo", "4-8", "4{enter}8{enter}", " 15.4cm"}),
     [](const ::testing::TestParamInfo<LengthBesideDots>& info) { return info.param.name; });
+
+// ------------------------------------------------------------ a dotted arc beside a mark or a number
+// A length arc drawn past a text printed before it, watched pixel by pixel:
+// it breaks only where the rule asks, and the watch finds nothing. The arc
+// runs straight (a length arc of height 0), put against the text's ink where
+// the fault named would show: a run of touching dots under the foot of a
+// mark stays whole; a dot in the empty corner of a triangle's box, well clear
+// of its ink, stays; a dot on a number's lowest rows 4 blank px past its end,
+// where it reads as a full stop, goes, also where it ends a run of touching
+// dots that curls into the arc's end beside the number ("11.3cm.").
+struct ArcBesideText {
+    std::string name;  // the fault it catches
+    std::string text;  // printed before the arc
+    float step;        // the arc's step, degrees: 1 draws touching dots, 10 separate ones
+    // The arc's two ends, from the box of the text's ink.
+    std::function<std::pair<Spot, Spot>(const labels::Ink& text)> ends;
+    int place;  // the place put against the text (counted from the arc's last where negative)
+    bool drawn;
+};
+
+void PrintTo(const ArcBesideText& c, std::ostream* out) { *out << c.name; }
+
+// The arc running down or across through `middle`, 100 px either way.
+std::pair<Spot, Spot> down_through(Spot middle) { return {{middle.x, middle.y - 100}, {middle.x, middle.y + 100}}; }
+std::pair<Spot, Spot> across_through(Spot middle) { return {{middle.x - 100, middle.y}, {middle.x + 100, middle.y}}; }
+
+class DotsBesideAMarkOrANumber : public ::testing::TestWithParam<ArcBesideText> {};
+
+TEST_P(DotsBesideAMarkOrANumber, BreakOnlyWhereTheRuleAsks) {
+    const ArcBesideText& c = GetParam();
+    TextWatch watch("case", [] { return std::string("arc beside a text"); }, [] { return std::string(); });
+    std::string dots;  // the arc's `dots` event
+    testing::CaseSettings settings;
+    settings.trace_sink = [&](const std::string& line) {
+        watch.on_event(testing::event_of_line(line));
+        if (line.rfind("dots\t", 0) == 0) dots = line;
+    };
+    labels::Ink text;
+    testing::run_case(
+        [&] {
+            RT_SET_FONT_SIZE(16);
+            RT_SET_LINE_WIDTH(3);
+            const Text printed = to_cp932(c.text);
+            text = labels::text_ink({400, 300}, printed);
+            KKAI = printed;
+            YMOTO = 0;
+            DSM1 = 400;
+            DSM2 = 300;
+            PUT_TEXT();
+            const auto [from, to] = c.ends(text);
+            D = from.x, AAA = from.y, ZY0 = to.x, A21 = to.y;
+            Y = 0, KAKUDAI = 1, TANI = c.step, NO = 1, EX = 0;
+            YOKO.clear();
+            DRAW_LENGTH_ARC();
+            watch.on_wait();
+        },
+        settings);
+    for (const Finding& f : watch.findings) ADD_FAILURE() << f.what;
+    const TraceEvent arc = testing::event_of_line(dots);
+    ASSERT_EQ(arc.kind, "dots");
+    const int places = static_cast<int>(arc.fields.size() - 1) / 3;
+    const int k = c.place < 0 ? places + c.place : c.place;
+    ASSERT_TRUE(k > 0 && k + 1 < places);
+    EXPECT_EQ(arc.num(3 + 3 * k) != 0, c.drawn) << "the dot at (" << arc.num(1 + 3 * k) << ", " << arc.num(2 + 3 * k)
+                                                << "), the text's ink (" << text.x0 << ", " << text.y0 << ")-("
+                                                << text.x1 << ", " << text.y1 << ")";
+    // A run of touching dots draws every one.
+    for (int i = 0; c.step == 1 && i < places; ++i) EXPECT_NE(arc.num(3 + 3 * i), 0) << "the run's dot " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DotsBesideAMarkOrANumber,
+    ::testing::Values(
+        // Across, 1 blank px under the foot of "▲": 181 touching dots.
+        ArcBesideText{"a_coloured_run_broken_beside_a_mark", "▲", 1,
+                      [](const labels::Ink& t) { return across_through({(t.x0 + t.x1 + 1) / 2.0f, t.y1 + 3.0f}); },
+                      90, true},
+        // Down through the top left corner of the box of "△", its ink far off.
+        ArcBesideText{"a_hole_beside_a_one_sign_mark_where_its_ink_is_not_on_the_arc", "△", 10,
+                      [](const labels::Ink& t) { return down_through({t.x0 + 1.0f, t.y0 + 2.0f}); }, 9, true},
+        // Down past the end of "8cm", 4 blank px from it on its lowest rows.
+        ArcBesideText{"a_dot_within_6_px_of_a_numbers_end_on_its_baseline", "8cm", 10,
+                      [](const labels::Ink& t) { return down_through({t.x1 + 6.5f, t.y1 - 2.0f}); }, 9, false},
+        // Across from the right into an end against the end of "8cm", on
+        // its lowest rows: its last three dots touch, the third from the end
+        // a few blank px past the "m".
+        ArcBesideText{"a_runs_end_dot_within_6_px_of_a_numbers_end_on_its_baseline", "8cm", 9,
+                      [](const labels::Ink& t) {
+                          return std::pair<Spot, Spot>{{t.x1 + 202.5f, t.y1 - 2.0f}, {t.x1 + 2.5f, t.y1 - 2.0f}};
+                      },
+                      -3, false}),
+    [](const ::testing::TestParamInfo<ArcBesideText>& info) { return info.param.name; });
 
 std::vector<std::string> program_ids() {
     std::vector<std::string> ids;

@@ -13,12 +13,15 @@
 // A dotted arc (a `dots` event lists every place it has a dot for, and
 // whether it drew the dot there) must keep its end dots, so that it reaches
 // the points it measures between; it may leave out a dot only where the dot
-// would come within 2 px of a text's ink, or stand in the box of a printed
-// text's ink or within 2 px of either end of it (where it would read as a
-// sign of the text), and never one that touches the dot before or after it:
-// a run of touching dots shows as a solid line, and a gap in it as a mark.
-// For the same reason a label keeps a stroke's room from such a dot, not a
-// dot's.
+// would come within 2 px of a text's ink (beside a mark of one sign, such as
+// a triangle, that is the only break), stand between two glyphs of a text
+// of several, or come within 2 px of the places past either end of a number
+// on its lowest rows where its full stop or a further decimal point would
+// stand; and it must leave out such a dot, but for its ends. It never leaves
+// out a dot with touching dots on both sides: a run of touching dots shows
+// as a solid line, and a gap in it as a mark; only a run's end dot goes
+// where it would read as a number's sign, which shortens the run. For the
+// same reason a label keeps a stroke's room from such a dot, not a dot's.
 //
 // An erase (a filled box, or anything drawn in the colour of its ground) that
 // takes a part of a text, or the larger part of a mark, and leaves the rest
@@ -198,6 +201,7 @@ public:
             for (std::size_t i = 1; i + 2 < e.fields.size(); i += 3)
                 run.places.push_back({e.num(i), e.num(i + 1), e.num(i + 2) != 0});
             run.items.assign(run.places.size(), -1);
+            run.texts_before = static_cast<int>(groups_.size());
             dot_runs_.push_back(std::move(run));
             dotted_curves_.emplace_back();
             for (const DotPlace& place : dot_runs_.back().places) dotted_curves_.back().curve.push_back({place.x, place.y});
@@ -279,10 +283,12 @@ public:
 
     // A dot of a dotted arc that shows: its pixels, and whether the arc
     // keeps it wherever texts stand (an end of the arc, or a dot touching the
-    // one before or after it: a piece of a solid line).
+    // one before or after it: a piece of a solid line), and whether it
+    // touches both (inside a run; the end of a run still keeps off the
+    // places of a number's signs).
     struct ArcDot {
         std::vector<std::size_t> ink;
-        bool end = false, touching = false;
+        bool end = false, touching = false, inside_run = false;
     };
     std::vector<ArcDot> shown_arc_dots() const {
         std::vector<ArcDot> all;
@@ -291,7 +297,9 @@ public:
                 const int id = dotted.items[k];
                 const Item& item = items_[static_cast<std::size_t>(id)];
                 if (item.live == 0) continue;
-                ArcDot dot{{}, k == 0 || k + 1 == dotted.items.size(), item.touching};
+                const bool end = k == 0 || k + 1 == dotted.items.size();
+                ArcDot dot{{}, end, item.touching,
+                           !end && dots_touch(id, dotted.items[k - 1]) && dots_touch(id, dotted.items[k + 1])};
                 for (int y = item.y0; y < item.y1; ++y)
                     for (int x = item.x0; x < item.x1; ++x)
                         if (owner_[static_cast<std::size_t>(y) * width_ + x] == id)
@@ -869,6 +877,7 @@ private:
         double pen = 1;
         std::vector<DotPlace> places;
         std::vector<int> items;  // the dot drawn at each place, -1 none
+        int texts_before = 0;    // the prints before it: its own label, printed right after it, is this one
     };
 
     // A circle's middle line as RT_CIRCLE draws it (circle x y r colour
@@ -950,30 +959,104 @@ private:
         return false;
     }
 
-    // Whether a dot of `radius` at (x, y) would have ink on the rows of the
-    // box of a printed text that shows (the box of its glyphs' ink), from
-    // `reach` blank px before its first column to `reach` after its last.
-    bool text_box_near_dot(double x, double y, double radius, int reach) const {
-        const int s = platform_detail::surface_scale();
-        const double cx = (x + 0.5) * s, cy = (y + 0.5) * s, r = radius * s;
-        std::map<int, std::array<int, 4>> boxes;  // by printed text; a text printed alone by its call
+    // A printed text that shows, as a dotted arc beside it reads it: the box
+    // of its glyphs' ink (device pixels x0 <= x < x1 of the rows y0 <= y <
+    // y1), how many glyphs it has and whether it is a number (a digit among
+    // them). A text printed alone by its call is one of its own.
+    struct TextBox {
+        std::string text;
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+        int glyphs = 0;
+        bool number = false;
+        int print = -1;  // its print (-1: printed alone)
+    };
+    std::vector<TextBox> shown_text_boxes() const {
+        std::map<int, TextBox> boxes;  // by print; a text printed alone by its call
         for (std::size_t id = 0; id < items_.size(); ++id) {
             const Item& item = items_[id];
             if (item.kind != "text" || item.live == 0) continue;
-            const int text = item.print >= 0 ? item.print : -1 - static_cast<int>(id);
-            const auto [at, first] = boxes.try_emplace(text, std::array<int, 4>{item.x0, item.y0, item.x1, item.y1});
-            if (first) continue;
-            std::array<int, 4>& b = at->second;
-            b = {std::min(b[0], item.x0), std::min(b[1], item.y0), std::max(b[2], item.x1), std::max(b[3], item.y1)};
+            const int key = item.print >= 0 ? item.print : -1 - static_cast<int>(id);
+            TextBox& b = boxes[key];
+            b.print = item.print;
+            b.text += item.text;
+            b.x0 = std::min(b.x0, item.x0), b.y0 = std::min(b.y0, item.y0);
+            b.x1 = std::max(b.x1, item.x1), b.y1 = std::max(b.y1, item.y1);
+            for (std::size_t i = 0; i < item.text.size();) {
+                const unsigned char c = static_cast<unsigned char>(item.text[i]);
+                const std::size_t bytes = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+                const std::string one = item.text.substr(i, bytes);
+                i += bytes;
+                if (one == " " || one == "\xE3\x80\x80") continue;  // a space, half or full width
+                ++b.glyphs;
+                // 0-9, and the full-width digits U+FF10 .. U+FF19.
+                b.number = b.number || (bytes == 1 && c >= '0' && c <= '9') ||
+                           (bytes == 3 && c == 0xEF && static_cast<unsigned char>(one[1]) == 0xBC &&
+                            static_cast<unsigned char>(one[2]) >= 0x90 && static_cast<unsigned char>(one[2]) <= 0x99);
+            }
         }
-        // As text_near_dot, a pixel of slack round the dot.
-        for (const auto& [text, b] : boxes)
-            if (cy + r + 1 > b[1] && cy - r - 1 < b[3] && cx + r + 1 > b[0] - reach && cx - r - 1 < b[2] + reach)
+        std::vector<TextBox> all;
+        for (auto& [key, box] : boxes) all.push_back(std::move(box));
+        return all;
+    }
+
+    // Whether a dot's ink stands between two glyphs of a text of several: on
+    // the text's rows with the text's ink both before and after it. With
+    // `whole_row` a row of the dot stands there whole (a dot drawn, as the
+    // arc leaves it out), else any pixel (the reach of a dot left out).
+    static bool between_glyphs(const std::vector<std::size_t>& dot, int width, const TextBox& t, bool whole_row) {
+        if (t.glyphs < 2) return false;
+        std::map<int, std::pair<int, int>> rows;  // the dot's first and last column on each row
+        for (std::size_t at : dot) {
+            const int x = static_cast<int>(at % width), y = static_cast<int>(at / width);
+            if (y < t.y0 || y >= t.y1) continue;
+            if (!whole_row && x > t.x0 && x < t.x1 - 1) return true;
+            auto [row, fresh] = rows.try_emplace(y, x, x);
+            if (!fresh) row->second = {std::min(row->second.first, x), std::max(row->second.second, x)};
+        }
+        for (const auto& [y, columns] : rows)
+            if (whole_row && columns.first > t.x0 && columns.second < t.x1 - 1) return true;
+        return false;
+    }
+    // Whether a dot's ink, on the lowest `reach` rows of number `t`, comes
+    // within `room` blank px of the `reach` columns past either end of it.
+    static bool at_number_sign(const std::vector<std::size_t>& dot, int width, const TextBox& t, int reach, int room) {
+        if (!t.number) return false;
+        for (std::size_t at : dot) {
+            const int x = static_cast<int>(at % width), y = static_cast<int>(at / width);
+            if (y < t.y1 - reach || y >= t.y1) continue;
+            if ((x >= t.x1 - room && x < t.x1 + reach + room) || (x >= t.x0 - reach - room && x < t.x0 + room))
                 return true;
+        }
+        return false;
+    }
+
+    // The device pixels a dot of `radius` at (x, y) would set, with a pixel
+    // of slack round it: for a dot left out, whose ink is not on the page.
+    std::vector<std::size_t> dot_reach(double x, double y, double radius) const {
+        const int s = platform_detail::surface_scale();
+        const double cx = (x + 0.5) * s, cy = (y + 0.5) * s, r = radius * s + 1;
+        std::vector<std::size_t> pixels;
+        for (int py = std::max(0, static_cast<int>(std::floor(cy - r))); py <= std::min(height_ - 1, static_cast<int>(std::ceil(cy + r))); ++py)
+            for (int px = std::max(0, static_cast<int>(std::floor(cx - r))); px <= std::min(width_ - 1, static_cast<int>(std::ceil(cx + r))); ++px)
+                if (std::hypot(px + 0.5 - cx, py + 0.5 - cy) <= r + 0.5) pixels.push_back(static_cast<std::size_t>(py) * width_ + px);
+        return pixels;
+    }
+
+    // Whether two drawn dots touch: no blank pixel between their inks.
+    bool dots_touch(int a, int b) const {
+        for (std::size_t p : items_[static_cast<std::size_t>(a)].drawn)
+            for (std::size_t q : items_[static_cast<std::size_t>(b)].drawn) {
+                const int dx = static_cast<int>(p % width_) - static_cast<int>(q % width_);
+                const int dy = static_cast<int>(p / width_) - static_cast<int>(q / width_);
+                if (std::abs(dx) <= 1 && std::abs(dy) <= 1) return true;
+            }
         return false;
     }
 
     void check_dot_runs() {
+        const int s = platform_detail::surface_scale();
+        const int sign_reach = label_rules::number_sign_reach * s, room = label_rules::dot_gap * s;
+        const std::vector<TextBox> texts = shown_text_boxes();
         for (const DotRun& run : dot_runs_) {
             if (run.places.empty()) continue;
             const double radius = 0.5 + std::max(run.pen, 1.0) / 2;
@@ -983,25 +1066,67 @@ private:
                 return m.str();
             };
             const DotPlace &first = run.places.front(), &last = run.places.back();
+            const std::string arc = "a dotted arc from " + where(first) + " to " + where(last);
             for (const DotPlace* end : {&first, &last})
-                if (!end->drawn)
-                    findings.push_back({place() + ": a dotted arc from " + where(first) + " to " + where(last) +
-                                        " leaves out its end dot at " + where(*end)});
-            for (std::size_t i = 0; i < run.places.size(); ++i) {
+                if (!end->drawn) findings.push_back({place() + ": " + arc + " leaves out its end dot at " + where(*end)});
+            const std::size_t n = run.places.size();
+            // touch[i]: the dots at places i and i + 1 touch, as the places stand.
+            std::vector<char> touch(n, 0);
+            for (std::size_t i = 0; i + 1 < n; ++i)
+                touch[i] = std::hypot(run.places[i].x - run.places[i + 1].x, run.places[i].y - run.places[i + 1].y) <=
+                           2 * radius;
+            for (std::size_t i = 0; i < n; ++i) {
                 const DotPlace& p = run.places[i];
                 if (p.drawn) continue;
-                for (std::size_t j : {i - 1, i + 1}) {
-                    if (j >= run.places.size()) continue;
-                    const DotPlace& q = run.places[j];
-                    if (std::hypot(p.x - q.x, p.y - q.y) <= 2 * radius)
-                        findings.push_back({place() + ": a dotted arc from " + where(first) + " to " + where(last) +
-                                            " leaves a gap at " + where(p) + " in a run of dots that touch"});
+                // The run of touching dots it belongs to, first to last.
+                std::size_t a = i, b = i;
+                while (a > 0 && touch[a - 1]) --a;
+                while (b + 1 < n && touch[b]) ++b;
+                bool drawn_before = false, drawn_after = false;
+                for (std::size_t j = a; j < i; ++j) drawn_before = drawn_before || run.places[j].drawn;
+                for (std::size_t j = i + 1; j <= b; ++j) drawn_after = drawn_after || run.places[j].drawn;
+                const std::vector<std::size_t> reach = dot_reach(p.x, p.y, radius);
+                auto at_a_number_sign = [&] {
+                    return std::any_of(texts.begin(), texts.end(),
+                                       [&](const TextBox& t) { return at_number_sign(reach, width_, t, sign_reach, room); });
+                };
+                if (drawn_before && drawn_after) {
+                    findings.push_back({place() + ": " + arc + " leaves a gap at " + where(p) + " in a run of dots that touch"});
+                } else if (a < b) {
+                    // A run is shortened from its end, only where its end
+                    // dot would read as a number's full stop or decimal point.
+                    if (!at_a_number_sign())
+                        findings.push_back({place() + ": " + arc + " leaves out the dot at " + where(p) +
+                                            " of a run of dots that touch, beside no number's end"});
+                } else if (!text_near_dot(p.x, p.y, radius, label_rules::dot_gap) && !at_a_number_sign() &&
+                           std::none_of(texts.begin(), texts.end(),
+                                        [&](const TextBox& t) { return between_glyphs(reach, width_, t, false); })) {
+                    findings.push_back({place() + ": " + arc + " leaves out its dot at " + where(p) + ", with no text's ink within " +
+                                        std::to_string(label_rules::dot_gap) +
+                                        " px of it, between no text's glyphs and beside no number's end"});
                 }
-                if (!text_near_dot(p.x, p.y, radius, label_rules::dot_gap) &&
-                    !text_box_near_dot(p.x, p.y, radius, label_rules::dot_gap))
-                    findings.push_back({place() + ": a dotted arc from " + where(first) + " to " + where(last) +
-                                        " leaves out its dot at " + where(p) + ", with no text's ink within " +
-                                        std::to_string(label_rules::dot_gap) + " px of it, and out of every text's box"});
+            }
+            // The dots it draws: none where it reads as a sign of a text
+            // standing when it was drawn or of its own label, printed right
+            // after it. Its ends and the dots inside its runs of touching
+            // dots stand wherever they fall, and a run's end dot wherever it
+            // reads as no number's sign.
+            for (std::size_t i = 1; i + 1 < n; ++i) {
+                const int id = run.items[i];
+                if (id < 0 || items_[static_cast<std::size_t>(id)].live == 0) continue;
+                const int before = run.items[i - 1], after = run.items[i + 1];
+                const int touching = (before >= 0 && dots_touch(id, before)) + (after >= 0 && dots_touch(id, after));
+                if (touching == 2) continue;
+                const std::vector<std::size_t>& ink = items_[static_cast<std::size_t>(id)].drawn;
+                for (const TextBox& t : texts) {
+                    if (t.print > run.texts_before) continue;
+                    if (touching == 0 && between_glyphs(ink, width_, t, true))
+                        findings.push_back({place() + ": " + arc + " draws a dot at " + where(run.places[i]) +
+                                            " between the glyphs of \"" + t.text + "\""});
+                    else if (at_number_sign(ink, width_, t, sign_reach, room))
+                        findings.push_back({place() + ": " + arc + " draws a dot at " + where(run.places[i]) +
+                                            " where a full stop or decimal point of \"" + t.text + "\" would stand"});
+                }
             }
         }
         dot_runs_.clear();

@@ -4,9 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rules.h"
-#include "text_room.h"
-
 namespace lesson::labels {
 
 namespace {
@@ -326,23 +323,24 @@ void Ground::add_dotted_arc(const std::vector<Spot>& dots, bool all_drawn) {
 }
 
 void Ground::add_dotted_arc_breaking(const std::vector<Spot>& dots) {
-    measure_arc_dots(dots);
     add_curve(dots);
-    const std::size_t n = dots.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Ink dot = ink_from(dot_ink(dots[i].x, dots[i].y));
-        if (touches_a_neighbour(dots, i)) {
-            add_stroke(dot.runs);
-            continue;
-        }
-        // The arc keeps its ends wherever they fall, and its other dots where
-        // the platform keeps them beside every text (texts further off than
-        // any room asked are passed over).
-        const bool kept = i == 0 || i + 1 == n || std::none_of(texts.begin(), texts.end(), [&](const Ink& text) {
-                              return blank_between_boxes(dot, text) < room_beside_text &&
-                                     !dot_clear_of_ink(dots[i].x, dots[i].y, text.runs);
-                          });
-        if (kept) add_dot(dot.runs);
+    // The dots the platform keeps beside the ground's texts, as it draws the
+    // arc beside the page's: its ends, its runs of touching dots and the
+    // dots that keep their room from every text, as what each text is.
+    std::vector<float> xy;
+    xy.reserve(2 * dots.size());
+    for (const Spot& d : dots) xy.insert(xy.end(), {d.x, d.y});
+    std::vector<TextBesideDots> beside;
+    beside.reserve(texts.size());
+    for (const Ink& text : texts) beside.push_back({&text.runs, text.signs});
+    const std::vector<char> kept = dots_kept_beside(xy, beside);
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        if (!kept[i]) continue;
+        const InkRuns dot = dot_ink(dots[i].x, dots[i].y);
+        if (touches_a_neighbour(dots, i))
+            add_stroke(dot);
+        else
+            add_dot(dot);
     }
 }
 

@@ -80,8 +80,8 @@ public:
     void add_dotted_arc(const DottedArc& arc, bool all_drawn = true);
     // A dotted arc drawn now, after the texts on the ground: it breaks where
     // they stand, as a length arc breaks for the labels printed before it
-    // and for its own: its ends and its touching runs (as strokes) wherever
-    // they fall, its other dots where the platform keeps them beside every text.
+    // and for its own: the dots the platform keeps beside those texts
+    // (dots_kept_beside), its touching runs as strokes.
     void add_dotted_arc_breaking(const std::vector<Spot>& dots);
     // A filled face a label may not stand inside (it would hide the label, or
     // the label the face).

@@ -41,6 +41,7 @@ void shift_into(Ink& out, const Ink& ink, int dx, int dy) {
         out.runs[k] = {r.y + dy, r.x0 + dx, r.x1 + dx};
     }
     out.x0 = ink.x0 + dx, out.x1 = ink.x1 + dx, out.y0 = ink.y0 + dy, out.y1 = ink.y1 + dy;
+    out.signs = ink.signs;
 }
 
 Ink ink_of_print(Spot at, const std::function<void(Spot at)>& print) {
@@ -48,6 +49,7 @@ Ink ink_of_print(Spot at, const std::function<void(Spot at)>& print) {
     print(at);
     end_text_preview();
     Ink ink = ink_from(previewed_text_ink());
+    ink.signs = previewed_text_signs();
     forget_text_preview();
     return ink;
 }

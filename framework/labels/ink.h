@@ -76,6 +76,10 @@ Number segment_to_box(Number ax, Number ay, Number bx, Number by, Number x0, Num
 struct Ink {
     InkRuns runs;
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // the box, first to last pixel (empty: x1 < x0)
+    // Of a text measured in a preview, what it is for the dots of an arc
+    // beside it (a mark of one sign, several glyphs, a number: TextSigns);
+    // any other ink, a glyph of the page among them, reads as one sign.
+    TextSigns signs{};
     bool empty() const { return x1 < x0; }
     // The middle of its box, a pixel's centre at +0.5 (as ink_distance counts).
     Spot middle() const { return {(x0 + x1 + 1) / 2.0f, (y0 + y1 + 1) / 2.0f}; }
