@@ -317,11 +317,45 @@ private:
             }
             return sent;
         }
+        // A figure erased and drawn again: most of the erased places are
+        // drawn on again, and their window pixels are computed afresh below.
+        // Those are not set to the page's colour first (they would be read,
+        // written and sent twice): a flat part is set only in the tiles of
+        // 8 x 8 window pixels that no drawn place covers whole.
+        const int columns = (target_.w + tile - 1) / tile, rows = (target_.h + tile - 1) / tile;
+        covered_.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+        for (const ChangedArea& area : changes.areas) {
+            const PixelRect r = scaler_.affected(area.x0, area.y0, area.x1, area.y1);
+            if (r.empty()) continue;
+            const int c0 = (r.x - target_.x + tile - 1) / tile, c1 = (r.x + r.w - target_.x) / tile;
+            const int r0 = (r.y - target_.y + tile - 1) / tile, r1 = (r.y + r.h - target_.y) / tile;
+            for (int row = r0; row < r1; ++row)
+                for (int c = c0; c < c1; ++c) covered_[static_cast<std::size_t>(row) * columns + c] = 1;
+        }
         for (const FlatArea& flat : changes.flats) {
             PixelRect inner = scaler_.within(flat.area.x0, flat.area.y0, flat.area.x1, flat.area.y1);
             for (const ChangedArea& part : flat.parts) {
-                PixelRect r = overlap(inner, scaler_.affected(part.x0, part.y0, part.x1, part.y1));
-                if (!r.empty() && fill(picture, r, flat.pixel)) sent.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+                const PixelRect r = overlap(inner, scaler_.affected(part.x0, part.y0, part.x1, part.y1));
+                if (r.empty()) continue;
+                // The part row of tiles by row of tiles, in runs of tiles left uncovered.
+                for (int row = (r.y - target_.y) / tile; row * tile + target_.y < r.y + r.h; ++row) {
+                    const int y0 = std::max(r.y, target_.y + row * tile);
+                    const int y1 = std::min(r.y + r.h, target_.y + (row + 1) * tile);
+                    const unsigned char* cover = covered_.data() + static_cast<std::size_t>(row) * columns;
+                    for (int c = (r.x - target_.x) / tile; c * tile + target_.x < r.x + r.w;) {
+                        if (cover[c]) {
+                            ++c;
+                            continue;
+                        }
+                        const int first = c;
+                        while (c * tile + target_.x < r.x + r.w && !cover[c]) ++c;
+                        const int x0 = std::max(r.x, target_.x + first * tile);
+                        const int x1 = std::min(r.x + r.w, target_.x + c * tile);
+                        const PixelRect bare{x0, y0, x1 - x0, y1 - y0};
+                        if (!bare.empty() && fill(picture, bare, flat.pixel))
+                            sent.push_back(SDL_Rect{bare.x, bare.y, bare.w, bare.h});
+                    }
+                }
             }
         }
         for (const ChangedArea& area : changes.areas) {
@@ -330,6 +364,8 @@ private:
         }
         return sent;
     }
+
+    static constexpr int tile = 8;  // window pixels a side of the tiles a flat part is set by
 
     static unsigned char* pixel_at(SDL_Surface* picture, int x, int y) {
         return static_cast<unsigned char*>(picture->pixels) + static_cast<std::size_t>(y) * picture->pitch +
@@ -474,6 +510,7 @@ private:
     std::deque<int> keys_;
     PrintableKeys printable_keys_ = PrintableKeys::text;  // until an input method shows itself
     std::vector<std::uint32_t> scratch_;  // window pixels computed afresh, before comparing
+    std::vector<unsigned char> covered_;  // the tiles a step's drawn places cover whole (show)
     std::vector<std::uint32_t> flat_row_;  // a row of one colour, for flat places
     std::uint32_t flat_row_value_ = 0;
     Uint64 last_pump_ = 0;
