@@ -56,7 +56,15 @@ Blocked grown_map(const Ground& ground, Ground::Layer layer, int grow, int x0, i
     b.words = (b.width + word_bits - 1) / word_bits;
     b.bits.assign(static_cast<std::size_t>(b.words) * b.height, 0);
     if (b.words == 0 || b.height == 0) return b;
-    {
+    if (grow == 0) {
+        // The layer itself: each page row of the box as it stands.
+        for (int r = 0; r < b.height; ++r) {
+            const int y = y0 + r;
+            if (y < 0 || y >= Ground::height) continue;
+            words_at(ground.row(layer, y), ground.row_words(), x0, b.words,
+                     b.bits.data() + static_cast<std::size_t>(r) * b.words);
+        }
+    } else {
         // Each page row of the box, grown across: bit j of a grown row is set
         // where a pixel stands within `grow` of x0 + j. The row is read from
         // x0 - grow on, and grown one pixel each way `grow` times.
@@ -348,12 +356,14 @@ Moves blocked_moves(const Ground& ground, const Ink& ink, int reach) {
 }
 
 std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, Ground::Layer of, int most) {
-    if (ink.empty()) return std::vector<Moves>(static_cast<std::size_t>(most) + 1, moves_meeting({}, ink, reach));
     // The moves at which the ink meets the layer, over `most` more each way;
     // the ink comes within g px of the layer at a move exactly where it
     // meets it at a move at most g away (each way), so each further map is
-    // the one before grown by a move each way, then cut to the reach.
+    // the one before grown by a move each way, then cut to the reach. Where
+    // the layer has no pixel within that reach, no move meets it.
     const int wide = reach + most;
+    if (ink.empty() || !ground.any(of, ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide))
+        return std::vector<Moves>(static_cast<std::size_t>(most) + 1, no_moves(reach));
     Moves meeting = moves_meeting(grown_map(ground, of, 0, ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide), ink, wide);
     const int side = 2 * wide + 1, words = meeting.row_words;
     std::vector<Moves> near;
@@ -389,11 +399,14 @@ std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, G
         cut.reach = reach;
         cut.row_words = (2 * reach + 1 + word_bits - 1) / word_bits;
         cut.bits.assign(static_cast<std::size_t>(cut.row_words) * (2 * reach + 1), 0);
-        for (int r = 0; r <= 2 * reach; ++r) {
+        // Only the rows with a bit (the row of moves r is the map's row r + most).
+        const int tail = (2 * reach + 1) % word_bits;
+        const int last = std::min(bottom - most, 2 * reach);
+        for (int r = std::max(top - most, 0); r <= last; ++r) {
             const std::uint64_t* row = meeting.bits.data() + static_cast<std::size_t>(r + most) * words;
             std::uint64_t* out = cut.bits.data() + static_cast<std::size_t>(r) * cut.row_words;
-            words_at(row, words, most, cut.row_words, out);
-            const int tail = (2 * reach + 1) % word_bits;
+            for (int k = 0; k < cut.row_words; ++k)
+                out[k] = (row[k] >> most) | (most != 0 && k + 1 < words ? row[k + 1] << (word_bits - most) : 0);
             if (tail != 0) out[cut.row_words - 1] &= (1ull << tail) - 1;
         }
         near.push_back(std::move(cut));
