@@ -175,6 +175,13 @@ bool Ground::laid_since_in(const Mark& m, int x0, int y0, int x1, int y1) const 
 
 Ground::View Ground::view(int x0, int y0, int x1, int y1) const {
     View v;
+    // A line counts where its pen, or a point it runs through, may come
+    // into the box; a face where its box meets it.
+    const float bx0 = static_cast<float>(x0), by0 = static_cast<float>(y0), bx1 = static_cast<float>(x1),
+                by1 = static_cast<float>(y1);
+    auto near_box = [&](float ax0, float ay0, float ax1, float ay1, float pad) {
+        return ax0 - pad <= bx1 && ax1 + pad >= bx0 && ay0 - pad <= by1 && ay1 + pad >= by0;
+    };
     x0 = std::max(x0, 0), y0 = std::max(y0, 0);
     x1 = std::min(x1, width - 1), y1 = std::min(y1, height - 1);
     if (x0 <= x1 && y0 <= y1) {
@@ -186,14 +193,19 @@ Ground::View Ground::view(int x0, int y0, int x1, int y1) const {
                 v.bits.insert(v.bits.end(), row + w0, row + w1 + 1);
             }
     }
-    for (const Line& line : lines_) v.shapes.insert(v.shapes.end(), {line.a.x, line.a.y, line.b.x, line.b.y, line.half_pen});
+    for (const Line& line : lines_)
+        if (near_box(std::min(line.a.x, line.b.x), std::min(line.a.y, line.b.y), std::max(line.a.x, line.b.x),
+                     std::max(line.a.y, line.b.y), line.half_pen + 2 + through_a_point))
+            v.shapes.insert(v.shapes.end(), {line.a.x, line.a.y, line.b.x, line.b.y, line.half_pen});
     for (const Piece& p : pieces_)
         if (std::max(p.a.x, p.b.x) >= static_cast<float>(x0) && std::min(p.a.x, p.b.x) <= static_cast<float>(x1) &&
             std::max(p.a.y, p.b.y) >= static_cast<float>(y0) && std::min(p.a.y, p.b.y) <= static_cast<float>(y1))
             v.shapes.insert(v.shapes.end(), {p.a.x, p.a.y, p.b.x, p.b.y});
-    for (const auto& face : faces_) {
-        v.shapes.push_back(static_cast<float>(face.size()));
-        for (Spot c : face) v.shapes.insert(v.shapes.end(), {c.x, c.y});
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        const FaceBox& box = face_boxes_[i];
+        if (!near_box(box.x0, box.y0, box.x1, box.y1, 0)) continue;
+        v.shapes.push_back(static_cast<float>(faces_[i].size()));
+        for (Spot c : faces_[i]) v.shapes.insert(v.shapes.end(), {c.x, c.y});
     }
     v.shapes.insert(v.shapes.end(), {static_cast<float>(left_), static_cast<float>(top_), static_cast<float>(right_),
                                      static_cast<float>(bottom_), beside_on_every_row ? 1.0f : 0.0f});

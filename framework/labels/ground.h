@@ -108,10 +108,12 @@ public:
     bool beside_on_every_row = false;
 
     // What the ground holds over a box of the page (its strokes, dots and
-    // marks there, the pieces the eye meets there), with its lines, faces and
-    // the box labels keep inside:
-    // a label that can reach no further than the box is placed alike on
-    // two grounds with the same view (the texts aside).
+    // marks there, the pieces the eye meets there, the lines and faces that
+    // come near it), with the box labels keep inside: a label that can
+    // reach no further than the box is placed alike on two grounds with the
+    // same view (the texts aside). A line's pen reaching into an ink, a line
+    // through a point, a face holding the middle of an ink: none of them is
+    // asked of a line or a face that stands clear of the box.
     struct View {
         std::vector<std::uint64_t> bits;
         std::vector<float> shapes;
