@@ -190,6 +190,14 @@ const Moves& LabelRecall::blocked_within(const Ground& ground, const Wish& wish,
     return blocked;
 }
 
+const Moves& LabelRecall::moves_on_own_lines(const std::vector<const Ground::Line*>& own, const Wish& wish) {
+    std::vector<float> lines;
+    for (const Ground::Line* line : own) lines.insert(lines.end(), {line->a.x, line->a.y, line->b.x, line->b.y, line->half_pen});
+    if (!on_own_lines || on_own_lines->lines != lines)
+        on_own_lines = OnOwnLines{std::move(lines), moves_on_lines(own, wish.ink, wish.reach)};
+    return on_own_lines->moves;
+}
+
 void LabelRecall::forget_ground(bool shared_too) {
     whole = {};
     for (Naming& n : naming) n.forget_sight(shared_too);

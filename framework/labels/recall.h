@@ -264,6 +264,13 @@ struct LabelRecall {
     std::optional<Ground::View> seen;
     // Where it went among which texts.
     WhereItWent went;
+    // The moves at which it touches the lines through its point, with those
+    // lines: the same lines give the same moves, on any ground.
+    struct OnOwnLines {
+        std::vector<float> lines;
+        Moves moves;
+    };
+    std::optional<OnOwnLines> on_own_lines;
 
     // The maps of the whole ground for the wish's whole reach, made once.
     const LabelMaps& make(const Ground& ground, const Wish& wish);
@@ -271,6 +278,9 @@ struct LabelRecall {
     const LabelMaps* maps() const { return whole.maps ? &*whole.maps : nullptr; }
     // The moves blocked by strokes or dots within `reach` at least.
     const Moves& blocked_within(const Ground& ground, const Wish& wish, int reach);
+    // The moves at which it touches the lines `own` through its point
+    // (moves_on_lines), made once for those lines.
+    const Moves& moves_on_own_lines(const std::vector<const Ground::Line*>& own, const Wish& wish);
     // The moves at which a line of the shared ground surely reaches deeper
     // than the wish's graze into the ink (deeper_moves).
     const Moves& deeper_than_graze(const Ground& ground, const Wish& wish) {

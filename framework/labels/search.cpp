@@ -261,8 +261,7 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
     std::optional<Placed> placed;
     if (wish.belongs.reach >= 0 && !wish.ink.empty())
         if (const auto own = lines_through(ground, wish.belongs.near); !own.empty()) {
-            const Moves on_own = moves_on_lines(own, wish.ink, wish.reach);
-            placed = hemmed(&on_own);
+            placed = hemmed(&recall.moves_on_own_lines(own, wish));
         }
     if (!placed || !placed->room.texts_kept())
         if (std::optional<Placed> on_own = hemmed(nullptr); on_own && (!placed || on_own->room.texts_kept()))
