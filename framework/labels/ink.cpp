@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -35,8 +36,23 @@ Ink shifted(const Ink& ink, int dx, int dy) {
 }
 
 void shift_into(Ink& out, const Ink& ink, int dx, int dy) {
-    out.runs.resize(ink.runs.size());
-    for (std::size_t k = 0; k < ink.runs.size(); ++k) {
+    const std::size_t n = ink.runs.size();
+    out.runs.resize(n);
+    // Four runs at a time, as twelve whole numbers (y, x0, x1 each) in three
+    // rows of four, each row moved by its own pattern of dy and dx.
+    static_assert(sizeof(InkRun) == 3 * sizeof(int));
+    using Four = int __attribute__((vector_size(16)));
+    const Four first{dy, dx, dx, dy}, second{dx, dx, dy, dx}, third{dx, dy, dx, dx};
+    const char* from = reinterpret_cast<const char*>(ink.runs.data());
+    char* to = reinterpret_cast<char*>(out.runs.data());
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4, from += 48, to += 48) {
+        Four a, b, c;
+        std::memcpy(&a, from, 16), std::memcpy(&b, from + 16, 16), std::memcpy(&c, from + 32, 16);
+        a += first, b += second, c += third;
+        std::memcpy(to, &a, 16), std::memcpy(to + 16, &b, 16), std::memcpy(to + 32, &c, 16);
+    }
+    for (; k < n; ++k) {
         const InkRun& r = ink.runs[k];
         out.runs[k] = {r.y + dy, r.x0 + dx, r.x1 + dx};
     }
