@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -40,6 +41,15 @@ inline void words_at(const std::uint64_t* row, int words, int at, int count, std
     }
     for (int k = 0; k < count; ++k) out[k] = bits_at(row, words, at + word_bits * k);
 }
+
+// Two words side by side, shifted and joined at once.
+using TwoWords = std::uint64_t __attribute__((vector_size(16)));
+inline TwoWords two_at(const std::uint64_t* p) {
+    TwoWords v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void put_two(std::uint64_t* p, TwoWords v) { std::memcpy(p, &v, sizeof v); }
 
 // A map of pixels over a box of the page, a bit a pixel, rows of words.
 struct Blocked {
@@ -168,8 +178,14 @@ Moves moves_meeting(const Blocked& map, const Ink& ink, int reach, int first = -
         const int skip = by / word_bits, offset = by % word_bits;
         for (int r = top; r <= bottom; ++r) {
             std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * padded;
-            // Ascending: word k reads words k + skip and after, not yet changed.
-            for (int k = 0; k + skip < words; ++k) {
+            // Ascending: words k and k + 1 read words k + skip and after,
+            // not yet changed.
+            int k = 0;
+            if (offset != 0)
+                for (; k + 1 + skip < words; k += 2)
+                    put_two(row + k, two_at(row + k) | (two_at(row + k + skip) >> offset) |
+                                         (two_at(row + k + skip + 1) << (word_bits - offset)));
+            for (; k + skip < words; ++k) {
                 const std::uint64_t low = row[k + skip], high = row[k + skip + 1];
                 row[k] |= offset == 0 ? low : (low >> offset) | (high << (word_bits - offset));
             }
@@ -191,23 +207,25 @@ Moves moves_meeting(const Blocked& map, const Ink& ink, int reach, int first = -
         const int from = std::max(first, top - down), to = std::min(last, bottom - down);
         const std::uint64_t* row = spread.data() + static_cast<std::size_t>(down + from) * padded + word;
         std::uint64_t* out = moves.bits.data() + static_cast<std::size_t>(from) * out_words;
-        if (offset == 0) {
+        if (offset == 0 && out_words == 3) {
+            for (int dy = from; dy <= to; ++dy, row += padded, out += 3) {
+                put_two(out, two_at(out) | two_at(row));
+                out[2] |= row[2];
+            }
+        } else if (offset == 0) {
             for (int dy = from; dy <= to; ++dy, row += padded, out += out_words)
                 for (int k = 0; k < out_words; ++k) out[k] |= row[k];
         } else if (out_words == 3) {
             // The usual reaches: three words a row of moves, two or one.
             const int back = word_bits - offset;
             for (int dy = from; dy <= to; ++dy, row += padded, out += 3) {
-                out[0] |= (row[0] >> offset) | (row[1] << back);
-                out[1] |= (row[1] >> offset) | (row[2] << back);
+                put_two(out, two_at(out) | (two_at(row) >> offset) | (two_at(row + 1) << back));
                 out[2] |= (row[2] >> offset) | (row[3] << back);
             }
         } else if (out_words == 2) {
             const int back = word_bits - offset;
-            for (int dy = from; dy <= to; ++dy, row += padded, out += 2) {
-                out[0] |= (row[0] >> offset) | (row[1] << back);
-                out[1] |= (row[1] >> offset) | (row[2] << back);
-            }
+            for (int dy = from; dy <= to; ++dy, row += padded, out += 2)
+                put_two(out, two_at(out) | (two_at(row) >> offset) | (two_at(row + 1) << back));
         } else if (out_words == 1) {
             const int back = word_bits - offset;
             for (int dy = from; dy <= to; ++dy, row += padded, ++out) *out |= (row[0] >> offset) | (row[1] << back);
