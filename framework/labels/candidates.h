@@ -167,13 +167,17 @@ void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const Line
     // The open moves not known to be passed over, put in order on a row of
     // bits by the moves' order.
     const Moves& not_named = recall->naming[t].not_named(wish, names);
-    const Moves* out_of_sight = sighted ? &recall->naming[t].out_of_sight(wish.reach) : nullptr;
+    const Moves* unseen[2] = {nullptr, nullptr};
+    if (sighted) {
+        const auto [over_shared, over_part] = recall->naming[t].out_of_sight(wish.reach);
+        unseen[0] = &over_shared, unseen[1] = &over_part;
+    }
     const std::vector<std::int32_t>& order = order_of_bits(wish.reach);
     thread_local std::vector<std::uint64_t> in_order;
     in_order.assign((moves.size() + 63) / 64, 0);
     for (std::size_t w = 0; w < open->bits.size(); ++w) {
         std::uint64_t bits = open->bits[w] & ~not_named.bits[w];
-        if (out_of_sight) bits &= ~out_of_sight->bits[w];
+        if (sighted) bits &= ~unseen[0]->bits[w] & ~unseen[1]->bits[w];
         while (bits) {
             const std::int32_t k = order[64 * w + static_cast<std::size_t>(__builtin_ctzll(bits))];
             bits &= bits - 1;

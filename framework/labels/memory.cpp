@@ -92,14 +92,15 @@ const Moves& Naming::not_named(const Wish& wish, const Belongs& names) {
     return *not_named_;
 }
 
-const Moves& Naming::out_of_sight(int reach) {
-    if (out_of_sight_) return *out_of_sight_;
-    Moves known = no_moves(reach);
-    for (const std::vector<signed char>* answers : {&sight_shared_, &sight_part_})
+std::pair<const Moves&, const Moves&> Naming::out_of_sight(int reach) {
+    for (auto [answers, unseen] : {std::pair{&sight_shared_, &unseen_shared_}, std::pair{&sight_part_, &unseen_part_}}) {
+        if (*unseen) continue;
+        Moves known = no_moves(reach);
         for (std::size_t k = 0; k < answers->size(); ++k)
             if ((*answers)[k] == 0) set_move(known, move_at(k).dx, move_at(k).dy);
-    out_of_sight_ = std::move(known);
-    return *out_of_sight_;
+        *unseen = std::move(known);
+    }
+    return {*unseen_shared_, *unseen_part_};
 }
 
 Moves LabelMaps::legible() const {

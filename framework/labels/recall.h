@@ -105,12 +105,13 @@ public:
     bool in_sight_at(std::size_t k, const LinesOfSight& lines, Moved& at) {
         // The way from the ink to what it names, found once for both.
         std::optional<SightLines::Way> way;
-        for (auto [answers, over] : {std::pair{&sight_shared_, &lines.shared}, std::pair{&sight_part_, &lines.part}}) {
+        for (auto [answers, over, unseen] : {std::tuple{&sight_shared_, &lines.shared, &unseen_shared_},
+                                             std::tuple{&sight_part_, &lines.part, &unseen_part_}}) {
             if (over->none()) continue;
             if (k >= answers->size()) answers->resize(k + 1, -1);
             if ((*answers)[k] < 0) {
                 if (!way) way = over->way_from(at());
-                learn(k, *answers, out_of_sight_, over->clear(*way));
+                learn(k, *answers, *unseen, over->clear(*way));
             }
             if ((*answers)[k] == 0) return false;
         }
@@ -118,19 +119,20 @@ public:
     }
     // The maps of the moves known not to belong by `names` (every move whose
     // box stands further than the name's reach among them), and known to
-    // stand out of sight.
+    // stand out of sight: over the shared ground, over the try's part (the
+    // first kept for the figure's other tries).
     const Moves& not_named(const Wish& wish, const Belongs& names);
-    const Moves& out_of_sight(int reach);
+    std::pair<const Moves&, const Moves&> out_of_sight(int reach);
     // The ground changed: what was asked of the try's part goes, and where
     // `shared_too` what was asked of the shared ground (what it names stays).
     void forget_sight(bool shared_too) {
-        sight_part_.clear(), out_of_sight_.reset();
-        if (shared_too) sight_shared_.clear();
+        sight_part_.clear(), unseen_part_.reset();
+        if (shared_too) sight_shared_.clear(), unseen_shared_.reset();
     }
 
 private:
     std::vector<signed char> belongs_, sight_shared_, sight_part_;
-    std::optional<Moves> not_named_, out_of_sight_;
+    std::optional<Moves> not_named_, unseen_shared_, unseen_part_;
     // Learns the answer at the k-th move, on its map too where the map is made.
     static void learn(std::size_t k, std::vector<signed char>& answers, std::optional<Moves>& known_not, bool yes);
 };
