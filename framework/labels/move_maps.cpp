@@ -329,6 +329,15 @@ Moves deeper_moves(const Ground& ground, std::size_t first, std::size_t last, co
         const double within = static_cast<double>(line.half_pen) + 0.5 - graze - sure;
         if (within <= 0) continue;
         const double ax = line.a.x + 0.5, ay = line.a.y + 0.5, bx = line.b.x + 0.5, by = line.b.y + 0.5;
+        // A pixel whose square stands further than `within` from the whole
+        // line through the ends (by more than any rounding) stands further
+        // from the segment: it is not asked.
+        const double length = std::hypot(bx - ax, by - ay);
+        const double nx = length > 0 ? (ay - by) / length : 0, ny = length > 0 ? (bx - ax) / length : 0;
+        const double half_square = (std::fabs(nx) + std::fabs(ny)) / 2, beyond = within + 1e-9;
+        auto clear_of_line = [&](int x, int y) {
+            return length > 0 && std::fabs(nx * (x + 0.5 - ax) + ny * (y + 0.5 - ay)) - half_square > beyond;
+        };
         // The pixels whose square comes within `within` of the middle: on
         // each row, those about where the middle crosses it.
         const int top = std::max(map.y0, static_cast<int>(std::floor(std::min(ay, by) - within)) - 1);
@@ -349,7 +358,8 @@ Moves deeper_moves(const Ground& ground, std::size_t first, std::size_t last, co
             const int from = std::max(map.x0, static_cast<int>(std::floor(left - within)) - 1);
             const int to = std::min(map.x0 + map.width - 1, static_cast<int>(std::ceil(right + within)) + 1);
             for (int x = from; x <= to; ++x)
-                if (segment_to_box(ax, ay, bx, by, static_cast<double>(x), static_cast<double>(y), x + 1.0, y + 1.0) < within)
+                if (!clear_of_line(x, y) &&
+                    segment_to_box(ax, ay, bx, by, static_cast<double>(x), static_cast<double>(y), x + 1.0, y + 1.0) < within)
                     map.bits[static_cast<std::size_t>(y - map.y0) * static_cast<std::size_t>(map.words) +
                              static_cast<std::size_t>((x - map.x0) / word_bits)] |= std::uint64_t{1} << ((x - map.x0) % word_bits);
         }
