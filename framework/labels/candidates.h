@@ -126,12 +126,15 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall);
 // Where a map of the moves `before` may ask (`open`) is given with a recall,
 // only those of them not known to be passed over are gone through (their
 // bits, put in order): the same places, in the same order, as going through
-// every move. With `sight_last`, the line of sight is left to `visit` to ask
+// every move. Where the map is one of the label's own on the whole ground
+// (`opened` says which), the moves put in order are kept with it for the
+// searches to come on that ground. With `sight_last`, the line of sight is left to `visit` to ask
 // (after its cheaper questions), places known to be out of sight passed over
 // still.
 template <class Before, class Visit>
 void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const LinesOfSight* sight, Before before,
-                    Visit visit, const Moves* open = nullptr, std::size_t from = 0, bool sight_last = false) {
+                    Visit visit, const Moves* open = nullptr, std::size_t from = 0, bool sight_last = false,
+                    std::optional<Opened> opened = std::nullopt) {
     const std::span<const Move> moves = moves_within(wish.reach);
     const int t = static_cast<int>(test);
     const Belongs& names = test == Test::belongs ? wish.belongs : wish.further;
@@ -165,28 +168,47 @@ void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const Line
         return;
     }
     // The open moves not known to be passed over, put in order on a row of
-    // bits by the moves' order.
-    const Moves& not_named = recall->naming[t].not_named(wish, names);
-    const Moves* unseen[2] = {nullptr, nullptr};
-    if (sighted) {
-        const auto [over_shared, over_part] = recall->naming[t].out_of_sight(wish.reach);
-        unseen[0] = &over_shared, unseen[1] = &over_part;
+    // bits by the moves' order; or as they were put for an earlier search.
+    MovesInOrder* in_order = nullptr;
+    if (opened) {
+        std::list<WholeFinds::InOrder>& kept = recall->whole.in_order;
+        auto found = std::find_if(kept.begin(), kept.end(), [&](const WholeFinds::InOrder& o) {
+            return o.opened == *opened && o.test == t && o.sighted == sighted;
+        });
+        if (found == kept.end()) found = kept.insert(kept.end(), {*opened, t, sighted, {}});
+        in_order = &found->moves;
+    } else {
+        thread_local MovesInOrder scratch;
+        scratch.clear();
+        in_order = &scratch;
     }
-    const std::vector<std::int32_t>& order = order_of_bits(wish.reach);
-    thread_local std::vector<std::uint64_t> in_order;
-    in_order.assign((moves.size() + 63) / 64, 0);
-    for (std::size_t w = 0; w < open->bits.size(); ++w) {
-        std::uint64_t bits = open->bits[w] & ~not_named.bits[w];
-        if (sighted) bits &= ~unseen[0]->bits[w] & ~unseen[1]->bits[w];
-        while (bits) {
-            const std::int32_t k = order[64 * w + static_cast<std::size_t>(__builtin_ctzll(bits))];
-            bits &= bits - 1;
-            if (k >= 0 && static_cast<std::size_t>(k) >= from) in_order[static_cast<std::size_t>(k) / 64] |= std::uint64_t{1} << (k % 64);
+    if (in_order->empty()) {
+        const Moves& not_named = recall->naming[t].not_named(wish, names);
+        const Moves* unseen[2] = {nullptr, nullptr};
+        if (sighted) {
+            const auto [over_shared, over_part] = recall->naming[t].out_of_sight(wish.reach);
+            unseen[0] = &over_shared, unseen[1] = &over_part;
+        }
+        const std::vector<std::int32_t>& order = order_of_bits(wish.reach);
+        in_order->assign((moves.size() + 63) / 64, 0);
+        std::uint64_t* const into = in_order->data();
+        for (std::size_t w = 0; w < open->bits.size(); ++w) {
+            std::uint64_t bits = open->bits[w] & ~not_named.bits[w];
+            if (sighted) bits &= ~unseen[0]->bits[w] & ~unseen[1]->bits[w];
+            while (bits) {
+                const std::int32_t k = order[64 * w + static_cast<std::size_t>(__builtin_ctzll(bits))];
+                bits &= bits - 1;
+                if (k >= 0) into[static_cast<std::size_t>(k) / 64] |= std::uint64_t{1} << (k % 64);
+            }
         }
     }
-    for (std::size_t w = 0; w < in_order.size(); ++w)
-        for (std::uint64_t bits = in_order[w]; bits; bits &= bits - 1)
+    // From the `from`-th move on.
+    for (std::size_t w = from / 64; w < in_order->size(); ++w) {
+        std::uint64_t bits = (*in_order)[w];
+        if (w == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
+        for (; bits; bits &= bits - 1)
             if (!place(64 * w + static_cast<std::size_t>(__builtin_ctzll(bits)))) return;
+    }
 }
 
 }  // namespace lesson::labels

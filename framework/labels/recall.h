@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -70,6 +71,20 @@ public:
 private:
     const Ground* whole_ = nullptr;
     std::optional<Ground> shared_, part_;
+};
+
+// Moves in the order they are tried (candidates.h), a bit a move: the k-th
+// at bit k % 64 of word k / 64.
+using MovesInOrder = std::vector<std::uint64_t>;
+
+// Which of a label's maps on the whole ground opens the moves a search goes
+// through, and whether the moves on the lines through its point are taken
+// off it.
+enum class Open { unblocked, apart, legible, grazing, rest };
+struct Opened {
+    Open map;
+    bool off_own_lines = false;
+    bool operator==(const Opened&) const = default;
 };
 
 // What the label names at each move, for one test of belonging (the wish's
@@ -196,6 +211,20 @@ struct WholeFinds {
     // over the reach the search has gone to at least (the maps answer for its
     // whole reach).
     std::optional<Moves> blocked;
+    // The moves its searches went through, put in the order they are tried
+    // (for_each_place), by the map that opened them (Opened), the test of
+    // belonging asked and whether the line of sight was asked: those not
+    // known then to be passed over. A search that goes through them again
+    // on this ground takes them as they were put; what it has learnt since
+    // (a move that does not belong, or stands out of sight) it passes over
+    // as it comes to it.
+    struct InOrder {
+        Opened opened;
+        int test;
+        bool sighted;
+        MovesInOrder moves;
+    };
+    std::list<InOrder> in_order;
 };
 
 // The box of every place a search asked the room of: the texts within

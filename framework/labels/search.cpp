@@ -136,7 +136,12 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
                 if (!best_standing || s < *best_standing) best_standing = s, best = placed_at(c, room, way);
                 return true;
             },
-            open, 0, true);
+            open, 0, true,
+            Opened{pass == Way::legible ? Open::legible
+                   : pass == Way::apart ? Open::apart
+                   : pass == Way::grazed ? Open::grazing
+                                         : Open::rest,
+                   pass != Way::legible && off_own_lines});
     }
     return best;
 }
@@ -186,7 +191,7 @@ std::optional<Placed> nearest_further(const Ground& ground, const Wish& wish, La
             out = placed_at(c, room, Way::further);
             return true;
         },
-        &maps.apart, 0, true);
+        &maps.apart, 0, true, Opened{Open::apart});
     return out;
 }
 
@@ -232,7 +237,7 @@ std::optional<Placed> nearest_legible_unseen(const Ground& ground, const Wish& w
             nearest = distance;
             return true;
         },
-        &legible);
+        &legible, 0, false, Opened{Open::legible});
     return best;
 }
 
@@ -347,7 +352,8 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
             for_each_place(
                 wish, Test::belongs, recall, sight,
                 [&](std::size_t, int dx, int dy) { return may_keep_clear(dx, dy) ? Next::ask : Next::pass; },
-                [&](const Candidate& c) { return clear_place(c, true); }, &recall->maps()->unblocked, mapped_from);
+                [&](const Candidate& c) { return clear_place(c, true); }, &recall->maps()->unblocked, mapped_from,
+                false, Opened{Open::unblocked});
     }
     if (found) return best;
     // A text stands where the label would be legible in sight (a neighbour
