@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <span>
+#include <unordered_map>
 #include <utility>
 
 #include "rules.h"
@@ -383,16 +384,18 @@ Moves blocked_moves(const Ground& ground, const Ink& ink, int reach) {
     return moves_meeting(blocked(ground, ink.x0 - reach, ink.y0 - reach, ink.x1 + reach, ink.y1 + reach), ink, reach);
 }
 
-std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, Ground::Layer of, int most) {
-    // The moves at which the ink meets the layer, over `most` more each way;
-    // the ink comes within g px of the layer at a move exactly where it
-    // meets it at a move at most g away (each way), so each further map is
-    // the one before grown by a move each way, then cut to the reach. Where
-    // the layer has no pixel within that reach, no move meets it.
+namespace {
+
+// For each `within` from 0 to `most`, the moves (up to `reach` each way) at
+// which the ink stands less than `within` px blank from a pixel of the map
+// (the map over the ink's box grown by reach + most each way).
+std::vector<Moves> near_map(const Blocked& pixels, const Ink& ink, int reach, int most) {
+    // The moves at which the ink meets the map, over `most` more each way;
+    // the ink comes within g px of it at a move exactly where it meets it
+    // at a move at most g away (each way), so each further map is the one
+    // before grown by a move each way, then cut to the reach.
     const int wide = reach + most;
-    if (ink.empty() || !ground.any(of, ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide))
-        return std::vector<Moves>(static_cast<std::size_t>(most) + 1, no_moves(reach));
-    Moves meeting = moves_meeting(grown_map(ground, of, 0, ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide), ink, wide);
+    Moves meeting = moves_meeting(pixels, ink, wide);
     const int side = 2 * wide + 1, words = meeting.row_words;
     std::vector<Moves> near;
     thread_local std::vector<std::uint64_t> across;
@@ -439,6 +442,41 @@ std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, G
         }
         near.push_back(std::move(cut));
     }
+    return near;
+}
+
+// Maps of the moves of an ink about the same pixels, kept by the ink, the
+// reach and the pixels: a figure's tries and the figures to come lay much
+// the same about a label (BC's arc beside the names by it, the lines that
+// stay), and the same pixels give the same maps. Forgotten all at once past
+// so many.
+struct KeptNear {
+    Ink ink;
+    int reach, most;
+    std::vector<std::uint64_t> pixels;
+    std::vector<Moves> near;
+};
+constexpr std::size_t most_kept_near = 128;
+
+}  // namespace
+
+std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, Ground::Layer of, int most) {
+    // Where the layer has no pixel within reach, no move meets it.
+    const int wide = reach + most;
+    if (ink.empty() || !ground.any(of, ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide))
+        return std::vector<Moves>(static_cast<std::size_t>(most) + 1, no_moves(reach));
+    const Blocked pixels = grown_map(ground, of, 0, ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide);
+    static auto* kept = new std::unordered_map<std::uint64_t, std::vector<KeptNear>>();
+    static std::size_t count = 0;
+    std::uint64_t key = ink_key(ink) ^ (static_cast<std::uint64_t>(reach) << 32) ^ static_cast<std::uint64_t>(most);
+    for (const std::uint64_t w : pixels.bits) key = (key ^ w) * 1099511628211ull;
+    if (const auto alike = kept->find(key); alike != kept->end())
+        for (const KeptNear& k : alike->second)
+            if (k.reach == reach && k.most == most && k.pixels == pixels.bits && same_ink(k.ink, ink)) return k.near;
+    std::vector<Moves> near = near_map(pixels, ink, reach, most);
+    if (count >= most_kept_near) kept->clear(), count = 0;
+    (*kept)[key].push_back({ink, reach, most, pixels.bits, near});
+    ++count;
     return near;
 }
 
