@@ -106,6 +106,12 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
                                                                                                  : Next::pass;
             },
             [&](const Candidate& c) {
+                // The line of sight first: it turns away more of these
+                // places than the depth of the lines does (only lines
+                // overlap a grazed place, seldom deeper than a graze).
+                if (sight && !wish.belongs.sight.empty() &&
+                    !recall.naming[static_cast<int>(Test::belongs)].in_sight_at(c.k, *sight, c.moved))
+                    return true;
                 float depth = -1;
                 if (pass == Way::grazed) {
                     // A line reaching deeper than the best grazed place found,
@@ -115,10 +121,6 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
                     depth = recall.depth_at(c.k, ground, wish.graze, c.moved);
                     if (depth > most) return true;
                 }
-                // The line of sight last, the costliest question.
-                if (sight && !wish.belongs.sight.empty() &&
-                    !recall.naming[static_cast<int>(Test::belongs)].in_sight_at(c.k, *sight, c.moved))
-                    return true;
                 if (++asked > most_places_asked_hemmed) return false;
                 Room known;
                 known.from_strokes = blank_strokes, known.from_dots = blank_dots;
