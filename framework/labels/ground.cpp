@@ -91,6 +91,7 @@ void Ground::set(Layer layer, const InkRuns& runs) {
         if (r.y < 0 || r.y >= height) continue;
         const int x0 = std::max(r.x0, 0), x1 = std::min(r.x1, width);
         if (x0 >= x1) continue;
+        set_box_[l].take(x0, r.y, x1 - 1, r.y);
         const std::size_t row = static_cast<std::size_t>(r.y) * row_words_;
         // Word by word, from the run's first pixel to its last.
         const int first = x0 / word_bits, last = (x1 - 1) / word_bits;
@@ -133,17 +134,24 @@ Ground Ground::laid_since(const Mark& m) const {
     // The journal holds each word changed since the first mark with what it
     // was: the pixels set since the mark are those a word has now and had
     // not at one of its changes since.
+    auto take_word = [&](std::size_t layer, std::size_t at) {
+        const int y = static_cast<int>(at) / row_words_, x = static_cast<int>(at) % row_words_ * word_bits;
+        laid.set_box_[layer].take(x, y, x + word_bits - 1, y);
+    };
     for (std::size_t i = m.journal; i < journal_.size(); ++i) {
         const Change& c = journal_[i];
         laid.bits_[c.layer].put(c.at, laid.bits_[c.layer][c.at] | (bits_[c.layer][c.at] & ~c.was));
+        take_word(c.layer, c.at);
     }
     // A stroke that is not a line laid where a line stood before is still a
     // stroke: every pixel of the marks layer is one of the strokes layer, as
     // on the whole ground.
     const std::size_t strokes = static_cast<std::size_t>(Layer::strokes), marks = static_cast<std::size_t>(Layer::marks);
     for (std::size_t i = m.journal; i < journal_.size(); ++i)
-        if (journal_[i].layer == marks)
+        if (journal_[i].layer == marks) {
             laid.bits_[strokes].put(journal_[i].at, laid.bits_[strokes][journal_[i].at] | laid.bits_[marks][journal_[i].at]);
+            take_word(strokes, journal_[i].at);
+        }
     laid.lines_.assign(lines_.begin() + static_cast<std::ptrdiff_t>(std::min(m.lines, lines_.size())), lines_.end());
     return laid;
 }
@@ -213,8 +221,9 @@ Ground::View Ground::view(int x0, int y0, int x1, int y1) const {
 }
 
 bool Ground::any(Layer layer, int x0, int y0, int x1, int y1) const {
-    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
-    x1 = std::min(x1, width - 1), y1 = std::min(y1, height - 1);
+    const SetBox& set = set_box_[static_cast<std::size_t>(layer)];
+    x0 = std::max(x0, set.x0), y0 = std::max(y0, set.y0);
+    x1 = std::min(x1, set.x1), y1 = std::min(y1, set.y1);
     if (x0 > x1 || y0 > y1) return false;
     const PageWords& bits = bits_[static_cast<std::size_t>(layer)];
     const int w0 = x0 / word_bits, w1 = x1 / word_bits;

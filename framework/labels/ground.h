@@ -5,6 +5,7 @@
 // and the search's maps of moves read it through the small index at the end.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -175,6 +176,15 @@ private:
     void set(Layer layer, const InkRuns& runs);
     int row_words_;
     PageWords bits_[3];
+    // For each layer, a box holding every pixel it has had set (it may hold
+    // more, where pixels were taken back): a box it does not meet holds none.
+    struct SetBox {
+        int x0 = width, y0 = height, x1 = -1, y1 = -1;
+        void take(int left, int top, int right, int bottom) {
+            x0 = std::min(x0, left), y0 = std::min(y0, top), x1 = std::max(x1, right), y1 = std::max(y1, bottom);
+        }
+    };
+    SetBox set_box_[3];
     std::vector<Line> lines_;
     std::vector<Piece> pieces_;
     int strokes_laid_ = 0;
