@@ -177,6 +177,17 @@ Moves moves_meeting(const Blocked& map, const Ink& ink, int reach, int first = -
     }
     auto or_shifted = [&](int by) {  // each bit j of spread also takes bit j + by
         const int skip = by / word_bits, offset = by % word_bits;
+        if (words == 3 && skip == 0 && offset != 0) {
+            // The usual maps: three words a row.
+            const int back = word_bits - offset;
+            for (int r = top; r <= bottom; ++r) {
+                std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * padded;
+                const std::uint64_t last = row[2] | (row[2] >> offset) | (row[3] << back);
+                put_two(row, two_at(row) | (two_at(row) >> offset) | (two_at(row + 1) << back));
+                row[2] = last;
+            }
+            return;
+        }
         for (int r = top; r <= bottom; ++r) {
             std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * padded;
             // Ascending: words k and k + 1 read words k + skip and after,
