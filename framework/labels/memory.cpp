@@ -41,28 +41,35 @@ const Moves& Naming::not_named(const Wish& wish, const Belongs& names) {
     if (names.reach >= 0) {
         // On each row of moves the places whose box comes within the name's
         // reach run without a gap (the box's distance falls, then rises, as
-        // it moves across): found at each end by halving.
+        // it moves across): each end found by stepping from where the
+        // distance across the row's height leaves says it falls.
+        const Ink& ink = wish.ink;
+        const Spot p = names.near;
         for (int dy = -reach; dy <= reach; ++dy) {
-            auto far = [&](int dx) { return names.too_far(wish.ink, dx, dy); };
+            auto far = [&](int dx) { return names.too_far(ink, dx, dy); };
             // The move that brings the box nearest across.
-            const float middle = names.near.x - (static_cast<float>(wish.ink.x0 + wish.ink.x1) + 1) / 2;
+            const float middle = p.x - (static_cast<float>(ink.x0 + ink.x1) + 1) / 2;
             const int mid = std::clamp(static_cast<int>(std::lround(middle)), -reach, reach);
             if (far(mid)) {
                 set_moves(known, -reach, reach, dy);
                 continue;
             }
-            int lo = -reach - 1, hi = mid;  // far(lo) (or off the row), !far(hi)
-            while (hi - lo > 1) {
-                const int m = lo + (hi - lo) / 2;
-                (far(m) ? lo : hi) = m;
-            }
+            const float down = std::max({static_cast<float>(ink.y0 + dy) + 0.5f - p.y, 0.0f,
+                                         p.y - static_cast<float>(ink.y1 + dy) - 0.5f});
+            const float across = std::sqrt(std::max(names.reach * names.reach - down * down, 0.0f));
+            // The last move far off before the places within reach (-reach - 1:
+            // none on the row) ...
+            int lo = std::clamp(static_cast<int>(std::ceil(p.x - static_cast<float>(ink.x1) - 0.5f - across)) - 1,
+                                -reach - 1, mid - 1);
+            while (lo >= -reach && !far(lo)) --lo;
+            while (lo + 1 < mid && far(lo + 1)) ++lo;
             set_moves(known, -reach, lo, dy);
             const int left = lo + 1;  // the first place within reach
-            lo = mid, hi = reach + 1;  // !far(lo), far(hi) (or off the row)
-            while (hi - lo > 1) {
-                const int m = lo + (hi - lo) / 2;
-                (far(m) ? hi : lo) = m;
-            }
+            // ... and the first far off after them (reach + 1: none).
+            int hi = std::clamp(static_cast<int>(std::floor(p.x - static_cast<float>(ink.x0) - 0.5f + across)) + 1,
+                                mid + 1, reach + 1);
+            while (hi <= reach && !far(hi)) ++hi;
+            while (hi - 1 > mid && far(hi - 1)) --hi;
             set_moves(known, hi, reach, dy);
             // Of those, the places whose middle is nearer another point: where
             // the middle passes or fails by a margin, the moves within half
