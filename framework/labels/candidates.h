@@ -26,8 +26,9 @@ std::span<const Move> moves_within(int reach);
 const Move& move_at(std::size_t k);
 // For each move of a map of moves of `reach` (Moves), by its bit (row by
 // row, a row `row_words` words), its place in that order (-1: a move longer
-// than the reach).
+// than the reach); and the map of the moves within the reach.
 const std::vector<std::int32_t>& order_of_bits(int reach);
+const Moves& moves_of_reach(int reach);
 
 // A label's ink moved to a place, moved only once something asks for it:
 // most places are answered by what the maps and the recall already know.
@@ -190,15 +191,16 @@ void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const Line
             unseen[0] = &over_shared, unseen[1] = &over_part;
         }
         const std::vector<std::int32_t>& order = order_of_bits(wish.reach);
+        const Moves& within = moves_of_reach(wish.reach);
         in_order->assign((moves.size() + 63) / 64, 0);
         std::uint64_t* const into = in_order->data();
         for (std::size_t w = 0; w < open->bits.size(); ++w) {
-            std::uint64_t bits = open->bits[w] & ~not_named.bits[w];
+            std::uint64_t bits = open->bits[w] & within.bits[w] & ~not_named.bits[w];
             if (sighted) bits &= ~unseen[0]->bits[w] & ~unseen[1]->bits[w];
             while (bits) {
                 const std::int32_t k = order[64 * w + static_cast<std::size_t>(__builtin_ctzll(bits))];
                 bits &= bits - 1;
-                if (k >= 0) into[static_cast<std::size_t>(k) / 64] |= std::uint64_t{1} << (k % 64);
+                into[static_cast<std::size_t>(k) / 64] |= std::uint64_t{1} << (k % 64);
             }
         }
     }
