@@ -78,9 +78,4 @@ const Moves& moves_of_reach(int reach) {
     return kept.emplace(reach, std::move(within)).first->second;
 }
 
-Ink& moved_ink() {
-    thread_local Ink ink;
-    return ink;
-}
-
 }  // namespace lesson::labels

@@ -34,18 +34,17 @@ const Moves& moves_of_reach(int reach);
 // most places are answered by what the maps and the recall already know.
 class MovedInk {
 public:
-    MovedInk(const Ink& from, Ink& scratch) : from_(from), scratch_(scratch) {}
-    void to(int dx, int dy) { dx_ = dx, dy_ = dy, moved_ = false; }
+    explicit MovedInk(const Ink& from) : from_(from) {}
+    void to(int dx, int dy) { dx_ = dx, dy_ = dy, moved_ = nullptr; }
     const Ink& operator()() {
-        if (!moved_) shift_into(scratch_, from_, dx_, dy_), moved_ = true;
-        return scratch_;
+        if (!moved_) moved_ = &moving_ink(from_, dx_, dy_);
+        return *moved_;
     }
 
 private:
     const Ink& from_;
-    Ink& scratch_;
     int dx_ = 0, dy_ = 0;
-    bool moved_ = false;
+    const Ink* moved_ = nullptr;
 };
 
 // One place of a label: the k-th move and its ink moved there.
@@ -109,10 +108,6 @@ inline bool faced_or_outside(const Ground& ground, const Ink& ink, int dx, int d
     return !ground.inside(box) || ground.in_face(box.middle());
 }
 
-// The ink moved to each place in turn (one ink, reused: a search moves one
-// ink to thousands of places).
-Ink& moved_ink();
-
 // Placing one label: where it goes on the ground (search.cpp), not yet added
 // to it; with a recall, what the label knows of its places is used and
 // added to.
@@ -140,7 +135,7 @@ void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const Line
     const int t = static_cast<int>(test);
     const Belongs& names = test == Test::belongs ? wish.belongs : wish.further;
     const bool sighted = sight && !names.sight.empty();
-    MovedInk at(wish.ink, moved_ink());
+    MovedInk at(wish.ink);
     // One place: false where the search stops.
     auto place = [&](std::size_t k) {
         const int dx = moves[k].dx, dy = moves[k].dy;

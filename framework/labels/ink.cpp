@@ -59,6 +59,28 @@ void shift_into(Ink& out, const Ink& ink, int dx, int dy) {
     out.x0 = ink.x0 + dx, out.x1 = ink.x1 + dx, out.y0 = ink.y0 + dy, out.y1 = ink.y1 + dy;
 }
 
+namespace {
+
+// The ink a search moves, and how many times it has been moved: what was
+// found of it holds while the count stays.
+struct Moving {
+    Ink ink;
+    std::uint64_t moves = 0;
+};
+Moving& moving() {
+    thread_local Moving m;
+    return m;
+}
+
+}  // namespace
+
+const Ink& moving_ink(const Ink& from, int dx, int dy) {
+    Moving& m = moving();
+    shift_into(m.ink, from, dx, dy);
+    ++m.moves;
+    return m.ink;
+}
+
 Ink ink_of_print(Spot at, const std::function<void(Spot at)>& print) {
     begin_text_preview();
     print(at);
@@ -124,7 +146,9 @@ std::uint64_t ink_key(const Ink& ink) {
     return h;
 }
 
-NearestPixel nearest_pixel(const Ink& ink, Spot p) {
+namespace {
+
+NearestPixel find_nearest_pixel(const Ink& ink, Spot p) {
     NearestPixel nearest;
     const std::vector<InkRun>& runs = ink.runs;
     auto take = [&](std::size_t i) {
@@ -147,6 +171,23 @@ NearestPixel nearest_pixel(const Ink& ink, Spot p) {
     };
     for (std::size_t i = start; i < runs.size() && !row_beyond(i); ++i) take(i);
     for (std::size_t i = start; i-- > 0 && !row_beyond(i);) take(i);
+    return nearest;
+}
+
+}  // namespace
+
+NearestPixel nearest_pixel(const Ink& ink, Spot p) {
+    // The moving ink, asked again for the same point where it stands.
+    thread_local struct {
+        std::uint64_t moves = ~std::uint64_t{0};  // none yet
+        Spot p{};
+        NearestPixel found;
+    } last;
+    const Moving& m = moving();
+    const bool kept = &ink == &m.ink;
+    if (kept && last.moves == m.moves && last.p.x == p.x && last.p.y == p.y) return last.found;
+    NearestPixel nearest = find_nearest_pixel(ink, p);
+    if (kept) last.moves = m.moves, last.p = p, last.found = nearest;
     return nearest;
 }
 
