@@ -78,15 +78,24 @@ const Moves& Naming::not_named(const Wish& wish, const Belongs& names) {
                 const Ink& ink = wish.ink;
                 const float y = static_cast<float>(ink.y0 + dy + ink.y1 + dy + 1) / 2.0f;
                 constexpr double sure = 0.01;  // far more than the test's rounding
+                // Where the margin is too small to pass any move over, the
+                // middle is near where the test turns: the next few moves are
+                // asked at once, before the margin is asked again.
+                constexpr int asked_in_turn = 2;
+                int in_turn = 0;
                 for (int dx = left; dx < hi;) {
                     const Spot m{static_cast<float>(ink.x0 + dx + ink.x1 + dx + 1) / 2.0f, y};
-                    const double by = names.middle_margin ? names.middle_margin(m) : 0;
-                    const int alike = std::abs(by) > sure ? static_cast<int>((std::abs(by) - sure) / 2) : 0;
-                    if (alike > 0) {
-                        if (by < 0) set_moves(known, dx, std::min(dx + alike, hi - 1), dy);
-                        dx += alike + 1;
-                        continue;
+                    if (in_turn == 0) {
+                        const double by = names.middle_margin ? names.middle_margin(m) : 0;
+                        const int alike = std::abs(by) > sure ? static_cast<int>((std::abs(by) - sure) / 2) : 0;
+                        if (alike > 0) {
+                            if (by < 0) set_moves(known, dx, std::min(dx + alike, hi - 1), dy);
+                            dx += alike + 1;
+                            continue;
+                        }
+                        in_turn = asked_in_turn + 1;
                     }
+                    --in_turn;
                     if (!names.by_middle(m)) set_move(known, dx, dy);
                     ++dx;
                 }
