@@ -127,7 +127,10 @@ Blocked grown_map(const Ground& ground, Ground::Layer layer, int grow, int x0, i
 // room_from_dot (pixels outside the box are not blocked).
 Blocked blocked(const Ground& ground, int x0, int y0, int x1, int y1) {
     Blocked b = grown_map(ground, Ground::Layer::strokes, room_from_stroke, x0, y0, x1, y1);
-    const Blocked dots = grown_map(ground, Ground::Layer::dots, room_from_dot, x0, y0, x1, y1);
+    // Dots further off than their room from the box block none of it.
+    const int g = room_from_dot;
+    if (!ground.any(Ground::Layer::dots, x0 - g, y0 - g, x1 + g, y1 + g)) return b;
+    const Blocked dots = grown_map(ground, Ground::Layer::dots, g, x0, y0, x1, y1);
     for (std::size_t k = 0; k < b.bits.size(); ++k) b.bits[k] |= dots.bits[k];
     return b;
 }
