@@ -2,7 +2,9 @@
 #include "ground.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 #include "rules.h"
 #include "text_room.h"
@@ -375,8 +377,23 @@ void Ground::add_face(const std::vector<Spot>& corners) {
     face_boxes_.push_back(box);
 }
 
+namespace {
+
+// The pixels of an arc as the platform strokes it with the pen in force,
+// asked once for each arc and pen: a figure's tries lay the same marks
+// again. Forgotten all at once past so many.
+const InkRuns& arc_pixels(Spot centre, float radius, float start, float end) {
+    static auto* kept = new std::map<std::array<float, 6>, InkRuns>();
+    const std::array<float, 6> key{centre.x, centre.y, radius, start, end, RT_GET_LINE_WIDTH()};
+    if (const auto found = kept->find(key); found != kept->end()) return found->second;
+    if (kept->size() >= 64) kept->clear();
+    return kept->emplace(key, arc_ink(centre.x, centre.y, radius, start, end)).first->second;
+}
+
+}  // namespace
+
 void Ground::add_sector(Spot centre, float radius, float start, float end) {
-    add_stroke(arc_ink(centre.x, centre.y, radius, start, end));
+    add_stroke(arc_pixels(centre, radius, start, end));
     // As RT_CIRCLE turns the fractions into angles on the screen (y down).
     const double turn = 2 * 3.141592653589793;
     const double a0 = turn * std::fmod(static_cast<double>(start), 1.0);
