@@ -89,11 +89,12 @@ Ground::Ground() : row_words_((width + word_bits - 1) / word_bits) {}
 void Ground::set(Layer layer, const InkRuns& runs) {
     const std::size_t l = static_cast<std::size_t>(layer);
     PageWords& bits = bits_[l];
+    bool laid = false;
     for (const InkRun& r : runs) {
         if (r.y < 0 || r.y >= height) continue;
         const int x0 = std::max(r.x0, 0), x1 = std::min(r.x1, width);
         if (x0 >= x1) continue;
-        set_box_[l].take(x0, r.y, x1 - 1, r.y);
+        laid = true;
         const std::size_t row = static_cast<std::size_t>(r.y) * row_words_;
         // Word by word, from the run's first pixel to its last.
         const int first = x0 / word_bits, last = (x1 - 1) / word_bits;
@@ -108,6 +109,7 @@ void Ground::set(Layer layer, const InkRuns& runs) {
             }
         }
     }
+    if (laid) set_box_[l].take(0, 0, width - 1, height - 1);
 }
 
 Ground::Mark Ground::mark() {

@@ -178,6 +178,8 @@ private:
     PageWords bits_[3];
     // For each layer, a box holding every pixel it has had set (it may hold
     // more, where pixels were taken back): a box it does not meet holds none.
+    // A ground laid stroke by stroke takes the whole page once a layer has
+    // a pixel; one holding what was laid since a mark, the box of its words.
     struct SetBox {
         int x0 = width, y0 = height, x1 = -1, y1 = -1;
         void take(int left, int top, int right, int bottom) {
