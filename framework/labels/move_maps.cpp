@@ -180,9 +180,9 @@ Moves moves_meeting(const Blocked& map, const Ink& ink, int reach, int first = -
     }
     auto or_shifted = [&](int by) {  // each bit j of spread also takes bit j + by
         const int skip = by / word_bits, offset = by % word_bits;
+        const int back = word_bits - offset;
         if (words == 3 && skip == 0 && offset != 0) {
-            // The usual maps: three words a row.
-            const int back = word_bits - offset;
+            // The names' maps: three words a row, the last two after the first pair.
             for (int r = top; r <= bottom; ++r) {
                 std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * padded;
                 const std::uint64_t last = row[2] | (row[2] >> offset) | (row[3] << back);
@@ -191,18 +191,19 @@ Moves moves_meeting(const Blocked& map, const Ink& ink, int reach, int first = -
             }
             return;
         }
+        if (words == 1 && skip == 0 && offset != 0) {
+            for (int r = top; r <= bottom; ++r) {
+                std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * padded;
+                row[0] |= (row[0] >> offset) | (row[1] << back);
+            }
+            return;
+        }
         for (int r = top; r <= bottom; ++r) {
             std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * padded;
-            // Ascending: words k and k + 1 read words k + skip and after,
-            // not yet changed.
-            int k = 0;
-            if (offset != 0)
-                for (; k + 1 + skip < words; k += 2)
-                    put_two(row + k, two_at(row + k) | (two_at(row + k + skip) >> offset) |
-                                         (two_at(row + k + skip + 1) << (word_bits - offset)));
-            for (; k + skip < words; ++k) {
+            // Ascending: word k reads words k + skip and after, not yet changed.
+            for (int k = 0; k + skip < words; ++k) {
                 const std::uint64_t low = row[k + skip], high = row[k + skip + 1];
-                row[k] |= offset == 0 ? low : (low >> offset) | (high << (word_bits - offset));
+                row[k] |= offset == 0 ? low : (low >> offset) | (high << back);
             }
         }
     };
