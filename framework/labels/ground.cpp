@@ -47,6 +47,14 @@ std::vector<std::uint64_t> take_words() {
 
 }  // namespace
 
+PageWords::Box PageWords::set_box(int row_words) const {
+    for (; boxed_ < set_.size(); ++boxed_) {
+        const int i = static_cast<int>(set_[boxed_]), y = i / row_words, w = i % row_words;
+        box_ = {std::min(box_.w0, w), std::min(box_.y0, y), std::max(box_.w1, w), std::max(box_.y1, y)};
+    }
+    return box_;
+}
+
 void PageWords::hand_on() {
     constexpr std::size_t most_kept = 16;
     if (words_.size() != page_words) return;
@@ -56,6 +64,7 @@ void PageWords::hand_on() {
     }
     words_.clear();
     set_.clear();
+    box_ = {}, boxed_ = 0;
 }
 
 PageWords::PageWords() : words_(take_words()) {}
@@ -64,12 +73,14 @@ PageWords::PageWords(const PageWords& other) : words_(take_words()), set_(other.
 }
 PageWords::PageWords(PageWords&& other) noexcept : words_(std::move(other.words_)), set_(std::move(other.set_)) {
     other.words_.clear(), other.set_.clear();
+    other.box_ = {}, other.boxed_ = 0;
 }
 PageWords& PageWords::operator=(const PageWords& other) {
     if (this != &other) {
         if (words_.size() != page_words) words_ = take_words();
         for (const std::uint32_t i : set_) words_[i] = 0;
         set_ = other.set_;
+        box_ = {}, boxed_ = 0;
         for (const std::uint32_t i : set_) words_[i] = other.words_[i];
     }
     return *this;
@@ -79,6 +90,7 @@ PageWords& PageWords::operator=(PageWords&& other) noexcept {
         hand_on();
         words_ = std::move(other.words_), set_ = std::move(other.set_);
         other.words_.clear(), other.set_.clear();
+        other.box_ = {}, other.boxed_ = 0;
     }
     return *this;
 }
@@ -89,12 +101,10 @@ Ground::Ground() : row_words_((width + word_bits - 1) / word_bits) {}
 void Ground::set(Layer layer, const InkRuns& runs) {
     const std::size_t l = static_cast<std::size_t>(layer);
     PageWords& bits = bits_[l];
-    bool laid = false;
     for (const InkRun& r : runs) {
         if (r.y < 0 || r.y >= height) continue;
         const int x0 = std::max(r.x0, 0), x1 = std::min(r.x1, width);
         if (x0 >= x1) continue;
-        laid = true;
         const std::size_t row = static_cast<std::size_t>(r.y) * row_words_;
         // Word by word, from the run's first pixel to its last.
         const int first = x0 / word_bits, last = (x1 - 1) / word_bits;
@@ -109,7 +119,6 @@ void Ground::set(Layer layer, const InkRuns& runs) {
             }
         }
     }
-    if (laid) set_box_[l].take(0, 0, width - 1, height - 1);
 }
 
 Ground::Mark Ground::mark() {
@@ -138,14 +147,9 @@ Ground Ground::laid_since(const Mark& m) const {
     // The journal holds each word changed since the first mark with what it
     // was: the pixels set since the mark are those a word has now and had
     // not at one of its changes since.
-    auto take_word = [&](std::size_t layer, std::size_t at) {
-        const int y = static_cast<int>(at) / row_words_, x = static_cast<int>(at) % row_words_ * word_bits;
-        laid.set_box_[layer].take(x, y, x + word_bits - 1, y);
-    };
     for (std::size_t i = m.journal; i < journal_.size(); ++i) {
         const Change& c = journal_[i];
         laid.bits_[c.layer].put(c.at, laid.bits_[c.layer][c.at] | (bits_[c.layer][c.at] & ~c.was));
-        take_word(c.layer, c.at);
     }
     // A stroke that is not a line laid where a line stood before is still a
     // stroke: every pixel of the marks layer is one of the strokes layer, as
@@ -154,7 +158,6 @@ Ground Ground::laid_since(const Mark& m) const {
     for (std::size_t i = m.journal; i < journal_.size(); ++i)
         if (journal_[i].layer == marks) {
             laid.bits_[strokes].put(journal_[i].at, laid.bits_[strokes][journal_[i].at] | laid.bits_[marks][journal_[i].at]);
-            take_word(strokes, journal_[i].at);
         }
     laid.lines_.assign(lines_.begin() + static_cast<std::ptrdiff_t>(std::min(m.lines, lines_.size())), lines_.end());
     return laid;
@@ -225,9 +228,9 @@ Ground::View Ground::view(int x0, int y0, int x1, int y1) const {
 }
 
 bool Ground::any(Layer layer, int x0, int y0, int x1, int y1) const {
-    const SetBox& set = set_box_[static_cast<std::size_t>(layer)];
-    x0 = std::max(x0, set.x0), y0 = std::max(y0, set.y0);
-    x1 = std::min(x1, set.x1), y1 = std::min(y1, set.y1);
+    const PageWords::Box set = bits_[static_cast<std::size_t>(layer)].set_box(row_words_);
+    x0 = std::max({x0, 0, set.w0 * word_bits}), y0 = std::max({y0, 0, set.y0});
+    x1 = std::min({x1, width - 1, set.w1 * word_bits + word_bits - 1}), y1 = std::min({y1, height - 1, set.y1});
     if (x0 > x1 || y0 > y1) return false;
     const PageWords& bits = bits_[static_cast<std::size_t>(layer)];
     const int w0 = x0 / word_bits, w1 = x1 / word_bits;

@@ -39,10 +39,21 @@ public:
     }
     const std::uint64_t* data() const { return words_.data(); }
     std::size_t size() const { return words_.size(); }
+    // The box, in words across and rows of `row_words` words, of the words
+    // it has set since it was blank (some may be blank again): a box it does
+    // not meet holds no set pixel. Found when asked, from the words set since
+    // it was last asked.
+    struct Box {
+        int w0 = 1 << 30, y0 = 1 << 30, w1 = -1, y1 = -1;
+        bool empty() const { return w1 < w0; }
+    };
+    Box set_box(int row_words) const;
 
 private:
     std::vector<std::uint64_t> words_;
     std::vector<std::uint32_t> set_;  // the words set since it was blank (some more than once)
+    mutable Box box_;                 // of the first `boxed_` of them
+    mutable std::size_t boxed_ = 0;
     void hand_on();
 };
 
@@ -176,17 +187,6 @@ private:
     void set(Layer layer, const InkRuns& runs);
     int row_words_;
     PageWords bits_[3];
-    // For each layer, a box holding every pixel it has had set (it may hold
-    // more, where pixels were taken back): a box it does not meet holds none.
-    // A ground laid stroke by stroke takes the whole page once a layer has
-    // a pixel; one holding what was laid since a mark, the box of its words.
-    struct SetBox {
-        int x0 = width, y0 = height, x1 = -1, y1 = -1;
-        void take(int left, int top, int right, int bottom) {
-            x0 = std::min(x0, left), y0 = std::min(y0, top), x1 = std::max(x1, right), y1 = std::max(y1, bottom);
-        }
-    };
-    SetBox set_box_[3];
     std::vector<Line> lines_;
     std::vector<Piece> pieces_;
     int strokes_laid_ = 0;
