@@ -66,9 +66,16 @@ const std::vector<std::int32_t>& order_of_bits(int reach) {
     return orders.emplace(reach, std::move(order)).first->second;
 }
 
-Ink& moved_ink() {
-    thread_local Ink ink;
-    return ink;
+const Moves& moves_of_reach(int reach) {
+    static std::map<int, Moves> kept;
+    auto found = kept.find(reach);
+    if (found != kept.end()) return found->second;
+    Moves within = no_moves(reach);
+    for (const Move& m : moves_within(reach)) {
+        const int j = m.dx + reach;
+        within.bits[static_cast<std::size_t>((m.dy + reach) * within.row_words + j / 64)] |= std::uint64_t{1} << (j % 64);
+    }
+    return kept.emplace(reach, std::move(within)).first->second;
 }
 
 }  // namespace lesson::labels

@@ -26,25 +26,25 @@ std::span<const Move> moves_within(int reach);
 const Move& move_at(std::size_t k);
 // For each move of a map of moves of `reach` (Moves), by its bit (row by
 // row, a row `row_words` words), its place in that order (-1: a move longer
-// than the reach).
+// than the reach); and the map of the moves within the reach.
 const std::vector<std::int32_t>& order_of_bits(int reach);
+const Moves& moves_of_reach(int reach);
 
 // A label's ink moved to a place, moved only once something asks for it:
 // most places are answered by what the maps and the recall already know.
 class MovedInk {
 public:
-    MovedInk(const Ink& from, Ink& scratch) : from_(from), scratch_(scratch) {}
-    void to(int dx, int dy) { dx_ = dx, dy_ = dy, moved_ = false; }
+    explicit MovedInk(const Ink& from) : from_(from) {}
+    void to(int dx, int dy) { dx_ = dx, dy_ = dy, moved_ = nullptr; }
     const Ink& operator()() {
-        if (!moved_) shift_into(scratch_, from_, dx_, dy_), moved_ = true;
-        return scratch_;
+        if (!moved_) moved_ = &moving_ink(from_, dx_, dy_);
+        return *moved_;
     }
 
 private:
     const Ink& from_;
-    Ink& scratch_;
     int dx_ = 0, dy_ = 0;
-    bool moved_ = false;
+    const Ink* moved_ = nullptr;
 };
 
 // One place of a label: the k-th move and its ink moved there.
@@ -108,10 +108,6 @@ inline bool faced_or_outside(const Ground& ground, const Ink& ink, int dx, int d
     return !ground.inside(box) || ground.in_face(box.middle());
 }
 
-// The ink moved to each place in turn (one ink, reused: a search moves one
-// ink to thousands of places).
-Ink& moved_ink();
-
 // Placing one label: where it goes on the ground (search.cpp), not yet added
 // to it; with a recall, what the label knows of its places is used and
 // added to.
@@ -126,17 +122,20 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall);
 // Where a map of the moves `before` may ask (`open`) is given with a recall,
 // only those of them not known to be passed over are gone through (their
 // bits, put in order): the same places, in the same order, as going through
-// every move. With `sight_last`, the line of sight is left to `visit` to ask
+// every move. Where the map is one of the label's own on the whole ground
+// (`opened` says which), the moves put in order are kept with it for the
+// searches to come on that ground. With `sight_last`, the line of sight is left to `visit` to ask
 // (after its cheaper questions), places known to be out of sight passed over
 // still.
 template <class Before, class Visit>
 void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const LinesOfSight* sight, Before before,
-                    Visit visit, const Moves* open = nullptr, std::size_t from = 0, bool sight_last = false) {
+                    Visit visit, const Moves* open = nullptr, std::size_t from = 0, bool sight_last = false,
+                    std::optional<Opened> opened = std::nullopt) {
     const std::span<const Move> moves = moves_within(wish.reach);
     const int t = static_cast<int>(test);
     const Belongs& names = test == Test::belongs ? wish.belongs : wish.further;
     const bool sighted = sight && !names.sight.empty();
-    MovedInk at(wish.ink, moved_ink());
+    MovedInk at(wish.ink);
     // One place: false where the search stops.
     auto place = [&](std::size_t k) {
         const int dx = moves[k].dx, dy = moves[k].dy;
@@ -165,24 +164,48 @@ void for_each_place(const Wish& wish, Test test, LabelRecall* recall, const Line
         return;
     }
     // The open moves not known to be passed over, put in order on a row of
-    // bits by the moves' order.
-    const Moves& not_named = recall->naming[t].not_named(wish, names);
-    const Moves* out_of_sight = sighted ? &recall->naming[t].out_of_sight(wish.reach) : nullptr;
-    const std::vector<std::int32_t>& order = order_of_bits(wish.reach);
-    thread_local std::vector<std::uint64_t> in_order;
-    in_order.assign((moves.size() + 63) / 64, 0);
-    for (std::size_t w = 0; w < open->bits.size(); ++w) {
-        std::uint64_t bits = open->bits[w] & ~not_named.bits[w];
-        if (out_of_sight) bits &= ~out_of_sight->bits[w];
-        while (bits) {
-            const std::int32_t k = order[64 * w + static_cast<std::size_t>(__builtin_ctzll(bits))];
-            bits &= bits - 1;
-            if (k >= 0 && static_cast<std::size_t>(k) >= from) in_order[static_cast<std::size_t>(k) / 64] |= std::uint64_t{1} << (k % 64);
+    // bits by the moves' order; or as they were put for an earlier search.
+    MovesInOrder* in_order = nullptr;
+    if (opened) {
+        std::list<WholeFinds::InOrder>& kept = recall->whole.in_order;
+        auto found = std::find_if(kept.begin(), kept.end(), [&](const WholeFinds::InOrder& o) {
+            return o.opened == *opened && o.test == t && o.sighted == sighted;
+        });
+        if (found == kept.end()) found = kept.insert(kept.end(), {*opened, t, sighted, {}});
+        in_order = &found->moves;
+    } else {
+        thread_local MovesInOrder scratch;
+        scratch.clear();
+        in_order = &scratch;
+    }
+    if (in_order->empty()) {
+        const Moves& not_named = recall->naming[t].not_named(wish, names);
+        const Moves* unseen[2] = {nullptr, nullptr};
+        if (sighted) {
+            const auto [over_shared, over_part] = recall->naming[t].out_of_sight(wish.reach);
+            unseen[0] = &over_shared, unseen[1] = &over_part;
+        }
+        const std::vector<std::int32_t>& order = order_of_bits(wish.reach);
+        const Moves& within = moves_of_reach(wish.reach);
+        in_order->assign((moves.size() + 63) / 64, 0);
+        std::uint64_t* const into = in_order->data();
+        for (std::size_t w = 0; w < open->bits.size(); ++w) {
+            std::uint64_t bits = open->bits[w] & within.bits[w] & ~not_named.bits[w];
+            if (sighted) bits &= ~unseen[0]->bits[w] & ~unseen[1]->bits[w];
+            while (bits) {
+                const std::int32_t k = order[64 * w + static_cast<std::size_t>(__builtin_ctzll(bits))];
+                bits &= bits - 1;
+                into[static_cast<std::size_t>(k) / 64] |= std::uint64_t{1} << (k % 64);
+            }
         }
     }
-    for (std::size_t w = 0; w < in_order.size(); ++w)
-        for (std::uint64_t bits = in_order[w]; bits; bits &= bits - 1)
+    // From the `from`-th move on.
+    for (std::size_t w = from / 64; w < in_order->size(); ++w) {
+        std::uint64_t bits = (*in_order)[w];
+        if (w == from / 64) bits &= ~std::uint64_t{0} << (from % 64);
+        for (; bits; bits &= bits - 1)
             if (!place(64 * w + static_cast<std::size_t>(__builtin_ctzll(bits)))) return;
+    }
 }
 
 }  // namespace lesson::labels

@@ -2,7 +2,9 @@
 #include "ground.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace lesson::labels {
 
@@ -42,6 +44,14 @@ std::vector<std::uint64_t> take_words() {
 
 }  // namespace
 
+PageWords::Box PageWords::set_box(int row_words) const {
+    for (; boxed_ < set_.size(); ++boxed_) {
+        const int i = static_cast<int>(set_[boxed_]), y = i / row_words, w = i % row_words;
+        box_ = {std::min(box_.w0, w), std::min(box_.y0, y), std::max(box_.w1, w), std::max(box_.y1, y)};
+    }
+    return box_;
+}
+
 void PageWords::hand_on() {
     constexpr std::size_t most_kept = 16;
     if (words_.size() != page_words) return;
@@ -51,6 +61,7 @@ void PageWords::hand_on() {
     }
     words_.clear();
     set_.clear();
+    box_ = {}, boxed_ = 0;
 }
 
 PageWords::PageWords() : words_(take_words()) {}
@@ -59,12 +70,14 @@ PageWords::PageWords(const PageWords& other) : words_(take_words()), set_(other.
 }
 PageWords::PageWords(PageWords&& other) noexcept : words_(std::move(other.words_)), set_(std::move(other.set_)) {
     other.words_.clear(), other.set_.clear();
+    other.box_ = {}, other.boxed_ = 0;
 }
 PageWords& PageWords::operator=(const PageWords& other) {
     if (this != &other) {
         if (words_.size() != page_words) words_ = take_words();
         for (const std::uint32_t i : set_) words_[i] = 0;
         set_ = other.set_;
+        box_ = {}, boxed_ = 0;
         for (const std::uint32_t i : set_) words_[i] = other.words_[i];
     }
     return *this;
@@ -74,6 +87,7 @@ PageWords& PageWords::operator=(PageWords&& other) noexcept {
         hand_on();
         words_ = std::move(other.words_), set_ = std::move(other.set_);
         other.words_.clear(), other.set_.clear();
+        other.box_ = {}, other.boxed_ = 0;
     }
     return *this;
 }
@@ -139,8 +153,9 @@ Ground Ground::laid_since(const Mark& m) const {
     // on the whole ground.
     const std::size_t strokes = static_cast<std::size_t>(Layer::strokes), marks = static_cast<std::size_t>(Layer::marks);
     for (std::size_t i = m.journal; i < journal_.size(); ++i)
-        if (journal_[i].layer == marks)
+        if (journal_[i].layer == marks) {
             laid.bits_[strokes].put(journal_[i].at, laid.bits_[strokes][journal_[i].at] | laid.bits_[marks][journal_[i].at]);
+        }
     laid.lines_.assign(lines_.begin() + static_cast<std::ptrdiff_t>(std::min(m.lines, lines_.size())), lines_.end());
     return laid;
 }
@@ -172,6 +187,13 @@ bool Ground::laid_since_in(const Mark& m, int x0, int y0, int x1, int y1) const 
 
 Ground::View Ground::view(int x0, int y0, int x1, int y1) const {
     View v;
+    // A line counts where its pen, or a point it runs through, may come
+    // into the box; a face where its box meets it.
+    const float bx0 = static_cast<float>(x0), by0 = static_cast<float>(y0), bx1 = static_cast<float>(x1),
+                by1 = static_cast<float>(y1);
+    auto near_box = [&](float ax0, float ay0, float ax1, float ay1, float pad) {
+        return ax0 - pad <= bx1 && ax1 + pad >= bx0 && ay0 - pad <= by1 && ay1 + pad >= by0;
+    };
     x0 = std::max(x0, 0), y0 = std::max(y0, 0);
     x1 = std::min(x1, width - 1), y1 = std::min(y1, height - 1);
     if (x0 <= x1 && y0 <= y1) {
@@ -183,14 +205,19 @@ Ground::View Ground::view(int x0, int y0, int x1, int y1) const {
                 v.bits.insert(v.bits.end(), row + w0, row + w1 + 1);
             }
     }
-    for (const Line& line : lines_) v.shapes.insert(v.shapes.end(), {line.a.x, line.a.y, line.b.x, line.b.y, line.half_pen});
+    for (const Line& line : lines_)
+        if (near_box(std::min(line.a.x, line.b.x), std::min(line.a.y, line.b.y), std::max(line.a.x, line.b.x),
+                     std::max(line.a.y, line.b.y), line.half_pen + 2 + through_a_point))
+            v.shapes.insert(v.shapes.end(), {line.a.x, line.a.y, line.b.x, line.b.y, line.half_pen});
     for (const Piece& p : pieces_)
         if (std::max(p.a.x, p.b.x) >= static_cast<float>(x0) && std::min(p.a.x, p.b.x) <= static_cast<float>(x1) &&
             std::max(p.a.y, p.b.y) >= static_cast<float>(y0) && std::min(p.a.y, p.b.y) <= static_cast<float>(y1))
             v.shapes.insert(v.shapes.end(), {p.a.x, p.a.y, p.b.x, p.b.y});
-    for (const auto& face : faces_) {
-        v.shapes.push_back(static_cast<float>(face.size()));
-        for (Spot c : face) v.shapes.insert(v.shapes.end(), {c.x, c.y});
+    for (std::size_t i = 0; i < faces_.size(); ++i) {
+        const FaceBox& box = face_boxes_[i];
+        if (!near_box(box.x0, box.y0, box.x1, box.y1, 0)) continue;
+        v.shapes.push_back(static_cast<float>(faces_[i].size()));
+        for (Spot c : faces_[i]) v.shapes.insert(v.shapes.end(), {c.x, c.y});
     }
     v.shapes.insert(v.shapes.end(), {static_cast<float>(left_), static_cast<float>(top_), static_cast<float>(right_),
                                      static_cast<float>(bottom_), beside_on_every_row ? 1.0f : 0.0f});
@@ -198,8 +225,9 @@ Ground::View Ground::view(int x0, int y0, int x1, int y1) const {
 }
 
 bool Ground::any(Layer layer, int x0, int y0, int x1, int y1) const {
-    x0 = std::max(x0, 0), y0 = std::max(y0, 0);
-    x1 = std::min(x1, width - 1), y1 = std::min(y1, height - 1);
+    const PageWords::Box set = bits_[static_cast<std::size_t>(layer)].set_box(row_words_);
+    x0 = std::max({x0, 0, set.w0 * word_bits}), y0 = std::max({y0, 0, set.y0});
+    x1 = std::min({x1, width - 1, set.w1 * word_bits + word_bits - 1}), y1 = std::min({y1, height - 1, set.y1});
     if (x0 > x1 || y0 > y1) return false;
     const PageWords& bits = bits_[static_cast<std::size_t>(layer)];
     const int w0 = x0 / word_bits, w1 = x1 / word_bits;
@@ -352,8 +380,23 @@ void Ground::add_face(const std::vector<Spot>& corners) {
     face_boxes_.push_back(box);
 }
 
+namespace {
+
+// The pixels of an arc as the platform strokes it with the pen in force,
+// asked once for each arc and pen: a figure's tries lay the same marks
+// again. Forgotten all at once past so many.
+const InkRuns& arc_pixels(Spot centre, float radius, float start, float end) {
+    static auto* kept = new std::map<std::array<float, 6>, InkRuns>();
+    const std::array<float, 6> key{centre.x, centre.y, radius, start, end, RT_GET_LINE_WIDTH()};
+    if (const auto found = kept->find(key); found != kept->end()) return found->second;
+    if (kept->size() >= 64) kept->clear();
+    return kept->emplace(key, arc_ink(centre.x, centre.y, radius, start, end)).first->second;
+}
+
+}  // namespace
+
 void Ground::add_sector(Spot centre, float radius, float start, float end) {
-    add_stroke(arc_ink(centre.x, centre.y, radius, start, end));
+    add_stroke(arc_pixels(centre, radius, start, end));
     // As RT_CIRCLE turns the fractions into angles on the screen (y down).
     const double turn = 2 * 3.141592653589793;
     const double a0 = turn * std::fmod(static_cast<double>(start), 1.0);

@@ -5,6 +5,7 @@
 // and the search's maps of moves read it through the small index at the end.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -38,10 +39,21 @@ public:
     }
     const std::uint64_t* data() const { return words_.data(); }
     std::size_t size() const { return words_.size(); }
+    // The box, in words across and rows of `row_words` words, of the words
+    // it has set since it was blank (some may be blank again): a box it does
+    // not meet holds no set pixel. Found when asked, from the words set since
+    // it was last asked.
+    struct Box {
+        int w0 = 1 << 30, y0 = 1 << 30, w1 = -1, y1 = -1;
+        bool empty() const { return w1 < w0; }
+    };
+    Box set_box(int row_words) const;
 
 private:
     std::vector<std::uint64_t> words_;
     std::vector<std::uint32_t> set_;  // the words set since it was blank (some more than once)
+    mutable Box box_;                 // of the first `boxed_` of them
+    mutable std::size_t boxed_ = 0;
     void hand_on();
 };
 
@@ -108,10 +120,12 @@ public:
     bool beside_on_every_row = false;
 
     // What the ground holds over a box of the page (its strokes, dots and
-    // marks there, the pieces the eye meets there), with its lines, faces and
-    // the box labels keep inside:
-    // a label that can reach no further than the box is placed alike on
-    // two grounds with the same view (the texts aside).
+    // marks there, the pieces the eye meets there, the lines and faces that
+    // come near it), with the box labels keep inside: a label that can
+    // reach no further than the box is placed alike on two grounds with the
+    // same view (the texts aside). A line's pen reaching into an ink, a line
+    // through a point, a face holding the middle of an ink: none of them is
+    // asked of a line or a face that stands clear of the box.
     struct View {
         std::vector<std::uint64_t> bits;
         std::vector<float> shapes;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -35,13 +36,50 @@ Ink shifted(const Ink& ink, int dx, int dy) {
 }
 
 void shift_into(Ink& out, const Ink& ink, int dx, int dy) {
-    out.runs.resize(ink.runs.size());
-    for (std::size_t k = 0; k < ink.runs.size(); ++k) {
+    const std::size_t n = ink.runs.size();
+    out.runs.resize(n);
+    // Four runs at a time, as twelve whole numbers (y, x0, x1 each) in three
+    // rows of four, each row moved by its own pattern of dy and dx.
+    static_assert(sizeof(InkRun) == 3 * sizeof(int));
+    using Four = int __attribute__((vector_size(16)));
+    const Four first{dy, dx, dx, dy}, second{dx, dx, dy, dx}, third{dx, dy, dx, dx};
+    const char* from = reinterpret_cast<const char*>(ink.runs.data());
+    char* to = reinterpret_cast<char*>(out.runs.data());
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4, from += 48, to += 48) {
+        Four a, b, c;
+        std::memcpy(&a, from, 16), std::memcpy(&b, from + 16, 16), std::memcpy(&c, from + 32, 16);
+        a += first, b += second, c += third;
+        std::memcpy(to, &a, 16), std::memcpy(to + 16, &b, 16), std::memcpy(to + 32, &c, 16);
+    }
+    for (; k < n; ++k) {
         const InkRun& r = ink.runs[k];
         out.runs[k] = {r.y + dy, r.x0 + dx, r.x1 + dx};
     }
     out.x0 = ink.x0 + dx, out.x1 = ink.x1 + dx, out.y0 = ink.y0 + dy, out.y1 = ink.y1 + dy;
     out.signs = ink.signs;
+}
+
+namespace {
+
+// The ink a search moves, and how many times it has been moved: what was
+// found of it holds while the count stays.
+struct Moving {
+    Ink ink;
+    std::uint64_t moves = 0;
+};
+Moving& moving() {
+    thread_local Moving m;
+    return m;
+}
+
+}  // namespace
+
+const Ink& moving_ink(const Ink& from, int dx, int dy) {
+    Moving& m = moving();
+    shift_into(m.ink, from, dx, dy);
+    ++m.moves;
+    return m.ink;
 }
 
 Ink ink_of_print(Spot at, const std::function<void(Spot at)>& print) {
@@ -110,7 +148,9 @@ std::uint64_t ink_key(const Ink& ink) {
     return h;
 }
 
-NearestPixel nearest_pixel(const Ink& ink, Spot p) {
+namespace {
+
+NearestPixel find_nearest_pixel(const Ink& ink, Spot p) {
     NearestPixel nearest;
     const std::vector<InkRun>& runs = ink.runs;
     auto take = [&](std::size_t i) {
@@ -133,6 +173,23 @@ NearestPixel nearest_pixel(const Ink& ink, Spot p) {
     };
     for (std::size_t i = start; i < runs.size() && !row_beyond(i); ++i) take(i);
     for (std::size_t i = start; i-- > 0 && !row_beyond(i);) take(i);
+    return nearest;
+}
+
+}  // namespace
+
+NearestPixel nearest_pixel(const Ink& ink, Spot p) {
+    // The moving ink, asked again for the same point where it stands.
+    thread_local struct {
+        std::uint64_t moves = ~std::uint64_t{0};  // none yet
+        Spot p{};
+        NearestPixel found;
+    } last;
+    const Moving& m = moving();
+    const bool kept = &ink == &m.ink;
+    if (kept && last.moves == m.moves && last.p.x == p.x && last.p.y == p.y) return last.found;
+    NearestPixel nearest = find_nearest_pixel(ink, p);
+    if (kept) last.moves = m.moves, last.p = p, last.found = nearest;
     return nearest;
 }
 

@@ -87,9 +87,14 @@ struct Ink {
 Ink ink_from(InkRuns runs);
 // The same ink moved by whole pixels.
 Ink shifted(const Ink& ink, int dx, int dy);
-// The same into `out`, reusing its runs' memory (a search moves one ink to
-// thousands of places).
+// The same into `out`, reusing its runs' memory.
 void shift_into(Ink& out, const Ink& ink, int dx, int dy);
+// The ink a search moves to each place in turn, now `from` moved (dx, dy):
+// one ink, reused, as a search moves one label to thousands of places.
+// Good until it is moved again; what one place asks of it twice (its pixel
+// nearest the point a label names, for the label's belonging and its line
+// of sight) is found once.
+const Ink& moving_ink(const Ink& from, int dx, int dy);
 
 // The ink of what `print` prints at `at`, measured in a text preview (the
 // page is left as it was; globals the routine changes are the caller's).

@@ -41,28 +41,35 @@ const Moves& Naming::not_named(const Wish& wish, const Belongs& names) {
     if (names.reach >= 0) {
         // On each row of moves the places whose box comes within the name's
         // reach run without a gap (the box's distance falls, then rises, as
-        // it moves across): found at each end by halving.
+        // it moves across): each end found by stepping from where the
+        // distance across the row's height leaves says it falls.
+        const Ink& ink = wish.ink;
+        const Spot p = names.near;
         for (int dy = -reach; dy <= reach; ++dy) {
-            auto far = [&](int dx) { return names.too_far(wish.ink, dx, dy); };
+            auto far = [&](int dx) { return names.too_far(ink, dx, dy); };
             // The move that brings the box nearest across.
-            const float middle = names.near.x - (static_cast<float>(wish.ink.x0 + wish.ink.x1) + 1) / 2;
+            const float middle = p.x - (static_cast<float>(ink.x0 + ink.x1) + 1) / 2;
             const int mid = std::clamp(static_cast<int>(std::lround(middle)), -reach, reach);
             if (far(mid)) {
                 set_moves(known, -reach, reach, dy);
                 continue;
             }
-            int lo = -reach - 1, hi = mid;  // far(lo) (or off the row), !far(hi)
-            while (hi - lo > 1) {
-                const int m = lo + (hi - lo) / 2;
-                (far(m) ? lo : hi) = m;
-            }
+            const float down = std::max({static_cast<float>(ink.y0 + dy) + 0.5f - p.y, 0.0f,
+                                         p.y - static_cast<float>(ink.y1 + dy) - 0.5f});
+            const float across = std::sqrt(std::max(names.reach * names.reach - down * down, 0.0f));
+            // The last move far off before the places within reach (-reach - 1:
+            // none on the row) ...
+            int lo = std::clamp(static_cast<int>(std::ceil(p.x - static_cast<float>(ink.x1) - 0.5f - across)) - 1,
+                                -reach - 1, mid - 1);
+            while (lo >= -reach && !far(lo)) --lo;
+            while (lo + 1 < mid && far(lo + 1)) ++lo;
             set_moves(known, -reach, lo, dy);
             const int left = lo + 1;  // the first place within reach
-            lo = mid, hi = reach + 1;  // !far(lo), far(hi) (or off the row)
-            while (hi - lo > 1) {
-                const int m = lo + (hi - lo) / 2;
-                (far(m) ? hi : lo) = m;
-            }
+            // ... and the first far off after them (reach + 1: none).
+            int hi = std::clamp(static_cast<int>(std::floor(p.x - static_cast<float>(ink.x0) - 0.5f + across)) + 1,
+                                mid + 1, reach + 1);
+            while (hi <= reach && !far(hi)) ++hi;
+            while (hi - 1 > mid && far(hi - 1)) --hi;
             set_moves(known, hi, reach, dy);
             // Of those, the places whose middle is nearer another point: where
             // the middle passes or fails by a margin, the moves within half
@@ -71,15 +78,24 @@ const Moves& Naming::not_named(const Wish& wish, const Belongs& names) {
                 const Ink& ink = wish.ink;
                 const float y = static_cast<float>(ink.y0 + dy + ink.y1 + dy + 1) / 2.0f;
                 constexpr double sure = 0.01;  // far more than the test's rounding
+                // Where the margin is too small to pass any move over, the
+                // middle is near where the test turns: the next few moves are
+                // asked at once, before the margin is asked again.
+                constexpr int asked_in_turn = 2;
+                int in_turn = 0;
                 for (int dx = left; dx < hi;) {
                     const Spot m{static_cast<float>(ink.x0 + dx + ink.x1 + dx + 1) / 2.0f, y};
-                    const double by = names.middle_margin ? names.middle_margin(m) : 0;
-                    const int alike = std::abs(by) > sure ? static_cast<int>((std::abs(by) - sure) / 2) : 0;
-                    if (alike > 0) {
-                        if (by < 0) set_moves(known, dx, std::min(dx + alike, hi - 1), dy);
-                        dx += alike + 1;
-                        continue;
+                    if (in_turn == 0) {
+                        const double by = names.middle_margin ? names.middle_margin(m) : 0;
+                        const int alike = std::abs(by) > sure ? static_cast<int>((std::abs(by) - sure) / 2) : 0;
+                        if (alike > 0) {
+                            if (by < 0) set_moves(known, dx, std::min(dx + alike, hi - 1), dy);
+                            dx += alike + 1;
+                            continue;
+                        }
+                        in_turn = asked_in_turn + 1;
                     }
+                    --in_turn;
                     if (!names.by_middle(m)) set_move(known, dx, dy);
                     ++dx;
                 }
@@ -92,14 +108,15 @@ const Moves& Naming::not_named(const Wish& wish, const Belongs& names) {
     return *not_named_;
 }
 
-const Moves& Naming::out_of_sight(int reach) {
-    if (out_of_sight_) return *out_of_sight_;
-    Moves known = no_moves(reach);
-    for (const std::vector<signed char>* answers : {&sight_shared_, &sight_part_})
+std::pair<const Moves&, const Moves&> Naming::out_of_sight(int reach) {
+    for (auto [answers, unseen] : {std::pair{&sight_shared_, &unseen_shared_}, std::pair{&sight_part_, &unseen_part_}}) {
+        if (*unseen) continue;
+        Moves known = no_moves(reach);
         for (std::size_t k = 0; k < answers->size(); ++k)
             if ((*answers)[k] == 0) set_move(known, move_at(k).dx, move_at(k).dy);
-    out_of_sight_ = std::move(known);
-    return *out_of_sight_;
+        *unseen = std::move(known);
+    }
+    return {*unseen_shared_, *unseen_part_};
 }
 
 Moves LabelMaps::legible() const {
@@ -188,6 +205,14 @@ const Moves& LabelRecall::blocked_within(const Ground& ground, const Wish& wish,
         }
     }
     return blocked;
+}
+
+const Moves& LabelRecall::moves_on_own_lines(const std::vector<const Ground::Line*>& own, const Wish& wish) {
+    std::vector<float> lines;
+    for (const Ground::Line* line : own) lines.insert(lines.end(), {line->a.x, line->a.y, line->b.x, line->b.y, line->half_pen});
+    if (!on_own_lines || on_own_lines->lines != lines)
+        on_own_lines = OnOwnLines{std::move(lines), moves_on_lines(own, wish.ink, wish.reach)};
+    return on_own_lines->moves;
 }
 
 void LabelRecall::forget_ground(bool shared_too) {

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
+#include <unordered_map>
 #include <utility>
 
 #include "rules.h"
@@ -41,6 +43,15 @@ inline void words_at(const std::uint64_t* row, int words, int at, int count, std
     for (int k = 0; k < count; ++k) out[k] = bits_at(row, words, at + word_bits * k);
 }
 
+// Two words side by side, shifted and joined at once.
+using TwoWords = std::uint64_t __attribute__((vector_size(16)));
+inline TwoWords two_at(const std::uint64_t* p) {
+    TwoWords v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void put_two(std::uint64_t* p, TwoWords v) { std::memcpy(p, &v, sizeof v); }
+
 // A map of pixels over a box of the page, a bit a pixel, rows of words.
 struct Blocked {
     int x0 = 0, y0 = 0, width = 0, height = 0, words = 0;
@@ -56,7 +67,15 @@ Blocked grown_map(const Ground& ground, Ground::Layer layer, int grow, int x0, i
     b.words = (b.width + word_bits - 1) / word_bits;
     b.bits.assign(static_cast<std::size_t>(b.words) * b.height, 0);
     if (b.words == 0 || b.height == 0) return b;
-    {
+    if (grow == 0) {
+        // The layer itself: each page row of the box as it stands.
+        for (int r = 0; r < b.height; ++r) {
+            const int y = y0 + r;
+            if (y < 0 || y >= Ground::height) continue;
+            words_at(ground.row(layer, y), ground.row_words(), x0, b.words,
+                     b.bits.data() + static_cast<std::size_t>(r) * b.words);
+        }
+    } else {
         // Each page row of the box, grown across: bit j of a grown row is set
         // where a pixel stands within `grow` of x0 + j. The row is read from
         // x0 - grow on, and grown one pixel each way `grow` times.
@@ -108,7 +127,10 @@ Blocked grown_map(const Ground& ground, Ground::Layer layer, int grow, int x0, i
 // room_from_dot (pixels outside the box are not blocked).
 Blocked blocked(const Ground& ground, int x0, int y0, int x1, int y1) {
     Blocked b = grown_map(ground, Ground::Layer::strokes, room_from_stroke, x0, y0, x1, y1);
-    const Blocked dots = grown_map(ground, Ground::Layer::dots, room_from_dot, x0, y0, x1, y1);
+    // Dots further off than their room from the box block none of it.
+    const int g = room_from_dot;
+    if (!ground.any(Ground::Layer::dots, x0 - g, y0 - g, x1 + g, y1 + g)) return b;
+    const Blocked dots = grown_map(ground, Ground::Layer::dots, g, x0, y0, x1, y1);
     for (std::size_t k = 0; k < b.bits.size(); ++k) b.bits[k] |= dots.bits[k];
     return b;
 }
@@ -158,12 +180,30 @@ Moves moves_meeting(const Blocked& map, const Ink& ink, int reach, int first = -
     }
     auto or_shifted = [&](int by) {  // each bit j of spread also takes bit j + by
         const int skip = by / word_bits, offset = by % word_bits;
+        const int back = word_bits - offset;
+        if (words == 3 && skip == 0 && offset != 0) {
+            // The names' maps: three words a row, the last two after the first pair.
+            for (int r = top; r <= bottom; ++r) {
+                std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * padded;
+                const std::uint64_t last = row[2] | (row[2] >> offset) | (row[3] << back);
+                put_two(row, two_at(row) | (two_at(row) >> offset) | (two_at(row + 1) << back));
+                row[2] = last;
+            }
+            return;
+        }
+        if (words == 1 && skip == 0 && offset != 0) {
+            for (int r = top; r <= bottom; ++r) {
+                std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * padded;
+                row[0] |= (row[0] >> offset) | (row[1] << back);
+            }
+            return;
+        }
         for (int r = top; r <= bottom; ++r) {
             std::uint64_t* row = spread.data() + static_cast<std::size_t>(r) * padded;
             // Ascending: word k reads words k + skip and after, not yet changed.
             for (int k = 0; k + skip < words; ++k) {
                 const std::uint64_t low = row[k + skip], high = row[k + skip + 1];
-                row[k] |= offset == 0 ? low : (low >> offset) | (high << (word_bits - offset));
+                row[k] |= offset == 0 ? low : (low >> offset) | (high << back);
             }
         }
     };
@@ -183,23 +223,25 @@ Moves moves_meeting(const Blocked& map, const Ink& ink, int reach, int first = -
         const int from = std::max(first, top - down), to = std::min(last, bottom - down);
         const std::uint64_t* row = spread.data() + static_cast<std::size_t>(down + from) * padded + word;
         std::uint64_t* out = moves.bits.data() + static_cast<std::size_t>(from) * out_words;
-        if (offset == 0) {
+        if (offset == 0 && out_words == 3) {
+            for (int dy = from; dy <= to; ++dy, row += padded, out += 3) {
+                put_two(out, two_at(out) | two_at(row));
+                out[2] |= row[2];
+            }
+        } else if (offset == 0) {
             for (int dy = from; dy <= to; ++dy, row += padded, out += out_words)
                 for (int k = 0; k < out_words; ++k) out[k] |= row[k];
         } else if (out_words == 3) {
             // The usual reaches: three words a row of moves, two or one.
             const int back = word_bits - offset;
             for (int dy = from; dy <= to; ++dy, row += padded, out += 3) {
-                out[0] |= (row[0] >> offset) | (row[1] << back);
-                out[1] |= (row[1] >> offset) | (row[2] << back);
+                put_two(out, two_at(out) | (two_at(row) >> offset) | (two_at(row + 1) << back));
                 out[2] |= (row[2] >> offset) | (row[3] << back);
             }
         } else if (out_words == 2) {
             const int back = word_bits - offset;
-            for (int dy = from; dy <= to; ++dy, row += padded, out += 2) {
-                out[0] |= (row[0] >> offset) | (row[1] << back);
-                out[1] |= (row[1] >> offset) | (row[2] << back);
-            }
+            for (int dy = from; dy <= to; ++dy, row += padded, out += 2)
+                put_two(out, two_at(out) | (two_at(row) >> offset) | (two_at(row + 1) << back));
         } else if (out_words == 1) {
             const int back = word_bits - offset;
             for (int dy = from; dy <= to; ++dy, row += padded, ++out) *out |= (row[0] >> offset) | (row[1] << back);
@@ -303,6 +345,15 @@ Moves deeper_moves(const Ground& ground, std::size_t first, std::size_t last, co
         const double within = static_cast<double>(line.half_pen) + 0.5 - graze - sure;
         if (within <= 0) continue;
         const double ax = line.a.x + 0.5, ay = line.a.y + 0.5, bx = line.b.x + 0.5, by = line.b.y + 0.5;
+        // A pixel whose square stands further than `within` from the whole
+        // line through the ends (by more than any rounding) stands further
+        // from the segment: it is not asked.
+        const double length = std::hypot(bx - ax, by - ay);
+        const double nx = length > 0 ? (ay - by) / length : 0, ny = length > 0 ? (bx - ax) / length : 0;
+        const double half_square = (std::fabs(nx) + std::fabs(ny)) / 2, beyond = within + 1e-9;
+        auto clear_of_line = [&](int x, int y) {
+            return length > 0 && std::fabs(nx * (x + 0.5 - ax) + ny * (y + 0.5 - ay)) - half_square > beyond;
+        };
         // The pixels whose square comes within `within` of the middle: on
         // each row, those about where the middle crosses it.
         const int top = std::max(map.y0, static_cast<int>(std::floor(std::min(ay, by) - within)) - 1);
@@ -323,7 +374,8 @@ Moves deeper_moves(const Ground& ground, std::size_t first, std::size_t last, co
             const int from = std::max(map.x0, static_cast<int>(std::floor(left - within)) - 1);
             const int to = std::min(map.x0 + map.width - 1, static_cast<int>(std::ceil(right + within)) + 1);
             for (int x = from; x <= to; ++x)
-                if (segment_to_box(ax, ay, bx, by, static_cast<double>(x), static_cast<double>(y), x + 1.0, y + 1.0) < within)
+                if (!clear_of_line(x, y) &&
+                    segment_to_box(ax, ay, bx, by, static_cast<double>(x), static_cast<double>(y), x + 1.0, y + 1.0) < within)
                     map.bits[static_cast<std::size_t>(y - map.y0) * static_cast<std::size_t>(map.words) +
                              static_cast<std::size_t>((x - map.x0) / word_bits)] |= std::uint64_t{1} << ((x - map.x0) % word_bits);
         }
@@ -347,14 +399,18 @@ Moves blocked_moves(const Ground& ground, const Ink& ink, int reach) {
     return moves_meeting(blocked(ground, ink.x0 - reach, ink.y0 - reach, ink.x1 + reach, ink.y1 + reach), ink, reach);
 }
 
-std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, Ground::Layer of, int most) {
-    if (ink.empty()) return std::vector<Moves>(static_cast<std::size_t>(most) + 1, moves_meeting({}, ink, reach));
-    // The moves at which the ink meets the layer, over `most` more each way;
-    // the ink comes within g px of the layer at a move exactly where it
-    // meets it at a move at most g away (each way), so each further map is
-    // the one before grown by a move each way, then cut to the reach.
+namespace {
+
+// For each `within` from 0 to `most`, the moves (up to `reach` each way) at
+// which the ink stands less than `within` px blank from a pixel of the map
+// (the map over the ink's box grown by reach + most each way).
+std::vector<Moves> near_map(const Blocked& pixels, const Ink& ink, int reach, int most) {
+    // The moves at which the ink meets the map, over `most` more each way;
+    // the ink comes within g px of it at a move exactly where it meets it
+    // at a move at most g away (each way), so each further map is the one
+    // before grown by a move each way, then cut to the reach.
     const int wide = reach + most;
-    Moves meeting = moves_meeting(grown_map(ground, of, 0, ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide), ink, wide);
+    Moves meeting = moves_meeting(pixels, ink, wide);
     const int side = 2 * wide + 1, words = meeting.row_words;
     std::vector<Moves> near;
     thread_local std::vector<std::uint64_t> across;
@@ -389,15 +445,53 @@ std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, G
         cut.reach = reach;
         cut.row_words = (2 * reach + 1 + word_bits - 1) / word_bits;
         cut.bits.assign(static_cast<std::size_t>(cut.row_words) * (2 * reach + 1), 0);
-        for (int r = 0; r <= 2 * reach; ++r) {
+        // Only the rows with a bit (the row of moves r is the map's row r + most).
+        const int tail = (2 * reach + 1) % word_bits;
+        const int last = std::min(bottom - most, 2 * reach);
+        for (int r = std::max(top - most, 0); r <= last; ++r) {
             const std::uint64_t* row = meeting.bits.data() + static_cast<std::size_t>(r + most) * words;
             std::uint64_t* out = cut.bits.data() + static_cast<std::size_t>(r) * cut.row_words;
-            words_at(row, words, most, cut.row_words, out);
-            const int tail = (2 * reach + 1) % word_bits;
+            for (int k = 0; k < cut.row_words; ++k)
+                out[k] = (row[k] >> most) | (most != 0 && k + 1 < words ? row[k + 1] << (word_bits - most) : 0);
             if (tail != 0) out[cut.row_words - 1] &= (1ull << tail) - 1;
         }
         near.push_back(std::move(cut));
     }
+    return near;
+}
+
+// Maps of the moves of an ink about the same pixels, kept by the ink, the
+// reach and the pixels: a figure's tries and the figures to come lay much
+// the same about a label (BC's arc beside the names by it, the lines that
+// stay), and the same pixels give the same maps. Forgotten all at once past
+// so many.
+struct KeptNear {
+    Ink ink;
+    int reach, most;
+    std::vector<std::uint64_t> pixels;
+    std::vector<Moves> near;
+};
+constexpr std::size_t most_kept_near = 128;
+
+}  // namespace
+
+std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, Ground::Layer of, int most) {
+    // Where the layer has no pixel within reach, no move meets it.
+    const int wide = reach + most;
+    if (ink.empty() || !ground.any(of, ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide))
+        return std::vector<Moves>(static_cast<std::size_t>(most) + 1, no_moves(reach));
+    const Blocked pixels = grown_map(ground, of, 0, ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide);
+    static auto* kept = new std::unordered_map<std::uint64_t, std::vector<KeptNear>>();
+    static std::size_t count = 0;
+    std::uint64_t key = ink_key(ink) ^ (static_cast<std::uint64_t>(reach) << 32) ^ static_cast<std::uint64_t>(most);
+    for (const std::uint64_t w : pixels.bits) key = (key ^ w) * 1099511628211ull;
+    if (const auto alike = kept->find(key); alike != kept->end())
+        for (const KeptNear& k : alike->second)
+            if (k.reach == reach && k.most == most && k.pixels == pixels.bits && same_ink(k.ink, ink)) return k.near;
+    std::vector<Moves> near = near_map(pixels, ink, reach, most);
+    if (count >= most_kept_near) kept->clear(), count = 0;
+    (*kept)[key].push_back({ink, reach, most, pixels.bits, near});
+    ++count;
     return near;
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -72,6 +73,20 @@ private:
     std::optional<Ground> shared_, part_;
 };
 
+// Moves in the order they are tried (candidates.h), a bit a move: the k-th
+// at bit k % 64 of word k / 64.
+using MovesInOrder = std::vector<std::uint64_t>;
+
+// Which of a label's maps on the whole ground opens the moves a search goes
+// through, and whether the moves on the lines through its point are taken
+// off it.
+enum class Open { unblocked, apart, legible, grazing, rest };
+struct Opened {
+    Open map;
+    bool off_own_lines = false;
+    bool operator==(const Opened&) const = default;
+};
+
 // What the label names at each move, for one test of belonging (the wish's
 // own, or its looser one for places further out), an answer a move by the
 // moves' order (-1: not yet asked): whether it belongs there by what it
@@ -105,12 +120,13 @@ public:
     bool in_sight_at(std::size_t k, const LinesOfSight& lines, Moved& at) {
         // The way from the ink to what it names, found once for both.
         std::optional<SightLines::Way> way;
-        for (auto [answers, over] : {std::pair{&sight_shared_, &lines.shared}, std::pair{&sight_part_, &lines.part}}) {
+        for (auto [answers, over, unseen] : {std::tuple{&sight_shared_, &lines.shared, &unseen_shared_},
+                                             std::tuple{&sight_part_, &lines.part, &unseen_part_}}) {
             if (over->none()) continue;
             if (k >= answers->size()) answers->resize(k + 1, -1);
             if ((*answers)[k] < 0) {
                 if (!way) way = over->way_from(at());
-                learn(k, *answers, out_of_sight_, over->clear(*way));
+                learn(k, *answers, *unseen, over->clear(*way));
             }
             if ((*answers)[k] == 0) return false;
         }
@@ -118,19 +134,20 @@ public:
     }
     // The maps of the moves known not to belong by `names` (every move whose
     // box stands further than the name's reach among them), and known to
-    // stand out of sight.
+    // stand out of sight: over the shared ground, over the try's part (the
+    // first kept for the figure's other tries).
     const Moves& not_named(const Wish& wish, const Belongs& names);
-    const Moves& out_of_sight(int reach);
+    std::pair<const Moves&, const Moves&> out_of_sight(int reach);
     // The ground changed: what was asked of the try's part goes, and where
     // `shared_too` what was asked of the shared ground (what it names stays).
     void forget_sight(bool shared_too) {
-        sight_part_.clear(), out_of_sight_.reset();
-        if (shared_too) sight_shared_.clear();
+        sight_part_.clear(), unseen_part_.reset();
+        if (shared_too) sight_shared_.clear(), unseen_shared_.reset();
     }
 
 private:
     std::vector<signed char> belongs_, sight_shared_, sight_part_;
-    std::optional<Moves> not_named_, out_of_sight_;
+    std::optional<Moves> not_named_, unseen_shared_, unseen_part_;
     // Learns the answer at the k-th move, on its map too where the map is made.
     static void learn(std::size_t k, std::vector<signed char>& answers, std::optional<Moves>& known_not, bool yes);
 };
@@ -194,6 +211,20 @@ struct WholeFinds {
     // over the reach the search has gone to at least (the maps answer for its
     // whole reach).
     std::optional<Moves> blocked;
+    // The moves its searches went through, put in the order they are tried
+    // (for_each_place), by the map that opened them (Opened), the test of
+    // belonging asked and whether the line of sight was asked: those not
+    // known then to be passed over. A search that goes through them again
+    // on this ground takes them as they were put; what it has learnt since
+    // (a move that does not belong, or stands out of sight) it passes over
+    // as it comes to it.
+    struct InOrder {
+        Opened opened;
+        int test;
+        bool sighted;
+        MovesInOrder moves;
+    };
+    std::list<InOrder> in_order;
 };
 
 // The box of every place a search asked the room of: the texts within
@@ -264,6 +295,13 @@ struct LabelRecall {
     std::optional<Ground::View> seen;
     // Where it went among which texts.
     WhereItWent went;
+    // The moves at which it touches the lines through its point, with those
+    // lines: the same lines give the same moves, on any ground.
+    struct OnOwnLines {
+        std::vector<float> lines;
+        Moves moves;
+    };
+    std::optional<OnOwnLines> on_own_lines;
 
     // The maps of the whole ground for the wish's whole reach, made once.
     const LabelMaps& make(const Ground& ground, const Wish& wish);
@@ -271,6 +309,9 @@ struct LabelRecall {
     const LabelMaps* maps() const { return whole.maps ? &*whole.maps : nullptr; }
     // The moves blocked by strokes or dots within `reach` at least.
     const Moves& blocked_within(const Ground& ground, const Wish& wish, int reach);
+    // The moves at which it touches the lines `own` through its point
+    // (moves_on_lines), made once for those lines.
+    const Moves& moves_on_own_lines(const std::vector<const Ground::Line*>& own, const Wish& wish);
     // The moves at which a line of the shared ground surely reaches deeper
     // than the wish's graze into the ink (deeper_moves).
     const Moves& deeper_than_graze(const Ground& ground, const Wish& wish) {

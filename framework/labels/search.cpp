@@ -106,6 +106,12 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
                                                                                                  : Next::pass;
             },
             [&](const Candidate& c) {
+                // The line of sight first: it turns away more of these
+                // places than the depth of the lines does (only lines
+                // overlap a grazed place, seldom deeper than a graze).
+                if (sight && !wish.belongs.sight.empty() &&
+                    !recall.naming[static_cast<int>(Test::belongs)].in_sight_at(c.k, *sight, c.moved))
+                    return true;
                 float depth = -1;
                 if (pass == Way::grazed) {
                     // A line reaching deeper than the best grazed place found,
@@ -115,10 +121,6 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
                     depth = recall.depth_at(c.k, ground, wish.graze, c.moved);
                     if (depth > most) return true;
                 }
-                // The line of sight last, the costliest question.
-                if (sight && !wish.belongs.sight.empty() &&
-                    !recall.naming[static_cast<int>(Test::belongs)].in_sight_at(c.k, *sight, c.moved))
-                    return true;
                 if (++asked > most_places_asked_hemmed) return false;
                 Room known;
                 known.from_strokes = blank_strokes, known.from_dots = blank_dots;
@@ -136,7 +138,12 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
                 if (!best_standing || s < *best_standing) best_standing = s, best = placed_at(c, room, way);
                 return true;
             },
-            open, 0, true);
+            open, 0, true,
+            Opened{pass == Way::legible ? Open::legible
+                   : pass == Way::apart ? Open::apart
+                   : pass == Way::grazed ? Open::grazing
+                                         : Open::rest,
+                   pass != Way::legible && off_own_lines});
     }
     return best;
 }
@@ -186,7 +193,7 @@ std::optional<Placed> nearest_further(const Ground& ground, const Wish& wish, La
             out = placed_at(c, room, Way::further);
             return true;
         },
-        &maps.apart, 0, true);
+        &maps.apart, 0, true, Opened{Open::apart});
     return out;
 }
 
@@ -232,7 +239,7 @@ std::optional<Placed> nearest_legible_unseen(const Ground& ground, const Wish& w
             nearest = distance;
             return true;
         },
-        &legible);
+        &legible, 0, false, Opened{Open::legible});
     return best;
 }
 
@@ -261,8 +268,7 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
     std::optional<Placed> placed;
     if (wish.belongs.reach >= 0 && !wish.ink.empty())
         if (const auto own = lines_through(ground, wish.belongs.near); !own.empty()) {
-            const Moves on_own = moves_on_lines(own, wish.ink, wish.reach);
-            placed = hemmed(&on_own);
+            placed = hemmed(&recall.moves_on_own_lines(own, wish));
         }
     if (!placed || !placed->room.texts_kept())
         if (std::optional<Placed> on_own = hemmed(nullptr); on_own && (!placed || on_own->room.texts_kept()))
@@ -348,7 +354,8 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
             for_each_place(
                 wish, Test::belongs, recall, sight,
                 [&](std::size_t, int dx, int dy) { return may_keep_clear(dx, dy) ? Next::ask : Next::pass; },
-                [&](const Candidate& c) { return clear_place(c, true); }, &recall->maps()->unblocked, mapped_from);
+                [&](const Candidate& c) { return clear_place(c, true); }, &recall->maps()->unblocked, mapped_from,
+                false, Opened{Open::unblocked});
     }
     if (found) return best;
     // A text stands where the label would be legible in sight (a neighbour

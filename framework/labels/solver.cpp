@@ -93,7 +93,8 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
             all.push_back(placed_at(c, room, way_of(room, wish.graze)));
             return static_cast<int>(all.size()) < most_places_of_a_crowding_pair;
         },
-        legible ? &open : mapped ? &maps->unblocked : nullptr);
+        legible ? &open : mapped ? &maps->unblocked : nullptr, 0, false,
+        Opened{legible ? Open::legible : Open::unblocked});
     return all;
 }
 

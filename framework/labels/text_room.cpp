@@ -283,8 +283,19 @@ std::shared_ptr<const Moves> kept_short_of_text(const Ink& text, const Ink& ink,
 }
 
 Moves moves_touching(const std::vector<Ink>& texts, const Ink& ink, int reach) {
-    // Touching: less than a blank pixel between them.
-    return moves_nearer_than(texts, 1, ink, reach);
+    // Touching: less than a blank pixel between them. The moves touching any
+    // of the texts are those touching one of them; a text too far for any
+    // move to come near it touches at none.
+    static auto* kept = new KeptByInks<const Moves>(256);
+    Moves touching = no_moves(reach);
+    for (const Ink& text : texts) {
+        if (!text_within(text, ink, reach)) continue;
+        const std::shared_ptr<const Moves> of = kept->get(text, ink, reach, [&] {
+            return std::make_shared<const Moves>(moves_nearer_than(std::span<const Ink>(&text, 1), 1, ink, reach));
+        });
+        for (std::size_t i = 0; i < touching.bits.size(); ++i) touching.bits[i] |= of->bits[i];
+    }
+    return touching;
 }
 
 void TextsShort::fell_short(const TextRooms& texts) {

@@ -137,7 +137,8 @@ Moves moves_short_of_text(const Ink& text, const Ink& ink, int reach);
 // (not `make`: only where it is kept already; none where it is not).
 std::shared_ptr<const Moves> kept_short_of_text(const Ink& text, const Ink& ink, int reach, bool make = true);
 // The moves at which the ink would touch or overlap one of the texts (no
-// blank pixel between them: blank_between under 1).
+// blank pixel between them: blank_between under 1), each text's moves kept
+// by the two inks and the reach for the searches to come.
 Moves moves_touching(const std::vector<Ink>& texts, const Ink& ink, int reach);
 
 // The texts' maps one search of a label's places makes as it goes: a text

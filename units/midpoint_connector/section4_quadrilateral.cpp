@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "pages.h"
@@ -253,15 +255,29 @@ constexpr float bc_length_dx = 50;
 // arc's middle, moved (dx, dy) px, laid on the ground as DRAW_QUAD_MIDPOINTS
 // draws them.
 void lay_bc_arc(labels::Ground& ground, const Text& length, float dx, float dy, float height) {
-    LengthArcLook look{.side = 1, .dot_step = 5, .height = height, .dot_colour = 0, .label_colour = 0,
-                       .label_dx = dx};
-    if (dy != 0) look.label_dy = dy;
-    const LengthArcSpots spots = length_arc_spots(2, 3, length, look);
-    const float pen = RT_GET_LINE_WIDTH();
-    RT_SET_LINE_WIDTH(4);
-    ground.add_dotted_arc(spots.dots);
-    RT_SET_LINE_WIDTH(pen);
-    ground.add_text(labels::text_ink(spots.label, length));
+    // B, C and the length stay while the learner moves A: the arc's dots and
+    // the length's ink are measured once for each way the tries lay them.
+    struct Measured {
+        labels::Ground::DottedArc dots;
+        labels::Ink length;
+    };
+    static std::map<std::tuple<std::array<float, 7>, Text, Text, float>, Measured> measured;
+    const auto key = std::make_tuple(std::array<float, 7>{GY5(2), t0014(2), GY5(3), t0014(3), dx, dy, height}, length,
+                                     RT_GET_FONT_NAME(), RT_GET_FONT_SIZE());
+    auto found = measured.find(key);
+    if (found == measured.end()) {
+        LengthArcLook look{.side = 1, .dot_step = 5, .height = height, .dot_colour = 0, .label_colour = 0,
+                           .label_dx = dx};
+        if (dy != 0) look.label_dy = dy;
+        const LengthArcSpots spots = length_arc_spots(2, 3, length, look);
+        const float pen = RT_GET_LINE_WIDTH();
+        RT_SET_LINE_WIDTH(4);
+        Measured m{labels::Ground::dotted_arc(spots.dots), labels::text_ink(spots.label, length)};
+        RT_SET_LINE_WIDTH(pen);
+        found = measured.emplace(key, std::move(m)).first;
+    }
+    ground.add_dotted_arc(found->second.dots);
+    ground.add_text(found->second.length);
 }
 
 // The names to place, in the order of following_names (O only where it is
