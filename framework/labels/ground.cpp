@@ -1,6 +1,8 @@
 // What a label keeps clear of (ground.h).
 #include "ground.h"
 
+#include "rules.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
