@@ -140,7 +140,7 @@ void forget_all_halos() { halos.clear(); }
 
 using namespace platform_detail;
 
-void break_strokes_around(const InkRuns& ink, int blank) {
+void break_strokes_around(const InkRuns& ink, int blank, float px, float py, const std::vector<DrawnLine>& drawn) {
     if (!drawing() || ink.empty()) return;
     ensure_surface();
     Halo halo{grown(ink, std::max(blank, 0)), 0, 0, -1, -1};
@@ -154,7 +154,7 @@ void break_strokes_around(const InkRuns& ink, int blank) {
         std::vector<float> shape{9, static_cast<float>(blank)};
         for (const InkRun& r : ink) shape.insert(shape.end(), {static_cast<float>(r.y), static_cast<float>(r.x0),
                                                               static_cast<float>(r.x1)});
-        return KeptCall{std::move(shape), {}, [ink, blank] { break_strokes_around(ink, blank); }};
+        return KeptCall{std::move(shape), {}, [ink, blank, px, py, drawn] { break_strokes_around(ink, blank, px, py, drawn); }};
     });
     // What the strokes drew there goes; the glyphs of texts stay.
     const InkRuns clear = without(

@@ -195,15 +195,21 @@ TextSigns previewed_text_signs();
 // The ink of the glyphs printed on the page and not covered since whose ink
 // boxes meet the box, glyph by glyph.
 std::vector<InkRuns> standing_text_ink(float left, float top, float right, float bottom);
-// A label that no place leaves clear of the figure breaks the strokes round
-// it, as a dimension line breaks for its text: every pixel within `blank` px
-// of the ink (across, down or slanting; each row of the ink filled from its
-// first pixel to its last, the inside of a letter with it) is cleared of
-// what was drawn there but the glyphs of texts, and the lines, arcs, dots
-// and filled marks drawn after leave it blank, until an erase covers it
-// whole or the page is cleared. Texts printed after show whole. A `halo`
-// event in the trace, with the box it clears and `blank`.
-void break_strokes_around(const InkRuns& ink, int blank);
+// A line of a figure as RT_LINE drew it, with the pen it drew with.
+struct DrawnLine {
+    float x1, y1, x2, y2, pen;
+};
+// A point's name that no place leaves clear of the figure but for the lines
+// through its point (px, py) breaks those lines round it, as a dimension line
+// breaks for its text: every pixel within `blank` px of the ink (across, down
+// or slanting; each row of the ink filled from its first pixel to its last,
+// the inside of a letter with it) is cleared of the lines through the point
+// drawn before (`drawn`, as RT_LINE drew them), and a line RT_LINE draws
+// after whose middle line passes within half its pen of the point leaves it
+// blank, until an erase covers it whole or the page is cleared. Nothing else
+// breaks there: other lines, arcs, dots, marks, fills and texts show whole.
+// A `halo` event in the trace, with the box it clears, `blank` and the point.
+void break_strokes_around(const InkRuns& ink, int blank, float px, float py, const std::vector<DrawnLine>& drawn);
 // The pixels a line from (x1, y1) to (x2, y2) sets with the pen in force, as
 // RT_LINE draws a segment: remembered, and good until line_ink is asked
 // again (the record of lines may be dropped then).

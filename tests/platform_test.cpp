@@ -691,7 +691,7 @@ TEST(Halos, StrokesBreakRoundALabelUntilAnEraseCoversIt) {
             auto set_in_halo = [] { return non_white_pixels(192, 190, 208, 210); };
             RT_SET_LINE_WIDTH(3);
             RT_LINE(100, 200, false, 300, 200, 0, 0, 0);
-            break_strokes_around(ring, 2);
+            break_strokes_around(ring, 2, 200, 200, {});
             left_before = set_in_halo();
             RT_LINE(200, 150, false, 200, 250, 0, 0, 0);
             RT_CIRCLE(199, 199, 0.5f, 0, 1, 0, 0, true, 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ground.h"
+#include "platform/runtime.h"
 #include "names.h"
 #include "room.h"
 #include "rules.h"
@@ -51,6 +52,10 @@ struct Placed {
     // No legible place was found: something of the figure touches it where
     // it stands, and the figure's strokes break round it (rules.h, halo_blank).
     bool halo = false;
+    // A point's name with a halo: its point, and the lines of the figure
+    // through it, the only strokes the halo breaks.
+    Spot halo_point{};
+    std::vector<DrawnLine> halo_lines;
     // A legible place in sight was there but for another text standing by
     // it: placed again together with that text's label, it may find one.
     bool texts_in_the_way = false;

@@ -68,6 +68,16 @@ std::vector<const Ground::Line*> lines_through(const Ground& ground, Spot point)
     return through;
 }
 
+std::vector<const Ground::Line*> lines_on(const Ground& ground, Spot point) {
+    std::vector<const Ground::Line*> on;
+    for (const Ground::Line& line : ground.lines()) {
+        const float px = point.x - line.a.x, py = point.y - line.a.y;
+        const float along = std::clamp(px * line.ux + py * line.uy, 0.0f, line.length);
+        if (std::hypot(px - along * line.ux, py - along * line.uy) <= line.half_pen) on.push_back(&line);
+    }
+    return on;
+}
+
 Room room_of(const Ground& ground, const Ink& ink, int enough, const Room* known, float known_depth, TextRooms* texts) {
     Room room;
     room.inside = ground.inside(ink);

@@ -78,5 +78,8 @@ float line_reach(const Ground::Line& line, const Ink& ink);
 // through_a_point px of it): a point's name stands in one of the angles
 // between them (O on the crossing of the diagonals), not on one of them.
 std::vector<const Ground::Line*> lines_through(const Ground& ground, Spot point);
+// The lines a point lies on: their middle line passes within half their pen
+// of it (a point's own lines, the only ones a halo round its name breaks).
+std::vector<const Ground::Line*> lines_on(const Ground& ground, Spot point);
 
 }  // namespace lesson::labels

@@ -414,8 +414,13 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
     // too. A label placed so that strokes touch it has them broken round it.
     Looking looking(ground, wish, recall && recall->layers ? recall->layers->split.pieces : static_cast<std::size_t>(-1));
     TextRooms texts(ground, &wish.ink, wish.reach);
-    auto broken_round = [](Placed p) {
+    auto broken_round = [&](Placed p) {
         p.halo = !p.ink.empty() && (p.room.from_strokes < 1 || p.room.from_dots < 1 || p.room.in_face);
+        if (p.halo && wish.belongs.reach >= 0) {
+            p.halo_point = wish.belongs.near;
+            for (const Ground::Line* line : lines_on(ground, p.halo_point))
+                p.halo_lines.push_back({line->a.x, line->a.y, line->b.x, line->b.y, 2 * line->half_pen});
+        }
         return p;
     };
     Placed placed = search(ground, wish, recall, &looking, texts);

@@ -27,7 +27,7 @@ Standing standing_of(const std::vector<Placed>& placed) {
 
 void break_strokes_round(const std::vector<Placed>& placed) {
     for (const Placed& p : placed)
-        if (p.halo) break_strokes_around(p.ink.runs, halo_blank);
+        if (p.halo) break_strokes_around(p.ink.runs, halo_blank, p.halo_point.x, p.halo_point.y, p.halo_lines);
 }
 
 namespace {
