@@ -52,6 +52,12 @@ struct Placed {
     // No legible place was found: something of the figure touches it where
     // it stands, and the figure's strokes break round it (rules.h, halo_blank).
     bool halo = false;
+    // A point's name placed against the lines through its point, which a
+    // halo breaks round it: legible so, and nothing else of the figure
+    // comes near it.
+    bool breaks_own_lines = false;
+    // A point's name placed clear of every line but its own.
+    bool off_other_lines = false;
     // A point's name with a halo: its point, and the lines of the figure
     // through it, the only strokes the halo breaks.
     Spot halo_point{};

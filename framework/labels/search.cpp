@@ -7,6 +7,7 @@
 #include <span>
 
 #include "candidates.h"
+#include "own_lines.h"
 
 namespace lesson::labels {
 
@@ -243,6 +244,104 @@ std::optional<Placed> nearest_legible_unseen(const Ground& ground, const Wish& w
     return best;
 }
 
+// For a point's name with no legible place in sight but against the lines
+// through its point (its own lines): the place that a halo breaking them
+// round it leaves legible, or failing that the one that keeps off every
+// other line. Nothing else of the figure runs into its body (other lines,
+// marks, arcs, dots, faces) and no text crowds it. Its own lines may touch
+// it or run into it; where two of them run on through the point (the
+// diagonals through their crossing), it keeps a blank pixel from them: it
+// stands in one of the angles between them.
+//
+// The places are taken by stages, each before the next: legible, its own
+// lines touching it, within its reach in sight of its point; legible
+// within its reach on its point's side of every other line, out of sight;
+// the same further out (by the wish's looser test), in sight, then out of
+// it; legible across a line from its point,
+// within its reach, then further out; touching the rest of the figure (but
+// run into by none of it), further out. In a stage, the places its own
+// lines leave whole first, then those they touch, then those they run into
+// up to the wish's graze, then deeper; of each, those keeping all their
+// room from the rest first; of places alike, the first in order. None
+// where none is.
+std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking& looking,
+                                        TextRooms& texts) {
+    const Spot point = wish.belongs.near;
+    const std::shared_ptr<const BesideOwnLines> made = beside_own_lines(ground, point, wish.ink, wish.reach, wish.graze);
+    const BesideOwnLines& beside = *made;
+    const bool further = static_cast<bool>(wish.further);
+    const Test test = further ? Test::further : Test::belongs;
+    const Belongs& names = further ? wish.further : wish.belongs;
+    const LinesOfSight* sight = names.sight.empty() ? nullptr : &looking.lines(test);
+    const int t = static_cast<int>(test);
+    // The moves run into by nothing but its own lines, and clear of the
+    // lines running on through the point.
+    Moves open = beside.strokes[0];
+    for (std::size_t i = 0; i < open.bits.size(); ++i)
+        open.bits[i] = ~beside.strokes[0].bits[i] & ~beside.dots[0].bits[i] & ~beside.running_on.bits[i];
+    const LabelMaps& maps = recall.make(ground, wish);
+    constexpr int stages = 7, last_legible = 5;
+    std::optional<Placed> best;
+    int best_stage = stages, best_rank = 0;
+    int blank_strokes = 0, blank_dots = 0, on_own = 0;
+    auto better = [&](int stage, int rank) { return stage < best_stage || (stage == best_stage && rank < best_rank); };
+    for_each_place(
+        wish, test, &recall, nullptr,
+        [&](std::size_t k, int dx, int dy) {
+            blank_strokes = beside.blank_strokes(dx, dy), blank_dots = beside.blank_dots(dx, dy);
+            const bool legible = blank_strokes >= 1 && blank_dots >= 1;
+            if (!legible && best_stage <= last_legible) return Next::pass;
+            on_own = beside.on_own[0].at(dx, dy) ? 2 : beside.on_own[1].at(dx, dy) ? 1 : 0;
+            // The best it may stand, from the maps and what is known of
+            // the move already.
+            const bool full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot;
+            const bool within = !recall.naming[0].known_not_to_belong(k);
+            if (!better(!legible ? 6 : !within ? 2 : on_own > 0 ? 0 : 1, 4 * on_own + !full)) return Next::pass;
+            if (faced_or_outside(ground, wish.ink, dx, dy)) return Next::pass;
+            return Next::ask;
+        },
+        [&](const Candidate& c) {
+            const Ink& ink = c.ink();
+            const bool legible = blank_strokes >= 1 && blank_dots >= 1;
+            const bool full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot;
+            const bool within = recall.naming[0].belongs_at(c.k, wish.belongs, c.moved);
+            // The stage it may stand in at best, before asking across and sight.
+            int stage = !legible ? 6 : within ? (on_own > 0 ? 0 : 1) : 2;
+            int rank = 4 * on_own + !full;
+            if (!better(stage, rank)) return true;
+            // Its own lines running into it up to a graze before deeper.
+            if (on_own == 2 && beside.deeper.at(c.dx, c.dy)) rank += 2;
+            if (!better(stage, rank)) return true;
+            const bool across = across_a_line(ground, point, ink, beside.own);
+            if (across && legible) stage = within ? 4 : 5;
+            if (!across && stage == 0 && sight && !recall.naming[t].in_sight_at(c.k, *sight, c.moved)) stage = 1;
+            if (!across && stage == 2 && sight && !recall.naming[t].in_sight_at(c.k, *sight, c.moved)) stage = 3;
+            if (!better(stage, rank)) return true;
+            // The room from the strokes and the dots is the label's maps'.
+            Room known;
+            known.from_strokes = maps.blank_strokes(c.dx, c.dy), known.from_dots = maps.blank_dots(c.dx, c.dy);
+            known.from_marks = maps.marks.at(c.dx, c.dy) ? -1 : room_from_stroke;
+            Room room = room_asked(ground, texts, ink, &recall, 1 << 20, &known, on_own == 2 ? 0.0f : -1.0f);
+            if (!room.texts_kept() || room.in_face || !room.inside) return true;
+            if (on_own > 0) {
+                // Its own lines broken round it by the halo's blank px.
+                room.from_strokes = std::min(blank_strokes, halo_blank);
+                room.from_marks = std::max(room.from_marks, 0);
+                room.line_depth = 0;
+                room.short_by = std::max({room_from_stroke - room.from_strokes, room_from_dot - blank_dots, 0});
+            }
+            best = placed_at(c, room, way_of(room, wish.graze));
+            best->breaks_own_lines = on_own > 0;
+            best->off_other_lines = true;
+            best->in_sight = stage == 0 || stage == 2 || (stage == 1 && sight && recall.naming[t].in_sight_at(c.k, *sight, c.moved));
+            best_stage = stage, best_rank = rank;
+            // Nothing betters a place in the first stage its own lines only touch.
+            return !(stage == 0 && rank <= 4);
+        },
+        &open, 0, true);
+    return best;
+}
+
 // Where no belonging place keeps all its room and none is legible: of the
 // belonging places, the one that stands best, looked for in turn among
 // places apart, then places a line grazes, then the rest; failing apart
@@ -371,6 +470,10 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
         if (std::optional<Placed> legible =
                 best_in_passes(ground, wish, known, looking, texts, {Way::legible}, nullptr, &texts_in_the_way))
             return *legible;
+        // A point's name against its own lines, a halo breaking them round
+        // it, or off every other line.
+        if (wish.belongs.reach >= 0)
+            if (std::optional<Placed> own = against_own_lines(ground, wish, known, *looking, texts)) return *own;
         if (!wish.belongs.sight.empty() && wish.belongs.reach >= 0)
             if (std::optional<Placed> unseen = nearest_legible_unseen(ground, wish, known, texts, legible_unseen_within))
                 return *unseen;
@@ -414,16 +517,24 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
     // too. A label placed so that strokes touch it has them broken round it.
     Looking looking(ground, wish, recall && recall->layers ? recall->layers->split.pieces : static_cast<std::size_t>(-1));
     TextRooms texts(ground, &wish.ink, wish.reach);
-    auto broken_round = [&](Placed p) {
-        p.halo = !p.ink.empty() && (p.room.from_strokes < 1 || p.room.from_dots < 1 || p.room.in_face);
-        if (p.halo && wish.belongs.reach >= 0) {
-            p.halo_point = wish.belongs.near;
-            for (const Ground::Line* line : lines_on(ground, p.halo_point))
-                p.halo_lines.push_back({line->a.x, line->a.y, line->b.x, line->b.y, 2 * line->half_pen});
-        }
+    // A point's name with a halo breaks the lines through its point, and
+    // only those.
+    auto with_own_lines = [&](Placed p) {
+        if (wish.belongs.reach < 0) return p;
+        p.halo_point = wish.belongs.near;
+        for (const Ground::Line* line : lines_on(ground, p.halo_point))
+            p.halo_lines.push_back({line->a.x, line->a.y, line->b.x, line->b.y, 2 * line->half_pen});
         return p;
     };
+    auto broken_round = [&](Placed p) {
+        p.halo = !p.ink.empty() && (p.room.from_strokes < 1 || p.room.from_dots < 1 || p.room.in_face);
+        return p.halo ? with_own_lines(p) : p;
+    };
     Placed placed = search(ground, wish, recall, &looking, texts);
+    if (placed.off_other_lines) {
+        placed.halo = placed.breaks_own_lines;
+        return placed.halo ? with_own_lines(placed) : placed;
+    }
     if (placed.belongs && placed.room.legible()) return placed;
     if (wish.belongs.sight.empty() || (placed.belongs && placed.in_sight && placed.room.from_texts >= 1))
         return broken_round(placed);

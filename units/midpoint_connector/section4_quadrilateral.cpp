@@ -153,7 +153,7 @@ constexpr FollowingName following_names[] = {{1, 2, 3, "A", 0}, {2, 3, 4, "B", 0
                                               {7, 8, 5, "R", 3}, {8, 5, 6, "S", 3}, {9, 3, 2, "O", 0}};
 // A name's ink within this many px of its point; hemmed in there, at most
 // this far out.
-constexpr float name_reach = labels::name_reach, farthest_reach = 60;
+constexpr float name_reach = labels::name_reach, farthest_reach = 50;
 // How deep a side's or a diagonal's pen may reach into a name it grazes, px.
 constexpr float graze_depth = 2.5f;
 

@@ -1,0 +1,183 @@
+// A point's name beside the lines through its point (own_lines.h).
+#include "own_lines.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <cstdio>
+#include <cstdlib>
+
+#include "room.h"
+#include "rules.h"
+
+namespace lesson::labels {
+
+namespace {
+
+// Whether the point lies within `within` of the line's middle line.
+bool near_segment(float px, float py, const Ground::Line& line, float within) {
+    const float x = px - line.a.x, y = py - line.a.y;
+    const float along = std::clamp(x * line.ux + y * line.uy, 0.0f, line.length);
+    const float ax = x - along * line.ux, ay = y - along * line.uy;
+    return ax * ax + ay * ay <= within * within;
+}
+
+int blank_in(const std::vector<Moves>& near, int dx, int dy) {
+    int blank = static_cast<int>(near.size()) - 1;
+    while (blank >= 0 && near[static_cast<std::size_t>(blank)].at(dx, dy)) --blank;
+    return blank;
+}
+
+}  // namespace
+
+int BesideOwnLines::blank_strokes(int dx, int dy) const { return blank_in(strokes, dx, dy); }
+int BesideOwnLines::blank_dots(int dx, int dy) const { return blank_in(dots, dx, dy); }
+
+Ink body_of(const Ink& ink) {
+    std::map<int, std::pair<int, int>> rows;
+    for (const InkRun& r : ink.runs) {
+        auto [at, fresh] = rows.try_emplace(r.y, r.x0, r.x1);
+        if (!fresh) at->second = {std::min(at->second.first, r.x0), std::max(at->second.second, r.x1)};
+    }
+    InkRuns runs;
+    for (const auto& [y, span] : rows) runs.push_back({y, span.first, span.second});
+    return ink_from(std::move(runs));
+}
+
+namespace {
+
+BesideOwnLines made_beside_own_lines(const Ground& ground, Spot point, const Ink& ink, int reach, float graze);
+
+// The maps made last, by what they were made of: a figure's tries and the
+// orders its labels are placed in ask them again of the same ground about
+// a name.
+struct KeptBeside {
+    Spot point;
+    Ink ink;
+    int reach;
+    float graze;
+    Ground::View view;
+    std::shared_ptr<const BesideOwnLines> maps;
+};
+constexpr std::size_t most_kept_beside = 24;
+
+}  // namespace
+
+std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spot point, const Ink& ink, int reach,
+                                                       float graze) {
+    // What the maps are made of: the ground's pixels and lines over the box
+    // the moves reach, and the point.
+    const int wide = reach + room_from_stroke + 2;
+    const Ground::View view = ground.view(ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide);
+    static auto* kept = new std::vector<KeptBeside>();
+    for (const KeptBeside& k : *kept)
+        if (k.point.x == point.x && k.point.y == point.y && k.reach == reach && k.graze == graze &&
+            same_ink(k.ink, ink) && k.view == view)
+            return k.maps;
+    auto made = std::make_shared<const BesideOwnLines>(made_beside_own_lines(ground, point, ink, reach, graze));
+    if (kept->size() >= most_kept_beside) kept->erase(kept->begin());
+    kept->push_back({point, ink, reach, graze, view, made});
+    return made;
+}
+
+namespace {
+
+BesideOwnLines made_beside_own_lines(const Ground& ground, Spot point, const Ink& ink, int reach, float graze) {
+    BesideOwnLines out;
+    out.own = lines_on(ground, point);
+    const Ink body = body_of(ink);
+    // The pixels the own lines set, each with its own pen.
+    Ground own_only;
+    const float pen = RT_GET_LINE_WIDTH();
+    for (const Ground::Line* line : out.own) {
+        RT_SET_LINE_WIDTH(2 * line->half_pen);
+        own_only.add_line(line->a, line->b);
+    }
+    RT_SET_LINE_WIDTH(pen);
+    // The ground about the name but its own lines: a stroke's pixel stays
+    // unless only the own lines set it (a mark's pixel always stays, and so
+    // does one another line's pen may cover).
+    const int wide = reach + room_from_stroke + 1;
+    const int x0 = std::max(0, std::min(ink.x0, body.x0) - wide), x1 = std::min(Ground::width - 1, ink.x1 + wide);
+    const int y0 = std::max(0, ink.y0 - wide), y1 = std::min(Ground::height - 1, ink.y1 + wide);
+    // The other lines whose pen may come into the box.
+    std::vector<const Ground::Line*> others;
+    for (const Ground::Line& line : ground.lines()) {
+        if (std::find(out.own.begin(), out.own.end(), &line) != out.own.end()) continue;
+        const float pad = line.half_pen + 1;
+        if (std::max(line.a.x, line.b.x) + pad < static_cast<float>(x0) ||
+            std::min(line.a.x, line.b.x) - pad > static_cast<float>(x1) ||
+            std::max(line.a.y, line.b.y) + pad < static_cast<float>(y0) ||
+            std::min(line.a.y, line.b.y) - pad > static_cast<float>(y1))
+            continue;
+        others.push_back(&line);
+    }
+    Ground rest;
+    if (x0 <= x1 && y0 <= y1) {
+        const int w0 = x0 / word_bits, w1 = x1 / word_bits;
+        InkRuns strokes, dots;
+        auto add_runs = [](InkRuns& into, int y, int w, std::uint64_t bits) {
+            while (bits) {
+                const int from = __builtin_ctzll(bits);
+                const std::uint64_t above = bits | (bits - 1);
+                const int to = ~above == 0 ? word_bits : __builtin_ctzll(~above);
+                into.push_back({y, w * word_bits + from, w * word_bits + to});
+                bits &= to == word_bits ? 0 : ~std::uint64_t{0} << to;
+            }
+        };
+        for (int y = y0; y <= y1; ++y) {
+            const std::uint64_t* s = ground.row(Ground::Layer::strokes, y);
+            const std::uint64_t* m = ground.row(Ground::Layer::marks, y);
+            const std::uint64_t* d = ground.row(Ground::Layer::dots, y);
+            const std::uint64_t* o = own_only.row(Ground::Layer::strokes, y);
+            for (int w = w0; w <= w1; ++w) {
+                std::uint64_t kept = s[w];
+                std::uint64_t only_own = s[w] & o[w] & ~m[w];
+                for (std::uint64_t bits = only_own; bits; bits &= bits - 1) {
+                    const int x = w * word_bits + __builtin_ctzll(bits);
+                    const bool other = std::any_of(others.begin(), others.end(), [&](const Ground::Line* line) {
+                        return near_segment(static_cast<float>(x), static_cast<float>(y), *line, line->half_pen + 0.75f);
+                    });
+                    if (!other) kept &= ~(std::uint64_t{1} << (x % word_bits));
+                }
+                add_runs(strokes, y, w, kept);
+                add_runs(dots, y, w, d[w]);
+            }
+        }
+        if (!strokes.empty()) rest.add_stroke(strokes);
+        if (!dots.empty()) rest.add_dot(dots);
+    }
+    out.strokes = near_moves(rest, body, reach, Ground::Layer::strokes, room_from_stroke);
+    out.dots = near_moves(rest, body, reach, Ground::Layer::dots, room_from_dot);
+    out.on_own = near_moves(own_only, ink, reach, Ground::Layer::strokes, 1);
+    std::vector<const Ground::Line*> running_on;
+    for (const Ground::Line* line : out.own)
+        if (std::min(std::hypot(point.x - line->a.x, point.y - line->a.y),
+                     std::hypot(point.x - line->b.x, point.y - line->b.y)) > line->half_pen)
+            running_on.push_back(line);
+    out.running_on = running_on.size() >= 2 ? moves_on_lines(running_on, ink, reach) : no_moves(reach);
+    out.deeper = deeper_moves(own_only, 0, own_only.lines().size(), ink, reach, graze);
+    return out;
+}
+
+}  // namespace
+
+bool across_a_line(const Ground& ground, Spot point, const Ink& ink, const std::vector<const Ground::Line*>& own) {
+    const NearestPixel nearest = nearest_pixel(ink, {point.x + 0.5f, point.y + 0.5f});
+    if (nearest.run == static_cast<std::size_t>(-1)) return false;
+    // From the point to the pixel's middle, both as the page strokes them.
+    const Spot p{point.x + 0.5f, point.y + 0.5f}, r{nearest.at.x - p.x, nearest.at.y - p.y};
+    for (const Ground::Line& line : ground.lines()) {
+        if (std::find(own.begin(), own.end(), &line) != own.end()) continue;
+        const Spot q{line.a.x + 0.5f, line.a.y + 0.5f}, v{line.b.x - line.a.x, line.b.y - line.a.y};
+        const float across = r.x * v.y - r.y * v.x;
+        if (std::fabs(across) < 1e-9f) continue;
+        const float t = ((q.x - p.x) * v.y - (q.y - p.y) * v.x) / across;
+        const float u = ((q.x - p.x) * r.y - (q.y - p.y) * r.x) / across;
+        if (t >= 0 && t <= 1 && u >= 0 && u <= 1) return true;
+    }
+    return false;
+}
+
+}  // namespace lesson::labels

@@ -1,0 +1,59 @@
+// A point's name beside the lines through its point: where no place keeps
+// clear of the whole figure, the name may stand against its own lines (the
+// sides and diagonals its point lies on), which a halo then breaks round it,
+// so long as nothing else of the figure comes near it. Private to the placer.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "ground.h"
+#include "move_maps.h"
+
+namespace lesson::labels {
+
+// The maps of the moves of a point's name over the ground with the lines
+// through its point (lines_on) taken out: what else of the figure stands
+// near it, and where its own lines meet it.
+struct BesideOwnLines {
+    std::vector<const Ground::Line*> own;
+    // Over the name's body (its ink, each row filled from its first pixel to
+    // its last, the inside of a letter with it), the moves at which it would
+    // stand less than [k] blank px from a stroke or a mark that is not one
+    // of its own lines (a pixel its own lines set counts as theirs unless
+    // another line of the figure runs there too), and from a dot.
+    std::vector<Moves> strokes, dots;
+    // The moves at which its ink would overlap one of its own lines ([0]),
+    // or touch one ([1]).
+    std::vector<Moves> on_own;
+    // The moves at which its ink would touch or overlap one of its own lines
+    // that run on through the point, where two or more do (the diagonals
+    // through their crossing): its name stands in one of the angles between
+    // them. (A point on one line, a midpoint or a vertex pressed onto a
+    // side, may have its name on it.)
+    Moves running_on;
+    // The moves at which one of its own lines surely runs deeper into its
+    // ink than `graze` px (deeper_moves).
+    Moves deeper;
+    // Blank px to the other strokes and to the dots at a move, up to
+    // room_from_stroke and room_from_dot (-1: overlapping).
+    int blank_strokes(int dx, int dy) const;
+    int blank_dots(int dx, int dy) const;
+};
+
+// The maps for the name whose ink is `ink`, of the point `point`, over the
+// moves within `reach`, its own lines grazing it up to `graze` px; no own
+// lines where none runs through the point.
+// Made once for the same ground about the name, and kept for a while.
+std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spot point, const Ink& ink, int reach,
+                                                       float graze);
+
+// The ink with each row filled from its first pixel to its last.
+Ink body_of(const Ink& ink);
+
+// Whether the straight way from the point to the ink's pixel nearest it
+// crosses the middle line of a line of the ground that the point does not
+// lie on: the name would stand across that line from its point.
+bool across_a_line(const Ground& ground, Spot point, const Ink& ink, const std::vector<const Ground::Line*>& own);
+
+}  // namespace lesson::labels
