@@ -1,12 +1,15 @@
-// Halos: where a figure's strokes break round a label that found no place
-// they leave clear, as a technical drawing breaks a dimension line for its
-// text. A halo clears what the strokes drew round the label's ink at once,
-// and keeps the strokes, dots and filled marks drawn after it out, until an
-// erase covers it. Texts are never broken: the label itself, printed after,
-// shows whole.
+// Halos: where the lines through a point break round the point's name, when
+// no place leaves the name clear of the figure, as a technical drawing breaks
+// a dimension line for its text. In a figure a line broken round a name says
+// the point lies on it, so only the lines through the name's point break: a
+// halo clears those drawn before from round the name's ink at once, and a
+// line drawn after through the point leaves it blank, until an erase covers
+// it. Everything else (other lines, arcs, dots, polylines, fills, boxes and
+// texts, the name itself printed after) shows whole across it.
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
@@ -23,10 +26,11 @@ namespace platform_detail {
 namespace {
 
 // A halo: rows of pixels, each row's runs apart and in order, with the box
-// around them (pixels, inclusive).
+// around them (pixels, inclusive), and the point whose lines break there.
 struct Halo {
     InkRuns rows;
     int x0, y0, x1, y1;
+    double px, py;
 };
 std::vector<Halo> halos;
 
@@ -94,24 +98,49 @@ void add_rows_to_path(cairo_t* c, const InkRuns& rows) {
     for (const InkRun& r : rows) cairo_rectangle(c, r.x0, r.y, r.x1 - r.x0, 1);
 }
 
-}  // namespace
-
-bool halo_meets(double left, double top, double right, double bottom) {
-    for (const Halo& h : halos)
-        if (h.x0 <= right && left <= h.x1 + 1 && h.y0 <= bottom && top <= h.y1 + 1) return true;
-    return false;
+// Whether the middle line of a line from (x1, y1) to (x2, y2) drawn with
+// `pen` passes within half the pen of the point (px, py): a line through the
+// point, whose pixels cover it (a hundredth of a pixel spared for rounding).
+bool passes_through(double x1, double y1, double x2, double y2, double pen, double px, double py) {
+    const double dx = x2 - x1, dy = y2 - y1, length_squared = dx * dx + dy * dy;
+    const double along =
+        length_squared > 0 ? std::clamp(((px - x1) * dx + (py - y1) * dy) / length_squared, 0.0, 1.0) : 0;
+    return std::hypot(px - (x1 + along * dx), py - (y1 + along * dy)) <= pen / 2 + 0.01;
 }
 
-void paint_outside_halos(const std::function<void()>& paint) {
-    if (halos.empty()) return paint();
-    double x0, y0, x1, y1;
-    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-    const double pen = std::clamp<double>(draw.line_width, 1, 1000);
-    SpansByRow by_row;
-    for (const Halo& h : halos) {
-        if (h.x0 > x1 + pen || x0 - pen > h.x1 + 1 || h.y0 > y1 + pen || y0 - pen > h.y1 + 1) continue;
-        for (const InkRun& r : h.rows) by_row[r.y].push_back({r.x0, r.x1});
+// Clears what the lines set within `rows` (the box round them x0 to x1, y0
+// to y1, pixels inclusive), each line as RT_LINE drew it with its pen: the
+// lines are stroked in the page's colour on a layer of their own, and the
+// layer painted over the rows. On the surface's own pixels, however many it
+// holds a logical pixel, what the lines set there goes and nothing else. (A
+// clip of the rows would not do: Cairo strokes a round-capped line across
+// a gap of one pixel between a clip's boxes, such as a glyph's stem leaves.)
+void clear_lines_within(const InkRuns& rows, int x0, int y0, int x1, int y1, const std::vector<DrawnLine>& lines) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+    cairo_clip(cr);
+    cairo_push_group(cr);
+    set_colour(15);
+    for (const DrawnLine& line : lines) {
+        if (!std::isfinite(line.pen) || !line_path(cr, line.x1, line.y1, line.x2, line.y2)) continue;
+        cairo_set_line_width(cr, std::clamp<double>(line.pen, 1, 1000));
+        cairo_stroke(cr);
     }
+    cairo_pop_group_to_source(cr);
+    add_rows_to_path(cr, rows);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void paint_line_outside_its_halos(double x1, double y1, double x2, double y2, double pen,
+                                  const std::function<void()>& paint) {
+    SpansByRow by_row;
+    for (const Halo& h : halos)
+        if (passes_through(x1, y1, x2, y2, pen, h.px, h.py))
+            for (const InkRun& r : h.rows) by_row[r.y].push_back({r.x0, r.x1});
     if (by_row.empty()) return paint();
     // The halos' rows joined where they overlap, so that the even-odd rule
     // leaves out every pixel of them once.
@@ -143,29 +172,31 @@ using namespace platform_detail;
 void break_strokes_around(const InkRuns& ink, int blank, float px, float py, const std::vector<DrawnLine>& drawn) {
     if (!drawing() || ink.empty()) return;
     ensure_surface();
-    Halo halo{grown(ink, std::max(blank, 0)), 0, 0, -1, -1};
+    Halo halo{grown(ink, std::max(blank, 0)), 0, 0, -1, -1, px, py};
     halo.x0 = halo.rows.front().x0, halo.x1 = halo.rows.front().x1 - 1;
     halo.y0 = halo.rows.front().y, halo.y1 = halo.rows.back().y;
     for (const InkRun& r : halo.rows) halo.x0 = std::min(halo.x0, r.x0), halo.x1 = std::max(halo.x1, r.x1 - 1);
     if (tracing()) trace_line("halo" + fields({static_cast<double>(halo.x0), static_cast<double>(halo.y0),
                                                  static_cast<double>(halo.x1), static_cast<double>(halo.y1),
-                                                 static_cast<double>(blank)}));
+                                                 static_cast<double>(blank), px, py}));
     KeptForRedraw keep([&] {
-        std::vector<float> shape{9, static_cast<float>(blank)};
+        std::vector<float> shape{9, static_cast<float>(blank), px, py, static_cast<float>(drawn.size())};
+        for (const DrawnLine& l : drawn) shape.insert(shape.end(), {l.x1, l.y1, l.x2, l.y2, l.pen});
         for (const InkRun& r : ink) shape.insert(shape.end(), {static_cast<float>(r.y), static_cast<float>(r.x0),
                                                               static_cast<float>(r.x1)});
-        return KeptCall{std::move(shape), {}, [ink, blank, px, py, drawn] { break_strokes_around(ink, blank, px, py, drawn); }};
+        return KeptCall{std::move(shape), {},
+                        [ink, blank, px, py, drawn] { break_strokes_around(ink, blank, px, py, drawn); }};
     });
-    // What the strokes drew there goes; the glyphs of texts stay.
-    const InkRuns clear = without(
-        halo.rows, standing_text_ink(static_cast<float>(halo.x0), static_cast<float>(halo.y0),
-                                     static_cast<float>(halo.x1), static_cast<float>(halo.y1)));
-    if (!clear.empty()) {
-        cairo_new_path(cr);
-        add_rows_to_path(cr, clear);
-        set_colour(15);
-        mark_changed(halo.x0, halo.y0, halo.x1 + 1, halo.y1 + 1);
-        cairo_fill(cr);
+    // What the lines through the point drew there goes; the glyphs of texts
+    // stay.
+    if (!drawn.empty()) {
+        const InkRuns clear = without(
+            halo.rows, standing_text_ink(static_cast<float>(halo.x0), static_cast<float>(halo.y0),
+                                         static_cast<float>(halo.x1), static_cast<float>(halo.y1)));
+        if (!clear.empty()) {
+            mark_changed(halo.x0, halo.y0, halo.x1 + 1, halo.y1 + 1);
+            clear_lines_within(clear, halo.x0, halo.y0, halo.x1, halo.y1, drawn);
+        }
     }
     halos.push_back(std::move(halo));
 }

@@ -61,6 +61,9 @@ void resize_surface(int width, int height) {
         cairo_surface_destroy(old);
         drawn_tiles.add({0, 0, width_px, height_px});
     } else {
+        // The kept calls make the page's halos again, each when it came, so
+        // that the lines drawn before one are drawn whole as they were.
+        forget_all_halos();
         for (const KeptCall& kept : page_calls) {
             draw = kept.state;
             kept.call();

@@ -88,35 +88,40 @@ void mark_stroke(double half) {
     cairo_path_destroy(path);
 }
 
-// A stroke or a fill of a figure leaves the halos round labels blank
-// (halos.cpp); `breaks` false: a box that erases or fills a part of the
-// page, which takes everything under it.
-void stroke_in(int colour, bool breaks = true) {
+// The colour and the pen in force set for a stroke of the current path, and
+// the places it touches marked; the pen's width, as strokes draw with it.
+double set_pen(int colour) {
     set_colour(colour);
     const double width = std::clamp<double>(draw.line_width, 1, 1000);
     cairo_set_line_width(cr, width);
     mark_stroke(width / 2);
-    if (breaks)
-        paint_outside_halos([] { cairo_stroke(cr); });
-    else
-        cairo_stroke(cr);
+    return width;
 }
 
-void fill_in(int colour, bool keep_path = false, bool breaks = true) {
+// Strokes and fills paint across the halos round points' names: only a
+// line RT_LINE draws breaks there (stroke_line_in).
+void stroke_in(int colour) {
+    set_pen(colour);
+    cairo_stroke(cr);
+}
+
+// A line from (x1, y1) to (x2, y2) as RT_LINE takes it, its path current:
+// it leaves blank the halos round the names of the points it passes through
+// (halos.cpp), as a line broken round a name says the point lies on it.
+void stroke_line_in(int colour, double x1, double y1, double x2, double y2) {
+    const double width = set_pen(colour);
+    paint_line_outside_its_halos(x1, y1, x2, y2, width, [] { cairo_stroke(cr); });
+}
+
+void fill_in(int colour, bool keep_path = false) {
     set_colour(colour);
     double x0, y0, x1, y1;
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     mark_changed(x0, y0, x1, y1);
-    auto fill = [keep_path] {
-        if (keep_path)
-            cairo_fill_preserve(cr);
-        else
-            cairo_fill(cr);
-    };
-    if (breaks)
-        paint_outside_halos(fill);
+    if (keep_path)
+        cairo_fill_preserve(cr);
     else
-        fill();
+        cairo_fill(cr);
 }
 
 // Cuts a segment to the far-away square so that its direction survives the
@@ -147,6 +152,13 @@ bool clip_segment(double& x1, double& y1, double& x2, double& y2) {
 }
 
 }  // namespace
+
+bool line_path(cairo_t* c, double x1, double y1, double x2, double y2) {
+    if (!clip_segment(x1, y1, x2, y2)) return false;
+    cairo_move_to(c, x1 + 0.5, y1 + 0.5);
+    cairo_line_to(c, x2 + 0.5, y2 + 0.5);
+    return true;
+}
 
 }  // namespace platform_detail
 
@@ -181,11 +193,7 @@ void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour, in
                         [=] { RT_LINE(x1, y1, false, x2, y2, colour, mode, fill); }};
     });
     if (mode == 0) {
-        double ax = x1, ay = y1, bx = x2, by = y2;
-        if (!clip_segment(ax, ay, bx, by)) return;
-        cairo_move_to(cr, ax + 0.5, ay + 0.5);
-        cairo_line_to(cr, bx + 0.5, by + 0.5);
-        stroke_in(c);
+        if (line_path(cr, x1, y1, x2, y2)) stroke_line_in(c, x1, y1, x2, y2);
         return;
     }
     double left = clamp_far(std::min(x1, x2)), right = clamp_far(std::max(x1, x2));
@@ -196,10 +204,10 @@ void RT_LINE(float x1, float y1, bool step, float x2, float y2, float colour, in
     if (mode == 2) forget_halos_inside(left - 1, top - 1, right + 2, bottom + 2);
     if (mode == 2 && !fill_whole_box(left, top, right, bottom, f)) {
         cairo_rectangle(cr, left, top, right - left + 1, bottom - top + 1);
-        fill_in(f, false, false);
+        fill_in(f);
     }
     cairo_rectangle(cr, left + 0.5, top + 0.5, right - left, bottom - top);
-    stroke_in(c, mode != 2);
+    stroke_in(c);
 }
 
 namespace {
@@ -324,12 +332,10 @@ void draw_dots(const std::vector<DotPlace>& places, float colour, Loc loc) {
                             [=] { RT_CIRCLE(cx, cy, r, colour, aspect, start, end, true, fill); }};
         });
         // The dot's device pixels as Cairo fills it, measured for the whole
-        // run at its first dot, set straight into the surface; near a halo
-        // Cairo fills it, leaving the halo blank.
+        // run at its first dot, set straight into the surface.
         const double x = clamp_far(cx) + 0.5, y = clamp_far(cy) + 0.5;
         const std::vector<PixelRun>* pixels = device_dot_pixels(xy, i);
-        if (pixels && !halo_meets(x - radius - 1, y - radius - 1, x + radius + 1, y + radius + 1) &&
-            set_runs(*pixels, shape_pixel(c))) {
+        if (pixels && set_runs(*pixels, shape_pixel(c))) {
             mark_changed(x - radius, y - radius * 4 / 3, x + radius, y + radius * 4 / 3);
             continue;
         }

@@ -373,8 +373,9 @@ void reset_draw_state() {
     draw.font_name = "ｺﾞｼｯｸ"_sj;
     // A window shows what changes (the headless runner says otherwise).
     showing_changes = true;
-    // A new run starts on an empty page.
+    // A new run starts on an empty page, with no halos.
     forget_all_text_ink();
+    forget_all_halos();
     end_text_ink_preview();
 }
 

@@ -119,12 +119,18 @@ bool set_runs(const Runs& runs, std::uint32_t pixel, int dx = 0, int dy = 0) {
 // between fractions of a pixel, which Cairo fills.
 bool fill_whole_box(double left, double top, double right, double bottom, int colour);
 
-// Halos (halos.cpp): where the strokes break round a label. Whether one
-// meets the box (logical px); `paint` (a stroke or a fill of the current
-// path) run with the halos cut out of what it may set, the path kept; the
-// halos an erase covers whole forgotten, and all of them with the page.
-bool halo_meets(double left, double top, double right, double bottom);
-void paint_outside_halos(const std::function<void()>& paint);
+// The path RT_LINE strokes for a line from (x1, y1) to (x2, y2): through
+// the pixels' centres, cut to the far-away square (strokes.cpp). False, with
+// nothing added, when none of it is left.
+bool line_path(cairo_t* c, double x1, double y1, double x2, double y2);
+
+// Halos (halos.cpp): where the lines through a point break round its name.
+// `paint` (the stroke of a line from (x1, y1) to (x2, y2) with `pen`, as
+// RT_LINE takes it, its path current) run with the halos of the points the
+// line passes through cut out of what it may set, the path kept; the halos
+// an erase covers whole forgotten, and all of them with the page.
+void paint_line_outside_its_halos(double x1, double y1, double x2, double y2, double pen,
+                                  const std::function<void()>& paint);
 void forget_halos_inside(double left, double top, double right, double bottom);
 void forget_all_halos();
 

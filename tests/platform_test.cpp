@@ -674,44 +674,176 @@ TEST(DotsBesideTexts, ADotAsksATextOfManyGlyphsAsItsWholeInk) {
 
 // ------------------------------------------------------------------ halos
 
-// A label no place leaves clear breaks the figure's strokes round it: the
-// line drawn before it goes within 2 px of its ink and inside its letters,
-// the line, the dot and the filled sector drawn after leave that blank, the
-// label printed after shows whole, and the strokes elsewhere stay whole.
-// An erase that covers the halo ends it: a line drawn there after shows.
-TEST(Halos, StrokesBreakRoundALabelUntilAnEraseCoversIt) {
-    static int left_before = -1, left_after = -1, strokes_elsewhere = -1, label_shows = -1, after_erase = -1;
+// The name of the point (200, 200) for the halos: an "O" of 12 x 16 px, its
+// inside 6 px across, centred on the point. Its halo, 2 px round it with its
+// inside, fills the box (192, 190)-(207, 209).
+InkRuns ring_round_the_point() {
+    InkRuns ring = block(194, 192, 206, 194);
+    for (const InkRun& r : block(194, 206, 206, 208)) ring.push_back(r);
+    for (int y = 194; y < 206; ++y) ring.push_back({y, 194, 197}), ring.push_back({y, 203, 206});
+    return ring;
+}
+
+bool in_halo(int x, int y) { return x >= 192 && x <= 207 && y >= 190 && y <= 209; }
+
+// The pixels about the halo, row by row.
+std::vector<unsigned> pixels_about_the_halo() {
+    std::vector<unsigned> all;
+    for (int y = 140; y < 260; ++y)
+        for (int x = 80; x < 320; ++x) all.push_back(pixel(x, y));
+    return all;
+}
+
+// Only the lines through a name's point break round it: each shape, drawn
+// before the halo (and handed to it as a line through the point, or not) or
+// after it, leaves the halo blank or shows whole across it, and is left
+// whole everywhere else, against the same shapes drawn with no halo.
+TEST(Halos, OnlyTheLinesThroughTheNamesPointBreakRoundIt) {
+    using Draw = void (*)();
+    struct Case {
+        const char* name;
+        Draw before;
+        std::vector<DrawnLine> handed;
+        Draw after;
+        bool broken;
+    };
+    const Draw nothing = [] {};
+    const Case cases[] = {
+        {"a line through the point, drawn before and handed to the halo",
+         [] { RT_LINE(100, 200, false, 300, 200, 0); }, {{100, 200, 300, 200, 3}}, nothing, true},
+        {"a line through the point, drawn after", nothing, {}, [] { RT_LINE(200, 150, false, 200, 250, 0); }, true},
+        {"a line 2 px off the point, drawn after with a pen 5 px wide", nothing, {},
+         [] {
+             RT_SET_LINE_WIDTH(5);
+             RT_LINE(100, 202, false, 300, 202, 0);
+         },
+         true},
+        {"a line 2 px off the point, drawn after with a pen 3 px wide", nothing, {},
+         [] { RT_LINE(100, 202, false, 300, 202, 0); }, false},
+        {"a line off the point drawn before, one through it handed to the halo",
+         [] { RT_LINE(100, 196, false, 300, 196, 0); }, {{100, 200, 300, 200, 3}}, nothing, false},
+        {"a line through the point, drawn before and not handed to the halo",
+         [] { RT_LINE(200, 150, false, 200, 250, 0); }, {}, nothing, false},
+        {"a slanting line off the point, drawn after", nothing, {}, [] { RT_LINE(150, 160, false, 250, 260, 0); },
+         false},
+        {"a dot of a dotted arc on the point, drawn after", nothing, {},
+         [] {
+             RT_SET_LINE_WIDTH(1);
+             RT_CIRCLE(200, 200, 0.5f, 0, 1, 0, 0, true, -1);
+         },
+         false},
+        {"a run of dots across the point, drawn after", nothing, {},
+         [] {
+             RT_SET_LINE_WIDTH(1);
+             draw_dots({{195, 198, true}, {200, 200, true}, {205, 202, true}}, 0);
+         },
+         false},
+        {"a filled sector from the point, drawn after", nothing, {},
+         [] { RT_CIRCLE(200, 200, 30, 5, 1, 0.0f, 0.25f, true, 5); }, false},
+        {"a circle through the point, drawn after", nothing, {}, [] { RT_CIRCLE(200, 220, 20, 0, 1, 0, 0); }, false},
+        {"a right-angle square at the point, drawn after", nothing, {},
+         [] { RT_POLYLINE({190, 200, 190, 190, 200, 190}, 0); }, false},
+        {"a box round the point, drawn after", nothing, {}, [] { RT_LINE(195, 195, false, 205, 205, 0, 1); }, false},
+    };
+    static const Case* current = nullptr;
+    static bool with_halo = false;
+    static std::vector<unsigned> seen;
+    auto draw = [] {
+        RT_SET_LINE_WIDTH(3);
+        current->before();
+        if (with_halo) break_strokes_around(ring_round_the_point(), 2, 200, 200, current->handed);
+        current->after();
+        seen = pixels_about_the_halo();
+    };
+    for (const Case& c : cases) {
+        current = &c;
+        with_halo = false;
+        run_headless(draw, {});
+        std::vector<unsigned> expected = seen;
+        int shown_in_halo = 0;
+        for (int y = 140, i = 0; y < 260; ++y)
+            for (int x = 80; x < 320; ++x, ++i)
+                if (in_halo(x, y)) {
+                    shown_in_halo += expected[i] != 0xFFFFFFu;
+                    if (c.broken) expected[i] = 0xFFFFFFu;
+                }
+        ASSERT_GT(shown_in_halo, 0) << c.name << ": the shape never reaches the halo";
+        with_halo = true;
+        run_headless(draw, {});
+        EXPECT_TRUE(seen == expected) << c.name << (c.broken ? ": not broken round the name" : ": not whole");
+    }
+}
+
+// The halo clears the lines through the point from round the name, never
+// the glyphs of a text printed over them before it: there it leaves what the
+// text alone leaves.
+TEST(Halos, TheGlyphsOfATextPrintedBeforeTheHaloStay) {
+    static bool with_lines = false;
+    static std::vector<unsigned> in_halo_box;
+    std::vector<unsigned> text_alone;
+    for (bool lines : {false, true}) {
+        with_lines = lines;
+        run_headless(
+            [] {
+                RT_SET_LINE_WIDTH(3);
+                if (with_lines) RT_LINE(100, 200, false, 300, 200, 0);
+                RT_TEXT(194, 190, "O", 1, 1, 3);
+                if (with_lines) break_strokes_around(ring_round_the_point(), 2, 200, 200, {{100, 200, 300, 200, 3}});
+                in_halo_box.clear();
+                for (int y = 190; y <= 209; ++y)
+                    for (int x = 192; x <= 207; ++x) in_halo_box.push_back(pixel(x, y));
+            },
+            {});
+        if (!lines) text_alone = in_halo_box;
+    }
+    EXPECT_TRUE(in_halo_box == text_alone) << "the halo clears pixels of a glyph, or leaves the line";
+}
+
+// A line through the point drawn after the halo breaks round the name until
+// an erase covers the halo; the name printed after shows whole. The trace
+// gives the halo's box, its blank and its point.
+TEST(Halos, ALineThroughThePointBreaksUntilAnEraseCoversTheHalo) {
+    static int broken = -1, label_shows = -1, after_erase = -1;
     const std::string trace = run_traced(
         [] {
-            // The label: an "O" of 12 x 16 px, its inside 6 px across, centred on (200, 200).
-            InkRuns ring = block(194, 192, 206, 194);
-            for (const InkRun& r : block(194, 206, 206, 208)) ring.push_back(r);
-            for (int y = 194; y < 206; ++y) ring.push_back({y, 194, 197}), ring.push_back({y, 203, 206});
-            // Pixels set within the halo (2 px round the ring, its inside with it).
-            auto set_in_halo = [] { return non_white_pixels(192, 190, 208, 210); };
             RT_SET_LINE_WIDTH(3);
-            RT_LINE(100, 200, false, 300, 200, 0, 0, 0);
-            break_strokes_around(ring, 2, 200, 200, {});
-            left_before = set_in_halo();
-            RT_LINE(200, 150, false, 200, 250, 0, 0, 0);
-            RT_CIRCLE(199, 199, 0.5f, 0, 1, 0, 0, true, 0);
-            RT_CIRCLE(200, 200, 30, 5, 1, 0.0f, 0.25f, true, 5);
-            left_after = set_in_halo();
-            strokes_elsewhere = (pixel(150, 200) == palette_rgb[0]) + (pixel(200, 160) == palette_rgb[0]) +
-                                (pixel(220, 205) == palette_rgb[5]);
+            break_strokes_around(ring_round_the_point(), 2, 200, 200, {});
+            RT_LINE(200, 150, false, 200, 250, 0);
+            broken = non_white_pixels(192, 190, 208, 210) == 0;
             RT_TEXT(194, 192, "O", 1, 1, 3);
             label_shows = non_white_pixels(192, 190, 208, 210) > 0;
             RT_LINE(170, 170, false, 230, 230, 15, 2, 15);
-            RT_LINE(200, 150, false, 200, 250, 0, 0, 0);
+            RT_LINE(200, 150, false, 200, 250, 0);
             after_erase = pixel(200, 200) == palette_rgb[0];
         },
         {});
-    EXPECT_EQ(left_before, 0) << "pixels of the line drawn before left in the halo";
-    EXPECT_EQ(left_after, 0) << "pixels of the strokes drawn after set in the halo";
-    EXPECT_EQ(strokes_elsewhere, 3) << "the strokes break only round the label";
-    EXPECT_EQ(label_shows, 1) << "the label printed after the halo shows";
-    EXPECT_EQ(after_erase, 1) << "an erase covering the halo ends it";
-    EXPECT_NE(trace.find("halo\t192\t190\t207\t209\t2"), std::string::npos) << trace.substr(0, 400);
+    EXPECT_EQ(broken, 1) << "the line through the point drawn after shows in the halo";
+    EXPECT_EQ(label_shows, 1) << "the name printed after the halo does not show";
+    EXPECT_EQ(after_erase, 1) << "the halo outlives an erase that covers it";
+    EXPECT_NE(trace.find("halo\t192\t190\t207\t209\t2\t200\t200\n"), std::string::npos) << trace.substr(0, 400);
+}
+
+// A window resized while a halo stands draws the page again as a surface of
+// the new size draws it from the start: the halo clears the lines handed to
+// it, not a line through its point drawn before it and not handed, and
+// breaks the line through its point drawn after it.
+TEST(Halos, ANewSizeDrawsTheHaloAgainAsItWasDrawn) {
+    auto page = [] {
+        RT_SET_LINE_WIDTH(3);
+        RT_LINE(100, 200, false, 300, 200, 0);
+        RT_LINE(150, 150, false, 250, 250, 0);
+        break_strokes_around(ring_round_the_point(), 2, 200, 200, {{100, 200, 300, 200, 3}});
+        RT_LINE(200, 150, false, 200, 250, 0);
+    };
+    platform_detail::keep_page_drawing(true);
+    run_headless(page, {});
+    platform_detail::resize_surface(2 * 1440, 2 * 900);
+    const std::vector<std::uint32_t> redrawn = surface_copy();
+    platform_detail::keep_page_drawing(false);
+    HeadlessOptions twice;
+    twice.scale = 2;
+    run_headless(page, twice);
+    EXPECT_TRUE(redrawn == surface_copy());
 }
 
 // ------------------------------------------------------------------ the window's picture
