@@ -416,11 +416,6 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
                                    {2, shifts.q.x, shifts.q.y},
                                    {3, shifts.r.x, shifts.r.y},
                                    {4, shifts.s.x, shifts.s.y}});
-    } else {
-        // A has moved: the names are printed once the lines they keep clear
-        // of are known, below.
-        polygon_from_points(1, 4, {5, 0, 0, 10, ""_sj});
-        polygon_from_points(5, 4, {5, 3, 3, 10, ""_sj});
     }
     RT_SET_LINE_WIDTH(4);
 
@@ -449,9 +444,15 @@ void DRAW_QUAD_MIDPOINTS(const QuadLabelShifts& shifts, bool follow_a) {
     const std::vector<ShownValue> values = measured_values(aob_measured);
     const labels::Tried* placed = nullptr;
     if (follow_a) {
+        // A has moved: the names are placed before the figure is drawn, so
+        // that a name's halo breaks the lines through its point as they are
+        // drawn and nothing else; they are printed once the figure is.
         placed = &place_names(o_shown, o_marked, right_angles, bc_length, shifts, values);
         const ArcLayout& chosen = arc_layouts[placed->chosen];
         arc_height = chosen.arc_height, sector_radius = chosen.sector_radius;
+        polygon_from_points(1, 4, {5, 0, 0, 10, ""_sj});
+        polygon_from_points(5, 4, {5, 3, 3, 10, ""_sj});
+        RT_SET_LINE_WIDTH(4);
     }
     LengthArcLook bc_look{.side = 1, .dot_step = 5, .height = arc_height, .dot_colour = 0, .label_colour = 0,
                           .label_dx = length_dx};
