@@ -67,6 +67,11 @@ void PageWords::hand_on() {
 }
 
 PageWords::PageWords() : words_(take_words()) {}
+void PageWords::clear() {
+    for (const std::uint32_t i : set_) words_[i] = 0;
+    set_.clear();
+    box_ = {}, boxed_ = 0;
+}
 PageWords::PageWords(const PageWords& other) : words_(take_words()), set_(other.set_) {
     for (const std::uint32_t i : set_) words_[i] = other.words_[i];
 }
@@ -96,6 +101,25 @@ PageWords& PageWords::operator=(PageWords&& other) noexcept {
 PageWords::~PageWords() { hand_on(); }
 
 Ground::Ground() : row_words_((width + word_bits - 1) / word_bits) {}
+
+void Ground::clear() {
+    for (PageWords& layer : bits_) layer.clear();
+    lines_.clear(), pieces_.clear(), faces_.clear(), face_boxes_.clear(), texts.clear();
+    strokes_laid_ = 0;
+    journaling_ = false, journal_.clear();
+    left_ = 0, top_ = 0, right_ = width - 1, bottom_ = height - 1;
+    beside_on_every_row = false;
+}
+
+void Ground::add_words(Layer layer, int y, int w, std::uint64_t bits) {
+    if (y < 0 || y >= height || w < 0 || w >= row_words_ || bits == 0) return;
+    const std::size_t l = static_cast<std::size_t>(layer);
+    const std::size_t at = static_cast<std::size_t>(y) * row_words_ + static_cast<std::size_t>(w);
+    const std::uint64_t was = bits_[l][at];
+    if ((was | bits) == was) return;
+    if (journaling_) journal_.push_back({l, at, was});
+    bits_[l].put(at, was | bits);
+}
 
 void Ground::set(Layer layer, const InkRuns& runs) {
     const std::size_t l = static_cast<std::size_t>(layer);

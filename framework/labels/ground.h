@@ -38,6 +38,8 @@ public:
         words_[i] = value;
     }
     const std::uint64_t* data() const { return words_.data(); }
+    // Blank again, the words it has set cleared.
+    void clear();
     std::size_t size() const { return words_.size(); }
     // The box, in words across and rows of `row_words` words, of the words
     // it has set since it was blank (some may be blank again): a box it does
@@ -155,6 +157,12 @@ public:
     // lines among them), dots, and the strokes that are not lines (arcs,
     // marks, runs of touching dots).
     enum class Layer { strokes, dots, marks };
+    // Blank again, as a new ground, its memory kept: a search that lays a
+    // ground of its own each time it is asked keeps one to lay it on.
+    void clear();
+    // The pixels `bits` of row `y`, word `w` (x = 64 w + bit), set on the
+    // layer alone (strokes copied from another ground keep their kind).
+    void add_words(Layer layer, int y, int w, std::uint64_t bits);
     // Whether a pixel of the layer stands in the box (pixels, inclusive).
     bool any(Layer layer, int x0, int y0, int x1, int y1) const;
     // A page row of the layer, `row_words` words of 64 pixels from x = 0.

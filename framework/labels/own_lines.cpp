@@ -45,52 +45,16 @@ Ink body_of(const Ink& ink) {
     return ink_from(std::move(runs));
 }
 
-namespace {
-
-BesideOwnLines made_beside_own_lines(const Ground& ground, Spot point, const Ink& ink, int reach, float graze);
-
-// The maps made last, by what they were made of: a figure's tries and the
-// orders its labels are placed in ask them again of the same ground about
-// a name.
-struct KeptBeside {
-    Spot point;
-    Ink ink;
-    int reach;
-    float graze;
-    Ground::View view;
-    std::shared_ptr<const BesideOwnLines> maps;
-};
-constexpr std::size_t most_kept_beside = 24;
-
-}  // namespace
-
 std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spot point, const Ink& ink, int reach,
                                                        float graze) {
-    // What the maps are made of: the ground's pixels and lines over the box
-    // the moves reach, and the point.
-    const int wide = reach + room_from_stroke + 2;
-    const Ground::View view = ground.view(ink.x0 - wide, ink.y0 - wide, ink.x1 + wide, ink.y1 + wide);
-    static auto* kept = new std::vector<KeptBeside>();
-    for (const KeptBeside& k : *kept)
-        if (k.point.x == point.x && k.point.y == point.y && k.reach == reach && k.graze == graze &&
-            same_ink(k.ink, ink) && k.view == view)
-            return k.maps;
-    auto made = std::make_shared<const BesideOwnLines>(made_beside_own_lines(ground, point, ink, reach, graze));
-    if (kept->size() >= most_kept_beside) kept->erase(kept->begin());
-    kept->push_back({point, ink, reach, graze, view, made});
-    return made;
-}
-
-namespace {
-
-BesideOwnLines made_beside_own_lines(const Ground& ground, Spot point, const Ink& ink, int reach, float graze) {
-    BesideOwnLines out;
-    out.own = lines_on(ground, point);
+    auto out = std::make_shared<BesideOwnLines>();
+    out->own = lines_on(ground, point);
     const Ink body = body_of(ink);
     // The pixels the own lines set, each with its own pen.
-    Ground own_only;
+    thread_local Ground own_only, rest;
+    own_only.clear(), rest.clear();
     const float pen = RT_GET_LINE_WIDTH();
-    for (const Ground::Line* line : out.own) {
+    for (const Ground::Line* line : out->own) {
         RT_SET_LINE_WIDTH(2 * line->half_pen);
         own_only.add_line(line->a, line->b);
     }
@@ -104,7 +68,7 @@ BesideOwnLines made_beside_own_lines(const Ground& ground, Spot point, const Ink
     // The other lines whose pen may come into the box.
     std::vector<const Ground::Line*> others;
     for (const Ground::Line& line : ground.lines()) {
-        if (std::find(out.own.begin(), out.own.end(), &line) != out.own.end()) continue;
+        if (std::find(out->own.begin(), out->own.end(), &line) != out->own.end()) continue;
         const float pad = line.half_pen + 1;
         if (std::max(line.a.x, line.b.x) + pad < static_cast<float>(x0) ||
             std::min(line.a.x, line.b.x) - pad > static_cast<float>(x1) ||
@@ -113,55 +77,71 @@ BesideOwnLines made_beside_own_lines(const Ground& ground, Spot point, const Ink
             continue;
         others.push_back(&line);
     }
-    Ground rest;
     if (x0 <= x1 && y0 <= y1) {
         const int w0 = x0 / word_bits, w1 = x1 / word_bits;
-        InkRuns strokes, dots;
-        auto add_runs = [](InkRuns& into, int y, int w, std::uint64_t bits) {
-            while (bits) {
-                const int from = __builtin_ctzll(bits);
-                const std::uint64_t above = bits | (bits - 1);
-                const int to = ~above == 0 ? word_bits : __builtin_ctzll(~above);
-                into.push_back({y, w * word_bits + from, w * word_bits + to});
-                bits &= to == word_bits ? 0 : ~std::uint64_t{0} << to;
-            }
+        struct Box {
+            float x0, y0, x1, y1;
         };
+        std::vector<Box> boxes;
+        for (const Ground::Line* line : others) {
+            const float pad = line->half_pen + 1;
+            boxes.push_back({std::min(line->a.x, line->b.x) - pad, std::min(line->a.y, line->b.y) - pad,
+                             std::max(line->a.x, line->b.x) + pad, std::max(line->a.y, line->b.y) + pad});
+        }
+        std::vector<const Ground::Line*> near;
         for (int y = y0; y <= y1; ++y) {
+            const float fy = static_cast<float>(y);
             const std::uint64_t* s = ground.row(Ground::Layer::strokes, y);
             const std::uint64_t* m = ground.row(Ground::Layer::marks, y);
             const std::uint64_t* d = ground.row(Ground::Layer::dots, y);
             const std::uint64_t* o = own_only.row(Ground::Layer::strokes, y);
             for (int w = w0; w <= w1; ++w) {
                 std::uint64_t kept = s[w];
-                std::uint64_t only_own = s[w] & o[w] & ~m[w];
-                for (std::uint64_t bits = only_own; bits; bits &= bits - 1) {
+                const std::uint64_t only_own = s[w] & o[w] & ~m[w];
+                if (only_own == 0) {
+                    rest.add_words(Ground::Layer::strokes, y, w, kept);
+                    rest.add_words(Ground::Layer::dots, y, w, d[w]);
+                    continue;
+                }
+                // The other lines whose pen may come into this word's pixels.
+                near.clear();
+                const float left = static_cast<float>(w * word_bits), right = left + word_bits - 1;
+                for (std::size_t i = 0; i < others.size(); ++i)
+                    if (boxes[i].y0 <= fy && fy <= boxes[i].y1 && boxes[i].x0 <= right && left <= boxes[i].x1)
+                        near.push_back(others[i]);
+                if (near.empty()) kept &= ~only_own;
+                for (std::uint64_t bits = near.empty() ? 0 : only_own; bits; bits &= bits - 1) {
                     const int x = w * word_bits + __builtin_ctzll(bits);
-                    const bool other = std::any_of(others.begin(), others.end(), [&](const Ground::Line* line) {
-                        return near_segment(static_cast<float>(x), static_cast<float>(y), *line, line->half_pen + 0.75f);
+                    const bool other = std::any_of(near.begin(), near.end(), [&](const Ground::Line* line) {
+                        return near_segment(static_cast<float>(x), fy, *line, line->half_pen + 0.75f);
                     });
                     if (!other) kept &= ~(std::uint64_t{1} << (x % word_bits));
                 }
-                add_runs(strokes, y, w, kept);
-                add_runs(dots, y, w, d[w]);
+                rest.add_words(Ground::Layer::strokes, y, w, kept);
+                rest.add_words(Ground::Layer::dots, y, w, d[w]);
             }
         }
-        if (!strokes.empty()) rest.add_stroke(strokes);
-        if (!dots.empty()) rest.add_dot(dots);
     }
-    out.strokes = near_moves(rest, body, reach, Ground::Layer::strokes, room_from_stroke);
-    out.dots = near_moves(rest, body, reach, Ground::Layer::dots, room_from_dot);
-    out.on_own = near_moves(own_only, ink, reach, Ground::Layer::strokes, 1);
+    out->strokes = near_moves(rest, body, reach, Ground::Layer::strokes, room_from_stroke);
+    out->dots = near_moves(rest, body, reach, Ground::Layer::dots, room_from_dot);
+    out->on_own = near_moves(own_only, ink, reach, Ground::Layer::strokes, 1);
     std::vector<const Ground::Line*> running_on;
-    for (const Ground::Line* line : out.own)
+    for (const Ground::Line* line : out->own)
         if (std::min(std::hypot(point.x - line->a.x, point.y - line->a.y),
                      std::hypot(point.x - line->b.x, point.y - line->b.y)) > line->half_pen)
             running_on.push_back(line);
-    out.running_on = running_on.size() >= 2 ? moves_on_lines(running_on, ink, reach) : no_moves(reach);
-    out.deeper = deeper_moves(own_only, 0, own_only.lines().size(), ink, reach, graze);
+    out->running_on = running_on.size() >= 2 ? moves_on_lines(running_on, ink, reach) : no_moves(reach);
+    // Deeper than a graze: the middle line of one of them runs through the
+    // ink (a pen of one pixel along it meets the ink).
+    (void)graze;
+    thread_local Ground middles;
+    middles.clear();
+    RT_SET_LINE_WIDTH(1);
+    for (const Ground::Line* line : out->own) middles.add_line(line->a, line->b);
+    RT_SET_LINE_WIDTH(pen);
+    out->deeper = near_moves(middles, ink, reach, Ground::Layer::strokes, 0)[0];
     return out;
 }
-
-}  // namespace
 
 bool across_a_line(const Ground& ground, Spot point, const Ink& ink, const std::vector<const Ground::Line*>& own) {
     const NearestPixel nearest = nearest_pixel(ink, {point.x + 0.5f, point.y + 0.5f});

@@ -283,7 +283,7 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
     constexpr int stages = 7, last_legible = 5;
     std::optional<Placed> best;
     int best_stage = stages, best_rank = 0;
-    int blank_strokes = 0, blank_dots = 0, on_own = 0;
+    int blank_strokes = 0, blank_dots = 0, on_own = 0, rank = 0;
     auto better = [&](int stage, int rank) { return stage < best_stage || (stage == best_stage && rank < best_rank); };
     for_each_place(
         wish, test, &recall, nullptr,
@@ -292,25 +292,22 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
             const bool legible = blank_strokes >= 1 && blank_dots >= 1;
             if (!legible && best_stage <= last_legible) return Next::pass;
             on_own = beside.on_own[0].at(dx, dy) ? 2 : beside.on_own[1].at(dx, dy) ? 1 : 0;
-            // The best it may stand, from the maps and what is known of
-            // the move already.
+            // Its rank, and the best stage it may stand in, from the maps and
+            // what is known of the move already. Its own lines running into
+            // it up to a graze come before deeper.
             const bool full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot;
+            rank = 4 * on_own + 2 * (on_own == 2 && beside.deeper.at(dx, dy)) + !full;
             const bool within = !recall.naming[0].known_not_to_belong(k);
-            if (!better(!legible ? 6 : !within ? 2 : on_own > 0 ? 0 : 1, 4 * on_own + !full)) return Next::pass;
+            if (!better(!legible ? 6 : !within ? 2 : on_own > 0 ? 0 : 1, rank)) return Next::pass;
             if (faced_or_outside(ground, wish.ink, dx, dy)) return Next::pass;
             return Next::ask;
         },
         [&](const Candidate& c) {
             const Ink& ink = c.ink();
             const bool legible = blank_strokes >= 1 && blank_dots >= 1;
-            const bool full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot;
             const bool within = recall.naming[0].belongs_at(c.k, wish.belongs, c.moved);
             // The stage it may stand in at best, before asking across and sight.
             int stage = !legible ? 6 : within ? (on_own > 0 ? 0 : 1) : 2;
-            int rank = 4 * on_own + !full;
-            if (!better(stage, rank)) return true;
-            // Its own lines running into it up to a graze before deeper.
-            if (on_own == 2 && beside.deeper.at(c.dx, c.dy)) rank += 2;
             if (!better(stage, rank)) return true;
             const bool across = across_a_line(ground, point, ink, beside.own);
             if (across && legible) stage = within ? 4 : 5;
