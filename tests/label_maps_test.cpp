@@ -14,6 +14,7 @@
 #include "framework/framework.h"
 #include "framework/labels/candidates.h"
 #include "framework/labels/move_maps.h"
+#include "framework/labels/own_lines.h"
 #include "framework/labels/room.h"
 #include "headless_run.h"
 
@@ -396,6 +397,54 @@ TEST(LabelMaps, ARunOfNoPixelsHasNoWayToThePoint) {
         EXPECT_TRUE(labels::in_sight(ground, pixel, labels::sight_of_point(p)));
         EXPECT_TRUE(labels::in_sight(ground, with_an_empty_run, labels::sight_of_point(p)))
             << "the way goes from the ink's one pixel, not from the empty run across the line";
+    });
+}
+
+// A point's name beside the lines through its point: the room it keeps from
+// the rest of the figure is the room on a ground without those lines; where
+// two of them run on through the point (a crossing), touching either is
+// marked, where one does (a midpoint) none is; and a name stands across a
+// line from its point only across a line the point is not on.
+TEST(LabelMaps, BesideItsOwnLinesANameKeepsRoomFromTheRestAlone) {
+    run_case([&] {
+        RT_SET_LINE_WIDTH(5);
+        const Spot point{400, 400};
+        const Spot left{300, 400}, right{520, 400}, below{400, 520}, above{400, 345};
+        const Spot other_a{280, 330}, other_b{520, 330};  // 70 px above the point, not through it
+        const labels::Ink ink = labels::text_ink({390, 350}, to_cp932("A"));
+        const int reach = 60;
+        for (const bool crossing : {false, true}) {
+            SCOPED_TRACE(crossing ? "two lines run on through the point" : "one line runs on through the point");
+            labels::Ground ground, rest;
+            ground.add_line(left, right);
+            if (crossing)
+                ground.add_line(above, below);
+            else
+                ground.add_line(point, below);
+            for (labels::Ground* g : {&ground, &rest}) {
+                g->add_line(other_a, other_b);
+                g->add_sector({250, 470}, 30, 0, 0.25f);
+            }
+            const auto beside = labels::beside_own_lines(ground, point, ink, reach, 2.5f);
+            ASSERT_EQ(beside->own.size(), 2u);
+            const labels::Ink body = labels::body_of(ink);
+            const auto strokes = labels::near_moves(rest, body, reach, Layer::strokes, labels::room_from_stroke);
+            for (int g = 0; g <= labels::room_from_stroke; ++g)
+                expect_map(beside->strokes[static_cast<std::size_t>(g)], reach,
+                           [&](int dx, int dy) { return strokes[static_cast<std::size_t>(g)].at(dx, dy); },
+                           "the other strokes within " + std::to_string(g));
+            // Its own lines overlap it where the ground's lines do, the rest aside.
+            const int on_line = static_cast<int>(point.y) - (ink.y0 + ink.y1) / 2;
+            EXPECT_TRUE(beside->on_own[0].at(0, on_line));
+            EXPECT_EQ(beside->blank_strokes(0, on_line), labels::room_from_stroke);
+            EXPECT_EQ(beside->running_on.at(0, on_line), crossing);
+            EXPECT_EQ(beside->running_on.at(-40, on_line), crossing) << "touching the line running on to the left";
+            // Across the other line from the point, not across its own.
+            std::vector<const labels::Ground::Line*> own = beside->own;
+            EXPECT_TRUE(labels::across_a_line(ground, point, labels::shifted(ink, 0, -90), own));
+            EXPECT_FALSE(labels::across_a_line(ground, point, ink, own));
+            EXPECT_FALSE(labels::across_a_line(ground, point, labels::shifted(ink, 0, 80), own));
+        }
     });
 }
 

@@ -9,15 +9,19 @@
 // its arc: a place of A where one of these fails, fails the test.
 //
 // What a class reads is measured on the picture's pixels, blank px between
-// inks, and held at every place of A (the last four fields of Bounds):
+// inks, and held at every place of A (the last five fields of Bounds):
 // nothing of the figure touches a name (no stroke, sector or dot, no other
-// text: where a name finds no place clear of the strokes, they break round
-// it); no two names stand side by side under 24 blank px apart, or under 10
-// otherwise; O stands inside one of the angles of the diagonals, clear of
-// both; a name stands across a line from its point 6 px or more out, in
-// sight of it (a line passing a few px off the point, which the line of
-// sight lets by) or out of sight (a legible place close to its point, where
-// no place in sight is legible), at no more places than the bounds record.
+// text: where a name finds no place clear of the strokes but against the
+// lines through its point, those lines break round it), but at the few
+// places the bounds record, where no place within 50 px keeps off the
+// other lines; no two names stand side by side under 24 blank px apart, or
+// under 10 otherwise; O stands inside one of the angles of the diagonals,
+// clear of both; a name stands across a line from its point 6 px or more
+// out, in sight of it (a line passing a few px off the point, which the
+// line of sight lets by) or out of sight (where no place on its point's
+// side of the lines is legible), at no more places than the bounds record.
+// (quad_name_measures_test holds the whole walk to the measures a class
+// reads: no halo cuts a line that is not its name's own.)
 //
 // The rest of the rules hold everywhere down to row 244 (those bands' rows
 // of the table are all 0). Below, A comes close to D, to C or to the
@@ -26,18 +30,21 @@
 // the table records the compromises, as bounds it may not exceed (Bounds
 // says what each counts):
 // - places of A where a name keeps less room than the rules ask, and the
-//   most px it falls short by: 2 at most, a name 1 blank px from a stroke,
-//   where a legible place asks only that nothing touch it;
+//   most px it falls short by: 3 at most, where a name touches a stroke at
+//   the few places no place keeps off it;
 // - places where the middle line of a side or a diagonal comes within its
-//   pen of a name, and how deep: where a name has no legible place at all,
-//   the line breaks round it (its halo), so that what shows keeps 2 blank
-//   px from the name, but the count of such names (the last count of the
-//   second line, "a line runs through") is kept;
+//   pen of a name, and how deep: where a name has no legible place in
+//   sight but against the lines through its point, those lines break round
+//   it (its halo), so that what shows keeps 2 blank px from the name, but
+//   the count of such names (the last count of the second line, "a line
+//   runs through") is kept;
 // - names with a stroke between them and their point: the legible places
-//   close to their point, out of sight of it;
-// - names partly hidden by an angle mark, further than 40 px from their
-//   point, or nearer another point by their ink's nearest pixel: none, but
-//   for one name 51.5 px out with the lessons' fonts.
+//   on their point's side of the lines, out of sight of it, or across a
+//   line from it where none is;
+// - names further than 40 px from their point: where no place within 40
+//   px keeps off the lines that are not the point's own, a name looks up to
+//   50 px out; names partly hidden by an angle mark, or nearer another
+//   point by their ink's nearest pixel: none.
 //
 // The second set of bounds is for the same walk with another Japanese
 // gothic and another serif face in place of the lessons' own
@@ -438,8 +445,10 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
 // D, to C or to the diagonal BD, and within four cells of BC the figure lies
 // flat: there a name may find no place that keeps all its room. Legible
 // first: a name stands where nothing touches it, in sight of its point,
-// short of room; failing that, close to its point across a line; failing
-// that, by its point in sight of it with the lines broken round it.
+// short of room; failing that, against the lines through its point, which
+// break round it, then out of sight on its point's side of every line, then
+// further out, then across a line; only where none of these is, touching
+// the figure or on it.
 INSTANTIATE_TEST_SUITE_P(
     EveryPlaceOfA, QuadSimulationNames,
     ::testing::Values(
@@ -447,12 +456,12 @@ INSTANTIATE_TEST_SUITE_P(
              {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         Band{"rows_164_to_244", 164, 244, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
              {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        Band{"rows_264_to_344", 264, 344, {12, 2, 2, 3, 0, 0, 0, 1, 0, 1, 0, 0, 3, 1, 0},
-             {12, 2, 4, 3, 0, 0, 0, 5, 0, 4, 0, 0, 3, 5, 0}},
-        Band{"rows_364_to_464", 364, 464, {34, 2, 19, 3, 0, 0, 0, 15, 0, 13, 0, 0, 10, 15, 0},
-             {34, 2, 21, 3, 0, 0, 0, 16, 0, 14, 0, 0, 10, 15, 0}},
-        Band{"flat_rows_484_to_544", 484, 544, {89, 2, 48, 3, 0, 1, 52, 49, 0, 37, 0, 0, 12, 44, 0},
-             {90, 2, 60, 3, 0, 0, 0, 45, 0, 47, 0, 0, 12, 42, 0}}),
+        Band{"rows_264_to_344", 264, 344, {11, 3, 1, 3, 0, 2, 48, 1, 0, 1, 1, 0, 3, 1, 0},
+             {7, 3, 3, 3, 0, 2, 48, 7, 0, 2, 2, 0, 3, 7, 0}},
+        Band{"rows_364_to_464", 364, 464, {35, 3, 25, 3, 0, 5, 48, 8, 0, 29, 3, 0, 10, 8, 0},
+             {33, 3, 24, 3, 0, 5, 47, 9, 0, 34, 4, 0, 10, 8, 0}},
+        Band{"flat_rows_484_to_544", 484, 544, {75, 3, 52, 3, 0, 11, 49, 40, 0, 73, 9, 0, 11, 39, 0},
+             {77, 3, 49, 3, 0, 11, 50, 44, 0, 75, 9, 0, 11, 40, 0}}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });
 
 // The figures the page names: each name by its point as a reader looks for

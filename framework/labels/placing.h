@@ -38,9 +38,9 @@ struct Wish {
 };
 
 // Where a label went: the move from its wish, and how it keeps clear there.
-// The calls below that place labels for a figure break its strokes round
-// those with a halo (break_strokes_around) as they answer, so that the
-// strokes the figure draws before and after leave them legible.
+// The calls below that place labels for a figure break the lines through a
+// point round its name where it has a halo (break_strokes_around) as they
+// answer, so that those lines, drawn before or after, leave it legible.
 struct Placed {
     using Way = labels::Way;
     int dx = 0, dy = 0;
@@ -49,8 +49,9 @@ struct Placed {
     Ink ink;                // where it stands
     Way way = Way::clear;
     bool in_sight = true;   // nothing of the figure between it and what it names
-    // No legible place was found: something of the figure touches it where
-    // it stands, and the figure's strokes break round it (rules.h, halo_blank).
+    // The lines through its point touch it where it stands, or no legible
+    // place was found: those lines break round it (rules.h, halo_blank),
+    // and only those.
     bool halo = false;
     // A point's name placed against the lines through its point, which a
     // halo breaks round it: legible so, and nothing else of the figure
@@ -70,7 +71,7 @@ struct Placed {
 };
 // How labels placed together stand.
 Standing standing_of(const std::vector<Placed>& placed);
-// Breaks the figure's strokes round each of the labels that has a halo.
+// Breaks the lines through each named point round its name where it has a halo.
 void break_strokes_round(const std::vector<Placed>& placed);
 
 // The nearest place to the wish (moves of whole pixels, shortest first; of
