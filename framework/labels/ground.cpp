@@ -252,6 +252,8 @@ Ground::View Ground::view(int x0, int y0, int x1, int y1) const {
 
 bool Ground::any(Layer layer, int x0, int y0, int x1, int y1) const {
     const PageWords::Box set = bits_[static_cast<std::size_t>(layer)].set_box(row_words_);
+    // A layer with no pixel set holds none in the box.
+    if (set.empty()) return false;
     x0 = std::max({x0, 0, set.w0 * word_bits}), y0 = std::max({y0, 0, set.y0});
     x1 = std::min({x1, width - 1, set.w1 * word_bits + word_bits - 1}), y1 = std::min({y1, height - 1, set.y1});
     if (x0 > x1 || y0 > y1) return false;
