@@ -506,19 +506,23 @@ void a_page_with_erases() {
     RT_LINE(850, 480, false, 1000, 560, 15, 2, 15);
 }
 
-// A window resized while a page is shown draws the page again on a surface
-// of the new size: the pixels a surface of that size has from the start.
-TEST(Surface, ANewSizeDrawsThePageAgain) {
+// Whether the page, drawn and then resized to twice the page's size, has
+// the pixels a surface of that size has from the start.
+bool redrawn_as_drawn_at_twice_the_size(void (*page)()) {
     platform_detail::keep_page_drawing(true);
-    run_headless(a_page_with_erases, {});
+    run_headless(page, {});
     platform_detail::resize_surface(2 * 1440, 2 * 900);
     const std::vector<std::uint32_t> redrawn = surface_copy();
     platform_detail::keep_page_drawing(false);
     HeadlessOptions twice;
     twice.scale = 2;
-    run_headless(a_page_with_erases, twice);
-    EXPECT_TRUE(redrawn == surface_copy());
+    run_headless(page, twice);
+    return redrawn == surface_copy();
 }
+
+// A window resized while a page is shown draws the page again on a surface
+// of the new size: the pixels a surface of that size has from the start.
+TEST(Surface, ANewSizeDrawsThePageAgain) { EXPECT_TRUE(redrawn_as_drawn_at_twice_the_size(a_page_with_erases)); }
 
 // A cursor blinking for a long time (the same circle drawn over and over in
 // two colours) keeps one call, so the page is still drawn again exactly.
@@ -835,15 +839,7 @@ TEST(Halos, ANewSizeDrawsTheHaloAgainAsItWasDrawn) {
         break_strokes_around(ring_round_the_point(), 2, 200, 200, {{100, 200, 300, 200, 3}});
         RT_LINE(200, 150, false, 200, 250, 0);
     };
-    platform_detail::keep_page_drawing(true);
-    run_headless(page, {});
-    platform_detail::resize_surface(2 * 1440, 2 * 900);
-    const std::vector<std::uint32_t> redrawn = surface_copy();
-    platform_detail::keep_page_drawing(false);
-    HeadlessOptions twice;
-    twice.scale = 2;
-    run_headless(page, twice);
-    EXPECT_TRUE(redrawn == surface_copy());
+    EXPECT_TRUE(redrawn_as_drawn_at_twice_the_size(page));
 }
 
 // ------------------------------------------------------------------ the window's picture
