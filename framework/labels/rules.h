@@ -40,8 +40,9 @@ inline constexpr float through_a_point = 5;
 // place out of sight whose ink comes within this many px of the point still
 // reads as its name.
 inline constexpr float legible_unseen_within = 25;
-// Where no place is legible at all, the figure's strokes break this many
-// blank px round the label's ink, as a dimension line breaks for its text.
+// Where a point's name stands against the lines through its point, or no
+// place is legible at all, those lines (and only those) break this many
+// blank px round its ink, as a dimension line breaks for its text.
 inline constexpr int halo_blank = 2;
 
 // ------------------------------------------------------------ the search

@@ -344,8 +344,9 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
 // places apart, then places a line grazes, then the rest; failing apart
 // and grazed, the places further out the wish's looser test allows. A
 // point's name keeps off the lines through its point where it can: it
-// stands in one of the angles between them, clear of them, and only the
-// other strokes break round it.
+// stands in one of the angles between them, clear of them. (The search for
+// a point's name comes here only where against_own_lines found no place
+// that keeps off every other line; a halo never breaks those.)
 Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wish, LabelRecall& recall,
                     Looking* looking, TextRooms& texts) {
     // The best of the passes, then of the places further out, off the
@@ -511,7 +512,8 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
     // place out of sight, so long as it leaves every other text readable
     // (its ink touching none). Where none is, the places that belong
     // otherwise, the label recorded out of sight, unless those touch a text
-    // too. A label placed so that strokes touch it has them broken round it.
+    // too. A point's name placed so that the lines through its point touch
+    // it has those lines broken round it, and no other stroke.
     Looking looking(ground, wish, recall && recall->layers ? recall->layers->split.pieces : static_cast<std::size_t>(-1));
     TextRooms texts(ground, &wish.ink, wish.reach);
     // A point's name with a halo breaks the lines through its point, and
