@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -113,6 +114,31 @@ void move_to_glyph_origin(cairo_t* c, double x, double y) {
 
 void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c, const GlyphInk* shape, bool paint);
 
+// The font in force as the glyph caches tell one from another: its face,
+// its matrix and the device's (the surface's scale).
+struct FontInForce {
+    const void* face;
+    cairo_matrix_t font, device;
+    // Its numbers, where it stands on the page aside.
+    std::array<double, 8> numbers() const {
+        return {font.xx, font.yx, font.xy, font.yy, device.xx, device.yx, device.xy, device.yy};
+    }
+    bool operator==(const FontInForce& other) const { return face == other.face && numbers() == other.numbers(); }
+    // A hash of it with `more` (equal numbers hash alike, 0 and -0 too).
+    std::uint64_t hash(std::uint64_t more) const {
+        std::uint64_t h = more ^ reinterpret_cast<std::uintptr_t>(face);
+        for (const double v : numbers()) h = (h ^ (v == 0 ? 0 : std::bit_cast<std::uint64_t>(v))) * 0x9E3779B97F4A7C15ull;
+        return h ^ (h >> 29);
+    }
+};
+
+FontInForce font_in_force() {
+    FontInForce f{cairo_get_font_face(cr), {}, {}};
+    cairo_get_font_matrix(cr, &f.font);
+    cairo_get_matrix(cr, &f.device);
+    return f;
+}
+
 // The device pixels of one glyph of the font set on `cr`, as Cairo paints it
 // at the surface's scale with its origin on a whole device pixel (where
 // move_to_glyph_origin puts it), as runs from that pixel; and the value
@@ -125,25 +151,18 @@ struct DeviceGlyph {
 };
 
 const DeviceGlyph& device_glyph(unsigned long index, const cairo_text_extents_t& ink) {
-    cairo_matrix_t font, device;
-    cairo_get_font_matrix(cr, &font);
-    cairo_get_matrix(cr, &device);
+    const FontInForce in_force = font_in_force();
+    const cairo_matrix_t &font = in_force.font, &device = in_force.device;
     struct Key {
-        const void* face;
-        double numbers[8];
+        FontInForce font;
         unsigned long index;
         bool operator==(const Key&) const = default;
     };
     struct Hash {
-        std::size_t operator()(const Key& k) const {
-            std::uint64_t h = k.index ^ reinterpret_cast<std::uintptr_t>(k.face);
-            for (const double v : k.numbers)
-                h = (h ^ (v == 0 ? 0 : std::bit_cast<std::uint64_t>(v))) * 0x9E3779B97F4A7C15ull;
-            return static_cast<std::size_t>(h ^ (h >> 29));
-        }
+        std::size_t operator()(const Key& k) const { return static_cast<std::size_t>(k.font.hash(k.index)); }
     };
     static std::unordered_map<Key, DeviceGlyph, Hash> known;
-    Key key{cairo_get_font_face(cr), {font.xx, font.yx, font.xy, font.yy, device.xx, device.yx, 0, 0}, index};
+    Key key{in_force, index};
     if (auto found = known.find(key); found != known.end()) return found->second;
     if (known.size() >= 1 << 14) known.clear();
     DeviceGlyph glyph;
@@ -219,30 +238,18 @@ struct FontGlyph {
 };
 
 const FontGlyph& font_glyph(const std::string& character) {
-    cairo_matrix_t font, device;
-    cairo_get_font_matrix(cr, &font);
-    cairo_get_matrix(cr, &device);
     struct Key {
-        const void* face;
-        double numbers[8];
+        FontInForce font;
         std::string character;
-        bool operator==(const Key& other) const {
-            return face == other.face && std::equal(numbers, numbers + 8, other.numbers) &&
-                   character == other.character;
-        }
+        bool operator==(const Key&) const = default;
     };
     struct Hash {
         std::size_t operator()(const Key& k) const {
-            // Equal numbers hash alike (0 and -0 too).
-            std::uint64_t h = std::hash<std::string>{}(k.character) ^ reinterpret_cast<std::uintptr_t>(k.face);
-            for (const double v : k.numbers)
-                h = (h ^ (v == 0 ? 0 : std::bit_cast<std::uint64_t>(v))) * 0x9E3779B97F4A7C15ull;
-            return static_cast<std::size_t>(h ^ (h >> 29));
+            return static_cast<std::size_t>(k.font.hash(std::hash<std::string>{}(k.character)));
         }
     };
     static std::unordered_map<Key, FontGlyph, Hash> known;
-    Key key{cairo_get_font_face(cr), {font.xx, font.yx, font.xy, font.yy, device.xx, device.yx, device.xy, device.yy},
-            character};
+    Key key{font_in_force(), character};
     if (auto found = known.find(key); found != known.end()) return found->second;
     if (known.size() >= 1 << 14) known.clear();
     FontGlyph g;
