@@ -37,6 +37,14 @@ Moves blocked_moves(const Ground& ground, const Ink& ink, int reach);
 // layer (within 0: overlapping one).
 std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, Ground::Layer of, int most);
 
+// Blank px at the move (dx, dy) by the maps near_moves makes ([g]: nearer
+// than g px), up to the last of them (-1: overlapping).
+inline int blank_at(const std::vector<Moves>& near, int dx, int dy) {
+    int blank = static_cast<int>(near.size()) - 1;
+    while (blank >= 0 && near[static_cast<std::size_t>(blank)].at(dx, dy)) --blank;
+    return blank;
+}
+
 // The moves at which the ink would touch or overlap one of the lines (no
 // blank pixel between them), each laid with its own pen.
 Moves moves_on_lines(const std::vector<const Ground::Line*>& lines, const Ink& ink, int reach);

@@ -23,16 +23,10 @@ bool near_segment(float px, float py, const Ground::Line& line, float within) {
     return ax * ax + ay * ay <= within * within;
 }
 
-int blank_in(const std::vector<Moves>& near, int dx, int dy) {
-    int blank = static_cast<int>(near.size()) - 1;
-    while (blank >= 0 && near[static_cast<std::size_t>(blank)].at(dx, dy)) --blank;
-    return blank;
-}
-
 }  // namespace
 
-int BesideOwnLines::blank_strokes(int dx, int dy) const { return blank_in(strokes, dx, dy); }
-int BesideOwnLines::blank_dots(int dx, int dy) const { return blank_in(dots, dx, dy); }
+int BesideOwnLines::blank_strokes(int dx, int dy) const { return blank_at(strokes, dx, dy); }
+int BesideOwnLines::blank_dots(int dx, int dy) const { return blank_at(dots, dx, dy); }
 
 Ink body_of(const Ink& ink) {
     std::map<int, std::pair<int, int>> rows;

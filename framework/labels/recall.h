@@ -176,13 +176,6 @@ struct LabelMaps : GroundMaps {
     // pixel at least between it and every stroke and dot): the places that
     // may be legible, the texts aside.
     Moves legible() const;
-
-private:
-    static int blank_at(const std::vector<Moves>& near, int dx, int dy) {
-        int blank = static_cast<int>(near.size()) - 1;
-        while (blank >= 0 && near[static_cast<std::size_t>(blank)].at(dx, dy)) --blank;
-        return blank;
-    }
 };
 
 // What a label found on its figure's shared ground (the ground before any
