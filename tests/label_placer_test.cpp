@@ -292,6 +292,35 @@ TEST(LabelPlacer, ANameStandsInSightOfItsPointAndNearestItByItsInk) {
     }
 }
 
+// Points closer together than a name is tall (A pressed onto D with S
+// between them, 10 px from each): beside them, no ink of a name with a
+// straight side ("H") stands nearer S than A and D, so by the ink it
+// belongs nowhere there. Standing together, the three are told apart by the
+// middle alone: S's name stands beside them with its middle between the
+// other two's, in the order the points stand; a point further off is still
+// kept apart by the ink.
+TEST(LabelPlacer, NamesOfPointsStandingTogetherAreToldApartByTheirMiddles) {
+    const Spot a{400, 290}, s{400, 300}, d{400, 310}, far{470, 300};
+    labels::Placed placed;
+    bool by_ink_alone = true;
+    run_case([&] {
+        RT_SET_LINE_WIDTH(5);
+        labels::Ground ground;
+        // The side A-D through the three: a name keeps off it.
+        ground.add_line(a, d);
+        const labels::Wish wish{labels::text_ink({420, 290}, to_cp932("H")),
+                                labels::names::point(s, {a, d, far}, labels::name_reach, 1, 21), 60};
+        placed = labels::place(ground, wish);
+        by_ink_alone = labels::names::point(s, {a, d, far}, labels::name_reach, 1)(placed.ink);
+    });
+    ASSERT_TRUE(placed.belongs && placed.room.legible());
+    EXPECT_FALSE(by_ink_alone) << "told apart by the ink too";
+    const Spot m = placed.ink.middle();
+    EXPECT_GT(m.y, (a.y + s.y) / 2) << "its middle on A's side";
+    EXPECT_LT(m.y, (s.y + d.y) / 2) << "its middle on D's side";
+    EXPECT_LT(labels::ink_distance(placed.ink, s) + 1, labels::ink_distance(placed.ink, far));
+}
+
 // Two labels that crowd each other are placed again together, both clear
 // and apart: also where placing them in turn leaves them short of the room
 // between them (the second, within its reach, finds no place clear of the

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iomanip>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -298,6 +299,13 @@ std::string rounded(double v) {
     return m.str();
 }
 
+// How far out a name may go on its point's side before it stands across a
+// line from it, px.
+constexpr double reach_further = 50;
+// Points closer than this stand together: a name is taller than the gap
+// between them, and only its middle tells their names apart, px.
+constexpr double points_together = 21;
+
 // One drawing measured: the names as they show at the key wait after it.
 class PlaceMeasure {
 public:
@@ -320,6 +328,7 @@ public:
         }
         halo_cuts();
         read_as_one();
+        for (const ShownName& n : names_) passed_over(n);
     }
 
 private:
@@ -407,6 +416,7 @@ private:
     }
 
     void lines_across(const ShownName& n) {
+        std::string why;
         for (const Stroke& s : drawing_.strokes) {
             if (s.kind != Stroke::Kind::line || s.passes_through(n.point) || !runs_into(n, s)) continue;
             // Its middle line through the body, or only its pen into the body's edge.
@@ -415,7 +425,8 @@ private:
                 for (int x = span.first; x <= span.second; ++x)
                     nearest = std::min(nearest, segment_distance(x, y, s.path[0], s.path[1]));
             const std::string depth = nearest <= 0.5 ? "" : "; its pen " + rounded(s.pen / 2 - nearest) + " px into the edge";
-            out_.line_across.add(place_, {n.name, n.name + " on " + s.name, drawn_or_cut(n, s) + depth + off_point(n, s)});
+            if (why.empty()) why = "; " + free_anywhere(n);
+            out_.line_across.add(place_, {n.name, n.name + " on " + s.name, drawn_or_cut(n, s) + depth + off_point(n, s) + why});
         }
     }
 
@@ -436,18 +447,240 @@ private:
             const Spot p{static_cast<double>(at % width_), static_cast<double>(at / width_)};
             if (const double d = std::hypot(p.x - n.point.x, p.y - n.point.y); d < nearest) nearest = d, pixel = p;
         }
+        std::string why;
         for (const Stroke& s : drawing_.strokes) {
-            if (s.kind != Stroke::Kind::line || s.passes_through(n.point)) continue;
-            const Spot p = n.point, r{pixel.x - p.x, pixel.y - p.y};
-            const Spot q = s.path[0], v{s.path[1].x - q.x, s.path[1].y - q.y};
-            const double across = r.x * v.y - r.y * v.x;
-            if (std::fabs(across) < 1e-9) continue;
-            const double t = ((q.x - p.x) * v.y - (q.y - p.y) * v.x) / across;
-            const double u = ((q.x - p.x) * r.y - (q.y - p.y) * r.x) / across;
-            if (t < 0 || t > 1 || u < 0 || u > 1) continue;
+            if (s.kind != Stroke::Kind::line || s.passes_through(n.point) || !crosses(n.point, pixel, s)) continue;
+            if (why.empty()) why = "; " + free_on_its_side(n, reach_further);
             out_.across_line.add(place_, {n.name, n.name + " across " + s.name,
-                                          rounded(nearest) + " px from its point" + off_point(n, s)});
+                                          rounded(nearest) + " px from its point" + off_point(n, s) + why});
         }
+    }
+
+    // Whether the straight way from point p to pixel q crosses the middle
+    // line of line s.
+    static bool crosses(Spot p, Spot q, const Stroke& s) {
+        const Spot r{q.x - p.x, q.y - p.y};
+        const Spot o = s.path[0], v{s.path[1].x - o.x, s.path[1].y - o.y};
+        const double across = r.x * v.y - r.y * v.x;
+        if (std::fabs(across) < 1e-9) return false;
+        const double t = ((o.x - p.x) * v.y - (o.y - p.y) * v.x) / across;
+        const double u = ((o.x - p.x) * r.y - (o.y - p.y) * r.x) / across;
+        return t >= 0 && t <= 1 && u >= 0 && u <= 1;
+    }
+
+    // Where a name could have stood instead, as the picture stands with the
+    // other names where they are: the place of its ink nearest its point,
+    // within `within` px of it, that reads on its own and as its point's.
+    // Nothing of the figure but its own lines comes within a pixel of its
+    // body, its ink with its inside (where two of its lines run on through its point, the diagonals
+    // at O, those keep a pixel too); no other text is nearer than the
+    // texts' rule; its ink and its middle are nearer its own point than
+    // any other named point's (its middle alone for points within 21 px),
+    // and its ink keeps 5 px off the point; it stays above the message
+    // band. `on_its_side`: also on its
+    // point's side of every other line. The distance, or none.
+    struct Free {
+        double distance;
+        int dx, dy;  // the name's move to it, px
+        std::string said() const {
+            return rounded(distance) + " px out, moved (" + std::to_string(dx) + ", " + std::to_string(dy) + ")";
+        }
+    };
+    std::optional<Free> free_place(const ShownName& n, double within, bool on_its_side, bool names_away = false) const {
+        const int reach = static_cast<int>(std::ceil(within)) + 1;
+        const int w = n.ink.x1 - n.ink.x0, h = n.ink.y1 - n.ink.y0;
+        // The map: the box the name's ink may move over, with a margin for
+        // the texts' rule.
+        const int margin = label_rules::beside_gap + 1;
+        const int left = static_cast<int>(std::floor(n.point.x)) - reach - w - margin;
+        const int top = static_cast<int>(std::floor(n.point.y)) - reach - h - margin;
+        const int columns = 2 * (reach + w + margin) + 2, rows = 2 * (reach + h + margin) + 2;
+        std::vector<unsigned char> stroke(static_cast<std::size_t>(columns) * rows, 0);
+        auto cell = [&](int x, int y) -> unsigned char* {
+            if (x < left || y < top || x >= left + columns || y >= top + rows) return nullptr;
+            return &stroke[static_cast<std::size_t>(y - top) * columns + (x - left)];
+        };
+        // Its own lines, and whether two of them run on through the point.
+        std::vector<const Stroke*> own;
+        int running_on = 0;
+        for (const Stroke& s : drawing_.strokes)
+            if (s.passes_through(n.point)) {
+                own.push_back(&s);
+                const double ends = std::min(std::hypot(n.point.x - s.path[0].x, n.point.y - s.path[0].y),
+                                             std::hypot(n.point.x - s.path[1].x, n.point.y - s.path[1].y));
+                running_on += ends > label_rules::through_point;
+            }
+        const bool keep_off_own = running_on >= 2;
+        auto is_own = [&](const Stroke& s) { return std::find(own.begin(), own.end(), &s) != own.end(); };
+        // Every other stroke's unbroken ink.
+        for (const Stroke& s : drawing_.strokes) {
+            if (is_own(s) && !keep_off_own) continue;
+            for (int y = std::max(s.y0, top); y <= std::min(s.y1, top + rows - 1); ++y)
+                for (int x = std::max(s.x0, left); x <= std::min(s.x1, left + columns - 1); ++x)
+                    if (s.inks(x, y)) *cell(x, y) = 1;
+        }
+        // What else shows: other texts, and any ink that is not its own
+        // lines' or its own.
+        std::set<std::size_t> own_ink(n.ink.at.begin(), n.ink.at.end());
+        if (names_away)
+            for (const ShownName& m : names_) own_ink.insert(m.ink.at.begin(), m.ink.at.end());
+        const int height = static_cast<int>(platform_detail::surface_height());
+        std::vector<unsigned char> text(stroke.size(), 0);
+        for (int y = std::max(top, 0); y < std::min(top + rows, height); ++y)
+            for (int x = std::max(left, 0); x < std::min(left + columns, width_); ++x) {
+                const std::size_t at = static_cast<std::size_t>(y) * width_ + x;
+                if (own_ink.count(at)) continue;
+                const text_watch::Item* item = watch_.shown_at(at);
+                if (!item) continue;
+                if (item->kind == "text") {
+                    text[static_cast<std::size_t>(y - top) * columns + (x - left)] = 1;
+                    continue;
+                }
+                bool own_line = false;
+                for (const Stroke* s : own) own_line = own_line || (item->kind == s->call && item->signature == s->signature);
+                if (!own_line || keep_off_own) *cell(x, y) = 1;
+            }
+        // Grown: a pixel of the name may not be within 1 px of a stroke's,
+        // nor within the texts' gap of another text's (the rule for texts
+        // side by side is asked of the place found).
+        auto grow = [&](const std::vector<unsigned char>& from, int by) {
+            std::vector<unsigned char> grown(from.size(), 0);
+            for (int y = 0; y < rows; ++y)
+                for (int x = 0; x < columns; ++x) {
+                    if (!from[static_cast<std::size_t>(y) * columns + x]) continue;
+                    for (int yy = std::max(0, y - by); yy <= std::min(rows - 1, y + by); ++yy)
+                        for (int xx = std::max(0, x - by); xx <= std::min(columns - 1, x + by); ++xx)
+                            grown[static_cast<std::size_t>(yy) * columns + xx] = 1;
+                }
+            return grown;
+        };
+        const std::vector<unsigned char> near_stroke = grow(stroke, 1), near_text = grow(text, label_rules::text_gap);
+        std::vector<std::pair<int, int>> pixels;
+        for (std::size_t at : n.ink.at) pixels.push_back({static_cast<int>(at % width_), static_cast<int>(at / width_)});
+        std::vector<Spot> others;
+        for (const auto& [name, spot] : quad_walk::named_points(drawing_.a))
+            if (std::hypot(spot.x - n.point.x, spot.y - n.point.y) > label_rules::through_point) others.push_back(spot);
+        label_rules::Ink length;
+        for (std::size_t at : watch_.printed_ink(" 16cm")) length.add(at, width_);
+        std::optional<Free> best;
+        const int px = static_cast<int>(std::floor(n.point.x)), py = static_cast<int>(std::floor(n.point.y));
+        for (int dy = py - n.ink.y1 - reach; dy <= py - n.ink.y0 + reach + 1; ++dy)
+            for (int dx = px - n.ink.x1 - reach; dx <= px - n.ink.x0 + reach + 1; ++dx) {
+                // Its box alone puts it further than the best found.
+                const double bx = std::max({n.ink.x0 + dx - n.point.x, 0.0, n.point.x - (n.ink.x1 - 1 + dx)});
+                const double by = std::max({n.ink.y0 + dy - n.point.y, 0.0, n.point.y - (n.ink.y1 - 1 + dy)});
+                if (std::hypot(bx, by) > (best ? best->distance : within)) continue;
+                if (n.ink.y1 - 1 + dy >= quad_walk::area_bottom || n.ink.y0 + dy < 0 || n.ink.x0 + dx < 0) continue;
+                bool clear = true;
+                for (const auto& [y, span] : n.body) {
+                    const std::size_t row = static_cast<std::size_t>(y + dy - top) * columns;
+                    for (int x = span.first; x <= span.second && clear; ++x) clear = !near_stroke[row + (x + dx - left)];
+                    if (!clear) break;
+                }
+                double nearest = 1e9;
+                Spot at{};
+                for (const auto& [x, y] : pixels) {
+                    if (!clear) break;
+                    const int cx = x + dx - left, cy = y + dy - top;
+                    clear = !near_text[static_cast<std::size_t>(cy) * columns + cx];
+                    const double d = std::hypot(x + dx - n.point.x, y + dy - n.point.y);
+                    if (d < nearest) nearest = d, at = {static_cast<double>(x + dx), static_cast<double>(y + dy)};
+                }
+                // Its ink on the point hides it: a name stands beside its point.
+                if (!clear || nearest < label_rules::through_point || nearest > (best ? best->distance : within)) continue;
+                if (best && nearest >= best->distance) continue;
+                // Its middle nearer its point than any other too.
+                const Spot middle{(n.ink.x0 + n.ink.x1 - 1) / 2.0 + dx, (n.ink.y0 + n.ink.y1 - 1) / 2.0 + dy};
+                bool belongs = true;
+                for (Spot o : others)
+                    belongs = belongs && std::hypot(middle.x - n.point.x, middle.y - n.point.y) + 1 <=
+                                             std::hypot(middle.x - o.x, middle.y - o.y);
+                for (Spot o : others) {
+                    // Points together (under 21 px apart) are told apart by the middle alone.
+                    if (std::hypot(o.x - n.point.x, o.y - n.point.y) < points_together) continue;
+                    double to_other = 1e9;
+                    for (const auto& [x, y] : pixels) to_other = std::min(to_other, std::hypot(x + dx - o.x, y + dy - o.y));
+                    belongs = belongs && nearest + 1 <= to_other;
+                }
+                if (!belongs) continue;
+                if (on_its_side) {
+                    bool across = false;
+                    for (const Stroke& s : drawing_.strokes)
+                        across = across || (s.kind == Stroke::Kind::line && !s.passes_through(n.point) && crosses(n.point, at, s));
+                    if (across) continue;
+                }
+                // Texts side by side keep the wider gap.
+                label_rules::Ink moved;
+                for (const auto& [x, y] : pixels) moved.add(static_cast<std::size_t>(y + dy) * width_ + (x + dx), width_);
+                bool apart = true;
+                std::vector<const label_rules::Ink*> texts{&length};
+                for (const ShownName& m : names_)
+                    if (&m != &n && !names_away) texts.push_back(&m.ink);
+                for (const label_rules::Ink* other : texts) {
+                    if (other->empty() || !label_rules::side_by_side(moved, *other)) continue;
+                    std::size_t a = 0, b = 0;
+                    apart = apart && label_rules::ink_gap(moved, *other, width_, label_rules::beside_gap, a, b) >=
+                                         label_rules::beside_gap;
+                }
+                if (apart) best = Free{nearest, dx, dy};
+            }
+        return best;
+    }
+
+    // Why something runs into a name: the legible place it could have
+    // taken, on its side or across a line, or that there was none.
+    std::string free_anywhere(const ShownName& n) const {
+        if (const std::optional<Free> free = free_place(n, reach_further, false))
+            return "free " + free->said();
+        if (const std::optional<Free> free = free_place(n, reach_further, false, true))
+            return "none free within " + rounded(reach_further) + " px; " + free->said() +
+                   " were the other names away";
+        if (const std::optional<Free> free = free_place(n, 80, false))
+            return "none free within " + rounded(reach_further) + " px, the other names away or not; " + free->said();
+        return "none free within " + rounded(reach_further) + " px, the other names away or not";
+    }
+
+    // Why a name stands across a line from its point: the place on its
+    // side it could have taken, or that there was none within the
+    // furthest reach.
+    std::string free_on_its_side(const ShownName& n, double within) const {
+        if (const std::optional<Free> free = free_place(n, within, true))
+            return "free on its side " + free->said();
+        if (const std::optional<Free> free = free_place(n, within, true, true))
+            return "none free on its side within " + rounded(within) + " px; " + free->said() +
+                   " were the other names away";
+        return "none free on its side within " + rounded(within) + " px, the other names away or not";
+    }
+
+    bool holds(const Measure& m, const ShownName& n) const {
+        const auto at = m.at.find(place_);
+        if (at == m.at.end()) return false;
+        return std::any_of(at->second.begin(), at->second.end(), [&](const Case& c) { return c.name == n.name; });
+    }
+
+    // A name across a line, run into, touched or over 40 px out where a
+    // place on its point's side that reads on its own stood free nearer:
+    // within the furthest reach, or for a name only too far out, within 40 px.
+    void passed_over(const ShownName& n) {
+        // Across only lines its point lies on as drawn (within 5 px, which
+        // the line of sight lets by as the point's own): the name stands
+        // with the others of that line on its open side.
+        const auto here = out_.across_line.at.find(place_);
+        const bool across = here != out_.across_line.at.end() &&
+                            std::any_of(here->second.begin(), here->second.end(), [&](const Case& c) {
+                                return c.name == n.name && c.detail.find(" passes ") == std::string::npos;
+                            });
+        const bool run_into = holds(out_.line_across, n) || holds(out_.touched, n);
+        const bool far = holds(out_.far, n);
+        if (!across && !run_into && !far) return;
+        const double within = across || run_into ? reach_further : label_rules::figure_reach;
+        if (const std::optional<Free> free = free_place(n, within, true))
+            out_.passed_over.add(place_, {n.name, n.name, (across ? "across a line" : run_into ? "run into or touched" : "over 40 px") +
+                                                              std::string(", free on its side ") + free->said()});
+        else if (run_into)
+            // Across a line comes before run into.
+            if (const std::optional<Free> free = free_place(n, within, false))
+                out_.passed_over.add(place_, {n.name, n.name, "run into or touched, free across a line " + free->said()});
     }
 
     void far_out(const ShownName& n) {
@@ -558,7 +791,8 @@ int Measure::names() const {
 
 Counts Measures::counts() const {
     return {line_across.places(), across_line.places(),    halo_cuts.places(), touched.places(),
-            read_as_one.places(), o_on_diagonals.places(), far.places(),       angle_mark_under.places()};
+            read_as_one.places(), o_on_diagonals.places(), far.places(),       angle_mark_under.places(),
+            passed_over.places()};
 }
 
 Measures measure_every_place_of_a() {
@@ -624,6 +858,7 @@ const Row rows[] = {
     {"O on the diagonals", &Measures::o_on_diagonals, "names"},
     {"a name over 40 px from its point", &Measures::far, "names"},
     {"an angle mark under a name", &Measures::angle_mark_under, "names and marks"},
+    {"one of those above, with a legible place on the point's side free nearer", &Measures::passed_over, "names"},
 };
 
 }  // namespace

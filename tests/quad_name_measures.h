@@ -57,7 +57,14 @@
 // - far: a name's ink stands further than 40 px from its point, by its
 //   pixel nearest the point;
 // - angle_mark_under: an angle mark runs into a name: its unbroken ink
-//   shares a pixel with the name's body, shown there or cut by a halo.
+//   shares a pixel with the name's body, shown there or cut by a halo;
+// - passed_over: a name across a line, run into, touched or too far out
+//   where a place stood free nearer (nothing but
+//   its own lines within a pixel of its ink, other texts as far as their
+//   rule asks, nearer its point than any other, on its point's side of
+//   every other line), within 50 px, or within 40 for a name only too far
+//   out. A case of across_line says which: "free on its side 12.0 px out"
+//   or "none free on its side within 50.0 px".
 #pragma once
 
 #include <map>
@@ -97,11 +104,17 @@ struct Counts {
     int o_on_diagonals = 0;
     int far = 0;
     int angle_mark_under = 0;
+    int passed_over = 0;
 };
 
 struct Measures {
     int places_watched = 0;
     Measure line_across, across_line, halo_cuts, touched, read_as_one, o_on_diagonals, far, angle_mark_under;
+    // Names across a line, run into, touched or too far out where a
+    // legible place on their point's side stood free nearer (within 50 px,
+    // or 40 for a name only too far out), with the other names where they
+    // stand: the placer's own shortfalls, not the figure's.
+    Measure passed_over;
     // The names with a halo, at all places; those of them whose halo cuts a
     // line through their own point, and those whose halo cuts nothing else.
     int names_with_a_halo = 0, halos_on_own_lines = 0, halos_on_own_lines_only = 0;

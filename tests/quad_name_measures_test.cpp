@@ -7,9 +7,13 @@
 // point, an arc or an angle mark; no two names read as one; O never stands
 // on the diagonals. Where the figure crowds, a name stands against the lines
 // through its point (which break round it), then out of sight of it, then
-// up to 50 px out, then across a line from it; only where none of these
-// keeps off the other lines does one run into it. The bounds below are
-// those places, counted.
+// up to 50 px out, then across a line from it, beyond its point from where
+// it is printed too; then up to 62 px out on its point's side; only where
+// none of these keeps off the other lines does one run into it. Names of
+// points standing together (under 21 px apart: A pressed onto D with S
+// between them) are told apart by their middles, in the order the points
+// stand. The bounds below are those places, counted, and the few where a
+// free place on the point's side was passed over.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -33,9 +37,10 @@ struct Compromises {
     int touched;           // something of the figure touches it
     int far;               // it stands further than 40 px from its point
     int angle_mark_under;  // an angle mark runs into it
+    int passed_over;       // one of those, where a legible place on its point's side stood free nearer
 };
-constexpr Compromises lessons_fonts{11, 69, 13, 20, 3};
-constexpr Compromises fonts_elsewhere{13, 76, 15, 21, 5};
+constexpr Compromises lessons_fonts{4, 73, 6, 25, 1, 1};
+constexpr Compromises fonts_elsewhere{4, 80, 6, 29, 1, 5};
 
 TEST(QuadNames, NoHaloBreaksALineThatIsNotItsNamesAtAnyPlaceOfA) {
     const Measures measures = measure_every_place_of_a();
@@ -55,6 +60,7 @@ TEST(QuadNames, NoHaloBreaksALineThatIsNotItsNamesAtAnyPlaceOfA) {
     EXPECT_LE(counts.touched, most.touched);
     EXPECT_LE(counts.far, most.far);
     EXPECT_LE(counts.angle_mark_under, most.angle_mark_under);
+    EXPECT_LE(counts.passed_over, most.passed_over);
 }
 
 }  // namespace

@@ -43,8 +43,10 @@
 //   line from it where none is;
 // - names further than 40 px from their point: where no place within 40
 //   px keeps off the lines that are not the point's own, a name looks up to
-//   50 px out; names partly hidden by an angle mark, or nearer another
-//   point by their ink's nearest pixel: none.
+//   50 px out, and where none within 50 px is legible, up to 62 px out on
+//   its point's side; names partly hidden by an angle mark, or nearer another
+//   point by their ink's nearest pixel (but one standing with it, under 21
+//   px away, whose names only their middles tell apart): none.
 //
 // The second set of bounds is for the same walk with another Japanese
 // gothic and another serif face in place of the lessons' own
@@ -114,6 +116,12 @@ struct Band {
     int top, bottom;  // A.y of the first and the last row
     Bounds own_fonts, other_fonts;
 };
+
+// Points closer than this stand together: a name is taller than the gap
+// between them, so its ink stands as near the others as its own, and the
+// names read in the order the points stand, each nearer its own by its
+// middle, px.
+constexpr double points_together = 21;
 
 // A side's or a diagonal's pen covers at most this many px of a name's ink,
 // across the line: its middle line stays outside the ink.
@@ -283,6 +291,9 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
                 record_unreadable(m.str());
             }
             for (const Spot& other : names.others) {
+                // Points standing together (A pressed onto D with S between
+                // them) are told apart by the names' middles alone.
+                if (std::hypot(other.x - spot.x, other.y - spot.y) < points_together) continue;
                 double to_other = 1e9;
                 for (std::size_t at : ink.at)
                     to_other = std::min(to_other, std::hypot(at % w + 0.5 - other.x, at / w + 0.5 - other.y));
@@ -447,8 +458,8 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
 // first: a name stands where nothing touches it, in sight of its point,
 // short of room; failing that, against the lines through its point, which
 // break round it, then out of sight on its point's side of every line, then
-// further out, then across a line; only where none of these is, touching
-// the figure or on it.
+// further out, then across a line, then up to 62 px out on its point's
+// side; only where none of these is, touching the figure or on it.
 INSTANTIATE_TEST_SUITE_P(
     EveryPlaceOfA, QuadSimulationNames,
     ::testing::Values(
@@ -456,12 +467,12 @@ INSTANTIATE_TEST_SUITE_P(
              {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         Band{"rows_164_to_244", 164, 244, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
              {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        Band{"rows_264_to_344", 264, 344, {11, 3, 1, 3, 0, 2, 48, 1, 0, 1, 1, 0, 3, 1, 0},
-             {7, 3, 3, 3, 0, 2, 48, 7, 0, 2, 2, 0, 3, 7, 0}},
-        Band{"rows_364_to_464", 364, 464, {35, 3, 25, 3, 0, 5, 48, 8, 0, 29, 3, 0, 10, 8, 0},
-             {33, 3, 24, 3, 0, 5, 47, 9, 0, 34, 4, 0, 10, 8, 0}},
-        Band{"flat_rows_484_to_544", 484, 544, {75, 3, 52, 3, 0, 11, 49, 40, 0, 73, 9, 0, 11, 39, 0},
-             {77, 3, 49, 3, 0, 11, 50, 44, 0, 75, 9, 0, 11, 40, 0}}),
+        Band{"rows_264_to_344", 264, 344, {11, 2, 0, 0, 0, 3, 55, 1, 0, 0, 0, 0, 3, 1, 0},
+             {5, 2, 1, 2, 0, 4, 52, 7, 0, 0, 0, 0, 3, 7, 0}},
+        Band{"rows_364_to_464", 364, 464, {35, 3, 24, 3, 0, 6, 57, 9, 0, 27, 2, 0, 10, 9, 0},
+             {33, 3, 23, 3, 0, 7, 61, 10, 0, 31, 2, 0, 10, 9, 0}},
+        Band{"flat_rows_484_to_544", 484, 544, {72, 3, 49, 3, 0, 15, 57, 44, 0, 69, 4, 0, 11, 43, 0},
+             {74, 3, 48, 3, 0, 15, 55, 48, 0, 73, 4, 0, 11, 44, 0}}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });
 
 // The figures the page names: each name by its point as a reader looks for

@@ -76,6 +76,8 @@ class Looking {
 public:
     Looking(const Ground& ground, const Wish& wish, std::size_t split = static_cast<std::size_t>(-1))
         : ground_(ground), wish_(wish), split_(split) {}
+    // The ground's pieces before this: the figure's shared ground.
+    std::size_t split() const { return split_; }
     const LinesOfSight& lines(Test test) {
         std::optional<LinesOfSight>& made = lines_[static_cast<int>(test)];
         if (!made) {

@@ -88,9 +88,12 @@ bool nearest_part(Spot m, const Shape& own, const std::vector<Shape>& others, fl
 
 namespace names {
 
-Belongs point(Spot p, std::vector<Spot> others, float reach, float margin) {
+Belongs point(Spot p, std::vector<Spot> others, float reach, float margin, float together) {
     std::erase_if(others, [p](Spot o) { return distance(o, p) < 0.5f; });
     const std::vector<Spot> belongs_others = others;
+    // The points standing with it, told apart by the middle alone.
+    std::vector<Spot> apart = others;
+    std::erase_if(apart, [p, together](Spot o) { return distance(o, p) < together; });
     // Its middle nearer to p than to any other point, by the margin.
     auto by_middle = [p, others, margin](Spot m) {
         const float own = distance(m, p);
@@ -99,7 +102,7 @@ Belongs point(Spot p, std::vector<Spot> others, float reach, float margin) {
             if ((m.x - o.x) * (m.x - o.x) + (m.y - o.y) * (m.y - o.y) <= beyond2) return false;
         return true;
     };
-    auto test = [p, others = std::move(others), reach, margin, by_middle](const Ink& ink) {
+    auto test = [p, others = std::move(apart), reach, margin, by_middle](const Ink& ink) {
         // Its box further off than the reach: no pixel within it.
         const float bx = std::max({static_cast<float>(ink.x0) + 0.5f - p.x, 0.0f, p.x - static_cast<float>(ink.x1) - 0.5f});
         const float by = std::max({static_cast<float>(ink.y0) + 0.5f - p.y, 0.0f, p.y - static_cast<float>(ink.y1) - 0.5f});
@@ -119,7 +122,7 @@ Belongs point(Spot p, std::vector<Spot> others, float reach, float margin) {
     };
     Belongs belongs{std::move(test), sight_of_point(p)};
     belongs.near = p, belongs.reach = reach;
-    belongs.key = {1, p.x, p.y, reach, margin};
+    belongs.key = {1, p.x, p.y, reach, margin, together};
     for (Spot o : belongs_others) belongs.key.insert(belongs.key.end(), {o.x, o.y});
     belongs.by_middle = std::move(by_middle);
     belongs.middle_margin = [p, others = belongs_others, margin](Spot m) {

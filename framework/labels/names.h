@@ -57,8 +57,12 @@ struct Belongs {
 namespace names {
 // A point's name: within `reach` of point p, and nearer to p than to any of
 // the other named points (one on the same spot shares it) by `margin` px,
-// both by its middle and by its ink's nearest pixel; in sight of p.
-Belongs point(Spot p, std::vector<Spot> others, float reach = name_reach, float margin = 0);
+// both by its middle and by its ink's nearest pixel; in sight of p. Points
+// closer to p than `together` px stand with it (A pressed onto D with S
+// between them): a name is taller than the gap between them, so no ink
+// stands nearer one of them than the others, and their names read in the
+// order they stand. Of those, only its middle tells them apart.
+Belongs point(Spot p, std::vector<Spot> others, float reach = name_reach, float margin = 0, float together = 0);
 // A length or a ratio of the part a-b (with the dots of its arc, if any):
 // its middle nearer to it than to any of the other parts by `margin`, on
 // the given side of the line a-b (1 right of a->b on the screen, -1 left, 0

@@ -35,6 +35,13 @@ struct Wish {
     // Of the places each way offers, the best standing wins (standing.h).
     float graze = 0;
     Belongs further{};
+    // A point's name that finds no place within `reach` off every line but
+    // its own, nor touching the rest of the figure, looks again over this
+    // reach (none where it is no wider): the places beyond its point from
+    // where it would be printed; and there, where `furthest` is given, by
+    // that test of belonging in place of `further`.
+    int wider_reach = 0;
+    Belongs furthest{};
 };
 
 // Where a label went: the move from its wish, and how it keeps clear there.
@@ -62,7 +69,7 @@ struct Placed {
     // A point's name with a halo: its point, and the lines of the figure
     // through it, the only strokes the halo breaks.
     Spot halo_point{};
-    std::vector<DrawnLine> halo_lines;
+    std::vector<DrawnLine> halo_lines{};
     // A legible place in sight was there but for another text standing by
     // it: placed again together with that text's label, it may find one.
     bool texts_in_the_way = false;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <utility>
@@ -295,6 +296,11 @@ struct LabelRecall {
         Moves moves;
     };
     std::optional<OnOwnLines> on_own_lines;
+    // What it knows over its wish's wider reach (Wish::wider_reach), by its
+    // further test and by its furthest: asked of a point's name that finds
+    // no place within its reach, in every order its figure's labels are
+    // placed in. Kept while one layout of the figure is tried.
+    std::unique_ptr<LabelRecall> wider[2];
 
     // The maps of the whole ground for the wish's whole reach, made once.
     const LabelMaps& make(const Ground& ground, const Wish& wish);

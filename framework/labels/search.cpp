@@ -265,7 +265,7 @@ std::optional<Placed> nearest_legible_unseen(const Ground& ground, const Wish& w
 // room from the rest first; of places alike, the first in order. None
 // where none is.
 std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking& looking,
-                                        TextRooms& texts) {
+                                        TextRooms& texts, std::size_t from = 0) {
     const Spot point = wish.belongs.near;
     const std::shared_ptr<const BesideOwnLines> made = beside_own_lines(ground, point, wish.ink, wish.reach, wish.graze);
     const BesideOwnLines& beside = *made;
@@ -335,8 +335,38 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
             // Nothing betters a place in the first stage its own lines only touch.
             return !(stage == 0 && rank <= 4);
         },
-        &open, 0, true);
+        &open, from, true);
     return best;
+}
+
+// against_own_lines, and where it finds no place at all, the same over the
+// wish's wider reach: the places beyond its point from where it would be
+// printed. Where that finds none either and the wish has a furthest test,
+// the places that test allows further out, on the point's side of every
+// other line (across one, a name so far out reads as a point of it).
+// (Asked only then: a fresh look over the wider reach costs a search of
+// its own.)
+std::optional<Placed> against_own_lines_wider(const Ground& ground, const Wish& wish, LabelRecall& recall,
+                                              Looking& looking, TextRooms& texts) {
+    if (std::optional<Placed> found = against_own_lines(ground, wish, recall, looking, texts)) return found;
+    if (wish.wider_reach <= wish.reach) return std::nullopt;
+    Wish wider = wish;
+    wider.reach = wish.wider_reach;
+    auto look = [&](int k, std::size_t from) {
+        std::unique_ptr<LabelRecall>& known = recall.wider[k];
+        if (!known) known = std::make_unique<LabelRecall>();
+        known->layers = recall.layers;
+        Looking wider_looking(ground, wider, looking.split());
+        TextRooms wider_texts(ground, &wider.ink, wider.reach);
+        return against_own_lines(ground, wider, *known, wider_looking, wider_texts, from);
+    };
+    // By the same test, the moves within its reach found nothing.
+    if (std::optional<Placed> found = look(0, moves_within(wish.reach).size())) return found;
+    if (!wish.furthest) return std::nullopt;
+    wider.further = wish.furthest;
+    std::optional<Placed> out = look(1, 0);
+    if (out && across_a_line(ground, wish.belongs.near, out->ink, lines_on(ground, wish.belongs.near))) return std::nullopt;
+    return out;
 }
 
 // Where no belonging place keeps all its room and none is legible: of the
@@ -471,7 +501,7 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
         // A point's name against its own lines, a halo breaking them round
         // it, or off every other line.
         if (wish.belongs.reach >= 0)
-            if (std::optional<Placed> own = against_own_lines(ground, wish, known, *looking, texts)) return *own;
+            if (std::optional<Placed> own = against_own_lines_wider(ground, wish, known, *looking, texts)) return *own;
         if (!wish.belongs.sight.empty() && wish.belongs.reach >= 0)
             if (std::optional<Placed> unseen = nearest_legible_unseen(ground, wish, known, texts, legible_unseen_within))
                 return *unseen;

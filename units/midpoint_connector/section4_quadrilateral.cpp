@@ -154,6 +154,14 @@ constexpr FollowingName following_names[] = {{1, 2, 3, "A", 0}, {2, 3, 4, "B", 0
 // A name's ink within this many px of its point; hemmed in there, at most
 // this far out.
 constexpr float name_reach = labels::name_reach, farthest_reach = 50;
+// Where no place within farthest_reach keeps off every line but the
+// point's own, nor only touches the rest, a name looks this far out before
+// it stands on another line, px.
+constexpr float last_reach = 62;
+// Points closer than this stand together (A pressed onto D, with S between
+// them 10 px from each): their names are told apart by their middles and
+// read in the order the points stand, px.
+constexpr float points_together = 21;
 // How deep a side's or a diagonal's pen may reach into a name it grazes, px.
 constexpr float graze_depth = 2.5f;
 
@@ -302,10 +310,19 @@ std::vector<labels::Wish> names_to_place(const std::vector<const FollowingName*>
             if (o.x != at.x || o.y != at.y) others.push_back(o);
         labels::Wish wish;
         wish.ink = names_memory().text_ink(name_pen(*n), Text(n->text));
-        wish.belongs = labels::names::point(at, others, name_reach, 1);
-        wish.further = labels::names::point(at, others, farthest_reach, 1);
+        wish.belongs = labels::names::point(at, others, name_reach, 1, points_together);
+        wish.further = labels::names::point(at, others, farthest_reach, 1, points_together);
         wish.graze = graze_depth;
         wish.reach = 80;  // far enough for a place 60 px out
+        // Beyond its point from where it is printed: far enough for every
+        // place within last_reach of the point.
+        float farthest_pixel = 0;
+        for (const InkRun& run : wish.ink.runs)
+            for (int x : {run.x0, run.x1 - 1})
+                farthest_pixel = std::max(farthest_pixel, std::hypot(static_cast<float>(x) + 0.5f - at.x,
+                                                                     static_cast<float>(run.y) + 0.5f - at.y));
+        wish.furthest = labels::names::point(at, others, last_reach, 1, points_together);
+        wish.wider_reach = static_cast<int>(std::ceil(farthest_pixel + last_reach)) + 1;
         wishes.push_back(std::move(wish));
     }
     return wishes;
