@@ -589,18 +589,25 @@ private:
                 // Its ink on the point hides it: a name stands beside its point.
                 if (!clear || nearest < label_rules::through_point || nearest > (best ? best->distance : within)) continue;
                 if (best && nearest >= best->distance) continue;
-                // Its middle nearer its point than any other too.
-                const Spot middle{(n.ink.x0 + n.ink.x1 - 1) / 2.0 + dx, (n.ink.y0 + n.ink.y1 - 1) / 2.0 + dy};
+                // Nearer its point than any other by its ink and by its
+                // middle, as the placer reads it: a pixel's middle half a
+                // pixel right of and below its column and row.
+                auto from_ink = [&](Spot o) {
+                    double d = 1e9;
+                    for (const auto& [x, y] : pixels) d = std::min(d, std::hypot(x + dx + 0.5 - o.x, y + dy + 0.5 - o.y));
+                    return d;
+                };
+                const double own = from_ink(n.point);
+                const Spot middle{(n.ink.x0 + n.ink.x1) / 2.0 + dx, (n.ink.y0 + n.ink.y1) / 2.0 + dy};
                 bool belongs = true;
                 for (Spot o : others)
                     belongs = belongs && std::hypot(middle.x - n.point.x, middle.y - n.point.y) + 1 <=
                                              std::hypot(middle.x - o.x, middle.y - o.y);
                 for (Spot o : others) {
                     // Points together (under 21 px apart) are told apart by the middle alone.
+                    if (!belongs) break;
                     if (std::hypot(o.x - n.point.x, o.y - n.point.y) < points_together) continue;
-                    double to_other = 1e9;
-                    for (const auto& [x, y] : pixels) to_other = std::min(to_other, std::hypot(x + dx - o.x, y + dy - o.y));
-                    belongs = belongs && nearest + 1 <= to_other;
+                    belongs = own + 1 <= from_ink(o);
                 }
                 if (!belongs) continue;
                 if (on_its_side) {
@@ -671,7 +678,13 @@ private:
                                 return c.name == n.name && c.detail.find(" passes ") == std::string::npos;
                             });
         const bool run_into = holds(out_.line_across, n) || holds(out_.touched, n);
-        const bool far = holds(out_.far, n);
+        // Only too far out as the placer reads pixels (their middles half a
+        // pixel right of and below): over 40 px there too.
+        double from_middles = 1e9;
+        for (std::size_t at : n.ink.at)
+            from_middles = std::min(from_middles, std::hypot(static_cast<double>(at % width_) + 0.5 - n.point.x,
+                                                             static_cast<double>(at / width_) + 0.5 - n.point.y));
+        const bool far = holds(out_.far, n) && from_middles > label_rules::figure_reach;
         if (!across && !run_into && !far) return;
         const double within = across || run_into ? reach_further : label_rules::figure_reach;
         if (const std::optional<Free> free = free_place(n, within, true))

@@ -58,13 +58,20 @@
 //   pixel nearest the point;
 // - angle_mark_under: an angle mark runs into a name: its unbroken ink
 //   shares a pixel with the name's body, shown there or cut by a halo;
-// - passed_over: a name across a line, run into, touched or too far out
-//   where a place stood free nearer (nothing but
-//   its own lines within a pixel of its ink, other texts as far as their
-//   rule asks, nearer its point than any other, on its point's side of
-//   every other line), within 50 px, or within 40 for a name only too far
-//   out. A case of across_line says which: "free on its side 12.0 px out"
-//   or "none free on its side within 50.0 px".
+// - passed_over: where a name stands across a line, run into, touched or
+//   too far out, a place stood free nearer: nothing but its own lines
+//   within a pixel of its body, other texts as far as their rule asks,
+//   5 px or more off its point, nearer its point than any other by its ink
+//   and its middle (its middle alone for points within 21 px), on its
+//   point's side of every other line; within 50 px, or within 40 for a name
+//   only too far out. Belonging and "too far" are read as the placer reads
+//   them, a pixel's middle half a pixel right of and below its column and
+//   row. A name across only lines that pass within 5 px of its point (it
+//   lies on them as drawn, and stands with the others of that line on its
+//   open side) is not asked. Each case of across_line and line_across says
+//   where it could have stood: "free on its side 12.0 px out, moved (3,
+//   -9)", or "none free on its side within 50.0 px, the other names away or
+//   not".
 #pragma once
 
 #include <map>

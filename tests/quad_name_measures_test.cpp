@@ -39,8 +39,8 @@ struct Compromises {
     int angle_mark_under;  // an angle mark runs into it
     int passed_over;       // one of those, where a legible place on its point's side stood free nearer
 };
-constexpr Compromises lessons_fonts{4, 73, 6, 25, 1, 1};
-constexpr Compromises fonts_elsewhere{4, 80, 6, 29, 1, 5};
+constexpr Compromises lessons_fonts{4, 73, 6, 25, 1, 0};
+constexpr Compromises fonts_elsewhere{4, 80, 6, 29, 1, 0};
 
 TEST(QuadNames, NoHaloBreaksALineThatIsNotItsNamesAtAnyPlaceOfA) {
     const Measures measures = measure_every_place_of_a();
