@@ -61,6 +61,14 @@ bool side_by_side(const Ink& a, const Ink& b) {
     return shared > 0 && 2 * shared >= std::min(a.y1 - a.y0, b.y1 - b.y0);
 }
 
+TextsGap texts_gap(const Ink& a, const Ink& b, int width) {
+    TextsGap g;
+    g.need = side_by_side(a, b) ? beside_gap : text_gap;
+    std::size_t at_a = 0, at_b = 0;
+    g.gap = ink_gap(a, b, width, g.need, at_a, at_b);
+    return g;
+}
+
 void find_labels(Scene& scene) {
     for (ShownText& text : scene.texts) {
         if (!label_like(text.text)) continue;

@@ -111,6 +111,15 @@ std::optional<std::pair<int, int>> clearing_move(const Scene& scene, std::size_t
 // they share a pixel), looked for up to `limit`; the nearest pixels of both.
 int ink_gap(const Ink& a, const Ink& b, int width, int limit, std::size_t& at_a, std::size_t& at_b);
 
+// Two texts against the texts' rule: the blank px between their inks
+// (ink_gap, looked for up to what the rule asks) and what it asks of them,
+// beside_gap side by side on one line, text_gap otherwise.
+struct TextsGap {
+    int gap = 0, need = 0;
+    bool kept() const { return gap >= need; }
+};
+TextsGap texts_gap(const Ink& a, const Ink& b, int width);
+
 // ------------------------------------------------------------ what a label names
 // A straight stroke of the figure on the page, in px.
 struct Segment {

@@ -616,19 +616,16 @@ private:
                         across = across || (s.kind == Stroke::Kind::line && !s.passes_through(n.point) && crosses(n.point, at, s));
                     if (across) continue;
                 }
-                // Texts side by side keep the wider gap.
+                // The texts' rule in full of the other names and BC's
+                // length (texts side by side keep the wider gap).
                 label_rules::Ink moved;
                 for (const auto& [x, y] : pixels) moved.add(static_cast<std::size_t>(y + dy) * width_ + (x + dx), width_);
                 bool apart = true;
                 std::vector<const label_rules::Ink*> texts{&length};
                 for (const ShownName& m : names_)
                     if (&m != &n && !names_away) texts.push_back(&m.ink);
-                for (const label_rules::Ink* other : texts) {
-                    if (other->empty() || !label_rules::side_by_side(moved, *other)) continue;
-                    std::size_t a = 0, b = 0;
-                    apart = apart && label_rules::ink_gap(moved, *other, width_, label_rules::beside_gap, a, b) >=
-                                         label_rules::beside_gap;
-                }
+                for (const label_rules::Ink* other : texts)
+                    apart = apart && (other->empty() || label_rules::texts_gap(moved, *other, width_).kept());
                 if (apart) best = Free{nearest, dx, dy};
             }
         return best;
@@ -760,9 +757,7 @@ private:
                 const label_rules::Ink& x = names_[i].ink;
                 const label_rules::Ink& y = j < names_.size() ? names_[j].ink : length;
                 if (y.empty()) continue;
-                const int need = label_rules::side_by_side(x, y) ? label_rules::beside_gap : label_rules::text_gap;
-                std::size_t at_x = 0, at_y = 0;
-                const int gap = label_rules::ink_gap(x, y, width_, need, at_x, at_y);
+                const auto [gap, need] = label_rules::texts_gap(x, y, width_);
                 if (gap >= need) continue;
                 const std::string other = j < names_.size() ? names_[j].name : "BC's length";
                 out_.read_as_one.add(place_, {names_[i].name, names_[i].name + " and " + other,

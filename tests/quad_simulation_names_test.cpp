@@ -336,9 +336,7 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
                 const label_rules::Ink& x = names_shown[i].second;
                 const label_rules::Ink& y = j < names_shown.size() ? names_shown[j].second : length;
                 if (y.empty()) continue;
-                const int need = label_rules::side_by_side(x, y) ? label_rules::beside_gap : label_rules::text_gap;
-                std::size_t at_x = 0, at_y = 0;
-                const int gap = label_rules::ink_gap(x, y, w, need, at_x, at_y);
+                const auto [gap, need] = label_rules::texts_gap(x, y, w);
                 if (gap >= need) continue;
                 crowded_places.insert(place);
                 std::ostringstream m;

@@ -251,7 +251,7 @@ std::vector<float> wish_key(const Wish& wish) {
                       (!wish.furthest || !wish.furthest.key.empty());
     if (!told) return {};
     const Ink& ink = wish.ink;
-    std::vector<float> key{static_cast<float>(wish.reach), static_cast<float>(wish.wider_reach), wish.graze, static_cast<float>(ink.x0), static_cast<float>(ink.y0),
+    std::vector<float> key{static_cast<float>(wish.reach), wish.graze, static_cast<float>(ink.x0), static_cast<float>(ink.y0),
                            static_cast<float>(ink.x1), static_cast<float>(ink.y1), static_cast<float>(ink.runs.size())};
     for (const InkRun& r : ink.runs) key.insert(key.end(), {static_cast<float>(r.y), static_cast<float>(r.x0), static_cast<float>(r.x1)});
     for (const Belongs* names : {&wish.belongs, &wish.further, &wish.furthest}) {

@@ -35,12 +35,12 @@ struct Wish {
     // Of the places each way offers, the best standing wins (standing.h).
     float graze = 0;
     Belongs further{};
-    // A point's name that finds no place within `reach` off every line but
-    // its own, nor touching the rest of the figure, looks again over this
-    // reach (none where it is no wider): the places beyond its point from
-    // where it would be printed; and there, where `furthest` is given, by
-    // that test of belonging in place of `further`.
-    int wider_reach = 0;
+    // Where given, a point's name that finds no place within `reach` off
+    // every line but its own, nor touching the rest of the figure, looks
+    // again over every move that takes it within this test's reach of its
+    // point (the places beyond its point from where it would be printed):
+    // by `further`, then by this test, on its point's side of every other
+    // line.
     Belongs furthest{};
 };
 

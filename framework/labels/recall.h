@@ -296,8 +296,8 @@ struct LabelRecall {
         Moves moves;
     };
     std::optional<OnOwnLines> on_own_lines;
-    // What it knows over its wish's wider reach (Wish::wider_reach), by its
-    // further test and by its furthest: asked of a point's name that finds
+    // What it knows over the wider moves its wish's furthest test asks
+    // (Wish::furthest), by its further test and by its furthest: asked of a point's name that finds
     // no place within its reach, in every order its figure's labels are
     // placed in. Kept while one layout of the figure is tried.
     std::unique_ptr<LabelRecall> wider[2];

@@ -339,19 +339,27 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
     return best;
 }
 
-// against_own_lines, and where it finds no place at all, the same over the
-// wish's wider reach: the places beyond its point from where it would be
-// printed. Where that finds none either and the wish has a furthest test,
-// the places that test allows further out, on the point's side of every
-// other line (across one, a name so far out reads as a point of it).
-// (Asked only then: a fresh look over the wider reach costs a search of
-// its own.)
+// against_own_lines, and where it finds no place at all and the wish has a
+// furthest test, the same over every move that takes the name within that
+// test's reach of its point: the places beyond its point from where it
+// would be printed, by the wish's further test; then the places the
+// furthest test allows further out, on the point's side of every other line
+// (across one, a name so far out reads as a point of it). (Asked only then:
+// a look over the wider moves costs a search of its own.)
 std::optional<Placed> against_own_lines_wider(const Ground& ground, const Wish& wish, LabelRecall& recall,
                                               Looking& looking, TextRooms& texts) {
     if (std::optional<Placed> found = against_own_lines(ground, wish, recall, looking, texts)) return found;
-    if (wish.wider_reach <= wish.reach) return std::nullopt;
+    if (!wish.furthest) return std::nullopt;
+    // Its pixel farthest from the point, that reach further.
+    const Spot point = wish.belongs.near;
+    float farthest = 0;
+    for (const InkRun& run : wish.ink.runs)
+        for (int x : {run.x0, run.x1 - 1})
+            farthest = std::max(farthest, std::hypot(static_cast<float>(x) + 0.5f - point.x,
+                                                     static_cast<float>(run.y) + 0.5f - point.y));
     Wish wider = wish;
-    wider.reach = wish.wider_reach;
+    wider.reach = static_cast<int>(std::ceil(farthest + wish.furthest.reach)) + 1;
+    if (wider.reach <= wish.reach) return std::nullopt;
     auto look = [&](int k, std::size_t from) {
         std::unique_ptr<LabelRecall>& known = recall.wider[k];
         if (!known) known = std::make_unique<LabelRecall>();
@@ -362,7 +370,6 @@ std::optional<Placed> against_own_lines_wider(const Ground& ground, const Wish& 
     };
     // By the same test, the moves within its reach found nothing.
     if (std::optional<Placed> found = look(0, moves_within(wish.reach).size())) return found;
-    if (!wish.furthest) return std::nullopt;
     wider.further = wish.furthest;
     std::optional<Placed> out = look(1, 0);
     if (out && across_a_line(ground, wish.belongs.near, out->ink, lines_on(ground, wish.belongs.near))) return std::nullopt;

@@ -314,15 +314,7 @@ std::vector<labels::Wish> names_to_place(const std::vector<const FollowingName*>
         wish.further = labels::names::point(at, others, farthest_reach, 1, points_together);
         wish.graze = graze_depth;
         wish.reach = 80;  // far enough for a place 60 px out
-        // Beyond its point from where it is printed: far enough for every
-        // place within last_reach of the point.
-        float farthest_pixel = 0;
-        for (const InkRun& run : wish.ink.runs)
-            for (int x : {run.x0, run.x1 - 1})
-                farthest_pixel = std::max(farthest_pixel, std::hypot(static_cast<float>(x) + 0.5f - at.x,
-                                                                     static_cast<float>(run.y) + 0.5f - at.y));
         wish.furthest = labels::names::point(at, others, last_reach, 1, points_together);
-        wish.wider_reach = static_cast<int>(std::ceil(farthest_pixel + last_reach)) + 1;
         wishes.push_back(std::move(wish));
     }
     return wishes;
