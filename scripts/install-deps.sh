@@ -13,10 +13,13 @@ set -euo pipefail
 
 # Building and running: the compiler and CMake, the SDL2, Cairo, fontconfig
 # and FreeType headers the programs build against, and the two fonts every
-# page is drawn in.
+# page is drawn in. Each name is a real package on Debian 12 and Debian 13
+# alike: a name that another package only provides (libfreetype6-dev on
+# Debian 13) is never "installed" to dpkg, so it would be asked of apt at
+# every call.
 run_packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libcairo2-dev libfontconfig1-dev libfreetype6-dev
+  libsdl2-dev libcairo2-dev libfontconfig-dev libfreetype-dev
   fonts-ipafont-gothic fonts-liberation
 )
 # Making the package: dpkg-shlibdeps names the libraries the programs link,
@@ -27,13 +30,15 @@ package_packages=(dpkg-dev file)
 # an X client for the real-window tests; checking the package's menu entries
 # and icon; two input methods with Mozc on a session bus for the typing test;
 # another Japanese gothic and another serif face, put in place of the
-# lessons' own to check the labels placed while a figure is drawn.
+# lessons' own to check the labels placed while a figure is drawn;
+# debootstrap, for the Debian 13 root of scripts/test-debian13.sh.
 test_packages=(
   libgtest-dev googletest libbenchmark-dev ccache ninja-build
   xvfb xauth libx11-dev xdotool
   desktop-file-utils libxml2-utils
   ibus ibus-mozc fcitx5 fcitx5-mozc dbus-daemon dbus-bin
   fonts-vlgothic fonts-dejavu-core
+  debootstrap
 )
 
 usage() {
@@ -57,10 +62,24 @@ if $list_only; then
   exit 0
 fi
 
+# missing: the packages not installed yet (apt is asked nothing when there
+# are none, so a machine that has everything needs no network).
 missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
+find_missing() {
+  missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+}
+find_missing
+[ ${#missing[@]} -gt 0 ] || exit 0
+
+# Scripts that build side by side (scripts/test.sh) each come here: one
+# installs at a time, and the next looks again once it may go on, so that
+# apt never runs twice at once and never fails on the other's lock.
+exec 9>"${TMPDIR:-/tmp}/similar-figures-install-deps.lock"
+flock 9
+find_missing
 if [ ${#missing[@]} -gt 0 ]; then
   apt-get update
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

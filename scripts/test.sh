@@ -7,6 +7,8 @@
 # from build/, then the suite again on the sanitizer build, which adds the
 # random key storms through every program. At the end it prints how long
 # each phase took.
+# LESSON_SANITIZER_PASS=0 leaves the sanitizer build and its pass out
+# (scripts/test-debian13.sh says when that serves).
 #
 # The sanitizer pass is there to find memory and undefined-behaviour faults,
 # so it runs every test that drives the code along a path of its own: every
@@ -69,7 +71,7 @@ fi
 # build/ and build-programs/ find each other's objects.
 if command -v ccache >/dev/null; then
   export CMAKE_CXX_COMPILER_LAUNCHER=ccache
-  export CCACHE_DIR=$PWD/build-cache CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
+  export CCACHE_DIR=${CCACHE_DIR:-$PWD/build-cache} CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=1
 fi
 
 # Debug information as line tables only: what the sanitizers' stack traces
@@ -89,16 +91,19 @@ sanitizer_flags=(-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DLESSON_UN
 # keeps every core busy on its own (large files and links at the end), and
 # together they take little longer than the longer one. The sanitizer
 # build's output goes to its log, shown where it fails.
-mkdir -p build-asan
-bash scripts/build.sh build-asan -DLESSON_SANITIZE=ON -DBUILD_TESTING=ON "${sanitizer_flags[@]}" \
-  > build-asan/build.log 2>&1 &
-asan_build=$!
-trap 'kill "$asan_build" 2>/dev/null || true; report' EXIT
+sanitizer_pass=${LESSON_SANITIZER_PASS:-1}
+if [ "$sanitizer_pass" != 0 ]; then
+  mkdir -p build-asan
+  bash scripts/build.sh build-asan -DLESSON_SANITIZE=ON -DBUILD_TESTING=ON "${sanitizer_flags[@]}" \
+    > build-asan/build.log 2>&1 &
+  asan_build=$!
+  trap 'kill "$asan_build" 2>/dev/null || true; report' EXIT
+fi
 
 # BUILD_TESTING is named, not left to the cache: scripts/package.sh may have
 # configured build/ first, without the tests.
 bash scripts/build.sh build -DBUILD_TESTING=ON "${line_tables[@]}"
-if ! wait "$asan_build"; then
+if [ "$sanitizer_pass" != 0 ] && ! wait "$asan_build"; then
   tail -n 100 build-asan/build.log
   echo "the sanitizer build failed (build-asan/build.log)"
   exit 1
@@ -118,6 +123,8 @@ phase "programs-only build"
 bash scripts/package.sh build
 bash tests/installed_package.sh build/package/*.deb build/bin/lesson-headless
 phase "package"
+
+[ "$sanitizer_pass" != 0 ] || exit 0
 
 # What the header says the sanitizer pass leaves out.
 sanitizer_leaves_out=':(Table/MovedLabels|EveryPlaceOfA/QuadSimulationNames)\.|^drawing_shortcuts_test:(Dots|Glyphs|Erasing)\.EveryStep'

@@ -240,7 +240,10 @@ void check_sign(const SignCase& c, const HeadlessRun& run, const std::string& wh
         const double top = over ? band.top : bar.bottom, bottom = over ? bar.top : band.bottom;
         const Ink digit = testing::ink_in(0, digit_pen, top, letter_pen, bottom);
         const Ink letter = testing::ink_in(0, letter_pen, top, pen, bottom);
-        const Ink prime = testing::ink_in(0, pen - 1, top, pen + 12, bottom);
+        // The prime's own marks: a letter set a pixel further right (Cairo
+        // 1.18 places glyphs at quarter pixels) reaches with its bowl into
+        // the prime's columns, and that ink is the letter's.
+        const Ink prime = testing::ink_of_marks_from(0, pen - 1, letter_pen, top, pen + 12, bottom);
         const Ink next = testing::ink_in(0, pen + 12, top, pen + 44, bottom);
         ASSERT_TRUE(digit.pixels && letter.pixels && prime.pixels && next.pixels) << what;
         EXPECT_LE(prime.height(), 0.5 * digit.height()) << what << ": the prime as large as in lesson text";

@@ -364,23 +364,28 @@ Ink ink_in(int colour, double left, double top, double right, double bottom) {
     return ink;
 }
 
-int ink_marks(int colour, double left, double top, double right, double bottom) {
+namespace {
+
+// Each mark (pixels of one colour touching one another, corners included)
+// inside a logical rectangle, handed to `mark` as its device pixels.
+template <typename Mark>
+void for_each_mark(int colour, double left, double top, double right, double bottom, Mark mark) {
     const auto [x0, y0, x1, y1] = device_rect(left, top, right, bottom);
-    if (x1 <= x0 || y1 <= y0) return 0;
+    if (x1 <= x0 || y1 <= y0) return;
     const int w = x1 - x0, h = y1 - y0;
     std::vector<char> seen(static_cast<std::size_t>(w) * h, 0);
     auto at = [&](int x, int y) -> char& { return seen[static_cast<std::size_t>(y - y0) * w + (x - x0)]; };
-    int marks = 0;
-    std::vector<std::pair<int, int>> todo;
+    std::vector<std::pair<int, int>> todo, pixels;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             if (at(x, y) || device_colour(x, y) != colour) continue;
-            ++marks;
             at(x, y) = 1;
             todo.push_back({x, y});
+            pixels.clear();
             while (!todo.empty()) {
                 auto [px, py] = todo.back();
                 todo.pop_back();
+                pixels.push_back({px, py});
                 for (int ny = std::max(y0, py - 1); ny <= std::min(y1 - 1, py + 1); ++ny)
                     for (int nx = std::max(x0, px - 1); nx <= std::min(x1 - 1, px + 1); ++nx)
                         if (!at(nx, ny) && device_colour(nx, ny) == colour) {
@@ -388,8 +393,40 @@ int ink_marks(int colour, double left, double top, double right, double bottom) 
                             todo.push_back({nx, ny});
                         }
             }
+            mark(pixels);
         }
+}
+
+}  // namespace
+
+int ink_marks(int colour, double left, double top, double right, double bottom) {
+    int marks = 0;
+    for_each_mark(colour, left, top, right, bottom, [&](const auto&) { ++marks; });
     return marks;
+}
+
+Ink ink_of_marks_from(int colour, double from, double left, double top, double right, double bottom) {
+    const int s = platform_detail::surface_scale();
+    Ink ink;
+    int ax = 1 << 30, ay = 1 << 30, bx = -(1 << 30), by = -(1 << 30);
+    for_each_mark(colour, left, top, right, bottom, [&](const std::vector<std::pair<int, int>>& pixels) {
+        int leftmost = 1 << 30;
+        for (auto [x, y] : pixels) leftmost = std::min(leftmost, x);
+        if (leftmost < from * s) return;
+        for (auto [x, y] : pixels) {
+            ++ink.pixels;
+            ax = std::min(ax, x);
+            ay = std::min(ay, y);
+            bx = std::max(bx, x + 1);
+            by = std::max(by, y + 1);
+        }
+    });
+    if (ink.pixels == 0) return ink;
+    ink.left = static_cast<double>(ax) / s;
+    ink.top = static_cast<double>(ay) / s;
+    ink.right = static_cast<double>(bx) / s;
+    ink.bottom = static_cast<double>(by) / s;
+    return ink;
 }
 
 PageWalk::PageWalk(std::string program, int scale) : program_(std::move(program)), scale_(scale) {}

@@ -195,5 +195,9 @@ private:
 // How many separate marks (pieces of ink of that colour that touch nowhere,
 // not even at a corner) lie inside a logical rectangle.
 int ink_marks(int colour, double left, double top, double right, double bottom);
+// The ink of the marks inside a logical rectangle that begin at or right of
+// the column `from`: a glyph's own ink where the glyph before it reaches
+// into its box (a letter's bowl under its prime).
+Ink ink_of_marks_from(int colour, double from, double left, double top, double right, double bottom);
 
 }  // namespace lesson::testing

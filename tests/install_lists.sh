@@ -28,6 +28,7 @@ test_only=(
   "libxml2-utils|the check of the package's icon"
   "fonts-vlgothic|a second Japanese gothic face, put in place of the lessons' own in the other-fonts tests"
   "fonts-dejavu-core|a second serif face, for the same tests"
+  "debootstrap|the maker of the Debian 13 root the suite runs in a second time"
 )
 
 failures=0
