@@ -472,23 +472,10 @@ private:
                 break;
             }
             break;
-        case SDL_TEXTINPUT:
         case SDL_KEYDOWN:
-            for (int code : key_codes_of(event, printable_keys_)) keys_.push_back(code);
-            break;
-        case SDL_TEXTEDITING:
-            // Only an input method sends these (an empty one as it takes the
-            // window's focus). The lessons read single keys and never
-            // composed text, and one in kana mode would hold every digit back
-            // until Enter: text input is switched off for good, so from now on
-            // the input method sees no key and opens nothing over the page,
-            // and printable keys come from their key presses. A key it already
-            // held back counts as the composition shows it.
-            for (int code : key_codes_of(event, printable_keys_)) keys_.push_back(code);
-            if (printable_keys_ == PrintableKeys::text) {
-                SDL_StopTextInput();
-                printable_keys_ = PrintableKeys::key_presses;
-            }
+            // Text input is off (see stop_text_input): every key, printable
+            // or not, comes from its key press.
+            for (int code : key_codes_of(event, PrintableKeys::key_presses)) keys_.push_back(code);
             break;
         default:
             break;
@@ -508,7 +495,6 @@ private:
     PixelRect target_;           // where the picture lies in the window
     PictureScaler scaler_;
     std::deque<int> keys_;
-    PrintableKeys printable_keys_ = PrintableKeys::text;  // until an input method shows itself
     std::vector<std::uint32_t> scratch_;  // window pixels computed afresh, before comparing
     std::vector<unsigned char> covered_;  // the tiles a step's drawn places cover whole (show)
     std::vector<std::uint32_t> flat_row_;  // a row of one colour, for flat places
@@ -708,6 +694,17 @@ std::string drivers_for_a_screen() {
     return list;
 }
 
+// SDL starts with text input on, and while it is on SDL hands every key to
+// the desktop's input method first (IBus or Fcitx, through D-Bus or XIM). The
+// lessons read single keys and never composed text, and an input method in
+// kana mode would hold each digit back in a composition until Enter, or take
+// the arrow keys for its candidate window; nor does every input method say
+// that it is there before the first key (Fcitx 5.1 opens no composition on
+// taking the window's focus). So text input is off from the start: the input
+// method may take the window's focus but is given no key, and printable keys,
+// full-width ones included, come from their key presses.
+void stop_text_input() { SDL_StopTextInput(); }
+
 int no_display() {
     std::fprintf(stderr,
                  "%s: no display to open a window on (start it from a desktop session, or set "
@@ -773,8 +770,7 @@ int run_in_window(void (*entry)(), const char* window_title) {
         create_surface_for(width, height);
     }
     keep_page_drawing(true);
-    // Printable keys arrive as text until an input method shows itself.
-    SDL_StartTextInput();
+    stop_text_input();
     faces.join();
 
     auto owned = std::make_unique<WindowBackend>(window);
@@ -810,6 +806,7 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
         return result;
     }
     result.opened = true;
+    stop_text_input();
     {
         std::jthread pages = prepare_buffer(SDL_GetWindowSurface(window));
         create_surface_for(script.width, script.height);

@@ -34,7 +34,7 @@ package_packages=(dpkg-dev file)
 # debootstrap, for the Debian 13 root of scripts/test-debian13.sh.
 test_packages=(
   libgtest-dev googletest libbenchmark-dev ccache ninja-build
-  xvfb xauth libx11-dev xdotool
+  xvfb xauth libx11-dev xdotool x11-xserver-utils
   desktop-file-utils libxml2-utils
   ibus ibus-mozc fcitx5 fcitx5-mozc dbus-daemon dbus-bin
   fonts-vlgothic fonts-dejavu-core

@@ -19,6 +19,7 @@ test_only=(
   "xvfb|a virtual X server"
   "xauth|the virtual X server's keys"
   "xdotool|keys typed on an X server"
+  "x11-xserver-utils|the X server's keyboard layout changed for a test (xmodmap)"
   "libx11-dev|the X11 headers of the tests' X client"
   "ibus*|an input method, whose autostart entries change the desktop's input sources"
   "fcitx*|a second input method framework beside the desktop's own"

@@ -3,9 +3,9 @@
 # server's keyboard (xdotool), as a learner types them.
 #
 #   window_typing.sh plain PROGRAMS WINDOW_CLIENT
-#     A full-width "２" (xdotool types it as an input method's commit
-#     arrives) and Enter open item 2 of the main menu, as "2" and Enter do,
-#     and so do the keypad's 2 and Enter with Num Lock on.
+#     A key that types a full-width "２" and Enter open item 2 of the main
+#     menu, as "2" and Enter do, and so do the keypad's 2 and Enter with Num
+#     Lock on.
 #   window_typing.sh ibus|fcitx PROGRAMS WINDOW_CLIENT
 #     With an input method running and switched to kana mode (IBus or Fcitx 5,
 #     each with Mozc), digits, Enter and any key do what they do without it:
@@ -17,7 +17,7 @@
 # bar of choices, section 1, page 1 waits for a key; Mondrec: section 1,
 # page 1 moves a triangle's apex with the arrow keys), WINDOW_CLIENT the
 # tests' tiny X client. Starts its own Xvfb (and for the input method its own
-# session bus and home) and stops them afterwards. Exits 77 (skipped) without Xvfb or xdotool, or without the
+# session bus and home) and stops them afterwards. Exits 77 (skipped) without Xvfb, xdotool or xmodmap, or without the
 # input method and its Mozc. Mozc will not run as root, so run as root an
 # input method's check runs as the user nobody.
 set -uo pipefail
@@ -34,7 +34,7 @@ mode=$1
 programs=$2
 client=$3
 
-for tool in Xvfb xdotool; do
+for tool in Xvfb xdotool xmodmap; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
     exit 77
@@ -298,12 +298,19 @@ item_2=$(settled_pictures "$shown")
 stop_program
 
 if [ "$mode" = plain ]; then
-  # xdotool binds "２" to a spare key only while it types it: the delay gives
-  # a busy program time to look the key up before the binding is taken back.
-  check_keys 'full-width "２" and Enter open item 2' hestira "$item_2" "$hestira_menu" \
-    "type --delay 800 ２" "key Return"
+  # The keys are pressed by their key codes, as a keyboard sends them: named
+  # by what they type, xdotool would press Num Lock again itself before the
+  # keypad's 2, or bind "２" to a spare key that no keyboard has.
+  code_of() { xmodmap -pke | awk -v sym="$1" '{ for (i = 4; i <= NF; ++i) if ($i == sym) { print $2; exit } }'; }
+  two=$(code_of 2) keypad_two=$(code_of KP_2) keypad_enter=$(code_of KP_Enter)
+  # A layout whose 2 key types a full-width "２", as a Japanese layout in
+  # full-width mode does; the layout is put back afterwards.
+  xmodmap -e "keycode $two = UFF12 UFF12"
+  check_keys 'a 2 key that types a full-width "２", and Enter, open item 2' hestira "$item_2" "$hestira_menu" \
+    "key $two" "key Return"
+  xmodmap -e "keycode $two = 2 at"
   check_keys "the keypad's 2 and Enter with Num Lock open item 2" hestira "$item_2" "$hestira_menu" \
-    "key Num_Lock" "key KP_2 KP_Enter" "key Num_Lock"
+    "key Num_Lock" "key $keypad_two $keypad_enter" "key Num_Lock"
 else
   # What a letter does at section 1, page 1's step pause.
   start_program hestira "$hestira_menu"
