@@ -475,7 +475,7 @@ private:
         case SDL_KEYDOWN:
             // Text input is off (see stop_text_input): every key, printable
             // or not, comes from its key press.
-            for (int code : key_codes_of(event, PrintableKeys::key_presses)) keys_.push_back(code);
+            for (int code : key_codes_of(event)) keys_.push_back(code);
             break;
         default:
             break;

@@ -8,27 +8,6 @@ namespace {
 
 constexpr int no_code = -1;
 
-// The characters of SDL's UTF-8 text; a malformed byte is skipped.
-std::vector<char32_t> characters_of(const char* utf8) {
-    std::vector<char32_t> out;
-    const auto* p = reinterpret_cast<const unsigned char*>(utf8);
-    while (*p) {
-        const unsigned char lead = *p;
-        const int trail = lead < 0x80            ? 0
-                          : (lead & 0xE0) == 0xC0 ? 1
-                          : (lead & 0xF0) == 0xE0 ? 2
-                          : (lead & 0xF8) == 0xF0 ? 3
-                                                  : -1;
-        ++p;
-        if (trail < 0) continue;
-        char32_t c = trail == 0 ? lead : lead & (0x3F >> trail);
-        int i = 0;
-        for (; i < trail && (*p & 0xC0) == 0x80; ++i, ++p) c = (c << 6) | (*p & 0x3F);
-        if (i == trail) out.push_back(c);
-    }
-    return out;
-}
-
 // Keys that change what other keys do, switch the input method, or work the
 // computer rather than the lesson (sound, media, brightness): pressed alone,
 // they say nothing to a page that waits for a key.
@@ -111,7 +90,7 @@ int character_of_key_down(const SDL_Keysym& key) {
     return key_codes::other;
 }
 
-int code_of_key_down(const SDL_Keysym& key, PrintableKeys from) {
+int code_of_key_down(const SDL_Keysym& key) {
     using namespace key_codes;
     switch (key.sym) {
     case SDLK_RETURN:
@@ -165,17 +144,14 @@ int code_of_key_down(const SDL_Keysym& key, PrintableKeys from) {
             break;
         }
     }
-    // A key that types a printable character: with text input on its text
-    // carries it. So does a key that types a full-width character (a layout
-    // or an on-screen keyboard may have such keys).
-    const bool typed_as_text = from == PrintableKeys::text;
-    if (key.sym >= 0x20 && key.sym < 0x7F) return typed_as_text ? no_code : character_of_key_down(key);
+    // A key that types a printable character, or a full-width one (a layout
+    // or an on-screen keyboard may have such keys), types it.
+    if (key.sym >= 0x20 && key.sym < 0x7F) return character_of_key_down(key);
     if (key.sym > 0x7F && key.sym < SDLK_SCANCODE_MASK) {
-        if (int c = lesson_character(static_cast<char32_t>(key.sym)); c >= 0)
-            return typed_as_text ? no_code : c;
+        if (int c = lesson_character(static_cast<char32_t>(key.sym)); c >= 0) return c;
     }
     if (key.sym == SDLK_UNKNOWN || silent(key.scancode)) return no_code;
-    if (int c = keypad_character(key.sym); c >= 0) return typed_as_text ? no_code : c;
+    if (int c = keypad_character(key.sym); c >= 0) return c;
     switch (key.sym) {
     case SDLK_TAB:
     case SDLK_KP_TAB:
@@ -210,26 +186,10 @@ int lesson_character(char32_t c) {
     return -1;
 }
 
-std::vector<int> key_codes_of(const SDL_Event& event, PrintableKeys from) {
-    std::vector<int> codes;
-    if (event.type == SDL_TEXTINPUT && from == PrintableKeys::text) {
-        // Printable keys as typed or committed: digits, signs and letters,
-        // the keypad's included, and their full-width forms. Other
-        // characters beyond ASCII are not keys of the lessons.
-        for (char32_t c : characters_of(event.text.text))
-            if (int code = lesson_character(c); code >= 0) codes.push_back(code);
-    } else if (event.type == SDL_TEXTEDITING && from == PrintableKeys::text) {
-        // An input method held keys back in a composition ("２", "あ"): each
-        // was a key the learner pressed, so each counts, a kana as a key no
-        // lesson reads.
-        for (char32_t c : characters_of(event.edit.text)) {
-            const int code = lesson_character(c);
-            codes.push_back(code >= 0 ? code : key_codes::other);
-        }
-    } else if (event.type == SDL_KEYDOWN) {
-        if (int code = code_of_key_down(event.key.keysym, from); code != no_code) codes.push_back(code);
-    }
-    return codes;
+std::vector<int> key_codes_of(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN) return {};
+    if (int code = code_of_key_down(event.key.keysym); code != no_code) return {code};
+    return {};
 }
 
 }  // namespace lesson::platform_detail

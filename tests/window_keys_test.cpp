@@ -1,8 +1,8 @@
 // The window's keyboard: the key codes each SDL key event gives RT_KEY.
-// Printable keys come once, as the text they type or, once an input method
-// has been switched out of the window, from their key presses; full-width
-// forms read as their ASCII characters; every other key a page can wait on
-// has a code; lone modifier and input-switch keys say nothing.
+// With text input off every key comes once, from its key press: printable
+// keys as the characters they type, full-width forms as their ASCII
+// characters; every other key a page can wait on has a code; lone modifier
+// and input-switch keys, and text, say nothing.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -61,29 +61,32 @@ TEST(WindowKeys, EachEventGivesItsCodes) {
         {"down", key_down(SDLK_DOWN, SDL_SCANCODE_DOWN, 0), {31}},
         {"keypad 6 without Num Lock is right", key_down(SDLK_KP_6, SDL_SCANCODE_KP_6, 0), {28}},
         {"keypad 5 without Num Lock clears", key_down(SDLK_KP_5, SDL_SCANCODE_KP_5, 0), {12}},
-        // printable keys: once, from their text
-        {"digit text", text_input("7"), {'7'}},
-        {"digit key down", key_down(SDLK_7, SDL_SCANCODE_7, 0), {}},
-        {"letter key down", key_down(SDLK_a, SDL_SCANCODE_A, KMOD_SHIFT), {}},
-        {"space key down", key_down(SDLK_SPACE, SDL_SCANCODE_SPACE, 0), {}},
-        {"keypad 7 with Num Lock types 7", key_down(SDLK_KP_7, SDL_SCANCODE_KP_7, num_lock), {}},
-        {"keypad plus types +", key_down(SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS, 0), {}},
-        {"keypad divide types /", key_down(SDLK_KP_DIVIDE, SDL_SCANCODE_KP_DIVIDE, num_lock), {}},
-        {"keypad operators' text", text_input("+*/-"), {'+', '*', '/', '-'}},
-        {"text beyond ASCII", text_input("あé"), {}},
-        // full-width forms, as an input method in kana mode commits them
-        {"full-width digit", text_input("２"), {'2'}},
-        {"full-width number signs", text_input("－．／"), {'-', '.', '/'}},
-        {"full-width letters and the ends of the range", text_input("Ａｚ！～"), {'A', 'z', '!', '~'}},
-        {"full-width space", text_input("　"), {' '}},
-        {"a commit of digit and kana", text_input("２あ"), {'2'}},
-        {"a cut-off character says nothing", text_input("\xEF\xBC"), {}},
-        {"a stray byte is skipped", text_input("\xFF" "2"), {'2'}},
-        {"a key that types a full-width digit, typed as text", key_down(0xFF12, SDL_SCANCODE_2, 0), {}},
-        // a composition an input method held back before the window switched it off
-        {"composed digit", text_editing("２"), {'2'}},
-        {"composed kana is a key", text_editing("あ"), {26}},
-        {"the empty composition of an input method taking the focus", text_editing(""), {}},
+        // printable keys, once, from their key presses
+        {"digit", key_down(SDLK_7, SDL_SCANCODE_7, 0), {'7'}},
+        {"number signs", key_down(SDLK_MINUS, SDL_SCANCODE_MINUS, 0), {'-'}},
+        {"slash", key_down(SDLK_SLASH, SDL_SCANCODE_SLASH, 0), {'/'}},
+        {"space", key_down(SDLK_SPACE, SDL_SCANCODE_SPACE, 0), {' '}},
+        {"letter", key_down(SDLK_x, SDL_SCANCODE_X, 0), {'x'}},
+        {"Shift+letter", key_down(SDLK_x, SDL_SCANCODE_X, KMOD_LSHIFT), {'X'}},
+        {"letter with Caps Lock", key_down(SDLK_x, SDL_SCANCODE_X, KMOD_CAPS), {'X'}},
+        {"Shift+letter with Caps Lock", key_down(SDLK_x, SDL_SCANCODE_X, KMOD_CAPS | KMOD_RSHIFT), {'x'}},
+        {"Shift+digit stays the digit (French layout)", key_down(SDLK_1, SDL_SCANCODE_1, KMOD_LSHIFT), {'1'}},
+        {"Shift+sign, which only the layout knows", key_down(SDLK_MINUS, SDL_SCANCODE_MINUS, KMOD_LSHIFT), {26}},
+        {"Ctrl+letter is the desktop's", key_down(SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL), {}},
+        {"Alt+digit is the desktop's", key_down(SDLK_2, SDL_SCANCODE_2, KMOD_LALT), {}},
+        {"keypad 7 with Num Lock", key_down(SDLK_KP_7, SDL_SCANCODE_KP_7, num_lock), {'7'}},
+        {"keypad 0 with Num Lock", key_down(SDLK_KP_0, SDL_SCANCODE_KP_0, num_lock), {'0'}},
+        {"keypad point with Num Lock", key_down(SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD, num_lock), {'.'}},
+        {"keypad divide", key_down(SDLK_KP_DIVIDE, SDL_SCANCODE_KP_DIVIDE, 0), {'/'}},
+        {"keypad plus", key_down(SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS, 0), {'+'}},
+        {"keypad minus", key_down(SDLK_KP_MINUS, SDL_SCANCODE_KP_MINUS, num_lock), {'-'}},
+        {"a key that types a full-width digit", key_down(0xFF12, SDL_SCANCODE_2, 0), {'2'}},
+        {"a key that types a full-width letter", key_down(0xFF21, SDL_SCANCODE_A, 0), {'A'}},
+        // text says nothing: the window never turns text input on, and a key
+        // whose text came as well would be typed twice
+        {"text", text_input("7"), {}},
+        {"a full-width commit", text_input("２"), {}},
+        {"a composition", text_editing("２"), {}},
         // keys no lesson names: a code each
         {"Esc", key_down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0), {27}},
         {"Tab", key_down(SDLK_TAB, SDL_SCANCODE_TAB, 0), {9}},
@@ -130,49 +133,6 @@ TEST(WindowKeys, EachEventGivesItsCodes) {
          }(), {}},
     };
     for (const KeyCase& c : cases) EXPECT_EQ(key_codes_of(c.event), c.codes) << c.name;
-}
-
-// Once an input method has shown itself the window switches text input off,
-// and printable keys come from their key presses; text still on its way
-// would type them twice.
-TEST(WindowKeys, WithTextInputOffPrintableKeysComeFromTheirPresses) {
-    const KeyCase cases[] = {
-        {"digit", key_down(SDLK_2, SDL_SCANCODE_2, 0), {'2'}},
-        {"number signs", key_down(SDLK_MINUS, SDL_SCANCODE_MINUS, 0), {'-'}},
-        {"slash", key_down(SDLK_SLASH, SDL_SCANCODE_SLASH, 0), {'/'}},
-        {"space", key_down(SDLK_SPACE, SDL_SCANCODE_SPACE, 0), {' '}},
-        {"letter", key_down(SDLK_x, SDL_SCANCODE_X, 0), {'x'}},
-        {"Shift+letter", key_down(SDLK_x, SDL_SCANCODE_X, KMOD_LSHIFT), {'X'}},
-        {"letter with Caps Lock", key_down(SDLK_x, SDL_SCANCODE_X, KMOD_CAPS), {'X'}},
-        {"Shift+letter with Caps Lock", key_down(SDLK_x, SDL_SCANCODE_X, KMOD_CAPS | KMOD_RSHIFT), {'x'}},
-        {"Shift+digit stays the digit (French layout)", key_down(SDLK_1, SDL_SCANCODE_1, KMOD_LSHIFT), {'1'}},
-        {"Shift+sign, which only the layout knows", key_down(SDLK_MINUS, SDL_SCANCODE_MINUS, KMOD_LSHIFT), {26}},
-        {"Ctrl+letter is the desktop's", key_down(SDLK_c, SDL_SCANCODE_C, KMOD_LCTRL), {}},
-        {"Alt+digit is the desktop's", key_down(SDLK_2, SDL_SCANCODE_2, KMOD_LALT), {}},
-        {"keypad 7 with Num Lock", key_down(SDLK_KP_7, SDL_SCANCODE_KP_7, num_lock), {'7'}},
-        {"keypad 0 with Num Lock", key_down(SDLK_KP_0, SDL_SCANCODE_KP_0, num_lock), {'0'}},
-        {"keypad point with Num Lock", key_down(SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD, num_lock), {'.'}},
-        {"keypad divide", key_down(SDLK_KP_DIVIDE, SDL_SCANCODE_KP_DIVIDE, 0), {'/'}},
-        {"keypad minus", key_down(SDLK_KP_MINUS, SDL_SCANCODE_KP_MINUS, num_lock), {'-'}},
-        {"keypad Enter", key_down(SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, num_lock), {13}},
-        {"keypad 6 without Num Lock is right", key_down(SDLK_KP_6, SDL_SCANCODE_KP_6, 0), {28}},
-        {"a key that types a full-width digit", key_down(0xFF12, SDL_SCANCODE_2, 0), {'2'}},
-        {"Enter", key_down(SDLK_RETURN, SDL_SCANCODE_RETURN, 0), {13}},
-        {"Backspace", key_down(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, 0), {8}},
-        {"left", key_down(SDLK_LEFT, SDL_SCANCODE_LEFT, 0), {29}},
-        {"Esc", key_down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, 0), {27}},
-        {"Tab", key_down(SDLK_TAB, SDL_SCANCODE_TAB, 0), {9}},
-        {"F5", key_down(SDLK_F5, SDL_SCANCODE_F5, 0), {18}},
-        {"a letter beyond ASCII", key_down(0xE9, SDL_SCANCODE_2, 0), {26}},
-        {"Shift", key_down(SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, KMOD_LSHIFT), {}},
-        {"Katakana/Hiragana", key_down(SDL_SCANCODE_TO_KEYCODE(SDL_SCANCODE_INTERNATIONAL2),
-                                       SDL_SCANCODE_INTERNATIONAL2, 0), {}},
-        {"text from before the switch", text_input("2"), {}},
-        {"a commit from before the switch", text_input("２"), {}},
-        {"a composition from before the switch", text_editing("２"), {}},
-    };
-    for (const KeyCase& c : cases)
-        EXPECT_EQ(key_codes_of(c.event, PrintableKeys::key_presses), c.codes) << c.name;
 }
 
 // The full-width block U+FF01-U+FF5E mirrors ASCII "!" to "~"; nothing
