@@ -4,6 +4,8 @@
 # machine, as root:
 #   bash scripts/test-debian13.sh [PACKAGE.deb]
 #   bash scripts/test-debian13.sh --prepare     (step 1 alone)
+#   bash scripts/test-debian13.sh --suite       (steps 1 and 2)
+#   bash scripts/test-debian13.sh --package [PACKAGE.deb]   (steps 1 and 3)
 #
 # 1. Makes a Debian 13 root with debootstrap from Debian's packages and
 #    installs in it what scripts/test.sh installs. The root is kept outside
@@ -11,7 +13,7 @@
 #    /var/cache/similar-figures-lessons/debian13) for the next run, with the
 #    packages apt fetched and the compiler cache of its builds; a root made
 #    over a week ago is made afresh, so that it follows Debian 13's point
-#    releases. .ci/run does this step while the Debian 12 suite builds.
+#    releases.
 # 2. Lays a copy of the clone (its files as they stand, without build
 #    folders or history) and of ../shared in the root, and runs
 #    scripts/test.sh there: the builds, every test, the programs built alone
@@ -37,11 +39,13 @@ cache=${LESSON_DEBIAN13_CACHE:-/var/cache/similar-figures-lessons/debian13}
 mirror=${LESSON_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 
 say() { echo "test-debian13.sh: $*" >&2; }
-prepare_only=false
+run_suite=true run_package=true
 deb=
 case ${1:-} in
-  --prepare) prepare_only=true ;;
-  -*) say "usage: test-debian13.sh [--prepare | PACKAGE.deb]"; exit 2 ;;
+  --prepare) run_suite=false run_package=false ;;
+  --suite) run_package=false ;;
+  --package) run_suite=false deb=${2:-} ;;
+  -*) say "usage: test-debian13.sh [--prepare | --suite | --package [PACKAGE.deb] | PACKAGE.deb]"; exit 2 ;;
   *) deb=${1:-} ;;
 esac
 if [ "$(id -u)" -ne 0 ]; then
@@ -49,7 +53,7 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 2
 fi
 command -v debootstrap >/dev/null || { say "debootstrap is missing (bash scripts/install-deps.sh test)"; exit 2; }
-if ! $prepare_only; then
+if $run_package; then
   [ -n "$deb" ] || deb=$(ls build/package/*.deb 2>/dev/null | head -n 1 || true)
   if [ -z "$deb" ] || [ ! -f "$deb" ]; then
     say "no package to install (run scripts/package.sh first, or name one)"
@@ -133,17 +137,19 @@ if [ ! -f "$suite/.made" ]; then
   touch "$suite/.made"
 fi
 part "the suite's packages"
-$prepare_only && exit 0
 
-lay_copy "$suite"
-status=0
-in_root "$suite" bash -c 'cd /work/main && LESSON_SANITIZER_PASS=0 CCACHE_DIR=/var/cache/lesson-ccache bash scripts/test.sh' ||
-  status=$?
-part "suite in the root"
-if [ "$status" -ne 0 ]; then
-  say "the suite failed on Debian 13 (status $status)"
-  exit 1
+if $run_suite; then
+  lay_copy "$suite"
+  status=0
+  in_root "$suite" bash -c 'cd /work/main && LESSON_SANITIZER_PASS=0 CCACHE_DIR=/var/cache/lesson-ccache bash scripts/test.sh' ||
+    status=$?
+  part "suite in the root"
+  if [ "$status" -ne 0 ]; then
+    say "the suite failed on Debian 13 (status $status)"
+    exit 1
+  fi
 fi
+$run_package || exit 0
 
 # The package made on Debian 12, installed with apt on a bare Debian 13.
 package_root=$cache/package
@@ -186,6 +192,10 @@ menu_pictures() {
   wait "$pid" 2>/dev/null || true
 }
 menu_pictures "$package_root" /usr/bin/hestira package >"$work/package.sums"
+[ -x "$suite/work/main/build/bin/hestira" ] || {
+  say "Debian 13's own build is missing: run the suite first (--suite)"
+  exit 2
+}
 menu_pictures "$suite" /work/main/build/bin/hestira built >"$work/built.sums"
 if [ ! -s "$work/built.sums" ]; then
   cat "$work/built.log"
