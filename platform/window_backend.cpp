@@ -163,12 +163,12 @@ public:
         // This is RT_KEY's event check too: the wait below looks at the
         // window's events, so a key loop asks the display once per pass.
         if (keys_.empty()) {
-            // Nothing waiting: show what was drawn (at most 60 times a
-            // second) and sleep on the queue, so that a key loop does not
-            // burn a core.
-            if ((surface_changed() && SDL_GetTicks64() - last_present_ >= present_interval_ms) ||
-                repaint_ || relayout_)
-                present();
+            // Nothing waiting: the step has ended, so what it drew is shown
+            // now, however soon after the last picture (a cursor blink's,
+            // say): held back to the next frame, it waited for the sleep
+            // below to run out, a tenth of a second. Then sleep on the
+            // queue, so that a key loop does not burn a core.
+            if (pending()) present();
             SDL_Event event;
             const Uint64 now = SDL_GetTicks64();
             const Uint64 next_blink = cursor_half_period_ms - now % cursor_half_period_ms + 1;
