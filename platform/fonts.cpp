@@ -181,4 +181,21 @@ void load_first_faces() {
     font_face(serif_family, false, true);
 }
 
+std::string missing_fonts() {
+    // A face stands in for the gothic when it has the kana every page
+    // shows, and for the serif when it has the formulas' letters: with no
+    // such font installed the lessons would draw empty boxes, or nothing.
+    auto found = [](const FontFace& face, const char* utf8) { return face.characters && face.has(utf8); };
+    const bool gothic_found = found(font_face(gothic_family, false, false), "\u3042");  // あ
+    const bool serif_found = found(font_face(serif_family, false, true), "x");
+    if (gothic_found && serif_found) return "";
+    if (!gothic_found && !serif_found)
+        return "no font for the lessons' gothic (" + gothic_family + ") nor their serif (" + serif_family +
+               "): install the Debian packages fonts-ipafont-gothic and fonts-liberation";
+    if (!gothic_found)
+        return "no font for the lessons' gothic (" + gothic_family +
+               "): install the Debian package fonts-ipafont-gothic";
+    return "no font for the lessons' serif (" + serif_family + "): install the Debian package fonts-liberation";
+}
+
 }  // namespace lesson::platform_detail
