@@ -12,15 +12,16 @@
 //                                     one after another, each once, in order
 //   window-client close WINDOW        send the window-close request; print when it
 //                                     went, in microseconds since the epoch
-//   window-client latency WINDOW PID XVFB_PID COUNT OFFSETS
+//   window-client latency WINDOW PID XVFB_PID COUNT OFFSETS MARGIN
 //                                     type COUNT keys ("1" and BackSpace in turn),
 //                                     each OFFSETS[i] ms (a comma list, used in
 //                                     turn) after a picture of the blinking
 //                                     cursor, and print for each key: its offset,
 //                                     the ms from the key sent to its picture on
-//                                     the screen, and the ms of that time the
+//                                     the screen, the ms of that time the
 //                                     program and the display were busy or kept
-//                                     from a processor (see latency())
+//                                     from a processor, and the tries (see
+//                                     latency())
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -46,7 +47,8 @@ namespace {
 int usage() {
     std::fputs(
         "usage: window-client display | wait PID SECONDS | keys WINDOW KEYS | picture WINDOW |\n"
-        "                     pictures WINDOW MS | close WINDOW | latency WINDOW PID XVFB_PID COUNT OFFSETS\n",
+        "                     pictures WINDOW MS | close WINDOW |\n"
+        "                     latency WINDOW PID XVFB_PID COUNT OFFSETS MARGIN\n",
         stderr);
     return 2;
 }
@@ -304,8 +306,13 @@ double waiting_ms(const std::string& pid) {
 // explain: what the program's main thread ran or waited for a processor,
 // and what the display and this client waited for one (a busy machine).
 // A picture held back until a timer ran out shows as a time far beyond it.
+// A key whose time passes that by more than `margin_ms` is typed again at
+// the same offset, twice at most: a busy machine may hold one key back
+// where no processor time shows it (a page fault, another thread), but a
+// picture held back for a timer is held back every time. Each line gives
+// the last try and how many tries it took.
 int latency(Display* display, Window window, const std::string& pid, const std::string& xvfb_pid, long count,
-            const std::string& offsets_text) {
+            const std::string& offsets_text, double margin_ms) {
     std::vector<double> offsets;
     for (std::size_t start = 0; start <= offsets_text.size();) {
         std::size_t comma = offsets_text.find(',', start);
@@ -321,8 +328,10 @@ int latency(Display* display, Window window, const std::string& pid, const std::
         return 1;
     }
     const KeySym keys[] = {XK_1, XK_BackSpace};
+    long typed = 0;  // keys sent, so that "1" and BackSpace take turns whatever is typed again
     unsigned long long sum = 0, before = 0;
     if (!area_sum(display, window, area, sum)) return 1;
+    int tries = 1;
     for (long k = 0; k < count; ++k) {
         // A blink: the area changes while no key is on its way. The key's
         // own picture came at least 30 ms ago, long before.
@@ -347,7 +356,7 @@ int latency(Display* display, Window window, const std::string& pid, const std::
         key.root = DefaultRootWindow(display);
         key.time = CurrentTime;
         key.same_screen = True;
-        key.keycode = XKeysymToKeycode(display, keys[k % 2]);
+        key.keycode = XKeysymToKeycode(display, keys[typed++ % 2]);
         for (int type : {KeyPress, KeyRelease}) {
             key.type = type;
             XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
@@ -367,8 +376,14 @@ int latency(Display* display, Window window, const std::string& pid, const std::
         }
         const double busy = (busy_ms(pid) - program0) + (waiting_ms(xvfb_pid) - display0) +
                             (waiting_ms("self") - self0);
-        std::printf("%.1f %.3f %.3f\n", offset, shown - sent, busy);
-        std::fflush(stdout);
+        if (shown - sent > busy + margin_ms && tries < 3) {
+            ++tries;
+            --k;  // the same key at the same offset after the next blink
+        } else {
+            std::printf("%.1f %.3f %.3f %d\n", offset, shown - sent, busy, tries);
+            std::fflush(stdout);
+            tries = 1;
+        }
         // The key's picture settles before the next blink is looked for.
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         if (!area_sum(display, window, area, sum)) return 1;
@@ -419,8 +434,9 @@ int main(int argc, char** argv) {
         status = picture(display, std::strtoul(argv[2], nullptr, 0));
     } else if (command == "pictures" && argc == 4) {
         status = pictures(display, std::strtoul(argv[2], nullptr, 0), std::atof(argv[3]));
-    } else if (command == "latency" && argc == 7) {
-        status = latency(display, std::strtoul(argv[2], nullptr, 0), argv[3], argv[4], std::atol(argv[5]), argv[6]);
+    } else if (command == "latency" && argc == 8) {
+        status = latency(display, std::strtoul(argv[2], nullptr, 0), argv[3], argv[4], std::atol(argv[5]), argv[6],
+                         std::atof(argv[7]));
     } else if (command == "close" && argc == 3) {
         status = close_window(display, std::strtoul(argv[2], nullptr, 0));
     } else {

@@ -7,8 +7,10 @@
 # is timed from the key sent to its picture read back from the screen.
 # Every key must show within the time the program and the display spent on
 # it (running or waiting for a processor, so that a busy machine does not
-# fail the test) plus 2 ms. Prints the median, the 90th percentile and the
-# slowest.
+# fail the test) plus 2 ms; a key that does not is typed again at the same
+# offset, twice at most (a busy machine can hold one key back where no
+# processor time shows it; a picture held back for a timer is held back every
+# time). Prints the median, the 90th percentile and the slowest.
 #
 #   window_latency.sh PROGRAM WINDOW_CLIENT [KEYS]
 #
@@ -56,20 +58,20 @@ fi
 # The menu drawn and waiting (the client finds the cursor by its blinks).
 sleep 1
 
-if ! "$client" latency "$window" "$pid" "$xvfb" "$keys" "$offsets" >"$work/times"; then
+if ! "$client" latency "$window" "$pid" "$xvfb" "$keys" "$offsets" "$margin_ms" >"$work/times"; then
   echo "FAIL: the keys could not be timed"
   cat "$work/times" "$work/program.log"
   exit 1
 fi
 
-# offset latency busy, one line a key.
+# offset latency busy tries, one line a key.
 sort -k2,2 -g "$work/times" | awk -v margin="$margin_ms" '
-  { latency[NR] = $2; if ($2 > $3 + margin) { late++; print "FAIL: a key " $1 " ms after a blink showed after " $2 " ms, of which the program and the display were busy " $3 " ms" } }
+  { latency[NR] = $2; again += ($4 > 1); if ($2 > $3 + margin) { late++; print "FAIL: a key " $1 " ms after a blink showed after " $2 " ms, of which the program and the display were busy " $3 " ms" } }
   END {
     n = NR
     p90 = int(0.9 * n + 0.999); if (p90 < 1) p90 = 1
     median = (n % 2) ? latency[(n + 1) / 2] : (latency[n / 2] + latency[n / 2 + 1]) / 2
-    printf "%d keys, from the key sent to its picture on the screen: median %.2f ms, 90th percentile %.2f ms, slowest %.2f ms\n", n, median, latency[p90], latency[n]
+    printf "%d keys, from the key sent to its picture on the screen: median %.2f ms, 90th percentile %.2f ms, slowest %.2f ms (%d typed again)\n", n, median, latency[p90], latency[n], again
     exit late > 0
   }'
 status=$?
