@@ -43,6 +43,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -50,6 +51,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -1276,6 +1278,15 @@ void print_window_aims(const std::vector<WindowCase>& cases) {
     }
 }
 
+// The report on standard output written whole: 0, else one line saying so
+// and 1 (a full disk took part of it).
+int report_written() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "lesson-benchmark: cannot write the report to standard output: %s\n",
+                 std::strerror(errno ? errno : EIO));
+    return 1;
+}
+
 int usage() {
     std::fputs(
         "usage: lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH] [--no-window] [--moves-only]\n"
@@ -1370,8 +1381,21 @@ int main(int argc, char** argv) {
         return true;
     };
     char work_template[] = "/tmp/lesson-benchmark-XXXXXX";
-    if (!mkdtemp(work_template)) return 1;
+    if (!mkdtemp(work_template)) {
+        std::fprintf(stderr, "lesson-benchmark: cannot make a working folder in /tmp: %s\n", std::strerror(errno));
+        return 1;
+    }
     const std::string work = work_template;
+    // The working folder taken away however the benchmark ends (its runs'
+    // files, the virtual display's log), so that a failed run leaves
+    // nothing behind.
+    struct WorkFolder {
+        std::string path;
+        ~WorkFolder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } work_folder{work};
     std::vector<std::string> notes;
 
     // ---- the window's display: the one given, or a virtual one.
@@ -1404,11 +1428,8 @@ int main(int argc, char** argv) {
             print_window_aims(in_window);
         }
         for (const std::string& n : notes) std::printf("  note: %s\n", n.c_str());
-        std::remove((work + "/case-times").c_str());
         virtual_display.stop();
-        std::remove((work + "/xvfb.log").c_str());
-        rmdir(work.c_str());
-        return 0;
+        return report_written();
     }
 
     // ---- start-up: the runner started afresh, up to the first menu frame.
@@ -1637,12 +1658,6 @@ int main(int argc, char** argv) {
     print_window_aims(in_window);
     for (const std::string& n : notes) std::printf("  note: %s\n", n.c_str());
 
-    std::remove((work + "/case-times").c_str());
-    std::remove((work + "/trace").c_str());
-    std::remove((work + "/tour").c_str());
-    std::remove((work + "/window-times").c_str());
     virtual_display.stop();
-    std::remove((work + "/xvfb.log").c_str());
-    rmdir(work.c_str());
-    return 0;
+    return report_written();
 }

@@ -223,6 +223,10 @@ int main(int argc, char** argv) {
         std::printf("%ld pictures shown, %ld not the whole surface shown afresh (%ld copied pixel for pixel, "
                     "%ld reduced)\n",
                     result.frames_checked, result.frames_differing, result.frames_copied, result.frames_reduced);
+        if (std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "lesson-window: cannot write standard output: %s\n", std::strerror(errno));
+            return 1;
+        }
         if (result.frames_differing > 0 || result.frames_checked == 0) return 1;
     }
     return status;
