@@ -723,9 +723,14 @@ int no_display() {
 
 int run_in_window(void (*entry)(), const char* window_title) {
     reset_run_state();
-    // The fonts are read while SDL connects to the display and opens its
-    // input method, which is mostly waiting on the X server.
-    std::jthread faces(load_first_faces);
+    // The fonts are read, and whether the lessons' fonts are there at all,
+    // while SDL connects to the display and opens its input method, which is
+    // mostly waiting on the X server.
+    std::string missing;
+    std::jthread faces([&missing] {
+        load_first_faces();
+        missing = missing_fonts();
+    });
     // The window's own pixel buffer (shared memory on X11): updating a small
     // rectangle of it sends only that rectangle to the screen.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -779,7 +784,7 @@ int run_in_window(void (*entry)(), const char* window_title) {
     // Printable keys arrive as text until an input method shows itself.
     SDL_StartTextInput();
     faces.join();
-    if (const std::string missing = missing_fonts(); !missing.empty()) {
+    if (!missing.empty()) {
         std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, missing.c_str());
         keep_page_drawing(false);
         destroy_surface();
@@ -806,7 +811,11 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
                                           const WindowScript& script) {
     WindowScriptResult result;
     reset_run_state();
-    std::jthread faces(load_first_faces);
+    std::string missing;
+    std::jthread faces([&missing] {
+        load_first_faces();
+        missing = missing_fonts();
+    });
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // As the programs do, it refuses to run where nobody would see the
     // window: its pictures and times would be SDL's off-screen driver's,
@@ -850,7 +859,7 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
     }
     keep_page_drawing(true);
     faces.join();
-    if (const std::string missing = missing_fonts(); !missing.empty()) {
+    if (!missing.empty()) {
         std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, missing.c_str());
         result.opened = false;
         keep_page_drawing(false);
