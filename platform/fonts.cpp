@@ -204,12 +204,10 @@ bool installed_font_has(const std::string& family, bool italic, FcChar32 c) {
     return has;
 }
 
-}  // namespace
-
-std::string missing_fonts() {
-    // A font stands in for the gothic when it has the kana every page
-    // shows, and for the serif when it has the formulas' letters: with no
-    // such font installed the lessons would draw empty boxes, or nothing.
+// A font stands in for the gothic when it has the kana every page shows,
+// and for the serif when it has the formulas' letters: with no such font
+// installed the lessons would draw empty boxes, or nothing.
+std::string find_missing_fonts() {
     const bool gothic_found = installed_font_has(gothic_family, false, 0x3042);  // あ
     const bool serif_found = installed_font_has(serif_family, true, 'x');
     if (gothic_found && serif_found) return "";
@@ -220,6 +218,14 @@ std::string missing_fonts() {
         return "no font for the lessons' gothic (" + gothic_family +
                "): install the Debian package fonts-ipafont-gothic";
     return "no font for the lessons' serif (" + serif_family + "): install the Debian package fonts-liberation";
+}
+
+}  // namespace
+
+// Asked once a process: the tests and the benchmark start many runs in one.
+std::string missing_fonts() {
+    static const std::string answer = find_missing_fonts();
+    return answer;
 }
 
 }  // namespace lesson::platform_detail
