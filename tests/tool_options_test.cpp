@@ -413,7 +413,9 @@ const Failure failures[] = {
     // Without the lessons' fonts every text was an empty box, with status 0.
     {"runner_without_the_fonts", headless, {"hestira"}, nullptr, 1,
      {"FONTCONFIG_FILE=@/fonts.conf"}, false, write_empty_font_configuration},
-#ifdef LESSON_HESTIRA
+#if defined(LESSON_HESTIRA) && !defined(__SANITIZE_ADDRESS__)
+    // (Not under the sanitizers: their reports on the display libraries'
+    // start-up would add to the one line.)
     {"program_without_the_fonts", LESSON_HESTIRA, {}, nullptr, 1,
      {"FONTCONFIG_FILE=@/fonts.conf", "-DISPLAY", "SDL_VIDEODRIVER=offscreen"}, false,
      write_empty_font_configuration},
