@@ -388,11 +388,13 @@ void write_empty_font_configuration(const fs::path& scratch) {
                                           << "</cachedir></fontconfig>\n";
 }
 
+#ifdef LESSON_BENCHMARK
 // A runner that cannot start: its interpreter is missing.
 void write_runner_that_cannot_start(const fs::path& scratch) {
     std::ofstream(scratch / "runner") << "#!/nonexistent/interpreter\n";
     fs::permissions(scratch / "runner", fs::perms::owner_all);
 }
+#endif
 
 const char* const no_fonts =
     "no font for the lessons' gothic (IPAGothic) nor their serif (Liberation Serif): install the Debian "
