@@ -1305,7 +1305,10 @@ int usage() {
         "moves, and the drills' first examples step by step.\n"
         "--examples: examples a drill (default 200; the window times the first 30).\n"
         "--moves-only times those cases alone, the moves and the drills, and weighs\n"
-        "them against their aims.\n",
+        "them against their aims.\n"
+        "A runner that cannot start or ends with an error stops the benchmark with\n"
+        "one line naming it (status 1); a figure not measured meets no aim. The\n"
+        "peak memory of a run is the process's own, read as it ends.\n",
         stderr);
     return 2;
 }

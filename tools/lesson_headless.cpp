@@ -51,7 +51,8 @@ const char* const usage_text =
     "When the keys run out and the program asks for another, the run ends.\n"
     "Exit status: 0 after the end or the program's exit, 3 when the error trap\n"
     "was reached, 2 on a usage error or when the trace or the picture could not\n"
-    "be written whole (one line says which).\n";
+    "be written whole (one line says which), 1 when the lessons' fonts are not\n"
+    "installed (one line names their packages).\n";
 
 // A usage error: one line naming the runner, and status 2; --help lists
 // the options.

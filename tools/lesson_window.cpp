@@ -56,8 +56,9 @@ const char* const usage_text =
     "The four files are checked before the run: a missing folder, a folder, a\n"
     "pipe nobody reads, or a file another option names is refused.\n"
     "Exit status: 0 when every file was written whole, 1 when the window could\n"
-    "not be opened, a file could not be written whole (one line names it) or\n"
-    "--check-frames found a picture that differs, 2 on a usage error.\n";
+    "not be opened, the lessons' fonts are not installed, a file could not be\n"
+    "written whole (one line says which) or --check-frames found a picture\n"
+    "that differs, 2 on a usage error.\n";
 
 // A usage error: one line naming the tool, and status 2; --help lists the
 // options.
