@@ -483,6 +483,33 @@ TEST_P(FailedRun, IsSaidInOneLineWithAStatus) {
 INSTANTIATE_TEST_SUITE_P(Table, FailedRun, ::testing::ValuesIn(failures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+#ifdef LESSON_BENCHMARK
+// The peak memory the benchmark gives for a run is the run's own: the
+// kernel's figure for a child (ru_maxrss) also counts the benchmark's memory
+// the child held before its exec, so a runner that does nothing (/bin/true)
+// showed the benchmark's 20 MB. That run also never reaches the menu's last
+// item, so its figure meets no aim: it was not measured.
+TEST(BenchmarkMemory, IsTheRunnersOwnNotTheBenchmarks) {
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const Outcome outcome =
+        run_tool(LESSON_BENCHMARK, {"hestira", "--no-window", "--repeat", "1", "--runner", "/bin/true"},
+                 scratch.path(), 0, {}, 300);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::string marker = "every page in one run: ";
+    const std::size_t line = outcome.out.find(marker);
+    ASSERT_NE(line, std::string::npos) << outcome.out;
+    const std::size_t figure = outcome.out.find("peak resident memory ", line);
+    ASSERT_NE(figure, std::string::npos) << outcome.out;
+    const double mb = std::atof(outcome.out.c_str() + figure + std::string("peak resident memory ").size());
+    EXPECT_GT(mb, 0) << outcome.out.substr(line, 200);
+    EXPECT_LT(mb, 8) << "a run of /bin/true, as the benchmark reports it: " << outcome.out.substr(line, 200);
+    EXPECT_NE(outcome.out.find("peak resident memory: hestira, not measured   (aim: under 60 MB: not measured)"),
+              std::string::npos)
+        << outcome.out;
+}
+#endif
+
 // Every key of a random storm gathered before the run started: a count past
 // the memory's grew the runner until it was killed.
 TEST(RandomKeys, OfAnyCountAreDrawnAsTheRunGoes) {
