@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,6 +21,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -482,6 +484,39 @@ TEST_P(FailedRun, IsSaidInOneLineWithAStatus) {
 
 INSTANTIATE_TEST_SUITE_P(Table, FailedRun, ::testing::ValuesIn(failures),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A pipe with a reader is written, whole, without a hang: the check that
+// opened it to see a reader was there closed it again, its reader took that
+// for the end and went, and the runner's own open then waited for a reader
+// for ever.
+TEST(OutputPipe, WithAReaderIsWrittenWhole) {
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const fs::path pipe = scratch.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // The reader reads as cat does: until every writer that came has gone.
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    std::string got;
+    std::thread reading([&] {
+        char buffer[4096];
+        for (;;) {
+            pollfd ready{reader, POLLIN, 0};
+            if (poll(&ready, 1, 30000) <= 0) break;
+            const ssize_t n = read(reader, buffer, sizeof buffer);
+            if (n > 0)
+                got.append(buffer, static_cast<std::size_t>(n));
+            else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+                break;
+        }
+    });
+    const Outcome outcome = run_tool(headless, {"hestira", "--keys", "1{enter}", "--trace", pipe.string()},
+                                     scratch.path(), 0, {}, 20);
+    reading.join();
+    close(reader);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_TRUE(got.ends_with("\nend\n")) << "the reader got " << got.size() << " bytes";
+}
 
 #ifdef LESSON_BENCHMARK
 // The peak memory the benchmark gives for a run is the run's own: the

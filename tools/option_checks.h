@@ -74,7 +74,10 @@ inline std::string file_write_problem(const std::string& path) {
         const int file = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (file < 0)
             return errno == ENXIO && S_ISFIFO(status.st_mode) ? "a pipe that nobody reads" : std::strerror(errno);
-        close(file);
+        // A pipe is kept open for writing until the tool ends: closed now,
+        // its reader would take the check for the whole of what is written
+        // and go, and the tool's own open would wait for a reader for ever.
+        if (!S_ISFIFO(status.st_mode)) close(file);
         return "";
     }
     if (errno != ENOENT) return std::strerror(errno);
