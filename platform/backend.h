@@ -57,6 +57,10 @@ void erase_whole_boxes(bool always);
 // Opens the font faces the first pages draw with. The window calls it on a
 // thread of its own while it opens the display, before anything is drawn.
 void load_first_faces();
+// What a program says at start-up when no installed face stands in for the
+// lessons' gothic or serif (naming the packages that bring them); "" when
+// both are there.
+std::string missing_fonts();
 int surface_width();
 int surface_height();
 // Counts the surfaces created: a new one holds none of the old pixels.
@@ -102,7 +106,8 @@ SurfaceChanges take_whole_surface();
 void open_trace(std::FILE* file, bool close_at_end);
 // Hands every trace line to `sink` as well (until close_trace).
 void open_trace_sink(std::function<void(const std::string&)> sink);
-void close_trace();
+// Ends the trace: 0 when every line reached its file, else why not (errno).
+int close_trace();
 bool tracing();
 // Writes one event line; fields are joined by tabs.
 void trace_line(const std::string& line);

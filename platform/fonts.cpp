@@ -181,4 +181,51 @@ void load_first_faces() {
     font_face(serif_family, false, true);
 }
 
+namespace {
+
+// Whether fontconfig finds an installed font for `family` with a glyph for
+// `c`: asked of the font configuration alone, without opening the face, so
+// that a run whose fonts are there opens no face it would not open anyway.
+bool installed_font_has(const std::string& family, bool italic, FcChar32 c) {
+    FcPattern* want = FcPatternCreate();
+    FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    FcPatternAddInteger(want, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result;
+    FcPattern* found = FcFontMatch(nullptr, want, &result);
+    FcPatternDestroy(want);
+    FcChar8* file = nullptr;
+    FcCharSet* characters = nullptr;
+    const bool has = found && FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch &&
+                     FcPatternGetCharSet(found, FC_CHARSET, 0, &characters) == FcResultMatch &&
+                     FcCharSetHasChar(characters, c);
+    if (found) FcPatternDestroy(found);
+    return has;
+}
+
+// A font stands in for the gothic when it has the kana every page shows,
+// and for the serif when it has the formulas' letters: with no such font
+// installed the lessons would draw empty boxes, or nothing.
+std::string find_missing_fonts() {
+    const bool gothic_found = installed_font_has(gothic_family, false, 0x3042);  // あ
+    const bool serif_found = installed_font_has(serif_family, true, 'x');
+    if (gothic_found && serif_found) return "";
+    if (!gothic_found && !serif_found)
+        return "no font for the lessons' gothic (" + gothic_family + ") nor their serif (" + serif_family +
+               "): install the Debian packages fonts-ipafont-gothic and fonts-liberation";
+    if (!gothic_found)
+        return "no font for the lessons' gothic (" + gothic_family +
+               "): install the Debian package fonts-ipafont-gothic";
+    return "no font for the lessons' serif (" + serif_family + "): install the Debian package fonts-liberation";
+}
+
+}  // namespace
+
+// Asked once a process: the tests and the benchmark start many runs in one.
+std::string missing_fonts() {
+    static const std::string answer = find_missing_fonts();
+    return answer;
+}
+
 }  // namespace lesson::platform_detail

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <deque>
 #include <string>
 
@@ -62,6 +63,12 @@ private:
 }  // namespace
 
 int run_headless(void (*entry)(), const HeadlessOptions& options) {
+    // Without the lessons' fonts every text would be empty boxes: said in
+    // one line, before anything is drawn.
+    if (const std::string missing = missing_fonts(); !missing.empty()) {
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, missing.c_str());
+        return 1;
+    }
     reset_run_state();
     // Nothing shows the surface but the picture written at the end.
     showing_changes = false;
@@ -89,8 +96,13 @@ int run_headless(void (*entry)(), const HeadlessOptions& options) {
 
     bool trapped = run_entry(entry);
 
-    close_trace();
     int status = trapped ? 3 : 0;
+    // A trace that lost lines (a full disk) is a failed run, said in one line.
+    if (const int lost = close_trace()) {
+        std::fprintf(stderr, "%s: cannot write the trace to %s: %s\n", program_invocation_short_name,
+                     options.trace_path == "-" ? "standard output" : options.trace_path.c_str(), std::strerror(lost));
+        status = 2;
+    }
     if (!options.png_path.empty() && !write_surface_png(options.png_path)) {
         std::fprintf(stderr, "%s: cannot write the picture to %s\n", program_invocation_short_name,
                      options.png_path.c_str());

@@ -375,6 +375,7 @@ struct WindowScript {
 };
 struct WindowScriptResult {
     bool opened = false;  // false: no window could be opened
+    bool files_written = true;  // false: the picture or the PNG was not written whole (said on stderr)
     // For each run, the processor time of the process (ms) when each key
     // was typed and, last, when the run ended at a wait with its picture shown.
     std::vector<std::vector<double>> key_cpu_ms;
@@ -392,7 +393,8 @@ struct WindowScriptResult {
 WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_title,
                                           const WindowScript& script);
 // Run a program headlessly on the same surface; 0 after exit or the keys ran
-// out, 3 when the error trap was reached.
+// out, 3 when the error trap was reached, 1 when the lessons' fonts are not
+// installed, 2 when the trace or the picture was not written whole.
 int run_headless(void (*entry)(), const HeadlessOptions& options);
 
 }  // namespace lesson

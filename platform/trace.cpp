@@ -2,6 +2,7 @@
 // numbers joined by tabs, written to the headless runner's file and handed to
 // a sink (the tests). Nothing is traced while measuring or drawing a kept
 // page again.
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -18,6 +19,9 @@ namespace {
 
 std::FILE* trace_file = nullptr;
 bool trace_close_at_end = false;
+// Why the trace lost a line (an errno value; 0: nothing lost): a full disk
+// or /dev/full takes part of it, and the run must say so at its end.
+int trace_lost = 0;
 std::function<void(const std::string&)> trace_sink;
 
 }  // namespace
@@ -26,18 +30,21 @@ void open_trace(std::FILE* file, bool close_at_end) {
     close_trace();
     trace_file = file;
     trace_close_at_end = close_at_end;
+    trace_lost = 0;
 }
 
 void open_trace_sink(std::function<void(const std::string&)> sink) { trace_sink = std::move(sink); }
 
-void close_trace() {
+int close_trace() {
     trace_sink = nullptr;
-    if (!trace_file) return;
-    if (trace_close_at_end)
-        std::fclose(trace_file);
-    else
-        std::fflush(trace_file);
+    if (!trace_file) return 0;
+    int why = trace_lost;
+    if (!why && std::ferror(trace_file)) why = EIO;
+    if (trace_close_at_end ? std::fclose(trace_file) != 0 : std::fflush(trace_file) != 0)
+        if (!why) why = errno;
     trace_file = nullptr;
+    trace_lost = 0;
+    return why;
 }
 
 bool tracing() { return (trace_file != nullptr || trace_sink) && draw.measuring == 0 && !redrawing; }
@@ -45,8 +52,8 @@ bool tracing() { return (trace_file != nullptr || trace_sink) && draw.measuring 
 void trace_line(const std::string& line) {
     if (trace_sink) trace_sink(line);
     if (!trace_file) return;
-    std::fputs(line.c_str(), trace_file);
-    std::fputc('\n', trace_file);
+    if ((std::fputs(line.c_str(), trace_file) == EOF || std::fputc('\n', trace_file) == EOF) && !trace_lost)
+        trace_lost = errno ? errno : EIO;
 }
 
 std::string trace_number(double x) {

@@ -163,12 +163,12 @@ public:
         // This is RT_KEY's event check too: the wait below looks at the
         // window's events, so a key loop asks the display once per pass.
         if (keys_.empty()) {
-            // Nothing waiting: show what was drawn (at most 60 times a
-            // second) and sleep on the queue, so that a key loop does not
-            // burn a core.
-            if ((surface_changed() && SDL_GetTicks64() - last_present_ >= present_interval_ms) ||
-                repaint_ || relayout_)
-                present();
+            // Nothing waiting: the step has ended, so what it drew is shown
+            // now, however soon after the last picture (a cursor blink's,
+            // say): held back to the next frame, it waited for the sleep
+            // below to run out, a tenth of a second. Then sleep on the
+            // queue, so that a key loop does not burn a core.
+            if (pending()) present();
             SDL_Event event;
             const Uint64 now = SDL_GetTicks64();
             const Uint64 next_blink = cursor_half_period_ms - now % cursor_half_period_ms + 1;
@@ -575,24 +575,27 @@ public:
 
     std::string time_of_day() override { return script_.clock; }
 
-    // The window's picture as it was last shown, as a binary PPM.
-    bool write_picture(const std::string& path) {
+    // The window's picture as it was last shown, as a binary PPM: 0 when
+    // every byte reached the file, else why not (an errno value).
+    int write_picture(const std::string& path) {
         SDL_Surface* shown = SDL_GetWindowSurface(window());
-        if (!shown) return false;
+        if (!shown) return EIO;
         std::FILE* out = std::fopen(path.c_str(), "wb");
-        if (!out) return false;
-        std::fprintf(out, "P6\n%d %d\n255\n", shown->w, shown->h);
+        if (!out) return errno;
+        int why = std::fprintf(out, "P6\n%d %d\n255\n", shown->w, shown->h) < 0 ? errno : 0;
         std::vector<unsigned char> row(static_cast<std::size_t>(shown->w) * 3);
         SDL_LockSurface(shown);
-        for (int y = 0; y < shown->h; ++y) {
+        for (int y = 0; y < shown->h && !why; ++y) {
             const auto* pixels = reinterpret_cast<const std::uint32_t*>(
                 static_cast<const unsigned char*>(shown->pixels) + static_cast<std::size_t>(y) * shown->pitch);
             for (int x = 0; x < shown->w; ++x)
                 SDL_GetRGB(pixels[x], shown->format, &row[3 * x], &row[3 * x + 1], &row[3 * x + 2]);
-            std::fwrite(row.data(), 1, row.size(), out);
+            if (std::fwrite(row.data(), 1, row.size(), out) != row.size()) why = errno ? errno : EIO;
         }
         SDL_UnlockSurface(shown);
-        return std::fclose(out) == 0;
+        if (!why && std::ferror(out)) why = EIO;
+        if (std::fclose(out) != 0 && !why) why = errno;
+        return why;
     }
 
     // The error trap shows its message; the run ends there.
@@ -717,9 +720,14 @@ int no_display() {
 
 int run_in_window(void (*entry)(), const char* window_title) {
     reset_run_state();
-    // The fonts are read while SDL connects to the display and opens its
-    // input method, which is mostly waiting on the X server.
-    std::jthread faces(load_first_faces);
+    // The fonts are read, and whether the lessons' fonts are there at all,
+    // while SDL connects to the display and opens its input method, which is
+    // mostly waiting on the X server.
+    std::string missing;
+    std::jthread faces([&missing] {
+        load_first_faces();
+        missing = missing_fonts();
+    });
     // The window's own pixel buffer (shared memory on X11): updating a small
     // rectangle of it sends only that rectangle to the screen.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -756,7 +764,7 @@ int run_in_window(void (*entry)(), const char* window_title) {
         window_title ? window_title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
         height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
-        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "%s: cannot open a window: %s\n", program_invocation_short_name, SDL_GetError());
         SDL_Quit();
         return 1;
     }
@@ -772,6 +780,14 @@ int run_in_window(void (*entry)(), const char* window_title) {
     keep_page_drawing(true);
     stop_text_input();
     faces.join();
+    if (!missing.empty()) {
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, missing.c_str());
+        keep_page_drawing(false);
+        destroy_surface();
+        hide_then_destroy(window);
+        SDL_Quit();
+        return 1;
+    }
 
     auto owned = std::make_unique<WindowBackend>(window);
     WindowBackend* shown = owned.get();
@@ -791,17 +807,44 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
                                           const WindowScript& script) {
     WindowScriptResult result;
     reset_run_state();
-    std::jthread faces(load_first_faces);
+    std::string missing;
+    std::jthread faces([&missing] {
+        load_first_faces();
+        missing = missing_fonts();
+    });
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // As the programs do, it refuses to run where nobody would see the
+    // window: its pictures and times would be SDL's off-screen driver's,
+    // not a display's. A driver the user names is taken as asked.
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool driver_asked = asked && *asked;
+    auto no_display_for_script = [] {
+        std::fprintf(stderr,
+                     "%s: no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run "
+                     "without showing the window)\n",
+                     program_invocation_short_name);
+        return WindowScriptResult{};
+    };
+    if (!driver_asked) {
+        const std::string drivers = drivers_for_a_screen();
+        if (drivers.empty()) return no_display_for_script();
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        if (!driver_asked) return no_display_for_script();
+        std::fprintf(stderr, "%s: cannot open a window with SDL_VIDEODRIVER=%s: %s\n",
+                     program_invocation_short_name, asked, SDL_GetError());
         return result;
+    }
+    if (!driver_asked && shows_no_window(SDL_GetCurrentVideoDriver())) {
+        SDL_Quit();
+        return no_display_for_script();
     }
     SDL_Window* window = SDL_CreateWindow(window_title ? window_title : "", SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, script.width, script.height,
                                           script.resize_after_keys >= 0 ? SDL_WINDOW_RESIZABLE : 0);
     if (!window) {
-        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        std::fprintf(stderr, "%s: cannot open a window: %s\n", program_invocation_short_name, SDL_GetError());
         SDL_Quit();
         return result;
     }
@@ -813,6 +856,15 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
     }
     keep_page_drawing(true);
     faces.join();
+    if (!missing.empty()) {
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, missing.c_str());
+        result.opened = false;
+        keep_page_drawing(false);
+        destroy_surface();
+        hide_then_destroy(window);
+        SDL_Quit();
+        return result;
+    }
     // One back end for every run, so that later runs find the window's
     // picture as the earlier one left it, as on a learner's second visit.
     auto scripted = std::make_unique<ScriptedWindowBackend>(window, script, result);
@@ -825,10 +877,18 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
         scripted.reset(static_cast<ScriptedWindowBackend*>(run_state().backend.release()));
     }
     reset_run_state();
-    if (!script.picture_path.empty() && !scripted->write_picture(script.picture_path))
-        std::fprintf(stderr, "cannot write %s\n", script.picture_path.c_str());
-    if (!script.surface_png_path.empty() && !write_surface_png(script.surface_png_path))
-        std::fprintf(stderr, "cannot write %s\n", script.surface_png_path.c_str());
+    // A file not written whole is a failed run, said in one line.
+    if (!script.picture_path.empty())
+        if (const int why = scripted->write_picture(script.picture_path)) {
+            std::fprintf(stderr, "%s: cannot write %s: %s\n", program_invocation_short_name,
+                         script.picture_path.c_str(), std::strerror(why));
+            result.files_written = false;
+        }
+    if (!script.surface_png_path.empty() && !write_surface_png(script.surface_png_path)) {
+        std::fprintf(stderr, "%s: cannot write the picture to %s\n", program_invocation_short_name,
+                     script.surface_png_path.c_str());
+        result.files_written = false;
+    }
     scripted.reset();
     keep_page_drawing(false);
     destroy_surface();

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -44,9 +47,15 @@ std::string contents(const fs::path& path) {
 // `memory_limit` bytes (0: none) fails instead of taking the machine's: the
 // sanitizers' allocator is held to it by its own option, any other by the
 // limit of the address space.
+// `environment_changes` sets "NAME=value" and takes "-NAME" away;
+// `standard_output` is where the tool's standard output goes instead. A tool
+// that hangs is ended after `limit_s` seconds (the alarm outlives the
+// exec): its status is then 128 + SIGALRM.
 Outcome run_tool(const std::string& tool, const std::vector<std::string>& args, const fs::path& scratch,
-                 long memory_limit = 0) {
-    const fs::path out_path = scratch / "stdout", err_path = scratch / "stderr";
+                 long memory_limit = 0, const std::vector<std::string>& environment_changes = {},
+                 unsigned limit_s = 60, const fs::path& standard_output = {}) {
+    const fs::path out_path = standard_output.empty() ? scratch / "stdout" : standard_output,
+                   err_path = scratch / "stderr";
     std::vector<std::string> words = {tool};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -54,6 +63,11 @@ Outcome run_tool(const std::string& tool, const std::vector<std::string>& args, 
     argv.push_back(nullptr);
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    for (const std::string& change : environment_changes) {
+        const std::string name = change.substr(change[0] == '-' ? 1 : 0, change.find('=') - (change[0] == '-' ? 1 : 0));
+        std::erase_if(environment, [&](const std::string& e) { return e.starts_with(name + "="); });
+        if (change[0] != '-') environment.push_back(change);
+    }
     if (memory_limit > 0) {
         const std::string limit = "max_allocation_size_mb=" + std::to_string(memory_limit >> 20);
         bool given = false;
@@ -69,9 +83,10 @@ Outcome run_tool(const std::string& tool, const std::vector<std::string>& args, 
     const pid_t pid = fork();
     if (pid < 0) return outcome;
     if (pid == 0) {
-        const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | (standard_output.empty() ? O_TRUNC : 0), 0644);
         const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+        alarm(limit_s);
 #if !defined(__SANITIZE_ADDRESS__)
         if (memory_limit > 0) {
             const rlimit limit{static_cast<rlim_t>(memory_limit), static_cast<rlim_t>(memory_limit)};
@@ -84,9 +99,11 @@ Outcome run_tool(const std::string& tool, const std::vector<std::string>& args, 
     int wstatus = 0;
     waitpid(pid, &wstatus, 0);
     outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    outcome.out = contents(out_path);
+    if (standard_output.empty()) {
+        outcome.out = contents(out_path);
+        fs::remove(out_path);
+    }
     outcome.err = contents(err_path);
-    fs::remove(out_path);
     fs::remove(err_path);
     return outcome;
 }
@@ -142,14 +159,51 @@ const Refusal refusals[] = {
      "lesson-headless: --random-keys takes a whole number from 0 to 9223372036854775807, not \"-1\"", 2},
     {"random_keys_with_letters_after", headless, {"tamerlo", "--random-keys", "12abc"},
      "lesson-headless: --random-keys takes a whole number from 0 to 9223372036854775807, not \"12abc\"", 2},
+    // A seed is held to the generator's 32 bits: 4294967296 typed the keys
+    // of seed 0, and -1 those of 4294967295.
     {"seed_past_a_long", headless, {"tamerlo", "--random-keys", "10", "--seed", "99999999999999999999"},
-     "lesson-headless: --seed takes a whole number from -9223372036854775808 to 9223372036854775807, not "
-     "\"99999999999999999999\"",
-     2},
+     "lesson-headless: --seed takes a whole number from 0 to 4294967295, not \"99999999999999999999\"", 2},
     {"seed_below_a_long", headless, {"tamerlo", "--seed", "-99999999999999999999"},
-     "lesson-headless: --seed takes a whole number from -9223372036854775808 to 9223372036854775807, not "
-     "\"-99999999999999999999\"",
+     "lesson-headless: --seed takes a whole number from 0 to 4294967295, not \"-99999999999999999999\"", 2},
+    {"seed_past_32_bits", headless, {"tamerlo", "--random-keys", "10", "--seed", "4294967296"},
+     "lesson-headless: --seed takes a whole number from 0 to 4294967295, not \"4294967296\"", 2},
+    {"seed_below_zero", headless, {"tamerlo", "--random-keys", "10", "--seed", "-1"},
+     "lesson-headless: --seed takes a whole number from 0 to 4294967295, not \"-1\"", 2},
+    // Every number is read one way: no space before it, no sign but "-",
+    // no hexadecimal.
+    {"scale_with_a_leading_space", headless, {"tamerlo", "--scale", " 2"},
+     "lesson-headless: --scale takes a whole number from 1 to 4, not \" 2\"", 2},
+    {"scale_in_hexadecimal", headless, {"tamerlo", "--scale", "0x2"},
+     "lesson-headless: --scale takes a whole number from 1 to 4, not \"0x2\"", 2},
+    {"random_keys_with_a_plus", headless, {"tamerlo", "--random-keys", "+5"},
+     "lesson-headless: --random-keys takes a whole number from 0 to 9223372036854775807, not \"+5\"", 2},
+    {"draw_with_a_leading_space", headless, {"tamerlo", "--random", " 0.5"},
+     "lesson-headless: --random takes numbers from 0 up to but not including 1, separated by commas, not \" 0.5\"",
      2},
+    {"draw_in_hexadecimal", headless, {"tamerlo", "--random", "0x0.8"},
+     "lesson-headless: --random takes numbers from 0 up to but not including 1, separated by commas, not \"0x0.8\"",
+     2},
+    {"draw_with_a_plus", headless, {"tamerlo", "--random", "0.5,+0.25"},
+     "lesson-headless: --random takes numbers from 0 up to but not including 1, separated by commas, not \"+0.25\"",
+     2},
+    {"draw_with_a_trailing_space", headless, {"tamerlo", "--random", "0.5 "},
+     "lesson-headless: --random takes numbers from 0 up to but not including 1, separated by commas, not \"0.5 \"",
+     2},
+    // The clock: HH:MM:SS, two digits each, within a day.
+    {"clock_hour_24", headless, {"tamerlo", "--clock", "24:00:00"}, "lesson-headless: --clock takes HH:MM:SS, not \"24:00:00\"",
+     2},
+    {"clock_minute_60", headless, {"tamerlo", "--clock", "12:60:00"},
+     "lesson-headless: --clock takes HH:MM:SS, not \"12:60:00\"", 2},
+    {"clock_second_60", headless, {"tamerlo", "--clock", "12:00:60"},
+     "lesson-headless: --clock takes HH:MM:SS, not \"12:00:60\"", 2},
+    {"clock_without_seconds", headless, {"tamerlo", "--clock", "12:00"},
+     "lesson-headless: --clock takes HH:MM:SS, not \"12:00\"", 2},
+    {"clock_with_one_digit_and_a_space", headless, {"tamerlo", "--clock", " 1:00:00"},
+     "lesson-headless: --clock takes HH:MM:SS, not \" 1:00:00\"", 2},
+    {"clock_with_a_sign", headless, {"tamerlo", "--clock", "-1:00:00"},
+     "lesson-headless: --clock takes HH:MM:SS, not \"-1:00:00\"", 2},
+    {"clock_with_letters", headless, {"tamerlo", "--clock", "1a:00:00"},
+     "lesson-headless: --clock takes HH:MM:SS, not \"1a:00:00\"", 2},
     {"scale_past_four", headless, {"tamerlo", "--scale", "5"},
      "lesson-headless: --scale takes a whole number from 1 to 4, not \"5\"", 2},
     {"scale_past_a_long", headless, {"tamerlo", "--scale", "99999999999999999999"},
@@ -194,6 +248,20 @@ const Refusal refusals[] = {
      "lesson-headless: --trace takes a file name, not \"\"", 2},
     {"trace_in_a_missing_folder", headless, {"tamerlo", "--trace", "@/missing/trace"},
      "lesson-headless: --trace: cannot write @/missing/trace: No such file or directory", 2},
+    {"trace_over_a_folder", headless, {"tamerlo", "--trace", "@"}, "lesson-headless: --trace: cannot write @: Is a directory",
+     2},
+    // A pipe nobody reads: opening it to write waited for a reader for ever.
+    // ("@/pipe" is a pipe the test makes.)
+    {"picture_into_a_pipe_nobody_reads", headless, {"tamerlo", "--png", "@/pipe"},
+     "lesson-headless: --png: cannot write @/pipe: a pipe that nobody reads", 2},
+    {"trace_into_a_pipe_nobody_reads", headless, {"tamerlo", "--trace", "@/pipe"},
+     "lesson-headless: --trace: cannot write @/pipe: a pipe that nobody reads", 2},
+    // Two options naming one file: the picture wrote over the trace. (The
+    // test asks for a trace at @/trace first.)
+    {"picture_over_the_trace", headless, {"tamerlo", "--png", "@/trace"},
+     "lesson-headless: --trace and --png name one file: @/trace", 2},
+    {"picture_over_the_trace_by_another_name", headless, {"tamerlo", "--png", "@/./trace"},
+     "lesson-headless: --trace and --png name one file: @/./trace", 2},
     // An unknown option is named as unknown wherever it stands.
     {"unknown_option_last", headless, {"tamerlo", "--bogus"}, "lesson-headless: unknown option --bogus", 2},
     {"unknown_option_first", headless, {"--bogus", "tamerlo"}, "lesson-headless: unknown option --bogus", 2},
@@ -211,6 +279,9 @@ const Refusal refusals[] = {
      "lesson-benchmark: --repeat needs a value", 2},
     {"benchmark_unknown_option", LESSON_BENCHMARK, {"tamerlo", "--bogus"},
      "lesson-benchmark: unknown option --bogus", 2},
+    // A folder as the runner measured nothing and called every aim met.
+    {"benchmark_runner_a_folder", LESSON_BENCHMARK, {"hestira", "--no-window", "--repeat", "1", "--runner", "@"},
+     "lesson-benchmark: no headless runner at @ (--runner PATH)", 2},
 #endif
 #ifdef LESSON_WINDOW
     {"window_runs_zero", LESSON_WINDOW, {"hestira", "--runs", "0"},
@@ -227,6 +298,29 @@ const Refusal refusals[] = {
      "lesson-window: --resize takes N:WxH, N from 0 to 2147483647 and each side from 1 to 32767, not \"3:\"", 2},
     {"window_unknown_option", LESSON_WINDOW, {"hestira", "--bogus"}, "lesson-window: unknown option --bogus",
      2},
+    // Its four files are checked before the window opens, as
+    // lesson-headless checks its own: a file it could not write was found
+    // only after the run, and said without the tool's name.
+    {"window_picture_without_a_name", LESSON_WINDOW, {"hestira", "--picture", ""},
+     "lesson-window: --picture takes a file name, not \"\"", 2},
+    {"window_png_without_a_name", LESSON_WINDOW, {"hestira", "--png", ""},
+     "lesson-window: --png takes a file name, not \"\"", 2},
+    {"window_png_in_a_missing_folder", LESSON_WINDOW, {"hestira", "--png", "@/missing/x.png"},
+     "lesson-window: --png: cannot write @/missing/x.png: No such file or directory", 2},
+    {"window_picture_in_a_missing_folder", LESSON_WINDOW, {"hestira", "--picture", "@/missing/p.ppm"},
+     "lesson-window: --picture: cannot write @/missing/p.ppm: No such file or directory", 2},
+    {"window_times_in_a_missing_folder", LESSON_WINDOW, {"hestira", "--times", "@/missing/t.txt"},
+     "lesson-window: --times: cannot write @/missing/t.txt: No such file or directory", 2},
+    {"window_first_picture_over_a_folder", LESSON_WINDOW, {"hestira", "--first-picture", "@"},
+     "lesson-window: --first-picture: cannot write @: Is a directory", 2},
+    {"window_picture_into_a_pipe_nobody_reads", LESSON_WINDOW, {"hestira", "--picture", "@/pipe"},
+     "lesson-window: --picture: cannot write @/pipe: a pipe that nobody reads", 2},
+    {"window_times_into_a_pipe_nobody_reads", LESSON_WINDOW, {"hestira", "--times", "@/pipe"},
+     "lesson-window: --times: cannot write @/pipe: a pipe that nobody reads", 2},
+    {"window_png_over_the_picture", LESSON_WINDOW, {"hestira", "--picture", "@/p", "--png", "@/p"},
+     "lesson-window: --picture and --png name one file: @/p", 2},
+    {"window_times_over_the_first_picture", LESSON_WINDOW, {"hestira", "--first-picture", "@/t", "--times", "@/t"},
+     "lesson-window: --first-picture and --times name one file: @/t", 2},
 #endif
 };
 
@@ -252,7 +346,14 @@ TEST_P(BadOption, IsRefusedInOneLineBeforeAnythingRuns) {
     if (row.tool == headless) args = {"--trace", (scratch.path() / "trace").string()};
     for (const std::string& a : row.args) args.push_back(in_scratch(a, scratch.path()));
 
-    const Outcome outcome = run_tool(row.tool, args, scratch.path());
+    const bool pipe = std::ranges::any_of(row.args, [](const std::string& a) { return a == "@/pipe"; });
+    const fs::path pipe_path = scratch.path() / "pipe";
+    if (pipe) {
+        ASSERT_EQ(mkfifo(pipe_path.c_str(), 0600), 0);
+    }
+
+    const Outcome outcome = run_tool(row.tool, args, scratch.path(), 0, {}, 20);
+    if (pipe) fs::remove(pipe_path);
     EXPECT_EQ(outcome.status, row.status);
     EXPECT_EQ(outcome.err, in_scratch(row.message, scratch.path()) + "\n");
     EXPECT_EQ(outcome.out, "");
@@ -261,6 +362,188 @@ TEST_P(BadOption, IsRefusedInOneLineBeforeAnythingRuns) {
 
 INSTANTIATE_TEST_SUITE_P(Table, BadOption, ::testing::ValuesIn(refusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A run that could not do what it was asked: a file not written whole, a
+// window that cannot open, fonts or a runner missing. One line on standard
+// error naming the tool and what it could not do, a status other than 0,
+// and no hang.
+struct Failure {
+    const char* name;  // what the row protects
+    const char* tool;
+    std::vector<std::string> args;  // "@" stands for the test's scratch folder
+    const char* message;  // nullptr: the tool says the fonts are missing
+    int status;
+    std::vector<std::string> environment = {};  // "NAME=value", "-NAME" taken away
+    bool output_full = false;                  // standard output is /dev/full
+    void (*setup)(const fs::path& scratch) = nullptr;
+};
+
+void PrintTo(const Failure& row, std::ostream* out) {
+    *out << row.name << ":";
+    for (const std::string& a : row.args) *out << " '" << a << "'";
+}
+
+// A font configuration with no fonts at all, as on a machine without the
+// lessons' font packages.
+void write_empty_font_configuration(const fs::path& scratch) {
+    std::ofstream(scratch / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << (scratch / "cache").string()
+                                          << "</cachedir></fontconfig>\n";
+}
+
+#ifdef LESSON_BENCHMARK
+// A runner that cannot start: its interpreter is missing.
+void write_runner_that_cannot_start(const fs::path& scratch) {
+    std::ofstream(scratch / "runner") << "#!/nonexistent/interpreter\n";
+    fs::permissions(scratch / "runner", fs::perms::owner_all);
+}
+#endif
+
+const char* const no_fonts =
+    "no font for the lessons' gothic (IPAGothic) nor their serif (Liberation Serif): install the Debian "
+    "packages fonts-ipafont-gothic and fonts-liberation";
+
+// The window's driver that shows no window, as asked by name.
+const std::vector<std::string> off_screen = {"-DISPLAY", "SDL_VIDEODRIVER=offscreen"};
+
+const Failure failures[] = {
+    // A trace or a picture cut short (a full disk) was lost without a word,
+    // with status 0.
+    {"trace_onto_a_full_device", headless, {"hestira", "--keys", "1{enter}", "--trace", "/dev/full"},
+     "lesson-headless: cannot write the trace to /dev/full: No space left on device", 2},
+    {"trace_to_a_full_standard_output", headless, {"hestira", "--keys", "1{enter}", "--trace", "-"},
+     "lesson-headless: cannot write the trace to standard output: No space left on device", 2, {}, true},
+    {"picture_onto_a_full_device", headless, {"hestira", "--png", "/dev/full"},
+     "lesson-headless: cannot write the picture to /dev/full", 2},
+    // Without the lessons' fonts every text was an empty box, with status 0.
+    {"runner_without_the_fonts", headless, {"hestira"}, nullptr, 1,
+     {"FONTCONFIG_FILE=@/fonts.conf"}, false, write_empty_font_configuration},
+#if defined(LESSON_HESTIRA) && !defined(__SANITIZE_ADDRESS__)
+    // (Not under the sanitizers: their reports on the display libraries'
+    // start-up would add to the one line.)
+    {"program_without_the_fonts", LESSON_HESTIRA, {}, nullptr, 1,
+     {"FONTCONFIG_FILE=@/fonts.conf", "-DISPLAY", "SDL_VIDEODRIVER=offscreen"}, false,
+     write_empty_font_configuration},
+#endif
+#ifdef LESSON_BENCHMARK
+    // A runner that failed gave figures of 0 ms and 0 MB, each "met".
+    {"benchmark_runner_that_fails", LESSON_BENCHMARK, {"hestira", "--no-window", "--repeat", "1", "--runner", "/bin/false"},
+     "lesson-benchmark: the runner /bin/false ended with status 1 (hestira, start-up)", 1},
+    {"benchmark_runner_that_cannot_start", LESSON_BENCHMARK,
+     {"hestira", "--no-window", "--repeat", "1", "--runner", "@/runner"},
+     "lesson-benchmark: cannot start the runner @/runner: No such file or directory (hestira, start-up)", 1, {}, false,
+     write_runner_that_cannot_start},
+#endif
+#ifdef LESSON_WINDOW
+    // Files written after the run: a failed write or close went unsaid,
+    // with status 0.
+    {"window_picture_onto_a_full_device", LESSON_WINDOW, {"hestira", "--keys", "1", "--picture", "/dev/full"},
+     "lesson-window: cannot write /dev/full: No space left on device", 1, off_screen},
+    {"window_png_onto_a_full_device", LESSON_WINDOW, {"hestira", "--keys", "1", "--png", "/dev/full"},
+     "lesson-window: cannot write the picture to /dev/full", 1, off_screen},
+    {"window_times_onto_a_full_device", LESSON_WINDOW, {"hestira", "--keys", "1", "--times", "/dev/full"},
+     "lesson-window: cannot write /dev/full: No space left on device", 1, off_screen},
+    {"window_times_to_a_full_standard_output", LESSON_WINDOW, {"hestira", "--keys", "1", "--times", "-"},
+     "lesson-window: cannot write standard output: No space left on device", 1, off_screen, true},
+    {"window_first_picture_onto_a_full_device", LESSON_WINDOW,
+     {"hestira", "--keys", "1", "--first-picture", "/dev/full"},
+     "lesson-window: cannot write /dev/full: No space left on device", 1, off_screen},
+    // Without a display it ran on SDL's off-screen driver and reported
+    // pictures nobody saw.
+    {"window_without_a_display", LESSON_WINDOW, {"hestira", "--keys", "1"},
+     "lesson-window: no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without "
+     "showing the window)",
+     1, {"-DISPLAY", "-WAYLAND_DISPLAY", "-WAYLAND_SOCKET", "-XDG_RUNTIME_DIR", "-SDL_VIDEODRIVER"}},
+    // SDL's own refusal, named as the tool's.
+    {"window_too_large", LESSON_WINDOW, {"hestira", "--size", "32767x32767"},
+     "lesson-window: cannot open a window: Window is too large.", 1, off_screen},
+    {"window_without_the_fonts", LESSON_WINDOW, {"hestira", "--keys", "1"},
+     nullptr, 1,
+     {"FONTCONFIG_FILE=@/fonts.conf", "-DISPLAY", "SDL_VIDEODRIVER=offscreen"}, false, write_empty_font_configuration},
+#endif
+};
+
+class FailedRun : public ::testing::TestWithParam<Failure> {};
+
+TEST_P(FailedRun, IsSaidInOneLineWithAStatus) {
+    const Failure& row = GetParam();
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    if (row.setup) row.setup(scratch.path());
+    std::vector<std::string> args, environment;
+    for (const std::string& a : row.args) args.push_back(in_scratch(a, scratch.path()));
+    for (const std::string& e : row.environment) environment.push_back(in_scratch(e, scratch.path()));
+
+    const Outcome outcome =
+        run_tool(row.tool, args, scratch.path(), 0, environment, 60, row.output_full ? "/dev/full" : "");
+    EXPECT_EQ(outcome.status, row.status);
+    // The line begins with the tool's own name.
+    const std::string message =
+        row.message ? row.message : fs::path(row.tool).filename().string() + ": " + no_fonts;
+    EXPECT_EQ(outcome.err, in_scratch(message, scratch.path()) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FailedRun, ::testing::ValuesIn(failures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A pipe with a reader is written, whole, without a hang: the check that
+// opened it to see a reader was there closed it again, its reader took that
+// for the end and went, and the runner's own open then waited for a reader
+// for ever.
+TEST(OutputPipe, WithAReaderIsWrittenWhole) {
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const fs::path pipe = scratch.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // The reader reads as cat does: until every writer that came has gone.
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    std::string got;
+    std::thread reading([&] {
+        char buffer[4096];
+        for (;;) {
+            pollfd ready{reader, POLLIN, 0};
+            if (poll(&ready, 1, 30000) <= 0) break;
+            const ssize_t n = read(reader, buffer, sizeof buffer);
+            if (n > 0)
+                got.append(buffer, static_cast<std::size_t>(n));
+            else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+                break;
+        }
+    });
+    const Outcome outcome = run_tool(headless, {"hestira", "--keys", "1{enter}", "--trace", pipe.string()},
+                                     scratch.path(), 0, {}, 20);
+    reading.join();
+    close(reader);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_TRUE(got.ends_with("\nend\n")) << "the reader got " << got.size() << " bytes";
+}
+
+#ifdef LESSON_BENCHMARK
+// The peak memory the benchmark gives for a run is the run's own: the
+// kernel's figure for a child (ru_maxrss) also counts the benchmark's memory
+// the child held before its exec, so a runner that does nothing (/bin/true)
+// showed the benchmark's 20 MB. That run also never reaches the menu's last
+// item, so its figure meets no aim: it was not measured.
+TEST(BenchmarkMemory, IsTheRunnersOwnNotTheBenchmarks) {
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const Outcome outcome =
+        run_tool(LESSON_BENCHMARK, {"hestira", "--no-window", "--repeat", "1", "--runner", "/bin/true"},
+                 scratch.path(), 0, {}, 300);
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::string marker = "every page in one run: ";
+    const std::size_t line = outcome.out.find(marker);
+    ASSERT_NE(line, std::string::npos) << outcome.out;
+    const std::size_t figure = outcome.out.find("peak resident memory ", line);
+    ASSERT_NE(figure, std::string::npos) << outcome.out;
+    const double mb = std::atof(outcome.out.c_str() + figure + std::string("peak resident memory ").size());
+    EXPECT_GT(mb, 0) << outcome.out.substr(line, 200);
+    EXPECT_LT(mb, 8) << "a run of /bin/true, as the benchmark reports it: " << outcome.out.substr(line, 200);
+    EXPECT_NE(outcome.out.find("peak resident memory: hestira, not measured   (aim: under 60 MB: not measured)"),
+              std::string::npos)
+        << outcome.out;
+}
+#endif
 
 // Every key of a random storm gathered before the run started: a count past
 // the memory's grew the runner until it was killed.

@@ -36,11 +36,14 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -48,6 +51,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -242,18 +246,33 @@ std::vector<double> time_prefixes(const lesson::ProgramSettings* program, const 
 struct SpawnResult {
     bool ok = false;
     int exit_status = -1;
+    int start_error = 0;  // why the process could not start (an errno value), else 0
+    int signal = 0;       // the signal that ended it, else 0
     double ms = 0;
     double started_ms = 0;  // now_ms() just before the process was started
-    long max_rss_kb = 0;
+    long max_rss_kb = -1;   // its own peak resident memory; -1: not measured
 };
 
-// Runs a tool as its own process: wall time and peak memory.
-SpawnResult spawn_runner(const std::string& runner, const std::vector<std::string>& args) {
-    std::vector<std::string> all = {runner};
-    all.insert(all.end(), args.begin(), args.end());
+// The argument list of a tool's process.
+struct Arguments {
+    std::vector<std::string> all;
     std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    Arguments(const std::string& tool, const std::vector<std::string>& args) : all{tool} {
+        all.insert(all.end(), args.begin(), args.end());
+        for (std::string& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+    }
+};
+
+void take_status(SpawnResult& result, int wstatus) {
+    result.ok = WIFEXITED(wstatus);
+    result.exit_status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    result.signal = WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0;
+}
+
+// Runs a tool as its own process: wall time.
+SpawnResult spawn_runner(const std::string& runner, const std::vector<std::string>& args) {
+    Arguments arguments(runner, args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -261,18 +280,105 @@ SpawnResult spawn_runner(const std::string& runner, const std::vector<std::strin
     double start = now_ms();
     result.started_ms = start;
     pid_t pid;
-    if (posix_spawn(&pid, runner.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+    if (const int error = posix_spawn(&pid, runner.c_str(), &actions, nullptr, arguments.argv.data(), environ)) {
+        result.start_error = error;
+    } else {
         int wstatus = 0;
-        rusage usage{};
-        if (wait4(pid, &wstatus, 0, &usage) == pid) {
+        if (waitpid(pid, &wstatus, 0) == pid) {
             result.ms = now_ms() - start;
-            result.ok = WIFEXITED(wstatus);
-            result.exit_status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-            result.max_rss_kb = usage.ru_maxrss;
+            take_status(result, wstatus);
         }
     }
     posix_spawn_file_actions_destroy(&actions);
     return result;
+}
+
+// A process's own peak resident memory (kB), from /proc; -1 when unknown.
+long own_peak_kb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+// Runs a tool as its own process: wall time and the process's own peak
+// resident memory, read from /proc as it ends, while it still holds its
+// memory: the process is traced and stops once on its way out. The peak the
+// kernel hands a parent (ru_maxrss) keeps the largest memory the process
+// ever had, and before its exec it had this benchmark's: no figure could
+// fall below the benchmark's own size. Where tracing is not allowed the
+// memory is not measured (-1), and said so.
+SpawnResult spawn_measuring_memory(const std::string& runner, const std::vector<std::string>& args) {
+    Arguments arguments(runner, args);
+    SpawnResult result;
+    int started[2];
+    if (pipe2(started, O_CLOEXEC) != 0) {
+        result.start_error = errno;
+        return result;
+    }
+    const int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    result.started_ms = now_ms();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (quiet >= 0) dup2(quiet, 1);
+        ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        execv(runner.c_str(), arguments.argv.data());
+        // The exec failed: why, through the pipe its success would close.
+        const int error = errno;
+        [[maybe_unused]] const ssize_t n = write(started[1], &error, sizeof error);
+        _exit(127);
+    }
+    close(started[1]);
+    if (quiet >= 0) close(quiet);
+    if (pid < 0) {
+        result.start_error = errno;
+        close(started[0]);
+        return result;
+    }
+    int error = 0;
+    if (read(started[0], &error, sizeof error) == static_cast<ssize_t>(sizeof error)) result.start_error = error;
+    close(started[0]);
+    bool options_set = false;
+    for (;;) {
+        int wstatus = 0;
+        if (waitpid(pid, &wstatus, 0) != pid) break;
+        if (WIFEXITED(wstatus) || WIFSIGNALED(wstatus)) {
+            result.ms = now_ms() - result.started_ms;
+            take_status(result, wstatus);
+            break;
+        }
+        if (!WIFSTOPPED(wstatus)) continue;
+        int deliver = 0;
+        if (!options_set) {
+            // Stopped after its exec: from now on it stops once more, as it ends.
+            options_set = true;
+            ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
+        } else if (wstatus >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+            result.max_rss_kb = own_peak_kb(pid);
+        } else {
+            deliver = WSTOPSIG(wstatus);  // its own signals go through
+        }
+        ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(deliver)));
+    }
+    return result;
+}
+
+// What went wrong with a run of a tool, or "" when it ended well: it could
+// not start, ended with a status other than 0, or was killed.
+std::string run_failure(const SpawnResult& run, const std::string& tool) {
+    if (run.start_error) return "cannot start " + tool + ": " + std::strerror(run.start_error);
+    if (run.signal) return tool + " was killed by signal " + std::to_string(run.signal) + " (" + strsignal(run.signal) + ")";
+    if (!run.ok) return tool + " did not end";
+    if (run.exit_status != 0) return tool + " ended with status " + std::to_string(run.exit_status);
+    return "";
+}
+
+// A peak memory as the report gives it: "23.9 MB", or "not measured".
+std::string memory_figure(long kb) {
+    if (kb < 0) return "not measured";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(kb) / 1024.0);
+    return text;
 }
 
 // ------------------------------------------------------------------ figures the learner moves
@@ -1172,6 +1278,15 @@ void print_window_aims(const std::vector<WindowCase>& cases) {
     }
 }
 
+// The report on standard output written whole: 0, else one line saying so
+// and 1 (a full disk took part of it).
+int report_written() {
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+    std::fprintf(stderr, "lesson-benchmark: cannot write the report to standard output: %s\n",
+                 std::strerror(errno ? errno : EIO));
+    return 1;
+}
+
 int usage() {
     std::fputs(
         "usage: lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH] [--no-window] [--moves-only]\n"
@@ -1190,7 +1305,10 @@ int usage() {
         "moves, and the drills' first examples step by step.\n"
         "--examples: examples a drill (default 200; the window times the first 30).\n"
         "--moves-only times those cases alone, the moves and the drills, and weighs\n"
-        "them against their aims.\n",
+        "them against their aims.\n"
+        "A runner that cannot start or ends with an error stops the benchmark with\n"
+        "one line naming it (status 1); a figure not measured meets no aim. The\n"
+        "peak memory of a run is the process's own, read as it ends.\n",
         stderr);
     return 2;
 }
@@ -1247,14 +1365,40 @@ int main(int argc, char** argv) {
         for (const lesson::ProgramSettings& p : lesson::all_programs()) ids.push_back(p.id);
     const std::string runner = runner_given.empty() ? sibling_path(argv[0], "lesson-headless") : runner_given;
     const std::string window_tool = sibling_path(argv[0], "lesson-window");
-    if (access(runner.c_str(), X_OK) != 0) {
+    // A runner that is no program (a folder, a file that may not be run)
+    // is refused before anything is measured.
+    struct stat runner_status {};
+    if (stat(runner.c_str(), &runner_status) != 0 || !S_ISREG(runner_status.st_mode) ||
+        access(runner.c_str(), X_OK) != 0) {
         std::fprintf(stderr, "lesson-benchmark: no headless runner at %s (--runner PATH)\n",
                      runner.c_str());
         return 2;
     }
+    // A run of a tool that could not start or ended with an error gives
+    // no figure: the benchmark stops there, naming the tool, rather than
+    // weigh a figure it did not measure against its aim.
+    auto failed = [](const SpawnResult& run, const std::string& tool, const std::string& what) {
+        const std::string why = run_failure(run, tool);
+        if (why.empty()) return false;
+        std::fprintf(stderr, "lesson-benchmark: %s (%s)\n", why.c_str(), what.c_str());
+        return true;
+    };
     char work_template[] = "/tmp/lesson-benchmark-XXXXXX";
-    if (!mkdtemp(work_template)) return 1;
+    if (!mkdtemp(work_template)) {
+        std::fprintf(stderr, "lesson-benchmark: cannot make a working folder in /tmp: %s\n", std::strerror(errno));
+        return 1;
+    }
     const std::string work = work_template;
+    // The working folder taken away however the benchmark ends (its runs'
+    // files, the virtual display's log), so that a failed run leaves
+    // nothing behind.
+    struct WorkFolder {
+        std::string path;
+        ~WorkFolder() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } work_folder{work};
     std::vector<std::string> notes;
 
     // ---- the window's display: the one given, or a virtual one.
@@ -1287,11 +1431,8 @@ int main(int argc, char** argv) {
             print_window_aims(in_window);
         }
         for (const std::string& n : notes) std::printf("  note: %s\n", n.c_str());
-        std::remove((work + "/case-times").c_str());
         virtual_display.stop();
-        std::remove((work + "/xvfb.log").c_str());
-        rmdir(work.c_str());
-        return 0;
+        return report_written();
     }
 
     // ---- start-up: the runner started afresh, up to the first menu frame.
@@ -1304,7 +1445,11 @@ int main(int argc, char** argv) {
         std::printf("  (and lesson-window: the window opened, up to the menu drawn and shown at its first wait)\n");
     for (const std::string& id : ids) {
         std::vector<double> times;
-        for (int r = 0; r < 5; ++r) times.push_back(spawn_runner(runner, {id}).ms);
+        for (int r = 0; r < 5; ++r) {
+            const SpawnResult run = spawn_runner(runner, {id});
+            if (failed(run, "the runner " + runner, id + ", start-up")) return 1;
+            times.push_back(run.ms);
+        }
         std::sort(times.begin(), times.end());
         std::printf("  %-8s %7.1f ms", id.c_str(), times[2]);
         if (times[2] > slowest_start) {
@@ -1320,6 +1465,7 @@ int main(int argc, char** argv) {
             for (int r = 0; r < 5; ++r) {
                 SpawnResult run =
                     spawn_runner(window_tool, {id, "--size", window_size, "--first-picture", first_path});
+                if (failed(run, "the window runner " + window_tool, id + ", start-up in the window")) return 1;
                 whole.push_back(run.ms);
                 double clock_ms = -1, cpu_ms = -1;
                 if (std::FILE* in = std::fopen(first_path.c_str(), "r")) {
@@ -1349,6 +1495,7 @@ int main(int argc, char** argv) {
                 "mean", "slowest", "at", "mean", "slowest", "at");
     std::vector<PageTiming> timings;
     long peak_kb = 0, window_peak_kb = 0;
+    bool memory_measured = true, window_memory_measured = true;
     std::string peak_program, window_peak_program;
     for (const std::string& id : ids) {
         const lesson::ProgramSettings* program = lesson::find_program(id);
@@ -1403,24 +1550,28 @@ int main(int argc, char** argv) {
             timings.push_back(t);
         }
 
-        // ---- memory: one fresh runner visiting every page.
-        SpawnResult tour = spawn_runner(runner, {id, "--keys", runner_notation(explorer.tour),
-                                                 "--trace", work + "/tour"});
+        // ---- memory: one fresh runner visiting every page, its own peak.
+        SpawnResult tour = spawn_measuring_memory(runner, {id, "--keys", runner_notation(explorer.tour),
+                                                           "--trace", work + "/tour"});
+        if (failed(tour, "the runner " + runner, id + ", every page in one run")) return 1;
         std::vector<Event> tour_events = read_events(work + "/tour");
         bool tour_complete = !tour_events.empty() && tour_events.back().kind == "exit";
-        std::printf("  %-8s every page in one run: %zu keys, %.0f ms, peak resident memory %.1f MB%s\n",
-                    id.c_str(), explorer.tour.size(), tour.ms, tour.max_rss_kb / 1024.0,
+        std::printf("  %-8s every page in one run: %zu keys, %.0f ms, peak resident memory %s%s\n", id.c_str(),
+                    explorer.tour.size(), tour.ms, memory_figure(tour.max_rss_kb).c_str(),
                     tour_complete ? "" : " (the run did not reach the menu's last item)");
+        // A run cut short took less than a whole tour does.
+        if (tour.max_rss_kb < 0 || !tour_complete) memory_measured = false;
         if (tour.max_rss_kb > peak_kb) {
             peak_kb = tour.max_rss_kb;
             peak_program = id;
         }
         if (with_window) {
-            SpawnResult shown =
-                spawn_runner(window_tool, {id, "--size", window_size, "--keys", runner_notation(explorer.tour)});
-            std::printf("  %-8s every page in one run in the window: %.0f ms, peak resident memory %.1f MB%s\n",
-                        id.c_str(), shown.ms, shown.max_rss_kb / 1024.0,
-                        shown.ok && shown.exit_status == 0 ? "" : " (the run did not end normally)");
+            SpawnResult shown = spawn_measuring_memory(
+                window_tool, {id, "--size", window_size, "--keys", runner_notation(explorer.tour)});
+            if (failed(shown, "the window runner " + window_tool, id + ", every page in one run in the window")) return 1;
+            std::printf("  %-8s every page in one run in the window: %.0f ms, peak resident memory %s\n", id.c_str(),
+                        shown.ms, memory_figure(shown.max_rss_kb).c_str());
+            if (shown.max_rss_kb < 0) window_memory_measured = false;
             if (shown.max_rss_kb > window_peak_kb) {
                 window_peak_kb = shown.max_rss_kb;
                 window_peak_program = id;
@@ -1478,7 +1629,8 @@ int main(int argc, char** argv) {
         double mean = window_steps ? window_total / window_steps : 0.0;
         std::printf("  window, %d steps timed", window_steps);
         if (window_untimed) std::printf(", %d pages not timed", window_untimed);
-        std::printf(": mean step %.3f ms   (aim: under 1.5 ms: %s)\n", mean, mean < 1.5 ? "met" : "NOT met");
+        std::printf(": mean step %.3f ms   (aim: under 1.5 ms: %s)\n", mean,
+                    window_steps == 0 ? "not measured" : mean < 1.5 ? "met" : "NOT met");
     }
     if (window_slowest_page)
         std::printf("  window, slowest page: %s %s, %.3f ms per step on average\n",
@@ -1489,28 +1641,26 @@ int main(int argc, char** argv) {
                     window_slowest_step->program.c_str(), window_slowest_step->page.c_str(),
                     window_slowest_step->window_slowest_step, window_slowest_step->window_slowest_ms,
                     window_slowest_step->window_slowest_ms < 4 ? "met" : "NOT met");
-    std::printf("  slowest start-up: %s, %.1f ms   (aim: under 150 ms: %s)\n",
-                slowest_start_program.c_str(), slowest_start, slowest_start < 150 ? "met" : "NOT met");
+    // A figure is weighed against its aim only where it was measured.
+    auto aim = [](bool measured, bool ok) { return !measured ? "not measured" : ok ? "met" : "NOT met"; };
+    std::printf("  slowest start-up: %s, %.1f ms   (aim: under 150 ms: %s)\n", slowest_start_program.c_str(),
+                slowest_start, aim(!slowest_start_program.empty(), slowest_start < 150));
     if (with_window)
         std::printf("  slowest start-up in the window: %s, %.1f ms   (aim: under 300 ms: %s)\n",
                     slowest_window_start_program.c_str(), slowest_window_start,
-                    slowest_window_start < 300 ? "met" : "NOT met");
-    std::printf("  peak resident memory: %s, %.1f MB   (aim: under 60 MB: %s)\n", peak_program.c_str(),
-                peak_kb / 1024.0, peak_kb < 60 * 1024 ? "met" : "NOT met");
+                    aim(!slowest_window_start_program.empty(), slowest_window_start < 300));
+    memory_measured = memory_measured && !peak_program.empty();
+    std::printf("  peak resident memory: %s, %s   (aim: under 60 MB: %s)\n", peak_program.c_str(),
+                memory_figure(memory_measured ? peak_kb : -1).c_str(), aim(memory_measured, peak_kb < 60 * 1024));
+    window_memory_measured = window_memory_measured && !window_peak_program.empty();
     if (with_window)
-        std::printf("  peak resident memory in the window: %s, %.1f MB   (aim: under 80 MB: %s)\n",
-                    window_peak_program.c_str(), window_peak_kb / 1024.0,
-                    window_peak_kb < 80 * 1024 ? "met" : "NOT met");
+        std::printf("  peak resident memory in the window: %s, %s   (aim: under 80 MB: %s)\n",
+                    window_peak_program.c_str(), memory_figure(window_memory_measured ? window_peak_kb : -1).c_str(),
+                    aim(window_memory_measured, window_peak_kb < 80 * 1024));
     print_case_aims(moves, drilled);
     print_window_aims(in_window);
     for (const std::string& n : notes) std::printf("  note: %s\n", n.c_str());
 
-    std::remove((work + "/case-times").c_str());
-    std::remove((work + "/trace").c_str());
-    std::remove((work + "/tour").c_str());
-    std::remove((work + "/window-times").c_str());
     virtual_display.stop();
-    std::remove((work + "/xvfb.log").c_str());
-    rmdir(work.c_str());
-    return 0;
+    return report_written();
 }

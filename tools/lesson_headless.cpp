@@ -5,12 +5,14 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "programs/program_table.h"
@@ -37,15 +39,20 @@ const char* const usage_text =
     "  --random-keys N      then type N keys drawn at random from the digits,\n"
     "                       - . / the special keys and the letters a-z, each as\n"
     "                       the program waits (any count up to 9223372036854775807)\n"
-    "  --seed S             the seed of those random keys (default 0)\n"
-    "  --png FILE           write the 1440 x 900 surface at the end\n"
+    "  --seed S             the seed of those random keys, from 0 to 4294967295\n"
+    "                       (default 0)\n"
+    "  --png FILE           write the 1440 x 900 surface at the end (the file is\n"
+    "                       checked before the run; a folder, a pipe nobody\n"
+    "                       reads, or the file --trace names is refused)\n"
     "  --scale N            draw N device pixels per logical pixel (1-4), as the\n"
     "                       window does on a fine screen; the picture grows with it\n"
     "  --trace FILE         write one line per event (- for standard output)\n"
     "\n"
     "When the keys run out and the program asks for another, the run ends.\n"
     "Exit status: 0 after the end or the program's exit, 3 when the error trap\n"
-    "was reached, 2 on a usage error.\n";
+    "was reached, 2 on a usage error or when the trace or the picture could not\n"
+    "be written whole (one line says which), 1 when the lessons' fonts are not\n"
+    "installed (one line names their packages).\n";
 
 // A usage error: one line naming the runner, and status 2; --help lists
 // the options.
@@ -56,17 +63,17 @@ int usage_error(const std::string& message) {
 
 // The values --random sets RT_RANDOM to return, separated by commas: each a
 // draw of the generator, a number from 0 up to but not including 1 as a
-// single-precision number (1e400 reads as infinity, 0.99999999 as 1). The
-// error names the first that is not one; "" when all are.
+// single-precision number (1e400 is refused, 0.99999999 reads as 1), read
+// as every option's numbers are. The error names the first that is not
+// one; "" when all are.
 std::string read_draws(const std::string& text, std::vector<float>& values) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t comma = text.find(',', start);
         const std::string item =
             text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        char* end = nullptr;
-        const float v = std::strtof(item.c_str(), &end);
-        if (item.empty() || *end != '\0' || !std::isfinite(v) || v < 0 || v >= 1)
+        float v = 0;
+        if (!lesson::read_fraction(item, 0, 1, v))
             return "--random takes numbers from 0 up to but not including 1, separated by commas, not \"" +
                    item + "\"";
         values.push_back(v);
@@ -80,7 +87,7 @@ std::string read_draws(const std::string& text, std::vector<float>& values) {
 // takes no memory, and the run starts at once.
 class RandomKeys {
 public:
-    RandomKeys(long count, long seed) : left_(count), generator_(static_cast<std::mt19937::result_type>(seed)) {
+    RandomKeys(long count, long seed) : left_(count), generator_(static_cast<std::uint32_t>(seed)) {
         for (char c : std::string("0123456789-./abcdefghijklmnopqrstuvwxyz")) pool_.push_back(c);
         for (const lesson::SpecialKey& key : lesson::special_keys) pool_.push_back(key.code);
     }
@@ -99,13 +106,18 @@ private:
     std::vector<int> pool_;
 };
 
+// "HH:MM:SS", each field two digits read as every option's numbers are.
 bool valid_clock(const std::string& t) {
     if (t.size() != 8 || t[2] != ':' || t[5] != ':') return false;
-    for (int i : {0, 1, 3, 4, 6, 7})
-        if (t[i] < '0' || t[i] > '9') return false;
-    return std::atoi(t.substr(0, 2).c_str()) < 24 && std::atoi(t.substr(3, 2).c_str()) < 60 &&
-           std::atoi(t.substr(6, 2).c_str()) < 60;
+    const std::string_view text(t);
+    long field = 0;
+    for (const auto& [at, most] : {std::pair{0, 23L}, std::pair{3, 59L}, std::pair{6, 59L}})
+        if (text[at] == '-' || !lesson::read_whole(text.substr(at, 2), 0, most, field)) return false;
+    return true;
 }
+
+// The largest seed of the random keys: the generator takes 32 bits.
+constexpr long most_seed = 4294967295;
 
 // The options, each of which takes a value; any other is unknown, wherever
 // it stands.
@@ -130,6 +142,7 @@ int main(int argc, char** argv) {
     std::string program_id;
     lesson::HeadlessOptions options;
     long random_keys = 0, seed = 0;
+    lesson::OutputFiles outputs;
     std::string error;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -154,8 +167,10 @@ int main(int argc, char** argv) {
             if (!lesson::read_whole(value, 0, LONG_MAX, random_keys))
                 return usage_error(lesson::whole_number_wanted(a, value, 0, LONG_MAX));
         } else if (a == "--seed") {
-            if (!lesson::read_whole(value, LONG_MIN, LONG_MAX, seed))
-                return usage_error(lesson::whole_number_wanted(a, value, LONG_MIN, LONG_MAX));
+            // The generator takes 32 bits: a larger seed would type the keys
+            // of another without a word.
+            if (!lesson::read_whole(value, 0, most_seed, seed))
+                return usage_error(lesson::whole_number_wanted(a, value, 0, most_seed));
         } else if (a == "--scale") {
             long scale = 0;
             if (!lesson::read_whole(value, 1, 4, scale))
@@ -169,8 +184,10 @@ int main(int argc, char** argv) {
                 options.trace_path = value;
                 continue;
             }
-            if (const int why = lesson::file_write_error(value))
-                return usage_error(a + ": cannot write " + value + ": " + std::strerror(why));
+            if (const std::string why = lesson::file_write_problem(value); !why.empty())
+                return usage_error(a + ": cannot write " + value + ": " + why);
+            if (const std::string other = outputs.taken_by(a, value); !other.empty())
+                return usage_error(other + " and " + a + " name one file: " + value);
             if (a == "--png")
                 options.png_path = value;
             else

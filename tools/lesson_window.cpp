@@ -4,9 +4,11 @@
 // with it that every picture the window shows is the whole surface reduced
 // (or copied) afresh.
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,8 @@ const char* const usage_text =
     "Runs a lesson program in a real window (on $DISPLAY), typing the keys as\n"
     "lesson-headless does: each key once the program waits and the window shows\n"
     "the step's picture. The clock reads 00:00:00, as in lesson-headless.\n"
+    "Without a display it refuses to run, unless SDL_VIDEODRIVER names a\n"
+    "driver that shows no window (offscreen).\n"
     "\n"
     "  --keys KEYS       characters as they stand, and {enter} {bs} {clear}\n"
     "                    {right} {left} {up} {down}; {esc} {tab} {home} {end}\n"
@@ -41,13 +45,20 @@ const char* const usage_text =
     "                    window asks for; exit status 1 when one differs\n"
     "  --times FILE      for each run one line: the processor time of the\n"
     "                    process (ms) when each key was typed, then when the\n"
-    "                    run ended at its last wait\n"
+    "                    run ended at its last wait (- for standard output)\n"
     "  --first-picture FILE  the monotonic clock and the processor time of the\n"
     "                    process (ms) when the program first waited with its\n"
     "                    picture shown (the menu)\n"
     "  --picture FILE    at the end, the window's picture as a binary PPM\n"
     "  --png FILE        at the end, the surface (2 x 2 samples a window pixel)\n"
-    "                    as a PNG\n";
+    "                    as a PNG\n"
+    "\n"
+    "The four files are checked before the run: a missing folder, a folder, a\n"
+    "pipe nobody reads, or a file another option names is refused.\n"
+    "Exit status: 0 when every file was written whole, 1 when the window could\n"
+    "not be opened, the lessons' fonts are not installed, a file could not be\n"
+    "written whole (one line says which) or --check-frames found a picture\n"
+    "that differs, 2 on a usage error.\n";
 
 // A usage error: one line naming the tool, and status 2; --help lists the
 // options.
@@ -90,6 +101,25 @@ int main(int argc, char** argv) {
     std::string program_id, times_path, first_picture_path;
     lesson::WindowScript script;
     std::string error;
+    // A file an option names is checked as the option is read, as
+    // lesson-headless checks its own: named, writable without waiting for
+    // a reader, and named by no other option.
+    lesson::OutputFiles outputs;
+    auto output_file = [&outputs](const std::string& option, const std::string& path, std::string& why) {
+        if (path.empty()) {
+            why = option + " takes a file name, not \"\"";
+            return false;
+        }
+        if (const std::string problem = lesson::file_write_problem(path); !problem.empty()) {
+            why = option + ": cannot write " + path + ": " + problem;
+            return false;
+        }
+        if (const std::string other = outputs.taken_by(option, path); !other.empty()) {
+            why = other + " and " + option + " name one file: " + path;
+            return false;
+        }
+        return true;
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -129,10 +159,9 @@ int main(int argc, char** argv) {
                                    " and each side from 1 to " + std::to_string(largest_side) + ", not \"" + value +
                                    "\"");
             script.resize_after_keys = static_cast<int>(number);
-        } else if (a == "--picture") {
-            script.picture_path = value;
-        } else if (a == "--png") {
-            script.surface_png_path = value;
+        } else if (a == "--picture" || a == "--png") {
+            if (!output_file(a, value, error)) return usage_error(error);
+            (a == "--picture" ? script.picture_path : script.surface_png_path) = value;
         } else if (a == "--linger") {
             if (!lesson::read_whole(value, 0, longest_linger_ms, number))
                 return usage_error(lesson::whole_number_wanted(a, value, 0, longest_linger_ms));
@@ -142,8 +171,10 @@ int main(int argc, char** argv) {
                 return usage_error(lesson::whole_number_wanted(a, value, 0, longest_linger_ms));
             script.key_gap_ms = static_cast<int>(number);
         } else if (a == "--times") {
+            if (value != "-" && !output_file(a, value, error)) return usage_error(error);
             times_path = value;
         } else if (a == "--first-picture") {
+            if (!output_file(a, value, error)) return usage_error(error);
             first_picture_path = value;
         }
     }
@@ -155,32 +186,49 @@ int main(int argc, char** argv) {
     lesson::WindowScriptResult result =
         lesson::run_in_window_scripted(lesson::PROGRAM_START, program->title, script);
     if (!result.opened) return 1;
+    // Every file written whole, or one line naming it and status 1.
+    int status = result.files_written ? 0 : 1;
+    auto finish = [&status](std::FILE* out, const std::string& path, int why) {
+        why = lesson::finish_file(out, why);
+        if (why == 0) return;
+        std::fprintf(stderr, "lesson-window: cannot write %s: %s\n", out == stdout ? "standard output" : path.c_str(),
+                     std::strerror(why));
+        status = 1;
+    };
     if (!times_path.empty()) {
         std::FILE* out = times_path == "-" ? stdout : std::fopen(times_path.c_str(), "w");
         if (!out) {
-            std::fprintf(stderr, "lesson-window: cannot write %s\n", times_path.c_str());
+            std::fprintf(stderr, "lesson-window: cannot write %s: %s\n", times_path.c_str(), std::strerror(errno));
             return 1;
         }
+        int why = 0;
         for (const std::vector<double>& run : result.key_cpu_ms) {
-            for (std::size_t k = 0; k < run.size(); ++k) std::fprintf(out, k ? " %.4f" : "%.4f", run[k]);
-            std::fputc('\n', out);
+            for (std::size_t k = 0; k < run.size() && !why; ++k)
+                if (std::fprintf(out, k ? " %.4f" : "%.4f", run[k]) < 0) why = errno;
+            if (!why && std::fputc('\n', out) == EOF) why = errno;
         }
-        if (out != stdout) std::fclose(out);
+        finish(out, times_path, why);
     }
     if (!first_picture_path.empty()) {
         std::FILE* out = std::fopen(first_picture_path.c_str(), "w");
         if (!out) {
-            std::fprintf(stderr, "lesson-window: cannot write %s\n", first_picture_path.c_str());
+            std::fprintf(stderr, "lesson-window: cannot write %s: %s\n", first_picture_path.c_str(),
+                         std::strerror(errno));
             return 1;
         }
-        std::fprintf(out, "%.3f %.3f\n", result.first_picture_clock_ms, result.first_picture_cpu_ms);
-        std::fclose(out);
+        const int why =
+            std::fprintf(out, "%.3f %.3f\n", result.first_picture_clock_ms, result.first_picture_cpu_ms) < 0 ? errno : 0;
+        finish(out, first_picture_path, why);
     }
     if (script.check_frames) {
         std::printf("%ld pictures shown, %ld not the whole surface shown afresh (%ld copied pixel for pixel, "
                     "%ld reduced)\n",
                     result.frames_checked, result.frames_differing, result.frames_copied, result.frames_reduced);
+        if (std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "lesson-window: cannot write standard output: %s\n", std::strerror(errno));
+            return 1;
+        }
         if (result.frames_differing > 0 || result.frames_checked == 0) return 1;
     }
-    return 0;
+    return status;
 }
