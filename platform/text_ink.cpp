@@ -473,9 +473,10 @@ bool all_texts_near(const std::vector<TextGroup>& groups, double x, double y, do
     return true;
 }
 
-// A dotted arc keeps a dot only where this many blank pixels at least stand
-// between the dot's ink and a text's, and between the dot and the places
-// past a number's ends where its signs would stand.
+// A dotted arc keeps a separate dot only where this many blank pixels at
+// least stand between the dot's ink and a text's, and the end dot of a run
+// of touching dots only where they stand between it and the places past a
+// number's ends where its signs would stand.
 constexpr int dot_room_from_text = 2;
 // Past either end of a number, this many columns of its lowest this many
 // rows are where a full stop or a further decimal point would stand (the
@@ -488,9 +489,10 @@ struct TextPart {
     const RunsBounds* bounds;
 };
 
-// What a dot of an arc keeps clear of in a text: everything the rule asks
-// (a dot standing alone), or only the places of a number's signs (the dot at
-// the end of a run of touching dots, dots_kept_beside).
+// What a dot of an arc keeps clear of in a text: the text's ink and the room
+// between its glyphs (a dot standing alone, one of a row of separate dots),
+// or only the places of a number's signs (the dot at the end of a run of
+// touching dots, dots_kept_beside).
 enum class DotRules { all, number_signs };
 
 // Whether a dot at (x, y) keeps clear of a text whose ink is the runs of
@@ -517,14 +519,19 @@ bool dot_clear_of_parts(float x, float y, std::span<const TextPart> parts, TextS
         // keeps the ink's room only: the text stands beside the arc, not on it.
         if (rules == DotRules::all && signs.several && p.y >= y0 && p.y < y1 && x0 < p.x0 && p.x1 < x1)
             return false;
-        // Just past a number's end on its line a dot reads as a full stop,
-        // just before its start as a decimal point: on the number's lowest e
-        // rows it keeps d blank px from the e columns there. Under the line
-        // it reads as none.
-        if (signs.number && p.y >= y1 - e && p.y < y1 &&
-            ((p.x0 - d < x1 + e && x1 < p.x1 + d) || (p.x0 - d < x0 && x0 - e < p.x1 + d)))
-            return false;
-        if (rules == DotRules::number_signs) continue;
+        // The end dot of a run of touching dots, just past a number's end on
+        // its line, reads as a full stop, and just before its start as a
+        // decimal point ("11.3cm." where the arc curls into its point past
+        // its label): on the number's lowest e rows it keeps d blank px from
+        // the e columns there. Under the line it reads as none. A separate
+        // dot there reads as one of its row, which goes on past it at the
+        // same step: it keeps the ink's room only.
+        if (rules == DotRules::number_signs) {
+            if (signs.number && p.y >= y1 - e && p.y < y1 &&
+                ((p.x0 - d < x1 + e && x1 < p.x1 + d) || (p.x0 - d < x0 && x0 - e < p.x1 + d)))
+                return false;
+            continue;
+        }
         // Everywhere it keeps d blank px from the glyphs' ink.
         for (const TextPart& part : parts) {
             const RunsBounds& b = *part.bounds;
@@ -715,11 +722,11 @@ void end_one_text() {
 
 bool dot_clear_of_text(float x, float y) { return dot_clear_of_page_texts(x, y, DotRules::all); }
 
-bool dot_clear_of_ink(float x, float y, const InkRuns& ink, TextSigns signs) {
+bool dot_clear_of_ink(float x, float y, const InkRuns& ink, TextSigns signs, bool run_end) {
     if (!std::isfinite(x) || !std::isfinite(y)) return true;
     const RunsBounds bounds = bounds_of(ink);
     const TextPart whole{&ink, &bounds};
-    return dot_clear_of_parts(x, y, {&whole, 1}, signs);
+    return dot_clear_of_parts(x, y, {&whole, 1}, signs, run_end ? DotRules::number_signs : DotRules::all);
 }
 
 std::vector<char> dots_kept_beside_texts(const std::vector<float>& xy) {
