@@ -11,10 +11,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 #include <unistd.h>
 
 #include "platform/backend.h"
+#include "platform/cairo_answers.h"
 #include "platform/palette.h"
 #include "platform/picture_scaler.h"
 #include "platform/runtime.h"
@@ -560,6 +562,79 @@ TEST(Surface, ANewSizeAfterVeryManyCallsScalesThePage) {
     const std::vector<std::uint32_t> scaled = surface_copy();
     EXPECT_EQ(scaled[static_cast<std::size_t>(700) * 2880 + 900], palette_rgb[4]);  // inside the box
     EXPECT_EQ(scaled[static_cast<std::size_t>(1500) * 2880 + 2500], 0xFFFFFFu);    // the page
+}
+
+// ------------------------------------------------------------------ Cairo's answers kept
+
+// A key as the platform's records have them: numbers, a pointer, a text and
+// a key of its own.
+struct Inner {
+    double a;
+    auto fields() const { return std::tie(a); }
+    bool operator==(const Inner&) const = default;
+};
+struct AnswerKey {
+    float x;
+    const void* face;
+    std::string text;
+    Inner inner;
+    auto fields() const { return std::tie(x, face, text, inner); }
+};
+
+// An answer is kept for its question: asked again, with 0 for -0 too, the
+// kept answer comes back and Cairo is not asked; a question that differs in
+// any one field, also inside a field of its own fields, is asked afresh.
+TEST(CairoAnswers, AQuestionAskedAgainFindsItsAnswerAndAnotherIsAskedAfresh) {
+    platform_detail::CairoAnswers<AnswerKey, int> answers(100);
+    int asked = 0;
+    auto ask = [&](const AnswerKey& key) { return answers(key, [&] { return ++asked; }); };
+    const int face = 0, other_face = 0;
+    const AnswerKey key{0.0f, &face, "A", {0.0}};
+    EXPECT_EQ(ask(key), 1);
+    struct Case {
+        const char* name;
+        AnswerKey key;
+        int answer;
+    };
+    const Case cases[] = {
+        {"the same question", key, 1},
+        {"-0 for 0, outside and inside", {-0.0f, &face, "A", {-0.0}}, 1},
+        {"another number", {0.5f, &face, "A", {0.0}}, 2},
+        {"another pointer", {0.0f, &other_face, "A", {0.0}}, 3},
+        {"another text", {0.0f, &face, "B", {0.0}}, 4},
+        {"another number in a key of its own", {0.0f, &face, "A", {1.0}}, 5},
+        {"the first again", key, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ask(c.key), c.answer) << c.name;
+    EXPECT_EQ(asked, 5);
+}
+
+// Past its size the record is dropped whole and each answer asked afresh;
+// an answer held while room is made for more first stays where it is.
+TEST(CairoAnswers, PastItsSizeEachIsAskedAgainAndRoomMadeFirstKeepsWhatIsHeld) {
+    platform_detail::CairoAnswers<AnswerKey, std::vector<int>> answers(8);
+    int asked = 0;
+    auto key = [](int i) { return AnswerKey{static_cast<float>(i), nullptr, "", {0}}; };
+    auto ask = [&](int i) -> const std::vector<int>& {
+        return answers(key(i), [&] { return std::vector<int>(100, ++asked); });
+    };
+    for (int i = 0; i < 8; ++i) ask(i);
+    EXPECT_EQ(asked, 8);
+    for (int i = 0; i < 8; ++i) EXPECT_NE(answers.find(key(i)), nullptr) << "kept: " << i;
+    ask(8);  // the ninth drops the eight
+    EXPECT_EQ(asked, 9);
+    EXPECT_EQ(answers.find(key(0)), nullptr);
+    EXPECT_NE(answers.find(key(8)), nullptr);
+    answers.make_room(2);  // one kept, room for two more
+    const std::vector<int>& held = ask(8);
+    ask(9), ask(10);
+    EXPECT_EQ(answers.find(key(8)), &held);
+    EXPECT_EQ(held, std::vector<int>(100, 9));
+    EXPECT_FALSE(answers.has_room(6));
+    answers.make_room(6);  // drops them
+    EXPECT_EQ(answers.find(key(9)), nullptr);
+    ask(9);
+    EXPECT_EQ(asked, 12);
 }
 
 // ------------------------------------------------------------------ dots beside texts
