@@ -3,8 +3,6 @@
 // width, and the places each stroke marks as drawn.
 #include <cairo.h>
 
-#include <cstdlib>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -297,7 +295,7 @@ namespace {
 
 // False: each dot of draw_dots is filled through Cairo on its own (to
 // compare the two).
-bool dots_filled_together = !std::getenv("DOTS_ONE_BY_ONE");
+bool dots_filled_together = true;
 
 }  // namespace
 
