@@ -202,10 +202,10 @@ void DRAW_LENGTH_ARC() {
     // The arc breaks where a text stands, as a dimension line breaks for its
     // text: it leaves out a dot that would come within 2 px of the ink of its
     // own label (measured where it will be printed, before the dots, so that
-    // the page draws in its order) or of a text already on the page, stand
-    // between the glyphs of such a text, or stand where a number's full stop
-    // or decimal point would (dots_kept_beside_texts). Beside a mark of one
-    // sign it breaks only where the mark's ink stands on it.
+    // the page draws in its order) or of a text already on the page, or stand
+    // between the glyphs of such a text (dots_kept_beside_texts). Beside a
+    // mark of one sign, and beside a number's ends, it breaks only where the
+    // ink stands within 2 px.
     if (!YOKO.empty()) {
         const Text label = YOKO;
         const float label_dx = X13, label_dy = CCC3;
@@ -228,7 +228,7 @@ void DRAW_LENGTH_ARC() {
     // measures between, nor a run of dots that touch: such a run shows as a
     // solid coloured line (a side coloured by an arc of height 0), and a gap
     // in it would let what lies under it show as a mark. A run only loses its
-    // end dot where that would read as a number's full stop.
+    // end dot where that would read as a number's full stop or decimal point.
     const std::vector<char> kept = dots_kept_beside_texts(xy);
     for (std::size_t i = 0; i < dots.size(); ++i) dots[i].drawn = kept[i] != 0;
     forget_text_preview();

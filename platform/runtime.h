@@ -172,12 +172,17 @@ struct TextSigns {
 // - in a text of several glyphs, no dot between them: none on the rows of
 //   the ink's box with the text's ink both before and after it (a dot
 //   between "4" and "c" of "15.4cm" reads as a second decimal point);
-// - past either end of a number, the 6 px on its lowest 6 rows are where a
-//   full stop or a decimal point would stand ("11.3cm." or ".4cm"): on those
-//   rows a dot keeps its two blank pixels from them as from ink.
+// - nothing more for a separate dot beside a number: it reads as one of its
+//   row of dots, which goes on past it at the same step.
+// The end dot of a run of touching dots (`run_end`) keeps none of that room,
+// as the run shows as a solid line; it keeps off the places of a number's
+// signs only: past either end of a number, the 6 px on its lowest 6 rows are
+// where a full stop or a decimal point would stand ("11.3cm." where an arc
+// curls into its point past its label, or ".4cm"), and on those rows it keeps
+// its two blank pixels from them as from ink.
 // dot_clear_of_text asks this of every text; a figure that works out where
 // its arcs will break before it draws them asks it too.
-bool dot_clear_of_ink(float x, float y, const InkRuns& ink, TextSigns signs);
+bool dot_clear_of_ink(float x, float y, const InkRuns& ink, TextSigns signs, bool run_end = false);
 // A text beside a dotted arc that is not drawn yet (a figure works out where
 // its arcs will break before it draws them): its ink and what it is.
 struct TextBesideDots {

@@ -3,17 +3,13 @@
 // width, and the places each stroke marks as drawn.
 #include <cairo.h>
 
-#include <cstdlib>
-
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <tuple>
 #include <vector>
 
+#include "cairo_answers.h"
 #include "drawn_places.h"
 #include "kept_page.h"
 #include "surface_state.h"
@@ -299,7 +295,7 @@ namespace {
 
 // False: each dot of draw_dots is filled through Cairo on its own (to
 // compare the two).
-bool dots_filled_together = !std::getenv("DOTS_ONE_BY_ONE");
+bool dots_filled_together = true;
 
 }  // namespace
 
@@ -387,16 +383,14 @@ float RT_GET_LINE_WIDTH() {
 
 namespace {
 
-// A line by its ends and its pen; ends equal as numbers are the same end
-// (0 and -0 alike).
-using LineKey = std::array<float, 5>;
-struct LineKeyHash {
-    std::size_t operator()(const LineKey& k) const {
-        std::uint64_t h = 0;
-        for (const float v : k) h = (h ^ (v == 0 ? 0u : std::bit_cast<std::uint32_t>(v))) * 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(h ^ (h >> 29));
-    }
+// A line by its ends and its pen.
+struct LineKey {
+    float x1, y1, x2, y2, pen;
+    auto fields() const { return std::tie(x1, y1, x2, y2, pen); }
 };
+
+// The line's pixels as Cairo strokes it.
+InkRuns line_ink_of_cairo(float x1, float y1, float x2, float y2);
 
 }  // namespace
 
@@ -405,12 +399,15 @@ const InkRuns& line_ink(float x1, float y1, float x2, float y2) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return none;
     // A figure asks again for the lines that stay put while a point moves:
     // each line's pixels are remembered, by its ends and its pen.
-    static std::unordered_map<LineKey, InkRuns, LineKeyHash> known;
-    const LineKey key{x1, y1, x2, y2, draw.line_width};
-    if (auto found = known.find(key); found != known.end()) return found->second;
-    if (known.size() >= 4096) known.clear();
+    static CairoAnswers<LineKey, InkRuns> known(4096);
+    return known({x1, y1, x2, y2, draw.line_width}, [&] { return line_ink_of_cairo(x1, y1, x2, y2); });
+}
+
+namespace {
+
+InkRuns line_ink_of_cairo(float x1, float y1, float x2, float y2) {
     double ax = x1, ay = y1, bx = x2, by = y2;
-    if (!clip_segment(ax, ay, bx, by)) return known[key] = {};
+    if (!clip_segment(ax, ay, bx, by)) return {};
     const double width = std::clamp<double>(draw.line_width, 1, 1000);
     // A pixel is the line's where its centre falls within half the pen of
     // the segment (the round caps drawn to a tenth of a pixel): on a row,
@@ -432,7 +429,7 @@ const InkRuns& line_ink(float x1, float y1, float x2, float y2) {
         return {static_cast<int>(std::floor(std::min(xa, xb) - reach)) - 1,
                 static_cast<int>(std::ceil(std::max(xa, xb) + reach)) + 1};
     };
-    return known[key] = ink_of_shape(std::min(ax, bx) - width, std::min(ay, by) - width, std::max(ax, bx) + width,
+    return ink_of_shape(std::min(ax, bx) - width, std::min(ay, by) - width, std::max(ax, bx) + width,
                         std::max(ay, by) + width, [=](cairo_t* c) {
                             cairo_set_line_width(c, width);
                             cairo_move_to(c, ax + 0.5, ay + 0.5);
@@ -440,6 +437,8 @@ const InkRuns& line_ink(float x1, float y1, float x2, float y2) {
                             cairo_stroke(c);
                         }, columns);
 }
+
+}  // namespace
 
 InkRuns arc_ink(float cx, float cy, float r, float start, float end) {
     if (!std::isfinite(cx) || !std::isfinite(cy) || !std::isfinite(r) || !std::isfinite(start) ||

@@ -5,14 +5,13 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <tuple>
 #include <vector>
 
+#include "cairo_answers.h"
 #include "drawn_places.h"
 #include "fonts.h"
 #include "kept_page.h"
@@ -114,29 +113,25 @@ void move_to_glyph_origin(cairo_t* c, double x, double y) {
 
 void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c, const GlyphInk* shape, bool paint);
 
-// The font in force as the glyph caches tell one from another: its face,
-// its matrix and the device's (the surface's scale).
-struct FontInForce {
-    const void* face;
-    cairo_matrix_t font, device;
-    // Its numbers, where it stands on the page aside.
-    std::array<double, 8> numbers() const {
-        return {font.xx, font.yx, font.xy, font.yy, device.xx, device.yx, device.xy, device.yy};
-    }
-    bool operator==(const FontInForce& other) const { return face == other.face && numbers() == other.numbers(); }
-    // A hash of it with `more` (equal numbers hash alike, 0 and -0 too).
-    std::uint64_t hash(std::uint64_t more) const {
-        std::uint64_t h = more ^ reinterpret_cast<std::uintptr_t>(face);
-        for (const double v : numbers()) h = (h ^ (v == 0 ? 0 : std::bit_cast<std::uint64_t>(v))) * 0x9E3779B97F4A7C15ull;
-        return h ^ (h >> 29);
-    }
+FontInForce font_in_force() {
+    cairo_matrix_t m;
+    cairo_get_font_matrix(cr, &m);
+    return {cairo_get_font_face(cr), m.xx, m.yx, m.xy, m.yy};
+}
+
+// The surface's scale as the page's context applies it (its matrix, where
+// it stands on the page aside): the same font sets other pixels, and other
+// extents, at another scale.
+struct DeviceScale {
+    double xx, yx, xy, yy;
+    auto fields() const { return std::tie(xx, yx, xy, yy); }
+    bool operator==(const DeviceScale&) const = default;
 };
 
-FontInForce font_in_force() {
-    FontInForce f{cairo_get_font_face(cr), {}, {}};
-    cairo_get_font_matrix(cr, &f.font);
-    cairo_get_matrix(cr, &f.device);
-    return f;
+DeviceScale device_scale() {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    return {m.xx, m.yx, m.xy, m.yy};
 }
 
 // The device pixels of one glyph of the font set on `cr`, as Cairo paints it
@@ -150,21 +145,18 @@ struct DeviceGlyph {
     std::vector<PixelRun> runs;  // empty: the glyph sets no pixel
 };
 
-const DeviceGlyph& device_glyph(unsigned long index, const cairo_text_extents_t& ink) {
-    const FontInForce in_force = font_in_force();
-    const cairo_matrix_t &font = in_force.font, &device = in_force.device;
-    struct Key {
-        FontInForce font;
-        unsigned long index;
-        bool operator==(const Key&) const = default;
-    };
-    struct Hash {
-        std::size_t operator()(const Key& k) const { return static_cast<std::size_t>(k.font.hash(k.index)); }
-    };
-    static std::unordered_map<Key, DeviceGlyph, Hash> known;
-    Key key{in_force, index};
-    if (auto found = known.find(key); found != known.end()) return found->second;
-    if (known.size() >= 1 << 14) known.clear();
+// A glyph of a font at a scale.
+struct DeviceGlyphKey {
+    FontInForce font;
+    DeviceScale scale;
+    unsigned long index;
+    auto fields() const { return std::tie(font, scale, index); }
+};
+
+DeviceGlyph device_glyph_of_cairo(unsigned long index, const cairo_text_extents_t& ink) {
+    cairo_matrix_t font, device;
+    cairo_get_font_matrix(cr, &font);
+    cairo_get_matrix(cr, &device);
     DeviceGlyph glyph;
     // The glyph alone on a mask, its origin on the device pixel (left, top)
     // of the mask, with pixels to spare round its ink for the hinting.
@@ -203,7 +195,12 @@ const DeviceGlyph& device_glyph(unsigned long index, const cairo_text_extents_t&
             }
         cairo_surface_destroy(mask);
     }
-    return known.emplace(key, std::move(glyph)).first->second;
+    return glyph;
+}
+
+const DeviceGlyph& device_glyph(unsigned long index, const cairo_text_extents_t& ink) {
+    static CairoAnswers<DeviceGlyphKey, DeviceGlyph> known(1 << 14);
+    return known({font_in_force(), device_scale(), index}, [&] { return device_glyph_of_cairo(index, ink); });
 }
 
 // False: every glyph is drawn through Cairo (to compare the two).
@@ -237,21 +234,15 @@ struct FontGlyph {
     cairo_text_extents_t ink{};
 };
 
-const FontGlyph& font_glyph(const std::string& character) {
-    struct Key {
-        FontInForce font;
-        std::string character;
-        bool operator==(const Key&) const = default;
-    };
-    struct Hash {
-        std::size_t operator()(const Key& k) const {
-            return static_cast<std::size_t>(k.font.hash(std::hash<std::string>{}(k.character)));
-        }
-    };
-    static std::unordered_map<Key, FontGlyph, Hash> known;
-    Key key{font_in_force(), character};
-    if (auto found = known.find(key); found != known.end()) return found->second;
-    if (known.size() >= 1 << 14) known.clear();
+// A character in a font at a scale.
+struct FontGlyphKey {
+    FontInForce font;
+    DeviceScale scale;
+    std::string character;
+    auto fields() const { return std::tie(font, scale, character); }
+};
+
+FontGlyph font_glyph_of_cairo(const std::string& character) {
     FontGlyph g;
     cairo_text_extents(cr, character.c_str(), &g.ink);
     cairo_glyph_t* glyphs = nullptr;
@@ -261,7 +252,12 @@ const FontGlyph& font_glyph(const std::string& character) {
         count == 1)
         g.single = true, g.index = glyphs[0].index;
     cairo_glyph_free(glyphs);
-    return known.emplace(std::move(key), g).first->second;
+    return g;
+}
+
+const FontGlyph& font_glyph(const std::string& character) {
+    static CairoAnswers<FontGlyphKey, FontGlyph> known(1 << 14);
+    return known({font_in_force(), device_scale(), character}, [&] { return font_glyph_of_cairo(character); });
 }
 
 void draw_text(float x, float y, const Text& text, float h, float v, float colour, const GlyphInk* shape,
@@ -359,6 +355,7 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
                 cairo_matrix_t font_matrix;
                 cairo_get_font_matrix(cr, &font_matrix);
                 cairo_font_face_t* font = used->face;
+                const FontInForce in_force = font_in_force();
                 const std::string& shown = *glyph;
                 const double pen_at = at, line_at = baseline;
                 GlyphPainter painter = [=](cairo_t* mask) {
@@ -370,8 +367,7 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
                 const double whole_x = std::floor(at), whole_y = std::floor(baseline);
                 const double left = at + ink.x_bearing, top = baseline + ink.y_bearing;
                 note_text_ink(left, top, left + ink.width, top + ink.height, c, std::move(painter),
-                              GlyphKey{font, font_matrix.xx, font_matrix.yx, font_matrix.xy, font_matrix.yy, shown,
-                                       pen_at - whole_x, line_at - whole_y},
+                              GlyphKey{in_force, shown, pen_at - whole_x, line_at - whole_y},
                               static_cast<int>(whole_x), static_cast<int>(whole_y));
             }
             if (!paint) {

@@ -16,15 +16,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <limits>
 #include <memory>
 #include <span>
-#include <type_traits>
-#include <unordered_map>
-#include <unordered_set>
+#include <tuple>
 #include <vector>
 
+#include "cairo_answers.h"
 #include "kept_page.h"
 #include "runtime.h"
 #include "surface_state.h"
@@ -191,51 +189,13 @@ struct DotKey {
     float x, y;
     double pen;
     double scale = 1;  // device pixels per logical pixel it is measured at
+    auto fields() const { return std::tie(x, y, pen, scale); }
     bool operator==(const DotKey&) const = default;
 };
-struct DotKeyHash {
-    std::size_t operator()(const DotKey& k) const {
-        // The keys' bits, mixed (0 and -0 are equal keys: they hash alike).
-        auto bits = [](auto v) {
-            using Bits = std::conditional_t<sizeof(v) == 4, std::uint32_t, std::uint64_t>;
-            return v == 0 ? std::uint64_t{0} : static_cast<std::uint64_t>(std::bit_cast<Bits>(v));
-        };
-        std::uint64_t h = bits(k.x) * 0x9E3779B97F4A7C15ull;
-        h = (h ^ (h >> 29) ^ bits(k.y)) * 0xBF58476D1CE4E5B9ull;
-        h = (h ^ (h >> 31) ^ bits(k.pen)) * 0x94D049BB133111EBull;
-        h = (h ^ (h >> 29) ^ bits(k.scale)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(h ^ (h >> 32));
-    }
-};
-// The dots measured so far: each stays where it is as more come, until the
-// whole record is dropped, past its size. They are found through a table of
-// open addresses twice the record's size, so that an ask reads one slot (or
-// the few after it) where a table of buckets would divide and follow
-// pointers far apart in memory; a dot is asked about again and again as a
+// The dots measured so far. A dot is asked about again and again as a
 // figure is drawn (drawn, whether it touches each neighbour, whether a text
 // keeps clear of it).
-constexpr std::size_t most_dots_known = 1 << 14;
-std::deque<DotPixels> dots_known;
-struct DotSlot {
-    DotKey key;
-    const DotPixels* dot = nullptr;  // none: the slot is free
-};
-std::vector<DotSlot> dot_slots;
-
-// The record dropped whole.
-void forget_dots() {
-    dots_known.clear();
-    std::fill(dot_slots.begin(), dot_slots.end(), DotSlot{});
-}
-
-// The slot of the dot with that key: its own, or the free one it would take.
-DotSlot& dot_slot(const DotKey& key) {
-    if (dot_slots.empty()) dot_slots.resize(2 * most_dots_known);
-    const std::size_t mask = dot_slots.size() - 1;
-    std::size_t at = DotKeyHash{}(key) & mask;
-    while (dot_slots[at].dot && !(dot_slots[at].key == key)) at = (at + 1) & mask;
-    return dot_slots[at];
-}
+CairoAnswers<DotKey, DotPixels> dots_known(1 << 14);
 
 // A mask of the page's size at one scale, kept blank between measurings:
 // a dot painted on it at its own place is worked out by Cairo with the very
@@ -267,7 +227,7 @@ PageMask& page_mask(double scale) {
 // alone). A dot off the page is painted alone, moved onto a mask of its own.
 void measure_new_dots(const std::vector<DotKey>& keys) {
     if (keys.empty()) return;
-    if (dots_known.size() + keys.size() > most_dots_known) forget_dots();
+    dots_known.make_room(keys.size());
     const double scale = keys.front().scale;
     const double radius = 0.5 + std::clamp<double>(keys.front().pen, 1, 1000) / 2;
     std::vector<DotPixels> measured(keys.size());
@@ -337,21 +297,18 @@ void measure_new_dots(const std::vector<DotKey>& keys) {
         }
         cairo_surface_mark_dirty(mask.surface);
     }
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        dots_known.push_back(std::move(measured[i]));
-        dot_slot(keys[i]) = {keys[i], &dots_known.back()};
-    }
+    for (std::size_t i = 0; i < keys.size(); ++i) dots_known.keep(keys[i], std::move(measured[i]));
 }
 
 // Measures the dots of `xy` at that scale, those not measured yet, a few
 // hundred at a time.
 void measure_dots_at(const std::vector<float>& xy, double scale) {
     std::vector<DotKey> keys;
-    std::unordered_set<DotKey, DotKeyHash> asked;
     for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
         if (!std::isfinite(xy[i]) || !std::isfinite(xy[i + 1])) continue;
         const DotKey key{xy[i], xy[i + 1], draw.line_width, scale};
-        if (dot_slot(key).dot || !asked.insert(key).second) continue;
+        // A dot asked twice in one arc is measured once.
+        if (dots_known.find(key) || std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
         keys.push_back(key);
         if (keys.size() == 512) measure_new_dots(keys), keys.clear();
     }
@@ -360,9 +317,9 @@ void measure_dots_at(const std::vector<float>& xy, double scale) {
 
 const DotPixels& dot_measured(float x, float y) {
     const DotKey key{x, y, draw.line_width};
-    if (const DotSlot& slot = dot_slot(key); slot.dot) return *slot.dot;
+    if (const DotPixels* known = dots_known.find(key)) return *known;
     measure_new_dots({key});
-    return *dot_slot(key).dot;
+    return *dots_known.find(key);
 }
 
 const std::vector<PixelRun>& dot_pixels(float x, float y) { return dot_measured(x, y).runs; }
@@ -370,10 +327,10 @@ const std::vector<PixelRun>& dot_pixels(float x, float y) { return dot_measured(
 }  // namespace
 
 const std::vector<PixelRun>* device_dot_pixels(const std::vector<float>& xy, std::size_t i) {
-    if (scale_x != scale_y || dots_known.size() + xy.size() / 2 > most_dots_known) return nullptr;
+    if (scale_x != scale_y || !dots_known.has_room(xy.size() / 2)) return nullptr;
     if (i == 0) measure_dots_at(xy, scale_x);
-    const DotSlot& slot = dot_slot({xy[i], xy[i + 1], draw.line_width, scale_x});
-    return slot.dot && slot.dot->known ? &slot.dot->runs : nullptr;
+    const DotPixels* dot = dots_known.find({xy[i], xy[i + 1], draw.line_width, scale_x});
+    return dot && dot->known ? &dot->runs : nullptr;
 }
 
 namespace {
@@ -473,9 +430,10 @@ bool all_texts_near(const std::vector<TextGroup>& groups, double x, double y, do
     return true;
 }
 
-// A dotted arc keeps a dot only where this many blank pixels at least stand
-// between the dot's ink and a text's, and between the dot and the places
-// past a number's ends where its signs would stand.
+// A dotted arc keeps a separate dot only where this many blank pixels at
+// least stand between the dot's ink and a text's, and the end dot of a run
+// of touching dots only where they stand between it and the places past a
+// number's ends where its signs would stand.
 constexpr int dot_room_from_text = 2;
 // Past either end of a number, this many columns of its lowest this many
 // rows are where a full stop or a further decimal point would stand (the
@@ -488,9 +446,10 @@ struct TextPart {
     const RunsBounds* bounds;
 };
 
-// What a dot of an arc keeps clear of in a text: everything the rule asks
-// (a dot standing alone), or only the places of a number's signs (the dot at
-// the end of a run of touching dots, dots_kept_beside).
+// What a dot of an arc keeps clear of in a text: the text's ink and the room
+// between its glyphs (a dot standing alone, one of a row of separate dots),
+// or only the places of a number's signs (the dot at the end of a run of
+// touching dots, dots_kept_beside).
 enum class DotRules { all, number_signs };
 
 // Whether a dot at (x, y) keeps clear of a text whose ink is the runs of
@@ -517,14 +476,19 @@ bool dot_clear_of_parts(float x, float y, std::span<const TextPart> parts, TextS
         // keeps the ink's room only: the text stands beside the arc, not on it.
         if (rules == DotRules::all && signs.several && p.y >= y0 && p.y < y1 && x0 < p.x0 && p.x1 < x1)
             return false;
-        // Just past a number's end on its line a dot reads as a full stop,
-        // just before its start as a decimal point: on the number's lowest e
-        // rows it keeps d blank px from the e columns there. Under the line
-        // it reads as none.
-        if (signs.number && p.y >= y1 - e && p.y < y1 &&
-            ((p.x0 - d < x1 + e && x1 < p.x1 + d) || (p.x0 - d < x0 && x0 - e < p.x1 + d)))
-            return false;
-        if (rules == DotRules::number_signs) continue;
+        // The end dot of a run of touching dots, just past a number's end on
+        // its line, reads as a full stop, and just before its start as a
+        // decimal point ("11.3cm." where the arc curls into its point past
+        // its label): on the number's lowest e rows it keeps d blank px from
+        // the e columns there. Under the line it reads as none. A separate
+        // dot there reads as one of its row, which goes on past it at the
+        // same step: it keeps the ink's room only.
+        if (rules == DotRules::number_signs) {
+            if (signs.number && p.y >= y1 - e && p.y < y1 &&
+                ((p.x0 - d < x1 + e && x1 < p.x1 + d) || (p.x0 - d < x0 && x0 - e < p.x1 + d)))
+                return false;
+            continue;
+        }
         // Everywhere it keeps d blank px from the glyphs' ink.
         for (const TextPart& part : parts) {
             const RunsBounds& b = *part.bounds;
@@ -606,31 +570,17 @@ std::vector<char> dots_kept(const std::vector<float>& xy, const Clear& clear) {
 
 namespace {
 
-struct GlyphKeyHash {
-    std::size_t operator()(const GlyphKey& k) const {
-        // Equal numbers hash alike (0 and -0 too).
-        auto bits = [](double v) { return v == 0 ? std::uint64_t{0} : std::bit_cast<std::uint64_t>(v); };
-        std::uint64_t h = std::hash<std::string>{}(k.text) ^ reinterpret_cast<std::uintptr_t>(k.face);
-        for (const double v : {k.xx, k.yx, k.xy, k.yy, k.fraction_x, k.fraction_y})
-            h = (h ^ bits(v)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(h ^ (h >> 29));
-    }
-};
-
 }  // namespace
 
 const InkRuns& glyph_runs(const GlyphKey& key, double x0, double y0, double x1, double y1, const GlyphPainter& paint,
                           int origin_x, int origin_y) {
-    static std::unordered_map<GlyphKey, InkRuns, GlyphKeyHash> painted;  // each with its origin at (0, 0)
-    auto found = painted.find(key);
-    if (found == painted.end()) {
-        if (painted.size() >= 1 << 14) painted.clear();
+    static CairoAnswers<GlyphKey, InkRuns> painted(1 << 14);  // each with its origin at (0, 0)
+    return painted(key, [&] {
         InkRuns at_origin;
         add_runs(*paint_mask(x0, y0, x1, y1, paint), at_origin);
         for (InkRun& r : at_origin) r.y -= origin_y, r.x0 -= origin_x, r.x1 -= origin_x;
-        found = painted.emplace(key, std::move(at_origin)).first;
-    }
-    return found->second;
+        return at_origin;
+    });
 }
 
 bool noting_text_ink() {
@@ -715,11 +665,11 @@ void end_one_text() {
 
 bool dot_clear_of_text(float x, float y) { return dot_clear_of_page_texts(x, y, DotRules::all); }
 
-bool dot_clear_of_ink(float x, float y, const InkRuns& ink, TextSigns signs) {
+bool dot_clear_of_ink(float x, float y, const InkRuns& ink, TextSigns signs, bool run_end) {
     if (!std::isfinite(x) || !std::isfinite(y)) return true;
     const RunsBounds bounds = bounds_of(ink);
     const TextPart whole{&ink, &bounds};
-    return dot_clear_of_parts(x, y, {&whole, 1}, signs);
+    return dot_clear_of_parts(x, y, {&whole, 1}, signs, run_end ? DotRules::number_signs : DotRules::all);
 }
 
 std::vector<char> dots_kept_beside_texts(const std::vector<float>& xy) {
@@ -760,7 +710,7 @@ bool dots_touch(float x1, float y1, float x2, float y2) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return false;
     // Room for both in the record first: the first stays put while the
     // second is measured.
-    if (dots_known.size() + 2 > most_dots_known) forget_dots();
+    dots_known.make_room(2);
     const std::vector<PixelRun>& a = dot_pixels(x1, y1);
     const std::vector<PixelRun>& b = dot_pixels(x2, y2);
     // No blank pixel between them, across, down or slanting.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "runtime.h"
 #include "surface_state.h"
@@ -32,20 +33,31 @@ bool noting_text_ink();
 // worked out only where a mark comes near), and its colour (15, the page's
 // colour, erases).
 void note_text_ink(double x0, double y0, double x1, double y1, int colour, GlyphPainter paint);
-// What a glyph painter paints, up to a move by whole pixels: a glyph of the
-// font (its face, matrix and text) with its origin at the same fraction of
-// a pixel paints the same pixels wherever it stands, moved with it. Glyphs
-// noted with a key share the pixels Cairo paints for it, asked once. The
-// key holds the exact fraction: where Cairo sets a glyph for a fraction is
-// Cairo's to say (the nearest whole pixel in one version, a quarter-pixel
-// phase in another), so glyphs share pixels only where nothing can tell
-// them apart.
-struct GlyphKey {
+// A font as Cairo sets glyphs from it: its face and its matrix (size,
+// stretch, slant). The glyph caches tell fonts apart by it; those that keep
+// a glyph's pixels at the surface's scale key it with that scale too.
+struct FontInForce {
     const void* face;
     double xx, yx, xy, yy;
+    auto fields() const { return std::tie(face, xx, yx, xy, yy); }
+    bool operator==(const FontInForce&) const = default;
+};
+// What a glyph painter paints, up to a move by whole pixels: a glyph of the
+// font with its origin at the same fraction of a pixel paints the same
+// pixels wherever it stands, moved with it. Glyphs noted with a key share
+// the pixels Cairo paints for it, asked once. The pen is put on a whole
+// pixel before the glyph is painted (move_to_glyph_origin), so what a
+// version of Cairo does with a glyph between two pixels never counts: the
+// fraction only tells which whole pixel the pen goes to (the nearest, as
+// Cairo's own rounding of the pen's place decides at a half). The key holds
+// the exact fraction, finer than that needs, so that glyphs share pixels
+// only where that rounding cannot tell them apart.
+struct GlyphKey {
+    FontInForce font;
     std::string text;
     double fraction_x, fraction_y;  // of the origin, past its whole pixel
-    auto operator<=>(const GlyphKey&) const = default;
+    auto fields() const { return std::tie(font, text, fraction_x, fraction_y); }
+    bool operator==(const GlyphKey&) const = default;
 };
 // A glyph noted as above, `key` saying what it paints with its origin at
 // whole pixel (origin_x, origin_y) plus the key's fractions.

@@ -13,8 +13,9 @@
 # The sanitizer pass is there to find memory and undefined-behaviour faults,
 # so it runs every test that drives the code along a path of its own: every
 # program's walk through every page with the text watch, the key storms, the
-# platform's and the framework's own tests (the small discs set against
-# Cairo's among them), each unit's pages and drills, the quadrilateral at
+# platform's and the framework's own tests (among them the dots of the
+# dotted arcs measured against the pixels Cairo fills for them), each unit's
+# pages and drills, the quadrilateral at
 # every place of A, and the table of places where a label stood on another
 # text (with the drills' examples the walk does not meet). It leaves out
 # what only measures again, pixel for pixel, what the normal build has

@@ -36,9 +36,10 @@ inline constexpr int text_gap = 10;        // blank px between a label and anoth
 inline constexpr int beside_gap = 24;      // ... and a text beside it on one line: a half-width character's advance
 inline constexpr int stroke_gap = 3;       // ... and a solid stroke, or a run of touching dots
 inline constexpr int dot_gap = 2;          // ... and a separate dot
-// A dotted arc's dot keeps dot_gap blank px from the places past either end
-// of a number where its full stop or a further decimal point would stand:
-// this many columns of its lowest this many rows.
+// The end dot of a run of touching dots keeps dot_gap blank px from the
+// places past either end of a number where its full stop or a further
+// decimal point would stand: this many columns of its lowest this many rows.
+// A separate dot keeps dot_gap blank px from the number's ink only.
 inline constexpr int number_sign_reach = 6;
 inline constexpr int label_characters = 8; // the longest label, in characters
 inline constexpr int figure_reach = 40;    // px: a label stands this close to a stroke or a dot at most

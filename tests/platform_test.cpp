@@ -11,10 +11,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 #include <unistd.h>
 
 #include "platform/backend.h"
+#include "platform/cairo_answers.h"
 #include "platform/palette.h"
 #include "platform/picture_scaler.h"
 #include "platform/runtime.h"
@@ -562,6 +564,79 @@ TEST(Surface, ANewSizeAfterVeryManyCallsScalesThePage) {
     EXPECT_EQ(scaled[static_cast<std::size_t>(1500) * 2880 + 2500], 0xFFFFFFu);    // the page
 }
 
+// ------------------------------------------------------------------ Cairo's answers kept
+
+// A key as the platform's records have them: numbers, a pointer, a text and
+// a key of its own.
+struct Inner {
+    double a;
+    auto fields() const { return std::tie(a); }
+    bool operator==(const Inner&) const = default;
+};
+struct AnswerKey {
+    float x;
+    const void* face;
+    std::string text;
+    Inner inner;
+    auto fields() const { return std::tie(x, face, text, inner); }
+};
+
+// An answer is kept for its question: asked again, with 0 for -0 too, the
+// kept answer comes back and Cairo is not asked; a question that differs in
+// any one field, also inside a field of its own fields, is asked afresh.
+TEST(CairoAnswers, AQuestionAskedAgainFindsItsAnswerAndAnotherIsAskedAfresh) {
+    platform_detail::CairoAnswers<AnswerKey, int> answers(100);
+    int asked = 0;
+    auto ask = [&](const AnswerKey& key) { return answers(key, [&] { return ++asked; }); };
+    const int face = 0, other_face = 0;
+    const AnswerKey key{0.0f, &face, "A", {0.0}};
+    EXPECT_EQ(ask(key), 1);
+    struct Case {
+        const char* name;
+        AnswerKey key;
+        int answer;
+    };
+    const Case cases[] = {
+        {"the same question", key, 1},
+        {"-0 for 0, outside and inside", {-0.0f, &face, "A", {-0.0}}, 1},
+        {"another number", {0.5f, &face, "A", {0.0}}, 2},
+        {"another pointer", {0.0f, &other_face, "A", {0.0}}, 3},
+        {"another text", {0.0f, &face, "B", {0.0}}, 4},
+        {"another number in a key of its own", {0.0f, &face, "A", {1.0}}, 5},
+        {"the first again", key, 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ask(c.key), c.answer) << c.name;
+    EXPECT_EQ(asked, 5);
+}
+
+// Past its size the record is dropped whole and each answer asked afresh;
+// an answer held while room is made for more first stays where it is.
+TEST(CairoAnswers, PastItsSizeEachIsAskedAgainAndRoomMadeFirstKeepsWhatIsHeld) {
+    platform_detail::CairoAnswers<AnswerKey, std::vector<int>> answers(8);
+    int asked = 0;
+    auto key = [](int i) { return AnswerKey{static_cast<float>(i), nullptr, "", {0}}; };
+    auto ask = [&](int i) -> const std::vector<int>& {
+        return answers(key(i), [&] { return std::vector<int>(100, ++asked); });
+    };
+    for (int i = 0; i < 8; ++i) ask(i);
+    EXPECT_EQ(asked, 8);
+    for (int i = 0; i < 8; ++i) EXPECT_NE(answers.find(key(i)), nullptr) << "kept: " << i;
+    ask(8);  // the ninth drops the eight
+    EXPECT_EQ(asked, 9);
+    EXPECT_EQ(answers.find(key(0)), nullptr);
+    EXPECT_NE(answers.find(key(8)), nullptr);
+    answers.make_room(2);  // one kept, room for two more
+    const std::vector<int>& held = ask(8);
+    ask(9), ask(10);
+    EXPECT_EQ(answers.find(key(8)), &held);
+    EXPECT_EQ(held, std::vector<int>(100, 9));
+    EXPECT_FALSE(answers.has_room(6));
+    answers.make_room(6);  // drops them
+    EXPECT_EQ(answers.find(key(9)), nullptr);
+    ask(9);
+    EXPECT_EQ(asked, 12);
+}
+
 // ------------------------------------------------------------------ dots beside texts
 
 // Rows y0 <= y < y1 of pixels x0 <= x < x1.
@@ -572,10 +647,12 @@ InkRuns block(int x0, int y0, int x1, int y1) {
 }
 
 // A dot of a dotted arc keeps 2 blank px from a text's ink; beside a mark of
-// one sign that is all. It stays off the rows of a text of several glyphs
-// between its first ink and its last (there it reads as a sign of the text),
-// and on a number's lowest 6 rows keeps 2 blank px from the 6 columns past
-// either end, where a full stop or a decimal point would stand.
+// one sign, and beside a number's ends, that is all. It stays off the rows
+// of a text of several glyphs between its first ink and its last (there it
+// reads as a sign of the text). The end dot of a run of touching dots keeps
+// none of that room, but on a number's lowest 6 rows keeps 2 blank px from
+// the 6 columns past either end, where a full stop or a decimal point would
+// stand.
 TEST(DotsBesideTexts, ADotKeepsClearOfATextsInkAndOfWhereItsSignsWouldStand) {
     const InkRuns dot = dot_ink(200.3f, 200.3f);
     ASSERT_FALSE(dot.empty());
@@ -603,6 +680,7 @@ TEST(DotsBesideTexts, ADotKeepsClearOfATextsInkAndOfWhereItsSignsWouldStand) {
         InkRuns text;
         TextSigns signs;
         bool clear;
+        bool run_end = false;  // the dot ends a run of touching dots
     };
     const Case cases[] = {
         {"between two glyphs, 3 blank px from each", two_glyphs_apart(3), several, false},
@@ -611,15 +689,27 @@ TEST(DotsBesideTexts, ADotKeepsClearOfATextsInkAndOfWhereItsSignsWouldStand) {
         {"one blank column past the end of a mark, its ink far off", text_ending_at(x0 - 1), one_sign, true},
         {"two blank rows above the box", block(x0 - 10, y1 + 2, x1 + 10, y1 + 12), several, true},
         {"one blank row above a glyph's ink", block(x0 - 10, y1 + 1, x1 + 10, y1 + 12), one_sign, false},
-        {"7 blank px past a number's end on its lowest rows", solid(x0 - 27, x0 - 7, y1), number, false},
-        {"8 blank px past a number's end on its lowest rows", solid(x0 - 28, x0 - 8, y1), number, true},
-        {"7 blank px before a number's start on its lowest rows", solid(x1 + 7, x1 + 27, y1), number, false},
-        {"7 blank px past a one-digit number's end on its lowest rows", solid(x0 - 27, x0 - 7, y1), one_digit, false},
-        {"3 blank px past a number's end, above its lowest rows", solid(x0 - 23, x0 - 3, y1 + 10), number, true},
-        {"under the end of a number, a blank row below it", solid(x0 - 27, x0 - 4, y0 - 1), number, true},
-        {"7 blank px past the end of a text that is no number", solid(x0 - 27, x0 - 7, y1), several, true},
+        {"a run's end 7 blank px past a number's end on its lowest rows", solid(x0 - 27, x0 - 7, y1), number, false, true},
+        {"a run's end 8 blank px past a number's end on its lowest rows", solid(x0 - 28, x0 - 8, y1), number, true, true},
+        {"a run's end 7 blank px before a number's start on its lowest rows", solid(x1 + 7, x1 + 27, y1), number, false,
+         true},
+        {"a run's end just before a number's start on its lowest rows", solid(x1 + 1, x1 + 21, y1), number, false, true},
+        {"a run's end 7 blank px past a one-digit number's end on its lowest rows", solid(x0 - 27, x0 - 7, y1), one_digit,
+         false, true},
+        {"a run's end 3 blank px past a number's end, above its lowest rows", solid(x0 - 23, x0 - 3, y1 + 10), number, true,
+         true},
+        {"a run's end under the end of a number, a blank row below it", solid(x0 - 27, x0 - 4, y0 - 1), number, true, true},
+        {"a run's end 7 blank px past the end of a text that is no number", solid(x0 - 27, x0 - 7, y1), several, true, true},
+        {"a run's end one blank row above a glyph's ink", block(x0 - 10, y1 + 1, x1 + 10, y1 + 12), one_sign, true, true},
+        {"a run's end between two glyphs", two_glyphs_apart(3), several, true, true},
+        // A separate dot beside a number's end reads as one of its row.
+        {"3 blank px past a number's end on its lowest rows", solid(x0 - 23, x0 - 3, y1), number, true},
+        {"3 blank px before a number's start on its lowest rows", solid(x1 + 3, x1 + 23, y1), number, true},
+        {"one blank px before a number's start on its lowest rows", solid(x1 + 1, x1 + 21, y1), number, false},
+        {"3 blank px past a one-digit number's end on its lowest rows", solid(x0 - 23, x0 - 3, y1), one_digit, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(dot_clear_of_ink(200.3f, 200.3f, c.text, c.signs), c.clear) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(dot_clear_of_ink(200.3f, 200.3f, c.text, c.signs, c.run_end), c.clear) << c.name;
 }
 
 // The glyphs printed as one text make one box: a dot between two of them is

@@ -567,12 +567,13 @@ TEST(AngleAtD, SixtyDegreesReadsAsDsAtEveryStep) {
 
 // ------------------------------------------------------------ dots beside a length
 // A dotted arc leaves out its dots between the glyphs of a text's ink, on its
-// rows, and where a number's full stop or a further decimal point would
-// stand (on its lowest 6 rows, within 2 px of the 6 columns past either end),
-// as well as within 2 px of its glyphs: a dot between the "4" and the "c" of
-// "15.4cm" reads as a second decimal point, one just past the last glyph on
-// its line as a full stop. Its ends and its runs of touching dots stay
-// whatever stands there.
+// rows, as well as within 2 px of its glyphs: a dot between the "4" and the
+// "c" of "15.4cm" reads as a second decimal point. A run of touching dots
+// ends short of where a number's full stop or a further decimal point would
+// stand (on its lowest 6 rows, within 2 px of the 6 columns past either end):
+// its end dot just past the last glyph on its line reads as a full stop. Its
+// ends and the inside of its runs of touching dots stay whatever stands
+// there.
 struct LengthBesideDots {
     std::string name, program, page, keys, label;
 };
@@ -622,10 +623,12 @@ TEST_P(DotsBesideALength, NoDotBetweenItsGlyphsOrJustPastItsEnds) {
                     from_glyphs);
         const std::string where = "a dot at (" + std::to_string(ink.x0) + ", " + std::to_string(ink.y0) + ")-(" +
                                   std::to_string(ink.x1) + ", " + std::to_string(ink.y1) + ")";
-        EXPECT_GE(past_ends, reach + gap) << where << " stands where a full stop or decimal point of \"" << c.label
-                                          << "\" would";
         // The end of a run of touching dots keeps off those places only.
-        if (dot.touching) continue;
+        if (dot.touching) {
+            EXPECT_GE(past_ends, reach + gap) << where << " stands where a full stop or decimal point of \"" << c.label
+                                              << "\" would";
+            continue;
+        }
         EXPECT_FALSE(between) << where << " stands between the glyphs of \"" << c.label << "\"";
         EXPECT_GE(from_glyphs, gap) << where << " comes within " << from_glyphs << " px of \"" << c.label << "\"";
     }
@@ -648,9 +651,11 @@ INSTANTIATE_TEST_SUITE_P(
 // runs straight (a length arc of height 0), put against the text's ink where
 // the fault named would show: a run of touching dots under the foot of a
 // mark stays whole; a dot in the empty corner of a triangle's box, well clear
-// of its ink, stays; a dot on a number's lowest rows 4 blank px past its end,
-// where it reads as a full stop, goes, also where it ends a run of touching
-// dots that curls into the arc's end beside the number ("11.3cm.").
+// of its ink, stays; a separate dot on a number's lowest rows a few blank px
+// past its end or before its start, clear of its ink, stays, as one of its
+// row; the end dot of a run of touching dots there, where it reads as a full
+// stop or a decimal point, goes ("11.3cm." where the run curls into the
+// arc's end beside the number).
 struct ArcBesideText {
     std::string name;  // the fault it catches
     std::string text;  // printed before the arc
@@ -721,9 +726,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Down through the top left corner of the box of "△", its ink far off.
         ArcBesideText{"a_hole_beside_a_one_sign_mark_where_its_ink_is_not_on_the_arc", "△", 10,
                       [](const labels::Ink& t) { return down_through({t.x0 + 1.0f, t.y0 + 2.0f}); }, 9, true},
-        // Down past the end of "8cm", 4 blank px from it on its lowest rows.
-        ArcBesideText{"a_dot_within_6_px_of_a_numbers_end_on_its_baseline", "8cm", 10,
-                      [](const labels::Ink& t) { return down_through({t.x1 + 6.5f, t.y1 - 2.0f}); }, 9, false},
+        // Down past the end of "8cm", 4 blank px from it on its lowest rows:
+        // a row of separate dots goes on past the number.
+        ArcBesideText{"a_hole_past_a_numbers_end_where_its_ink_is_not_within_2_px", "8cm", 10,
+                      [](const labels::Ink& t) { return down_through({t.x1 + 6.5f, t.y1 - 2.0f}); }, 9, true},
+        // Down before the start of "8cm", 4 blank px from it on its lowest rows.
+        ArcBesideText{"a_hole_before_a_numbers_start_where_its_ink_is_not_within_2_px", "8cm", 10,
+                      [](const labels::Ink& t) { return down_through({t.x0 - 8.5f, t.y1 - 2.0f}); }, 9, true},
+        // Across from the left into an end against the start of "8cm", on
+        // its lowest rows: its last three dots touch, the third from the end
+        // a few blank px before the "8" (".8cm").
+        ArcBesideText{"a_runs_end_dot_just_before_a_numbers_start_on_its_baseline", "8cm", 9,
+                      [](const labels::Ink& t) {
+                          return std::pair<Spot, Spot>{{t.x0 - 204.5f, t.y1 - 2.0f}, {t.x0 - 4.5f, t.y1 - 2.0f}};
+                      },
+                      -3, false},
         // Across from the right into an end against the end of "8cm", on
         // its lowest rows: its last three dots touch, the third from the end
         // a few blank px past the "m".

@@ -1075,6 +1075,16 @@ private:
             for (std::size_t i = 0; i + 1 < n; ++i)
                 touch[i] = std::hypot(run.places[i].x - run.places[i + 1].x, run.places[i].y - run.places[i + 1].y) <=
                            2 * radius;
+            // Whether dot i may touch a dot next to it: two dots a pixel and
+            // a half further apart than their radii can still touch at a
+            // corner, where their edges round to pixels.
+            auto may_touch_a_neighbour = [&](std::size_t i) {
+                auto near = [&](std::size_t j) {
+                    return std::hypot(run.places[i].x - run.places[j].x, run.places[i].y - run.places[j].y) <=
+                           2 * radius + 1.5;
+                };
+                return (i > 0 && near(i - 1)) || (i + 1 < n && near(i + 1));
+            };
             for (std::size_t i = 0; i < n; ++i) {
                 const DotPlace& p = run.places[i];
                 if (p.drawn) continue;
@@ -1098,19 +1108,24 @@ private:
                     if (!at_a_number_sign())
                         findings.push_back({place() + ": " + arc + " leaves out the dot at " + where(p) +
                                             " of a run of dots that touch, beside no number's end"});
-                } else if (!text_near_dot(p.x, p.y, radius, label_rules::dot_gap) && !at_a_number_sign() &&
+                } else if (!text_near_dot(p.x, p.y, radius, label_rules::dot_gap) &&
                            std::none_of(texts.begin(), texts.end(),
-                                        [&](const TextBox& t) { return between_glyphs(reach, width_, t, false); })) {
+                                        [&](const TextBox& t) { return between_glyphs(reach, width_, t, false); }) &&
+                           !(may_touch_a_neighbour(i) && at_a_number_sign())) {
+                    // A separate dot beside a number's end reads as one of
+                    // its row: the places of the number's signs are no
+                    // reason to leave it out. (A dot whose pixels, not on the
+                    // page, may touch a neighbour's may end a run.)
                     findings.push_back({place() + ": " + arc + " leaves out its dot at " + where(p) + ", with no text's ink within " +
-                                        std::to_string(label_rules::dot_gap) +
-                                        " px of it, between no text's glyphs and beside no number's end"});
+                                        std::to_string(label_rules::dot_gap) + " px of it and between no text's glyphs"});
                 }
             }
             // The dots it draws: none where it reads as a sign of a text
             // standing when it was drawn or of its own label, printed right
             // after it. Its ends and the dots inside its runs of touching
-            // dots stand wherever they fall, and a run's end dot wherever it
-            // reads as no number's sign.
+            // dots stand wherever they fall, a run's end dot wherever it
+            // reads as no number's sign, and a separate dot anywhere but
+            // between a text's glyphs.
             for (std::size_t i = 1; i + 1 < n; ++i) {
                 const int id = run.items[i];
                 if (id < 0 || items_[static_cast<std::size_t>(id)].live == 0) continue;
@@ -1123,7 +1138,7 @@ private:
                     if (touching == 0 && between_glyphs(ink, width_, t, true))
                         findings.push_back({place() + ": " + arc + " draws a dot at " + where(run.places[i]) +
                                             " between the glyphs of \"" + t.text + "\""});
-                    else if (at_number_sign(ink, width_, t, sign_reach, room))
+                    else if (touching == 1 && at_number_sign(ink, width_, t, sign_reach, room))
                         findings.push_back({place() + ": " + arc + " draws a dot at " + where(run.places[i]) +
                                             " where a full stop or decimal point of \"" + t.text + "\" would stand"});
                 }
