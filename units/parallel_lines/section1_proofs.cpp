@@ -1,8 +1,11 @@
 // The two proofs of lesson 1 beside the base figure: the ratios of the sides
 // through the similar triangles ABC and APQ (fill-in boxes answered one per
 // key), and AP:PB = AQ:QC through the point F on BC with PF parallel to AC.
+#include <vector>
+
 #include "pages.h"
 #include "triangle_ratio.h"
+#include "units/page_shapes/placed_labels.h"
 
 namespace lesson::parallel_lines {
 
@@ -13,6 +16,33 @@ namespace {
 // The blanks of the first proof: letter in colour 3, answer in colour 5, on
 // fill 13 with a black border, 48 px high; each blank has its own width.
 AnswerBoxLook proof_box(float width, float text_colour) { return {text_colour, 0, 13, width, 48}; }
+
+// The first proof's shifts of the parts' "○": AQ's placed by the placer
+// (units/page_shapes/placed_labels.h) from 6 px right and 4 up, as little
+// further as it must to stand clear of the thick outline of ABC and the
+// outline of APQ the next step draws, of AP and PQ, and of the dots AC's
+// high brace keeps beside a text (its ends and its runs of touching dots),
+// by AQ, whatever the font's ink.
+SidePartShifts proof_1_part_shifts() {
+    SidePartShifts shifts = base_figure_part_shifts;
+    LengthArcLook look = arc_look(3, 3, -1, 1, 0);
+    look.label_dx = shifts.aq.x;
+    look.label_dy = shifts.aq.y;
+    const LengthArcSpots aq = length_arc_spots(1, 5, "○"_sj, look);
+    labels::Ground ground;
+    ground.add_dotted_arc(aq.dots, false);
+    ground.add_dotted_arc(length_arc_spots(1, 3, "△"_sj, arc_look(3, 3, -1, 3, 40)).dots, false);
+    add_table_lines(ground, 8, {{1, 2}, {2, 3}, {3, 1}});
+    add_table_lines(ground, 5, {{1, 4}, {4, 5}, {5, 1}});
+    const std::vector<labels::names::Part> others = {
+        {table_point(1), table_point(4)}, {table_point(4), table_point(5)}, {table_point(2), table_point(3)}};
+    const Spot move = placed_label_at_move(
+        aq.label.x, aq.label.y, "○"_sj,
+        labels::names::part({table_point(1), table_point(5), aq.dots}, others, labels::length_margin, -1),
+        std::move(ground));
+    shifts.aq = {shifts.aq.x + move.x, shifts.aq.y + move.y};
+    return shifts;
+}
 
 }  // namespace
 
@@ -26,7 +56,7 @@ void TRIANGLE_RATIO_PROOF_1() {
     mark_pq_and_bc(3);
     next_step();
 
-    MARK_SIDE_PARTS(base_figure_part_shifts);
+    MARK_SIDE_PARTS(proof_1_part_shifts());
     B1 = 40;
     B2 = 30;
     text_at(B1, B2, 3, "PQ∥BC　ならば AP:AB=AQ:AC=PQ:BC"_sj);
