@@ -257,8 +257,10 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
          arc(drill_1_1, "C", "Q", 1, 20), sim_2_visit_ending_1_to_1.random},
         // The first proof: the "○" of AP, AQ and PQ clear of the sides, of
         // the thick outlines and, breaking them, of the high braces of AB and
-        // AC; AQ's placed by the label placer from 6 px right and 4 up, which
-        // follows the font's glyphs.
+        // AC; AP's and AQ's placed by the label placer from 4 px left and 1
+        // up, and from 6 px right and 4 up, which follows the font's glyphs
+        // (text_collision_test's LabelsPlacedFromARecord replays them with
+        // other fonts).
         {"proof_1_ap_circle_clear_of_ab_and_its_brace", "peltrix", "1-2", "1{enter}2{enter}" + steps(3), "○",
          side(proof_1, "A", "P")},
         {"proof_1_aq_circle_clear_of_ac_and_its_brace", "peltrix", "1-2", "1{enter}2{enter}" + steps(3), "○",
