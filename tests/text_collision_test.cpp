@@ -399,6 +399,12 @@ std::vector<PlacedFromARecord> placed_from_records() {
          "no place keeps 3 px from both DE and AC, drawn 8 px wide at the next step; the value stands at one "
          "place on both steps, 2 px from them"},
         {"bisector_ae_triangle_clear_of_its_brace"},
+        {"practice_g_clear_of_gf_gh_and_the_sector_at_g"},
+        {"proof_1_aq_circle_clear_of_ac_and_its_brace"},
+        {"bisector_bd_dot_clear_of_its_brace"},
+        {"pentagon_side_marks_3_clear_of_their_sides"},
+        {"trapezoid_area_3_clear_of_the_diagonals"},
+        {"three_sides_a_a_character_from_2a"},
     };
 }
 

@@ -131,6 +131,8 @@ std::vector<MovedLabel> moved_labels_measuring_similar() {
          point(rectangles, "B'")},
         {"pentagon_side_marks_2_clear_of_their_sides", "mondrec", "2-2", "2{enter}2{enter}" + steps(6), "②",
          side(pentagons, "1", "2")},
+        // B's ③ is placed by the label placer from 14 px right and 24 down,
+        // which follows the font's glyphs.
         {"pentagon_side_marks_3_clear_of_their_sides", "mondrec", "2-2", "2{enter}2{enter}" + steps(6), "③",
          side(pentagons, "11", "12")},
         // The areas of the narrow triangles P and R inside them, their names

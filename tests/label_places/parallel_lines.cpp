@@ -256,7 +256,11 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
         {"drill_2_every_example_7_clear", "peltrix", "1-5", sim_2_visit_ending_1_to_1.keys, "7cm",
          arc(drill_1_1, "C", "Q", 1, 20), sim_2_visit_ending_1_to_1.random},
         // The first proof: the "○" of AP, AQ and PQ clear of the sides, of
-        // the thick outlines and, breaking them, of the high braces of AB and AC.
+        // the thick outlines and, breaking them, of the high braces of AB and
+        // AC; AP's and AQ's placed by the label placer from 4 px left and 1
+        // up, and from 6 px right and 4 up, which follows the font's glyphs
+        // (text_collision_test's LabelsPlacedFromARecord replays them with
+        // other fonts).
         {"proof_1_ap_circle_clear_of_ab_and_its_brace", "peltrix", "1-2", "1{enter}2{enter}" + steps(3), "○",
          side(proof_1, "A", "P")},
         {"proof_1_aq_circle_clear_of_ac_and_its_brace", "peltrix", "1-2", "1{enter}2{enter}" + steps(3), "○",
@@ -439,7 +443,9 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
         // The bisector theorem: D clear of BC, AD and the braces that meet
         // at D, A clear of AE and its brace, the dot of the angle DAC a
         // character's room from the dot of BAD, the signs of BD and AE clear
-        // of their braces; the exercise's x cm clear above the 16 cm below it.
+        // of their braces (the dot of BAD placed by the label placer from 6 px
+        // left and 4 down, which follows the font's glyphs); the exercise's
+        // x cm clear above the 16 cm below it.
         {"bisector_d_clear_of_bc_and_the_braces", "peltrix", "3-1", "3{enter}1{enter}" + steps(3), "D",
          point(bisector, "D")},
         {"bisector_a_clear_of_ae_and_its_brace", "peltrix", "3-1", "3{enter}1{enter}" + steps(5), "A",

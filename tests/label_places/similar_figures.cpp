@@ -207,6 +207,10 @@ std::vector<MovedLabel> moved_labels_similar_figures() {
          arc(practice_quads, "E", "H", {994.1, 602.3})},
         {"practice_e_clear_of_the_dots_of_efs_arc", "hestira", "3-1", "3{enter}1{enter}" + steps(4), "E",
          point(practice_quads, "E")},
+        // G is placed by the label placer from its own place, which follows the
+        // font's glyphs: clear of GF, GH and the sector of answer (3) between them.
+        {"practice_g_clear_of_gf_gh_and_the_sector_at_g", "hestira", "3-1", "3{enter}1{enter}" + steps(3), "G",
+         point(practice_quads, "G")},
         // The side-length example: x's length clear of the dots that run into
         // D at the flattest apex (AB 5, CA 2), and so in every example.
         {"side_length_xcm_clear_of_the_dots_into_d", "hestira", "2-4", "2{enter}4{enter}" + steps(4), "xcm",

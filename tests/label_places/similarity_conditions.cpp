@@ -111,6 +111,8 @@ std::vector<MovedLabel> moved_labels_similarity_conditions() {
          point(f, "F")},
         {"three_sides_c_prime_a_character_from_e", "draskel", "1-1", "1{enter}1{enter}" + steps(12), "C'",
          point(f, "C'")},
+        // BC's "a" is placed by the label placer from 5 px left, which follows
+        // the font's glyphs: in sight of its arc across the arc of 2a.
         {"three_sides_a_a_character_from_2a", "draskel", "1-1", "1{enter}1{enter}" + steps(12), "a",
          arc(f, "B", "C", {732, 426})},
         {"two_sides_angle_a_clear_of_side_a_prime_b", "draskel", "1-2", "1{enter}2{enter}" + steps(7), "A",

@@ -226,7 +226,9 @@ std::vector<MovedLabel> moved_labels_using_similarity() {
         {"trapezoid_area_r_clear_of_dc", "sorvane", "4-8", "4{enter}8{enter}", "R", point(trapezoid_area, "R")},
         {"trapezoid_area_2_clear_of_the_diagonals", "sorvane", "4-8", "4{enter}8{enter}" + steps(4), "②",
          side(trapezoid_area, "P", "D")},
-        // PB's ③ clear of the inner side of the filled triangle PBC's outline.
+        // PB's ③ clear of the inner side of the filled triangle PBC's outline,
+        // placed by the label placer from 5 px right and 6 down, which follows
+        // the font's glyphs.
         {"trapezoid_area_3_clear_of_the_diagonals", "sorvane", "4-8", "4{enter}8{enter}" + steps(4), "③",
          side(trapezoid_area, "P", "B")},
     };

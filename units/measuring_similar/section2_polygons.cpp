@@ -2,10 +2,13 @@
 // with "ab" boxes, two similar pentagons cut into triangles, the sum of the
 // triangle areas, and the two circles of the first textbook problem.
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "pages.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/placed_labels.h"
 #include "units/page_shapes/point_figures.h"
 
 namespace lesson::measuring_similar {
@@ -50,6 +53,22 @@ VertexLabelMove placed_b_prime() {
         labels::names::point(table_point(12), {table_point(11), table_point(13), table_point(14)});
     const labels::Placed placed = labels::place(ground, {ink, by_b_prime});
     return {2, recorded_dx + static_cast<float>(placed.dx), static_cast<float>(placed.dy)};
+}
+
+// The move of the "③" on the side between B's first two vertices, printed
+// at (x, y) inside B, to where the placer puts it (units/page_shapes/
+// placed_labels.h): by that side, clear of both pentagons' sides and the
+// diagonals from B's top vertex.
+Spot placed_side_mark_move(float x, float y, const Text& mark) {
+    labels::Ground ground;
+    add_table_lines(ground, 5, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 1}, {1, 3}, {1, 4}});
+    add_table_lines(ground, 5, {{11, 12}, {12, 13}, {13, 14}, {14, 15}, {15, 11}, {11, 13}, {11, 14}});
+    std::vector<labels::names::Part> others;
+    for (const auto& [a, b] : {std::pair{12, 13}, {13, 14}, {14, 15}, {15, 11}, {11, 13}, {11, 14}})
+        others.push_back({table_point(static_cast<float>(a)), table_point(static_cast<float>(b))});
+    return placed_label_at_move(x, y, mark,
+                                labels::names::part({table_point(11), table_point(12)}, others, labels::length_margin, -1),
+                                std::move(ground));
 }
 
 // A pause between two stages of the pentagon figure, when the page asked
@@ -197,7 +216,11 @@ void POLYGON_AREA_PENTAGONS() {
         label_at((GY5(p) + GY5(q)) / 2 - 18 + dx, (t0014(p) + t0014(q)) / 2 - 20 + dy, colour, mark);
     };
     side_mark(1, 2, 3, "②"_sj, -19, -22);  // outside, clear of the side it marks
-    side_mark(11, 12, 3, "③"_sj, 14, 24);  // inside B, clear of its side and the corner of A
+    const Spot pentagon_b_mark_move = placed_side_mark_move(
+        (GY5(11) + GY5(12)) / 2 - 18 + 14, (t0014(11) + t0014(12)) / 2 - 20 + 24, "③"_sj);
+    // Inside B, placed by the placer from 14 px right and 24 down, clear of
+    // its side, B's diagonals and the corner of A whatever the font's ink.
+    side_mark(11, 12, 3, "③"_sj, 14 + pentagon_b_mark_move.x, 24 + pentagon_b_mark_move.y);
     next_step();
     side_mark(2, 3, 7, "②"_sj, -20, 7);  // outside, clear of the side it marks
     side_mark(12, 13, 7, "③"_sj, -22, 4);  // outside, clear of the side it marks

@@ -1,8 +1,12 @@
 // The two proofs of lesson 1 beside the base figure: the ratios of the sides
 // through the similar triangles ABC and APQ (fill-in boxes answered one per
 // key), and AP:PB = AQ:QC through the point F on BC with PF parallel to AC.
+#include <utility>
+#include <vector>
+
 #include "pages.h"
 #include "triangle_ratio.h"
+#include "units/page_shapes/placed_labels.h"
 
 namespace lesson::parallel_lines {
 
@@ -13,6 +17,39 @@ namespace {
 // The blanks of the first proof: letter in colour 3, answer in colour 5, on
 // fill 13 with a black border, 48 px high; each blank has its own width.
 AnswerBoxLook proof_box(float width, float text_colour) { return {text_colour, 0, 13, width, 48}; }
+
+// The first proof's shifts of the parts' "○": AP's and AQ's placed by the
+// placer (units/page_shapes/placed_labels.h) from their shifts on the base
+// figure (AP's 4 px left and 1 up, AQ's 6 px right and 4 up), as little
+// further as they must to stand clear of the thick outline of ABC and the
+// outline of APQ the next step draws, of PQ, and of the dots the high braces
+// of AB and AC keep beside a text (their ends and their runs of touching
+// dots), each by its part, whatever the font's ink.
+SidePartShifts proof_1_part_shifts() {
+    SidePartShifts shifts = base_figure_part_shifts;
+    const auto placed = [](float a, float b, float side, Spot shift, float high_brace_end) {
+        LengthArcLook look = arc_look(3, 3, side, 1, 0);
+        look.label_dx = shift.x;
+        look.label_dy = shift.y;
+        const LengthArcSpots part = length_arc_spots(a, b, "○"_sj, look);
+        labels::Ground ground;
+        ground.add_dotted_arc(part.dots, false);
+        ground.add_dotted_arc(length_arc_spots(a, high_brace_end, "△"_sj, arc_look(3, 3, side, 3, 40)).dots, false);
+        add_table_lines(ground, 8, {{1, 2}, {2, 3}, {3, 1}});
+        add_table_lines(ground, 5, {{1, 4}, {4, 5}, {5, 1}});
+        std::vector<labels::names::Part> others;
+        for (const auto& [p, q] : {std::pair{1.0f, 4.0f}, {4.0f, 5.0f}, {2.0f, 3.0f}, {1.0f, 5.0f}})
+            if (p != a || q != b) others.push_back({table_point(p), table_point(q)});
+        const Spot move = placed_label_at_move(
+            part.label.x, part.label.y, "○"_sj,
+            labels::names::part({table_point(a), table_point(b), part.dots}, others, labels::length_margin, side),
+            std::move(ground));
+        return Spot{shift.x + move.x, shift.y + move.y};
+    };
+    shifts.ap = placed(1, 4, 1, shifts.ap, 2);
+    shifts.aq = placed(1, 5, -1, shifts.aq, 3);
+    return shifts;
+}
 
 }  // namespace
 
@@ -26,7 +63,7 @@ void TRIANGLE_RATIO_PROOF_1() {
     mark_pq_and_bc(3);
     next_step();
 
-    MARK_SIDE_PARTS(base_figure_part_shifts);
+    MARK_SIDE_PARTS(proof_1_part_shifts());
     B1 = 40;
     B2 = 30;
     text_at(B1, B2, 3, "PQ∥BC　ならば AP:AB=AQ:AC=PQ:BC"_sj);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pages.h"
+#include "units/page_shapes/placed_labels.h"
 #include "table_marks.h"
 #include "unit_state.h"
 
@@ -38,6 +39,35 @@ void equal_angle_dot(float v, float p, float r, float distance, Spot shift = {0,
     X13 = shift.x;
     CCC3 = shift.y;
     LABEL_AT_ANGLE();
+}
+
+// The shift of the dot of the angle at v (between the rays towards p and
+// r, `distance` px out), placed by the placer (units/page_shapes/
+// placed_labels.h) from the shift `recorded`, as little further as it must
+// to stand clear of the figure's lines (pen 5, as the page draws them, AE
+// and CE among them) and of what `ground` holds, inside its angle and in
+// sight of its vertex, whatever the font's ink.
+Spot placed_dot_shift(float v, float p, float r, float distance, Spot recorded, labels::Ground ground) {
+    add_table_lines(ground, 5, {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {1, 5}, {3, 5}});
+    const Spot move =
+        placed_label_move([&] { equal_angle_dot(v, p, r, distance, recorded); },
+                          angle_names(table_point(v), table_point(p), table_point(r), distance + 25), std::move(ground));
+    return {recorded.x + move.x, recorded.y + move.y};
+}
+
+// The dot of ∠BAD from 6 px left and 4 down, deeper and further out in its
+// narrow angle: clear of AB and AD, of the dots the arcs of BA and AC drawn
+// at the next step keep beside a text, and a character's room from the dot
+// of ∠DAC printed beside it.
+Spot placed_bad_dot_shift(Spot dac_shift) {
+    const float pen = RT_GET_LINE_WIDTH();
+    RT_SET_LINE_WIDTH(4);  // the pen the arcs are drawn with
+    labels::Ground ground;
+    for (const auto& [a, b] : {std::pair{2.0f, 1.0f}, {1.0f, 3.0f}})
+        ground.add_dotted_arc(length_arc_spots(a, b, "○"_sj, {.side = -1, .dot_step = 3, .height = 20}).dots, false);
+    RT_SET_LINE_WIDTH(pen);
+    ground.add_text(labels::label_routine_ink([&] { equal_angle_dot(1, 3, 4, 45, dac_shift); }));
+    return placed_dot_shift(1, 4, 2, 50, {-6, 4}, std::move(ground));
 }
 
 // One tick in colour 7 across the segment p -> r, 12 px from its middle
@@ -114,10 +144,11 @@ void ANGLE_BISECTOR_THEOREM() {
     segment(1, 4, 0);
     label_at(GY5(4) - 12, t0014(4) + 12, 0, "D"_sj);  // 4 px right and 12 down, clear of BC, AD and the touching dots that end the arcs
     // The two dots at A stand side by side in their narrow angles: each a
-    // little deeper and further out (∠BAD's 6 px left and 4 down, ∠DAC's
-    // 4 px right and 8 down), a character's room apart.
-    equal_angle_dot(1, 4, 2, 50, {-6, 4});  // ∠BAD
-    equal_angle_dot(1, 3, 4, 45, {4, 8});   // ∠DAC
+    // little deeper and further out (∠BAD's placed from 6 px left and 4
+    // down, ∠DAC's 4 px right and 8 down), a character's room apart.
+    const Spot dac_shift{4, 8};
+    equal_angle_dot(1, 4, 2, 50, placed_bad_dot_shift(dac_shift));  // ∠BAD
+    equal_angle_dot(1, 3, 4, 45, dac_shift);                         // ∠DAC
     next_step();
     RT_SET_LINE_WIDTH(4);
     draw_length_arcs({{2, 1, "○"_sj, -1, 3, 5, 5}, {1, 3, "△"_sj, -1, 3, 5, 5}});

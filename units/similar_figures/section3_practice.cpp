@@ -1,6 +1,7 @@
 // Section 3, practice: the worked answers about two similar quadrilaterals,
 // ABCD and EFGH, where EFGH is ABCD reduced in the ratio 5:3 and turned over.
 #include "unit_state.h"
+#include "units/page_shapes/placed_labels.h"
 
 namespace lesson::similar_figures {
 
@@ -55,8 +56,11 @@ void PRACTICE_ANSWER() {
     X(3) = "G";
     X(4) = "F";
     // E 7 px left and 3 px down, clear of the touching dots with which the
-    // arc over EF of answer (4) ends at it.
-    polygon_with_moved_labels(5, 4, {5, 0, 0, 4, "1"}, {{1, -7, 3}});
+    // arc over EF of answer (4) ends at it. G placed by the placer from its
+    // own place, clear of GF and GH (the sector of answer (3) lies between
+    // them) whatever the font's ink.
+    const PolygonLook efgh{5, 0, 0, 4, "1"};
+    polygon_with_moved_labels(5, 4, efgh, {{1, -7, 3}, placed_vertex_name(5, 4, efgh, {3, 0, 0}, {})});
     label_at(GY5(6) + 20, t0014(6) - 25, 0, "H");
 
     practice_arc(1, 2, 5, 20, "8cm"_sj);

@@ -2,9 +2,12 @@
 // doubled (three sides, two sides and the angle between, or two angles),
 // △A'BC' is △ABC enlarged twice from B, and since △A'BC' ≡ △DEF the learner
 // sees △ABC ∽ △DEF.
+#include <vector>
+
 #include "pages.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/placed_labels.h"
 #include "units/page_shapes/point_figures.h"
 
 namespace lesson::similarity_conditions {
@@ -103,11 +106,83 @@ void marked_length(int from, int to, const Text& label, float colour, float dot_
                 .label_colour = colour});
 }
 
-void abc_length_arcs(float dot_step) {
+// The look of a length arc drawn by marked_length.
+LengthArcLook marked_look(float colour, float dot_step, float height) {
+    return {.side = 1, .dot_step = dot_step, .height = height, .dot_colour = colour, .label_colour = colour};
+}
+
+// A length read by its arc, its dots `own`, with the path of the arc
+// `across` (its dots joined in order, drawn or broken round a text) not
+// between them: no stretch of that path crosses the way from a dot of the
+// arc over the ink to the ink's pixel nearest it.
+labels::Belongs with_path_aside(labels::Belongs names, std::vector<Spot> own, std::vector<Spot> across) {
+    const auto test = names.test;
+    names.test = [test, own = std::move(own), across = std::move(across)](const labels::Ink& ink) {
+        if (!test(ink)) return false;
+        using labels::cross;
+        // From each dot of the arc over the ink, to the ink's pixel nearest it.
+        for (const Spot& dot : own) {
+            if (dot.x < static_cast<float>(ink.x0) || dot.x > static_cast<float>(ink.x1 + 1)) continue;
+            const Spot pixel = labels::nearest_pixel(ink, dot).at;
+            for (std::size_t k = 1; k < across.size(); ++k) {
+                const Spot a = across[k - 1], b = across[k];
+                if (cross(pixel, dot, a) * cross(pixel, dot, b) < 0 && cross(a, b, pixel) * cross(a, b, dot) < 0)
+                    return false;
+            }
+        }
+        return true;
+    };
+    names.key.clear();  // a test of its own, which a memory cannot tell
+    return names;
+}
+
+// BC's "a" under its arc, placed by the placer (units/page_shapes/
+// placed_labels.h) from 5 px left, a character's room from the "2a" of BC'
+// on its line: as little further as it must to stand clear of the sides,
+// of the dots its own arc and, where A'BC' follows (`before_a2bc2`), the arc
+// of 2a keep beside a text (their ends and their runs of touching dots), in
+// sight of its own arc, with the path of the arc of 2a, which passes through
+// its place and breaks round it, not between them, whatever the font's ink.
+LengthArcLook bc_length_look(float dot_step, bool before_a2bc2) {
+    LengthArcLook look = marked_look(7, dot_step, 16);
+    look.label_dx = -5;
+    const float pen = RT_GET_LINE_WIDTH();
+    RT_SET_LINE_WIDTH(4);  // the pen the arcs are drawn with
+    const LengthArcSpots own = length_arc_spots(pB, pC, "a"_sj, look);
+    const LengthArcSpots ab = length_arc_spots(pA, pB, "c"_sj, marked_look(7, dot_step, 16));
+    const LengthArcSpots ca = length_arc_spots(pC, pA, "b"_sj, marked_look(7, dot_step, 16));
+    labels::Ground ground;
+    ground.add_dotted_arc(own.dots, false);
+    ground.add_dotted_arc(ab.dots, false);
+    ground.add_dotted_arc(ca.dots, false);
+    // Read by BC's arc rather than AB's or CA's. The arc of 2a, which
+    // passes through its place and breaks round it, is no other part here.
+    const std::vector<labels::names::Part> others = {{table_point(pA), table_point(pB), ab.dots},
+                                               {table_point(pC), table_point(pA), ca.dots}};
+    std::vector<Spot> path_of_2a;
+    if (before_a2bc2) {
+        const LengthArcSpots bc2 = length_arc_spots(pB2, pC2, "2a"_sj, marked_look(0, 7, 40));
+        ground.add_dotted_arc(bc2.dots, false);
+        ground.add_text(labels::text_ink(bc2.label, "2a"_sj));
+        path_of_2a = bc2.dots;
+    }
+    RT_SET_LINE_WIDTH(pen);
+    add_table_lines(ground, 5, {{pA, pB}, {pB, pC}, {pC, pA}});
+    if (before_a2bc2) add_table_lines(ground, 5, {{pA2, pB2}, {pB2, pC2}, {pC2, pA2}});
+    const Spot move = placed_label_at_move(
+        own.label.x, own.label.y, "a"_sj,
+        with_path_aside(labels::names::part_among_arcs({table_point(pB), table_point(pC), own.dots}, others), own.dots,
+                        path_of_2a),
+        std::move(ground));
+    look.label_dx = *look.label_dx + move.x;
+    look.label_dy = move.y;
+    return look;
+}
+
+// △ABC's length arcs; `before_a2bc2` where △A'BC' and its arcs follow.
+void abc_length_arcs(float dot_step, bool before_a2bc2) {
     marked_length(pA, pB, "c"_sj, 7, dot_step, 16);
-    // "a" 5 px left: a character's room from the "2a" of BC' on its line.
-    length_arc(pB, pC, "a"_sj,
-               {.side = 1, .dot_step = dot_step, .height = 16, .dot_colour = 7, .label_colour = 7, .label_dx = -5});
+    length_arc(pB, pC, "a"_sj, bc_length_look(dot_step, before_a2bc2));
     marked_length(pC, pA, "b"_sj, 7, dot_step, 16);
 }
 
@@ -177,7 +252,7 @@ void CONDITION_THREE_SIDES() {
     set_grid_point(pG, 3, 10);
     map_grid_points(1, 12);
     draw_abc();
-    abc_length_arcs(12);
+    abc_length_arcs(12, false);
     next_step();
 
     lay_down_ef(7, 20);
@@ -210,7 +285,7 @@ void CONDITION_THREE_SIDES() {
     // △DEF keeps the arcs that cross at D.
     erase_box(648, 130, 280, 336);
     draw_abc();
-    abc_length_arcs(12);
+    abc_length_arcs(12, true);
     draw_a2bc2();
     a2bc2_length_arcs();
     next_step();
@@ -236,7 +311,7 @@ void angle_page_start(const Text& heading) {
     set_ray_ends_at_d();
     map_grid_points({pA, pB, pC, pD, pE, pF, pA2, pB2, pC2, pT, pU});
     draw_abc();
-    abc_length_arcs(9);
+    abc_length_arcs(9, true);  // △A'BC' follows at the question
     interior_angle(pB, pA, pC, 40, 5);
 }
 

@@ -6,6 +6,7 @@
 #include "pages.h"
 #include "unit_state.h"
 #include "units/page_shapes/page_shapes.h"
+#include "units/page_shapes/placed_labels.h"
 #include "units/page_shapes/point_figures.h"
 
 namespace lesson::similarity_conditions {
@@ -47,18 +48,7 @@ constexpr float angle_value_reach = 80;
 // p and r while the middle of its ink stands inside the opening and its ink
 // within angle_value_reach of v; it is read by the vertex, in sight of it.
 labels::Belongs by_angle(float v, float p, float r) {
-    const Spot vertex = table_point(v), first = table_point(p), second = table_point(r);
-    const float turn = labels::cross(vertex, first, second);
-    labels::Belongs belongs(
-        [=](const labels::Ink& ink) {
-            const Spot m = ink.middle();
-            return turn != 0 && labels::cross(vertex, first, m) * turn > 0 &&
-                   labels::cross(vertex, m, second) * turn > 0 && labels::ink_within(ink, vertex, angle_value_reach);
-        },
-        labels::sight_of_point(vertex));
-    belongs.near = vertex;
-    belongs.reach = angle_value_reach;
-    return belongs;
+    return angle_names(table_point(v), table_point(p), table_point(r), angle_value_reach);
 }
 
 // The "50%" of the angle AED in (1): 13 px left and 13 up of the place the

@@ -6,6 +6,7 @@
 
 #include "page_conventions.h"
 #include "pages.h"
+#include "units/page_shapes/placed_labels.h"
 
 namespace lesson::using_similarity {
 
@@ -188,6 +189,29 @@ void eg_gc_ratio(float dot_colour, bool beside_arcs = false) {
 void trapezoid_bases_marks() {
     parallel_marks(1, 4, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
     parallel_marks(2, 3, {.count = 1, .from_a = 1, .to_b = 1, .size = 20, .colour = 3});
+}
+
+// PB's "③" (the ratio DP:PB = 2:3), inside the filled triangle PBC by PB,
+// as the placer finds it (units/page_shapes/placed_labels.h): from 5 px
+// right and 6 down, as little further as it must to stand clear of the
+// triangle's outline, the diagonals, the trapezoid's sides, QR and the thick
+// outline of PDA, by PB rather than PC or BC, whatever the font's ink.
+LengthArcLook trapezoid_pb_ratio_look() {
+    LengthArcLook look{
+        .side = -1, .dot_step = 15, .height = 0, .dot_colour = 0, .label_colour = 3, .label_dx = 5, .label_dy = 6};
+    const LengthArcSpots arc = length_arc_spots(5, 2, "③"_sj, look);
+    labels::Ground ground;
+    add_table_lines(ground, 5, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}, {6, 7}, {5, 2}, {2, 3}, {3, 5}});
+    add_table_lines(ground, 8, {{5, 4}, {4, 1}, {1, 5}});
+    const std::vector<labels::names::Part> others = {
+        {table_point(5), table_point(3)}, {table_point(2), table_point(3)}, {table_point(5), table_point(1)},
+        {table_point(1), table_point(2)}, {table_point(6), table_point(7)}};
+    const Spot move = placed_label_at_move(
+        arc.label.x, arc.label.y, "③"_sj,
+        labels::names::part({table_point(5), table_point(2)}, others, labels::length_margin, -1), std::move(ground));
+    look.label_dx = *look.label_dx + move.x;
+    look.label_dy = *look.label_dy + move.y;
+    return look;
 }
 
 }  // namespace
@@ -658,14 +682,7 @@ void MASTERY_TRAPEZOID_AREA() {
                 .label_colour = 3,
                 .label_dx = -6,
                 .label_dy = -7});
-    length_arc(5, 2, "③"_sj,
-               {.side = -1,
-                .dot_step = 15,
-                .height = 0,
-                .dot_colour = 0,
-                .label_colour = 3,
-                .label_dx = 5,  // clear of the inner side of the filled triangle's outline
-                .label_dy = 6});
+    length_arc(5, 2, "③"_sj, trapezoid_pb_ratio_look());
     length_arc(5, 1, "②"_sj,
                {.side = -1,
                 .dot_step = 5,
