@@ -838,6 +838,16 @@ private:
         for (const label_rules::Finding& f : label_rules::check(now)) report_label(now, f);
     }
 
+    // Whether the pixel `at` (an index into the surface's pixels) lies in the
+    // exception's box, where it has one.
+    bool holds(const std::optional<LabelException::Box>& within, std::size_t at) const {
+        if (!within) return true;
+        const double s = static_cast<double>(width_) / platform_detail::logical_width;
+        const double x = static_cast<double>(at % static_cast<std::size_t>(width_)) / s,
+                     y = static_cast<double>(at / static_cast<std::size_t>(width_)) / s;
+        return x >= within->left && x <= within->right && y >= within->top && y <= within->bottom;
+    }
+
     void report_label(const label_rules::Scene& now, const label_rules::Finding& f) {
         const int line = scene_lines_[f.label];
         const Group& g = groups_[static_cast<std::size_t>(line)];
@@ -846,7 +856,7 @@ private:
         for (std::size_t k = 0; k < exceptions.size(); ++k) {
             const LabelException& x = exceptions[k];
             if (x.program == program_ && x.page == page_ && x.label == text &&
-                f.other.find(x.other) != std::string::npos && f.gap >= x.gap) {
+                f.other.find(x.other) != std::string::npos && f.gap >= x.gap && holds(x.within, f.other_at)) {
                 const auto [met, first] = exceptions_met_.emplace(k, f.gap);
                 if (!first) met->second = std::min(met->second, f.gap);
                 return;

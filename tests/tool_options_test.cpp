@@ -453,9 +453,12 @@ const Failure failures[] = {
      "lesson-window: no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without "
      "showing the window)",
      1, {"-DISPLAY", "-WAYLAND_DISPLAY", "-WAYLAND_SOCKET", "-XDG_RUNTIME_DIR", "-SDL_VIDEODRIVER"}},
-    // SDL's own refusal, named as the tool's.
-    {"window_too_large", LESSON_WINDOW, {"hestira", "--size", "32767x32767"},
-     "lesson-window: cannot open a window: Window is too large.", 1, off_screen},
+    // SDL's own refusal, named as the tool's: a driver asked for that has no
+    // display to draw on. (A window of 32767 x 32767 px, which SDL 2.26
+    // refuses, SDL 2.32's off-screen driver opens.)
+    {"window_on_a_driver_without_its_display", LESSON_WINDOW, {"hestira", "--keys", "1"},
+     "lesson-window: cannot open a window with SDL_VIDEODRIVER=x11: x11 not available", 1,
+     {"-DISPLAY", "-WAYLAND_DISPLAY", "-WAYLAND_SOCKET", "SDL_VIDEODRIVER=x11"}},
     {"window_without_the_fonts", LESSON_WINDOW, {"hestira", "--keys", "1"},
      nullptr, 1,
      {"FONTCONFIG_FILE=@/fonts.conf", "-DISPLAY", "SDL_VIDEODRIVER=offscreen"}, false, write_empty_font_configuration},

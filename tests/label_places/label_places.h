@@ -6,6 +6,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -83,6 +84,14 @@ struct LabelException {
     std::string program, page, label, other;
     int gap;
     std::string why;
+    // Where the exception names a stretch of a mark rather than one piece of
+    // it (the dots of an arc, whose pixels differ by one between font or
+    // library versions where the label's do): the box, in px, that holds the
+    // nearest pixel of every piece it covers. Left out: any place.
+    struct Box {
+        double left, top, right, bottom;
+    };
+    std::optional<Box> within = {};
 };
 
 // Any key at each of n step pauses.

@@ -470,14 +470,14 @@ std::vector<MovedLabel> moved_labels_parallel_lines() {
 
 std::vector<LabelException> exceptions_parallel_lines() {
     return {
-        {"peltrix", "3-1", "●", "the circle 1131.53 457.759", 0,
+        {"peltrix", "3-1", "●", "the circle ", 0,
          "The bisector theorem: the dot of the angle ACE stands in its narrow opening at C, where the brace of "
          "AC, drawn five steps before, runs through the opening 20 px from AC. The opening is 52 px wide 80 px "
          "out from C and the dot 30 px wide: no spot inside it near enough to C to read as its angle's keeps "
-         "2 px from the brace's dots. It touches the brace's dot at (1131.5, 457.8)."},
-        {"peltrix", "3-1", "●", "the circle 1115.51 421.772", 0,
-         "The same dot of the angle ACE in the same narrow opening at C, where the brace of AC runs through: "
-         "it also touches the brace's dot at (1115.5, 421.8), 39 px up the brace from the one at (1131.5, 457.8)."},
+         "2 px from the brace's dots. It touches the brace's dots along the 45 px of the brace from (1115.5, "
+         "421.8) to (1131.5, 457.8) (two of them with the lessons' fonts on Debian 12, a third beside them "
+         "with FreeType 2.13's ink of the dot), and nothing else there.",
+         LabelException::Box{1110, 415, 1137, 463}},
     };
 }
 
