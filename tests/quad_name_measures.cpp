@@ -325,6 +325,7 @@ public:
             if (n.name == "O" && !quad_walk::o_inside_an_angle(n.ink, width_, drawing_.a))
                 out_.o_on_diagonals.add(place_, {"O", "O", ""});
             far_out(n);
+            near_point_and_distance(n);
         }
         halo_cuts();
         read_as_one();
@@ -701,6 +702,33 @@ private:
         if (nearest > label_rules::figure_reach) out_.far.add(place_, {n.name, n.name, rounded(nearest) + " px"});
     }
 
+    // How far the name stands from its point (its pixel nearest it, read
+    // as far_out reads it); whether its ink covers the point or the pixel
+    // beside it; for O inside ABCD, whether it stands past reach.
+    void near_point_and_distance(const ShownName& n) {
+        double nearest = 1e9;
+        for (std::size_t at : n.ink.at)
+            nearest = std::min(nearest, std::hypot(static_cast<double>(at % width_) - n.point.x,
+                                                   static_cast<double>(at / width_) - n.point.y));
+        out_.names_at[place_].push_back({n.name, nearest});
+        if (nearest <= 1.5) out_.near_own_point.add(place_, {n.name, n.name, rounded(nearest) + " px"});
+        if (n.name == "O" && nearest > name_within_reach && inside_abcd(n.point))
+            out_.o_past_reach.add(place_, {"O", "O", rounded(nearest) + " px"});
+    }
+
+    // Whether `o` stands inside the quadrilateral ABCD (crossing its sides
+    // an odd number of times going right).
+    bool inside_abcd(Spot o) const {
+        const std::vector<std::pair<std::string, Spot>> points = quad_walk::named_points(drawing_.a);
+        const Spot corners[4] = {points[0].second, points[1].second, points[2].second, points[3].second};
+        bool inside = false;
+        for (int i = 0; i < 4; ++i) {
+            const Spot p = corners[i], q = corners[(i + 1) % 4];
+            if ((p.y > o.y) != (q.y > o.y) && o.x < p.x + (o.y - p.y) * (q.x - p.x) / (q.y - p.y)) inside = !inside;
+        }
+        return inside;
+    }
+
     void halo_cuts() {
         for (const ShownName& n : names_) {
             if (n.halo < 0) continue;
@@ -800,7 +828,41 @@ int Measure::names() const {
 Counts Measures::counts() const {
     return {line_across.places(), across_line.places(),    halo_cuts.places(), touched.places(),
             read_as_one.places(), o_on_diagonals.places(), far.places(),       angle_mark_under.places(),
-            passed_over.places()};
+            passed_over.places(), near_own_point.places(), o_past_reach.places()};
+}
+
+Measure pushed_past_reach(const Measures& now, const std::map<Place, std::vector<NameAt>>& before) {
+    Measure pushed;
+    for (const auto& [place, names] : now.names_at) {
+        const auto then = before.find(place);
+        if (then == before.end()) continue;
+        for (const NameAt& n : names) {
+            if (n.distance <= name_within_reach) continue;
+            for (const NameAt& was : then->second)
+                if (was.name == n.name && was.distance <= name_within_reach)
+                    pushed.add(place, {n.name, n.name, rounded(was.distance) + " px, now " + rounded(n.distance) + " px"});
+        }
+    }
+    return pushed;
+}
+
+void print_names_at(const Measures& measures, std::ostream& out) {
+    for (const auto& [place, names] : measures.names_at)
+        for (const NameAt& n : names)
+            out << place.first << " " << place.second << " " << n.name << " " << rounded(n.distance) << "\n";
+}
+
+bool read_names_at(std::istream& in, std::map<Place, std::vector<NameAt>>& out) {
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        Place place;
+        NameAt n;
+        if (!(fields >> place.first >> place.second >> n.name >> n.distance)) return false;
+        out[place].push_back(n);
+    }
+    return true;
 }
 
 Measures measure_every_place_of_a() {
@@ -867,6 +929,8 @@ const Row rows[] = {
     {"a name over 40 px from its point", &Measures::far, "names"},
     {"an angle mark under a name", &Measures::angle_mark_under, "names and marks"},
     {"one of those above, with a legible place on the point's side free nearer", &Measures::passed_over, "names"},
+    {"a name's ink over its own point or the pixel beside it", &Measures::near_own_point, "names"},
+    {"O inside ABCD, its name over 30 px out", &Measures::o_past_reach, "names"},
 };
 
 }  // namespace

@@ -72,6 +72,14 @@
 //   where it could have stood: "free on its side 12.0 px out, moved (3,
 //   -9)", or "none free on its side within 50.0 px, the other names away or
 //   not".
+// - near_own_point: a name's ink over its own point or the pixel beside it
+//   (a pixel of it within 1.5 px of the point);
+// - o_past_reach: O stands inside ABCD and its name's ink is further than
+//   30 px from it;
+// - each name's distance from its point, px, at every place (`names_at`),
+//   to compare one walk with another: a name within reach of its point
+//   (30 px) in one walk and past it in the other was pushed out
+//   (`pushed_past_reach`).
 #pragma once
 
 #include <map>
@@ -112,7 +120,19 @@ struct Counts {
     int far = 0;
     int angle_mark_under = 0;
     int passed_over = 0;
+    int near_own_point = 0;
+    int o_past_reach = 0;
 };
+
+// A name at a place of A, and how far its ink stands from its point.
+struct NameAt {
+    std::string name;
+    double distance;  // px, by its ink's pixel nearest the point
+};
+
+// How far out a point's name may stand and still read as its point's
+// beside it: the reach a class looks within, px.
+constexpr double name_within_reach = 30;
 
 struct Measures {
     int places_watched = 0;
@@ -122,6 +142,9 @@ struct Measures {
     // or 40 for a name only too far out), with the other names where they
     // stand: the placer's own shortfalls, not the figure's.
     Measure passed_over;
+    Measure near_own_point, o_past_reach;
+    // Every name shown at every place, with its distance from its point.
+    std::map<Place, std::vector<NameAt>> names_at;
     // The names with a halo, at all places; those of them whose halo cuts a
     // line through their own point, and those whose halo cuts nothing else.
     int names_with_a_halo = 0, halos_on_own_lines = 0, halos_on_own_lines_only = 0;
@@ -135,6 +158,15 @@ struct Measures {
 // Walks A over every place of its range in this process, with the fonts
 // fontconfig gives it, and measures the names after every move.
 Measures measure_every_place_of_a();
+
+// The names of `now` that stand past reach where in `before` (another
+// walk, as read_names_at reads it) they stood within it: a case a name.
+Measure pushed_past_reach(const Measures& now, const std::map<Place, std::vector<NameAt>>& before);
+
+// Each name's distance at each place, a line a name: "x y name distance".
+void print_names_at(const Measures& measures, std::ostream& out);
+// ... and read back; false where a line does not read so.
+bool read_names_at(std::istream& in, std::map<Place, std::vector<NameAt>>& out);
 
 // The table of counts, then each measure's cases, how often each holds
 // over the places and, place by place, the first `listed` places of each
