@@ -26,11 +26,14 @@ namespace platform_detail {
 namespace {
 
 // A halo: rows of pixels, each row's runs apart and in order, with the box
-// around them (pixels, inclusive), and the point whose lines break there.
+// around them (pixels, inclusive), the point whose lines break there, and
+// the lines it was asked to break (its point's, and any other running
+// under the name).
 struct Halo {
     InkRuns rows;
     int x0, y0, x1, y1;
     double px, py;
+    std::vector<DrawnLine> lines;
 };
 std::vector<Halo> halos;
 
@@ -133,13 +136,23 @@ void clear_lines_within(const InkRuns& rows, int x0, int y0, int x1, int y1, con
     cairo_restore(cr);
 }
 
+// Whether the line from (x1, y1) to (x2, y2) is one of `lines`, either way
+// round (a hundredth of a pixel spared for rounding).
+bool one_of(const std::vector<DrawnLine>& lines, double x1, double y1, double x2, double y2) {
+    auto same = [](double a, double b) { return std::fabs(a - b) <= 0.01; };
+    return std::any_of(lines.begin(), lines.end(), [&](const DrawnLine& l) {
+        return (same(l.x1, x1) && same(l.y1, y1) && same(l.x2, x2) && same(l.y2, y2)) ||
+               (same(l.x1, x2) && same(l.y1, y2) && same(l.x2, x1) && same(l.y2, y1));
+    });
+}
+
 }  // namespace
 
 void paint_line_outside_its_halos(double x1, double y1, double x2, double y2, double pen,
                                   const std::function<void()>& paint) {
     SpansByRow by_row;
     for (const Halo& h : halos)
-        if (passes_through(x1, y1, x2, y2, pen, h.px, h.py))
+        if (passes_through(x1, y1, x2, y2, pen, h.px, h.py) || one_of(h.lines, x1, y1, x2, y2))
             for (const InkRun& r : h.rows) by_row[r.y].push_back({r.x0, r.x1});
     if (by_row.empty()) return paint();
     // The halos' rows joined where they overlap, so that the even-odd rule
@@ -172,7 +185,7 @@ using namespace platform_detail;
 void break_strokes_around(const InkRuns& ink, int blank, float px, float py, const std::vector<DrawnLine>& drawn) {
     if (!drawing() || ink.empty()) return;
     ensure_surface();
-    Halo halo{grown(ink, std::max(blank, 0)), 0, 0, -1, -1, px, py};
+    Halo halo{grown(ink, std::max(blank, 0)), 0, 0, -1, -1, px, py, drawn};
     halo.x0 = halo.rows.front().x0, halo.x1 = halo.rows.front().x1 - 1;
     halo.y0 = halo.rows.front().y, halo.y1 = halo.rows.back().y;
     for (const InkRun& r : halo.rows) halo.x0 = std::min(halo.x0, r.x0), halo.x1 = std::max(halo.x1, r.x1 - 1);

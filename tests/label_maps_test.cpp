@@ -425,7 +425,7 @@ TEST(LabelMaps, BesideItsOwnLinesANameKeepsRoomFromTheRestAlone) {
                 g->add_line(other_a, other_b);
                 g->add_sector({250, 470}, 30, 0, 0.25f);
             }
-            const auto beside = labels::beside_own_lines(ground, point, ink, reach, 2.5f);
+            const auto beside = labels::beside_own_lines(ground, point, ink, reach);
             ASSERT_EQ(beside->own.size(), 2u);
             const labels::Ink body = labels::body_of(ink);
             const auto strokes = labels::near_moves(rest, body, reach, Layer::strokes, labels::room_from_stroke);

@@ -38,12 +38,14 @@
 //   ink, "cut" where a halo leaves it blank within 2 px of the body; "its
 //   pen 1.2 px into the edge" where its middle line stays off the body and
 //   only its pen reaches in;
-// - across_line: a name stands across a line from its point: the straight
+// - across_line: a name stands across a line from its point (one its
+//   halo does not break under it): the straight
 //   way from the point to the pixel of the name's ink nearest it crosses the
 //   middle line of a line that does not pass through the point;
 // - halo_cuts: a halo round a name cuts a line that does not pass through
-//   the name's point, a dot of BC's dotted arc (one the arc draws), or an
-//   angle mark (the sectors at O and P, the squares of right angles): that
+//   the name's point and does not run under the name (into its body or
+//   touching its ink: those are halo_breaks_under), a dot of BC's dotted
+//   arc (one the arc draws), or an angle mark (the sectors at O and P, the squares of right angles): that
 //   stroke's unbroken ink meets the halo. A case says how near the name
 //   that ink comes (into it, touching it, 1 blank px from it), and how many
 //   dots the halo takes and how many of them it leaves as a shard;
@@ -58,13 +60,15 @@
 //   pixel nearest the point;
 // - angle_mark_under: an angle mark runs into a name: its unbroken ink
 //   shares a pixel with the name's body, shown there or cut by a halo;
-// - passed_over: where a name stands across a line, run into, touched or
-//   too far out, a place stood free nearer: nothing but its own lines
+// - passed_over: where a name stands across a line, run into (a line shown
+//   on it), touched, too far out, or with a line broken under it, a place
+//   stood free nearer: nothing but its own lines
 //   within a pixel of its body, other texts as far as their rule asks,
 //   5 px or more off its point, nearer its point than any other by its ink
 //   and its middle (its middle alone for points within 21 px), on its
-//   point's side of every other line; within 50 px, or within 40 for a name
-//   only too far out. Belonging and "too far" are read as the placer reads
+//   point's side of every other line; within 50 px, within 40 for a name
+//   only too far out, or within 30 for a name only with a line broken
+//   under it. Belonging and "too far" are read as the placer reads
 //   them, a pixel's middle half a pixel right of and below its column and
 //   row. A name across only lines that pass within 5 px of its point (it
 //   lies on them as drawn, and stands with the others of that line on its
@@ -122,6 +126,8 @@ struct Counts {
     int passed_over = 0;
     int near_own_point = 0;
     int o_past_reach = 0;
+    int line_drawn_across = 0;
+    int halo_breaks_under = 0;
 };
 
 // A name at a place of A, and how far its ink stands from its point.
@@ -143,6 +149,10 @@ struct Measures {
     // stand: the placer's own shortfalls, not the figure's.
     Measure passed_over;
     Measure near_own_point, o_past_reach;
+    // Of line_across, the lines shown on the name or touching its ink; the
+    // halos breaking a line not through the name's point that runs under
+    // the name (into its body or touching it), which halo_cuts leaves out.
+    Measure line_drawn_across, halo_breaks_under;
     // Every name shown at every place, with its distance from its point.
     std::map<Place, std::vector<NameAt>> names_at;
     // The names with a halo, at all places; those of them whose halo cuts a

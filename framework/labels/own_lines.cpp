@@ -5,8 +5,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <cstdio>
-#include <cstdlib>
 
 #include "room.h"
 #include "rules.h"
@@ -40,9 +38,10 @@ Ink body_of(const Ink& ink) {
 }
 
 std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spot point, const Ink& ink, int reach,
-                                                       float graze) {
+                                                       const std::vector<const Ground::Line*>* taken_out) {
     auto out = std::make_shared<BesideOwnLines>();
-    out->own = lines_on(ground, point);
+    const std::vector<const Ground::Line*> on_point = lines_on(ground, point);
+    out->own = taken_out ? *taken_out : on_point;
     const Ink body = body_of(ink);
     // The pixels the own lines set, each with its own pen.
     thread_local Ground own_only, rest;
@@ -120,14 +119,13 @@ std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spo
     out->dots = near_moves(rest, body, reach, Ground::Layer::dots, room_from_dot);
     out->on_own = near_moves(own_only, ink, reach, Ground::Layer::strokes, 1);
     std::vector<const Ground::Line*> running_on;
-    for (const Ground::Line* line : out->own)
+    for (const Ground::Line* line : on_point)
         if (std::min(std::hypot(point.x - line->a.x, point.y - line->a.y),
                      std::hypot(point.x - line->b.x, point.y - line->b.y)) > line->half_pen)
             running_on.push_back(line);
     out->running_on = running_on.size() >= 2 ? moves_on_lines(running_on, ink, reach) : no_moves(reach);
-    // Deeper than a graze: the middle line of one of them runs through the
-    // ink (a pen of one pixel along it meets the ink).
-    (void)graze;
+    // Deeper than any graze: the middle line of one of them runs through
+    // the ink (a pen of one pixel along it meets the ink).
     thread_local Ground middles;
     middles.clear();
     RT_SET_LINE_WIDTH(1);

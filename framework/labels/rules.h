@@ -45,6 +45,10 @@ inline constexpr float legible_unseen_within = 25;
 // blank px round its ink, as a dimension line breaks for its text.
 inline constexpr int halo_blank = 2;
 
+// A point's name whose halo breaks a line that is not its point's keeps its
+// ink this many px off its point, which it would hide.
+inline constexpr float clear_of_its_point = 2.5f;
+
 // ------------------------------------------------------------ the search
 // How far a label may move from where the figure prints it, unless its
 // figure says otherwise, px.

@@ -265,9 +265,9 @@ std::optional<Placed> nearest_legible_unseen(const Ground& ground, const Wish& w
 // room from the rest first; of places alike, the first in order. None
 // where none is.
 std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking& looking,
-                                        TextRooms& texts, std::size_t from = 0) {
+                                        TextRooms& texts, std::size_t from = 0, int* found_stage = nullptr) {
     const Spot point = wish.belongs.near;
-    const std::shared_ptr<const BesideOwnLines> made = beside_own_lines(ground, point, wish.ink, wish.reach, wish.graze);
+    const std::shared_ptr<const BesideOwnLines> made = beside_own_lines(ground, point, wish.ink, wish.reach);
     const BesideOwnLines& beside = *made;
     const bool further = static_cast<bool>(wish.further);
     const Test test = further ? Test::further : Test::belongs;
@@ -304,6 +304,7 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
         },
         [&](const Candidate& c) {
             const Ink& ink = c.ink();
+            if (wish.break_a_line_within_reach && ink_within(ink, point, clear_of_its_point)) return true;
             const bool legible = blank_strokes >= 1 && blank_dots >= 1;
             const bool within = recall.naming[0].belongs_at(c.k, wish.belongs, c.moved);
             // The stage it may stand in at best, before asking across and sight.
@@ -336,6 +337,83 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
             return !(stage == 0 && rank <= 4);
         },
         &open, from, true);
+    if (found_stage) *found_stage = best_stage;
+    return best;
+}
+
+// For a point's name with no legible place within its reach but where a
+// line that is not its point's runs under it: the place within reach where
+// a halo breaking that line (and its own lines) round it leaves it
+// legible. Nothing but lines comes near its body (no mark, arc, dot or
+// text: a halo breaks lines only); it keeps off its own lines running on
+// through the point (the diagonals through their crossing), off its point
+// itself, and on its point's side of every line that does not run under
+// it. Of such places, those with the fewest lines run under it first, then
+// those keeping all their room from the rest, then the first in order.
+// None where none is.
+std::optional<Placed> breaking_a_line(const Ground& ground, const Wish& wish, LabelRecall& recall, TextRooms& texts) {
+    const Spot point = wish.belongs.near;
+    std::vector<const Ground::Line*> every_line;
+    for (const Ground::Line& line : ground.lines()) every_line.push_back(&line);
+    const std::vector<const Ground::Line*> own = lines_on(ground, point);
+    const std::shared_ptr<const BesideOwnLines> made =
+        beside_own_lines(ground, point, wish.ink, wish.reach, &every_line);
+    const BesideOwnLines& beside = *made;
+    Moves open = beside.strokes[0];
+    for (std::size_t i = 0; i < open.bits.size(); ++i)
+        open.bits[i] = ~beside.strokes[0].bits[i] & ~beside.dots[0].bits[i] & ~beside.running_on.bits[i];
+    std::optional<Placed> best;
+    int best_rank = 1 << 20;
+    std::vector<const Ground::Line*> under, kept_to_side;
+    for_each_place(
+        wish, Test::belongs, &recall, nullptr,
+        [&](std::size_t, int dx, int dy) {
+            if (!open.at(dx, dy) || faced_or_outside(ground, wish.ink, dx, dy)) return Next::pass;
+            return Next::ask;
+        },
+        [&](const Candidate& c) {
+            const Ink& ink = c.ink();
+            // Its ink on its point, or beside it, hides the point.
+            if (ink_within(ink, point, labels::clear_of_its_point)) return true;
+            // The lines whose pen comes into its ink or onto the pixels beside
+            // it run under it; one that stops short of that by less than a
+            // pixel would be neither broken nor clear of it.
+            under.clear();
+            bool in_between = false;
+            for (const Ground::Line& line : ground.lines()) {
+                if (std::find(own.begin(), own.end(), &line) != own.end()) continue;
+                const float reach = line_reach(line, ink);
+                if (reach > -0.25f) under.push_back(&line);
+                else if (reach > -1.5f) in_between = true;
+            }
+            if (in_between) return true;
+            const int blank_strokes = beside.blank_strokes(c.dx, c.dy), blank_dots = beside.blank_dots(c.dx, c.dy);
+            const bool full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot;
+            const int rank = 2 * static_cast<int>(under.size()) + !full;
+            if (rank >= best_rank) return true;
+            kept_to_side = own;
+            kept_to_side.insert(kept_to_side.end(), under.begin(), under.end());
+            if (across_a_line(ground, point, ink, kept_to_side)) return true;
+            Room room = room_asked(ground, texts, ink, &recall, 1 << 20, nullptr, 0.0f);
+            if (!room.texts_kept() || room.in_face || !room.inside) return true;
+            // The lines under it broken round it by the halo's blank px.
+            room.from_strokes = std::min(blank_strokes, halo_blank);
+            room.from_dots = blank_dots;
+            room.from_marks = std::max(room.from_marks, 0);
+            room.line_depth = 0;
+            room.short_by = std::max({room_from_stroke - room.from_strokes, room_from_dot - blank_dots, 0});
+            best = placed_at(c, room, way_of(room, wish.graze));
+            best->breaks_own_lines = true;
+            best->off_other_lines = true;
+            best->breaks_other_lines = !under.empty();
+            best->in_sight = true;
+            for (const Ground::Line* line : under)
+                best->halo_lines.push_back({line->a.x, line->a.y, line->b.x, line->b.y, 2 * line->half_pen});
+            best_rank = rank;
+            // Nothing betters one line under it, the rest keeping all their room.
+            return rank > 2;
+        },
+        &open, 0, true);
     return best;
 }
 
@@ -348,7 +426,15 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
 // a look over the wider moves costs a search of its own.)
 std::optional<Placed> against_own_lines_wider(const Ground& ground, const Wish& wish, LabelRecall& recall,
                                               Looking& looking, TextRooms& texts) {
-    if (std::optional<Placed> found = against_own_lines(ground, wish, recall, looking, texts)) return found;
+    // Within reach (its own lines broken round it, in sight or on its
+    // point's side of every other line), before a line not its point's is
+    // broken under it within reach; that before any place further out.
+    int stage = 0;
+    std::optional<Placed> found = against_own_lines(ground, wish, recall, looking, texts, 0, &stage);
+    if (found && stage <= 1) return found;
+    if (wish.break_a_line_within_reach)
+        if (std::optional<Placed> breaking = breaking_a_line(ground, wish, recall, texts)) return breaking;
+    if (found) return found;
     if (!wish.furthest) return std::nullopt;
     // Its pixel farthest from the point, that reach further.
     const Spot point = wish.belongs.near;
@@ -538,9 +624,8 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
     return best;
 }
 
-}  // namespace
-
-Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
+// The search for one label's place, on its own (find_place).
+Placed searched(const Ground& ground, const Wish& wish, LabelRecall* recall) {
     // Legible first: a place where nothing of the figure touches the label
     // and no text crowds it, in sight of what it names (or, for a point's
     // name, close to its point out of sight). Where none is, belonging wins
@@ -579,6 +664,15 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
     unseen.texts_in_the_way = placed.texts_in_the_way;
     if (placed.belongs && placed.in_sight && unseen.room.from_texts < 1) return broken_round(placed);
     return broken_round(unseen);
+}
+
+}  // namespace
+
+Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
+    Placed placed = searched(ground, wish, recall);
+    if (wish.break_a_line_within_reach && wish.belongs.reach >= 0 && !placed.ink.empty())
+        placed.beyond_reach = !ink_within(placed.ink, wish.belongs.near, wish.belongs.reach);
+    return placed;
 }
 
 Placed place(Ground& ground, const Wish& wish) {

@@ -4,7 +4,8 @@
 // legible first (the fewest labels something of the figure touches, or
 // another text crowds, then the fewest crowded), then belonging (the fewest
 // labels astray from what they name, then out of sight of it), then the
-// fewest run into, further out, grazed, then the shallowest graze, the
+// fewest run into, further out, breaking a line not through their point,
+// grazed, then the shallowest graze, the
 // fewest outside the box or in a face, the least short of room at worst,
 // the fewest short, and last the least moved.
 //
@@ -36,6 +37,7 @@ struct Standing {
     int out_of_sight = 0;  // labels with something of the figure between them and what they name
     int run_into = 0;  // labels run into
     int further = 0;   // labels further out
+    int breaking = 0;  // labels with a line not through their point broken under them
     int grazed = 0;    // labels grazed
     float depth = 0;   // the deepest a grazing line reaches into a label, px
     int outside = 0;   // labels run into outside the box labels keep inside
