@@ -16,6 +16,7 @@
 
 #include "drawn_places.h"
 #include "kept_page.h"
+#include "line_through.h"
 #include "surface_state.h"
 #include "text_ink.h"
 
@@ -101,16 +102,6 @@ void add_rows_to_path(cairo_t* c, const InkRuns& rows) {
     for (const InkRun& r : rows) cairo_rectangle(c, r.x0, r.y, r.x1 - r.x0, 1);
 }
 
-// Whether the middle line of a line from (x1, y1) to (x2, y2) drawn with
-// `pen` passes within half the pen of the point (px, py): a line through the
-// point, whose pixels cover it (a hundredth of a pixel spared for rounding).
-bool passes_through(double x1, double y1, double x2, double y2, double pen, double px, double py) {
-    const double dx = x2 - x1, dy = y2 - y1, length_squared = dx * dx + dy * dy;
-    const double along =
-        length_squared > 0 ? std::clamp(((px - x1) * dx + (py - y1) * dy) / length_squared, 0.0, 1.0) : 0;
-    return std::hypot(px - (x1 + along * dx), py - (y1 + along * dy)) <= pen / 2 + 0.01;
-}
-
 // Clears what the lines set within `rows` (the box round them x0 to x1, y0
 // to y1, pixels inclusive), each line as RT_LINE drew it with its pen: the
 // lines are stroked in the page's colour on a layer of their own, and the
@@ -152,7 +143,7 @@ void paint_line_outside_its_halos(double x1, double y1, double x2, double y2, do
                                   const std::function<void()>& paint) {
     SpansByRow by_row;
     for (const Halo& h : halos)
-        if (passes_through(x1, y1, x2, y2, pen, h.px, h.py) || one_of(h.lines, x1, y1, x2, y2))
+        if (line_through_point(x1, y1, x2, y2, pen, h.px, h.py) || one_of(h.lines, x1, y1, x2, y2))
             for (const InkRun& r : h.rows) by_row[r.y].push_back({r.x0, r.x1});
     if (by_row.empty()) return paint();
     // The halos' rows joined where they overlap, so that the even-odd rule

@@ -6,22 +6,11 @@
 #include <map>
 #include <memory>
 
+#include "platform/line_through.h"
 #include "room.h"
 #include "rules.h"
 
 namespace lesson::labels {
-
-namespace {
-
-// Whether the point lies within `within` of the line's middle line.
-bool near_segment(float px, float py, const Ground::Line& line, float within) {
-    const float x = px - line.a.x, y = py - line.a.y;
-    const float along = std::clamp(x * line.ux + y * line.uy, 0.0f, line.length);
-    const float ax = x - along * line.ux, ay = y - along * line.uy;
-    return ax * ax + ay * ay <= within * within;
-}
-
-}  // namespace
 
 int BesideOwnLines::blank_strokes(int dx, int dy) const { return blank_at(strokes, dx, dy); }
 int BesideOwnLines::blank_dots(int dx, int dy) const { return blank_at(dots, dx, dy); }
@@ -106,7 +95,9 @@ std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spo
                 for (std::uint64_t bits = near.empty() ? 0 : only_own; bits; bits &= bits - 1) {
                     const int x = w * word_bits + __builtin_ctzll(bits);
                     const bool other = std::any_of(near.begin(), near.end(), [&](const Ground::Line* line) {
-                        return near_segment(static_cast<float>(x), fy, *line, line->half_pen + 0.75f);
+                        // Under another line's pen, and a little beyond.
+                        return from_middle_line(line->a.x, line->a.y, line->b.x, line->b.y, x, fy) <=
+                               line->half_pen + 0.75f;
                     });
                     if (!other) kept &= ~(std::uint64_t{1} << (x % word_bits));
                 }
@@ -117,6 +108,17 @@ std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spo
     }
     out->strokes = near_moves(rest, body, reach, Ground::Layer::strokes, room_from_stroke);
     out->dots = near_moves(rest, body, reach, Ground::Layer::dots, room_from_dot);
+    // With other lines taken out, only what else comes near is asked.
+    if (taken_out) {
+        out->running_on = no_moves(reach);
+        std::vector<const Ground::Line*> running_on;
+        for (const Ground::Line* line : on_point)
+            if (std::min(std::hypot(point.x - line->a.x, point.y - line->a.y),
+                         std::hypot(point.x - line->b.x, point.y - line->b.y)) > line->half_pen)
+                running_on.push_back(line);
+        if (running_on.size() >= 2) out->running_on = moves_on_lines(running_on, ink, reach);
+        return out;
+    }
     out->on_own = near_moves(own_only, ink, reach, Ground::Layer::strokes, 1);
     std::vector<const Ground::Line*> running_on;
     for (const Ground::Line* line : on_point)

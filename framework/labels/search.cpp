@@ -487,7 +487,7 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
     // (which no break of the strokes mends) and a place on them is not.
     std::optional<Placed> placed;
     if (wish.belongs.reach >= 0 && !wish.ink.empty())
-        if (const auto own = lines_through(ground, wish.belongs.near); !own.empty()) {
+        if (const auto own = lines_on(ground, wish.belongs.near); !own.empty()) {
             placed = hemmed(&recall.moves_on_own_lines(own, wish));
         }
     if (!placed || !placed->room.texts_kept())
