@@ -251,21 +251,12 @@ std::optional<Placed> nearest_legible_unseen(const Ground& ground, const Wish& w
 // marks, arcs, dots, faces) and no text crowds it. Its own lines may touch
 // it or run into it; where two of them run on through the point (the
 // diagonals through their crossing), it keeps a blank pixel from them: it
-// stands in one of the angles between them.
-//
-// The places are taken by stages, each before the next: legible, its own
-// lines touching it, within its reach in sight of its point; legible
-// within its reach on its point's side of every other line, out of sight;
-// the same further out (by the wish's looser test), in sight, then out of
-// it; legible across a line from its point,
-// within its reach, then further out; touching the rest of the figure (but
-// run into by none of it), further out. In a stage, the places its own
-// lines leave whole first, then those they touch, then those they run into
-// up to the wish's graze, then deeper; of each, those keeping all their
-// room from the rest first; of places alike, the first in order. None
-// where none is.
+// stands in one of the angles between them. The places go by the stages
+// and ranks of the rule (standing.h, NameStage and NameRank) but the one
+// breaking a line under the name (breaking_a_line); where `wish` breaks a
+// line within reach, the name keeps off its point. None where none is.
 std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking& looking,
-                                        TextRooms& texts, std::size_t from = 0, int* found_stage = nullptr) {
+                                        TextRooms& texts, std::size_t from = 0, NameStage* found_stage = nullptr) {
     const Spot point = wish.belongs.near;
     const std::shared_ptr<const BesideOwnLines> made = beside_own_lines(ground, point, wish.ink, wish.reach);
     const BesideOwnLines& beside = *made;
@@ -280,25 +271,27 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
     for (std::size_t i = 0; i < open.bits.size(); ++i)
         open.bits[i] = ~beside.strokes[0].bits[i] & ~beside.dots[0].bits[i] & ~beside.running_on.bits[i];
     const LabelMaps& maps = recall.make(ground, wish);
-    constexpr int stages = 7, last_legible = 5;
+    using enum NameStage;
     std::optional<Placed> best;
-    int best_stage = stages, best_rank = 0;
+    NameRank found;
     int blank_strokes = 0, blank_dots = 0, on_own = 0, rank = 0;
-    auto better = [&](int stage, int rank) { return stage < best_stage || (stage == best_stage && rank < best_rank); };
+    auto better = [&](NameStage stage, int rank) { return NameRank{stage, rank} < found; };
     for_each_place(
         wish, test, &recall, nullptr,
         [&](std::size_t k, int dx, int dy) {
             blank_strokes = beside.blank_strokes(dx, dy), blank_dots = beside.blank_dots(dx, dy);
             const bool legible = blank_strokes >= 1 && blank_dots >= 1;
-            if (!legible && best_stage <= last_legible) return Next::pass;
+            if (!legible && found.stage < touching) return Next::pass;
             on_own = beside.on_own[0].at(dx, dy) ? 2 : beside.on_own[1].at(dx, dy) ? 1 : 0;
             // Its rank, and the best stage it may stand in, from the maps and
             // what is known of the move already. Its own lines running into
             // it up to a graze come before deeper.
             const bool full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot;
-            rank = 4 * on_own + 2 * (on_own == 2 && beside.deeper.at(dx, dy)) + !full;
+            rank = NameRank::beside_own_lines(on_own, beside.deeper.at(dx, dy), full);
             const bool within = !recall.naming[0].known_not_to_belong(k);
-            if (!better(!legible ? 6 : !within ? 2 : on_own > 0 ? 0 : 1, rank)) return Next::pass;
+            if (!better(!legible ? touching : !within ? further_in_sight : on_own > 0 ? within_in_sight : within_on_its_side,
+                        rank))
+                return Next::pass;
             if (faced_or_outside(ground, wish.ink, dx, dy)) return Next::pass;
             return Next::ask;
         },
@@ -308,12 +301,13 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
             const bool legible = blank_strokes >= 1 && blank_dots >= 1;
             const bool within = recall.naming[0].belongs_at(c.k, wish.belongs, c.moved);
             // The stage it may stand in at best, before asking across and sight.
-            int stage = !legible ? 6 : within ? (on_own > 0 ? 0 : 1) : 2;
+            NameStage stage = !legible ? touching : within ? (on_own > 0 ? within_in_sight : within_on_its_side) : further_in_sight;
             if (!better(stage, rank)) return true;
             const bool across = across_a_line(ground, point, ink, beside.own);
-            if (across && legible) stage = within ? 4 : 5;
-            if (!across && stage == 0 && sight && !recall.naming[t].in_sight_at(c.k, *sight, c.moved)) stage = 1;
-            if (!across && stage == 2 && sight && !recall.naming[t].in_sight_at(c.k, *sight, c.moved)) stage = 3;
+            if (across && legible) stage = within ? across_within : across_further;
+            const bool unseen_asked = !across && (stage == within_in_sight || stage == further_in_sight) && sight;
+            if (unseen_asked && !recall.naming[t].in_sight_at(c.k, *sight, c.moved))
+                stage = stage == within_in_sight ? within_on_its_side : further_on_its_side;
             if (!better(stage, rank)) return true;
             // The room from the strokes and the dots is the label's maps'.
             Room known;
@@ -331,13 +325,13 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
             best = placed_at(c, room, way_of(room, wish.graze));
             best->breaks_own_lines = on_own > 0;
             best->off_other_lines = true;
-            best->in_sight = stage == 0 || stage == 2 || (stage == 1 && sight && recall.naming[t].in_sight_at(c.k, *sight, c.moved));
-            best_stage = stage, best_rank = rank;
-            // Nothing betters a place in the first stage its own lines only touch.
-            return !(stage == 0 && rank <= 4);
+            best->in_sight = stage == within_in_sight || stage == further_in_sight ||
+                             (stage == within_on_its_side && sight && recall.naming[t].in_sight_at(c.k, *sight, c.moved));
+            found = {stage, rank};
+            return !found.unbettered();
         },
         &open, from, true);
-    if (found_stage) *found_stage = best_stage;
+    if (found_stage) *found_stage = found.stage;
     return best;
 }
 
@@ -363,7 +357,7 @@ std::optional<Placed> breaking_a_line(const Ground& ground, const Wish& wish, La
     for (std::size_t i = 0; i < open.bits.size(); ++i)
         open.bits[i] = ~beside.strokes[0].bits[i] & ~beside.dots[0].bits[i] & ~beside.running_on.bits[i];
     std::optional<Placed> best;
-    int best_rank = 1 << 20;
+    NameRank found;
     std::vector<const Ground::Line*> under, kept_to_side;
     for_each_place(
         wish, Test::belongs, &recall, nullptr,
@@ -389,8 +383,8 @@ std::optional<Placed> breaking_a_line(const Ground& ground, const Wish& wish, La
             if (in_between) return true;
             const int blank_strokes = beside.blank_strokes(c.dx, c.dy), blank_dots = beside.blank_dots(c.dx, c.dy);
             const bool full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot;
-            const int rank = 2 * static_cast<int>(under.size()) + !full;
-            if (rank >= best_rank) return true;
+            const NameRank rank{NameStage::within_breaking_a_line, NameRank::breaking(static_cast<int>(under.size()), full)};
+            if (!(rank < found)) return true;
             kept_to_side = own;
             kept_to_side.insert(kept_to_side.end(), under.begin(), under.end());
             if (across_a_line(ground, point, ink, kept_to_side)) return true;
@@ -409,9 +403,8 @@ std::optional<Placed> breaking_a_line(const Ground& ground, const Wish& wish, La
             best->in_sight = true;
             for (const Ground::Line* line : under)
                 best->halo_lines.push_back({line->a.x, line->a.y, line->b.x, line->b.y, 2 * line->half_pen});
-            best_rank = rank;
-            // Nothing betters one line under it, the rest keeping all their room.
-            return rank > 2;
+            found = rank;
+            return !found.unbettered();
         },
         &open, 0, true);
     return best;
@@ -429,9 +422,9 @@ std::optional<Placed> against_own_lines_wider(const Ground& ground, const Wish& 
     // Within reach (its own lines broken round it, in sight or on its
     // point's side of every other line), before a line not its point's is
     // broken under it within reach; that before any place further out.
-    int stage = 0;
+    NameStage stage = NameStage::none;
     std::optional<Placed> found = against_own_lines(ground, wish, recall, looking, texts, 0, &stage);
-    if (found && stage <= 1) return found;
+    if (found && stage < NameStage::within_breaking_a_line) return found;
     if (wish.break_a_line_within_reach)
         if (std::optional<Placed> breaking = breaking_a_line(ground, wish, recall, texts)) return breaking;
     if (found) return found;
