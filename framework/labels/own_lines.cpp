@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 
-#include "platform/line_through.h"
 #include "room.h"
 #include "rules.h"
 
@@ -43,7 +42,7 @@ std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spo
     RT_SET_LINE_WIDTH(pen);
     // The ground about the name but its own lines: a stroke's pixel stays
     // unless only the own lines set it (a mark's pixel always stays, and so
-    // does one another line's pen may cover).
+    // does one another line sets).
     const int wide = reach + room_from_stroke + 1;
     const int x0 = std::max(0, std::min(ink.x0, body.x0) - wide), x1 = std::min(Ground::width - 1, ink.x1 + wide);
     const int y0 = std::max(0, ink.y0 - wide), y1 = std::min(Ground::height - 1, ink.y1 + wide);
@@ -59,49 +58,25 @@ std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spo
             continue;
         others.push_back(&line);
     }
+    // The pixels those other lines set, each with its own pen: a pixel an
+    // own line sets stays where one of them sets it too, and only there.
+    thread_local Ground other_lines;
+    other_lines.clear();
+    for (const Ground::Line* line : others) {
+        RT_SET_LINE_WIDTH(2 * line->half_pen);
+        other_lines.add_line(line->a, line->b);
+    }
+    RT_SET_LINE_WIDTH(pen);
     if (x0 <= x1 && y0 <= y1) {
         const int w0 = x0 / word_bits, w1 = x1 / word_bits;
-        struct Box {
-            float x0, y0, x1, y1;
-        };
-        std::vector<Box> boxes;
-        for (const Ground::Line* line : others) {
-            const float pad = line->half_pen + 1;
-            boxes.push_back({std::min(line->a.x, line->b.x) - pad, std::min(line->a.y, line->b.y) - pad,
-                             std::max(line->a.x, line->b.x) + pad, std::max(line->a.y, line->b.y) + pad});
-        }
-        std::vector<const Ground::Line*> near;
         for (int y = y0; y <= y1; ++y) {
-            const float fy = static_cast<float>(y);
             const std::uint64_t* s = ground.row(Ground::Layer::strokes, y);
             const std::uint64_t* m = ground.row(Ground::Layer::marks, y);
             const std::uint64_t* d = ground.row(Ground::Layer::dots, y);
             const std::uint64_t* o = own_only.row(Ground::Layer::strokes, y);
+            const std::uint64_t* l = other_lines.row(Ground::Layer::strokes, y);
             for (int w = w0; w <= w1; ++w) {
-                std::uint64_t kept = s[w];
-                const std::uint64_t only_own = s[w] & o[w] & ~m[w];
-                if (only_own == 0) {
-                    rest.add_words(Ground::Layer::strokes, y, w, kept);
-                    rest.add_words(Ground::Layer::dots, y, w, d[w]);
-                    continue;
-                }
-                // The other lines whose pen may come into this word's pixels.
-                near.clear();
-                const float left = static_cast<float>(w * word_bits), right = left + word_bits - 1;
-                for (std::size_t i = 0; i < others.size(); ++i)
-                    if (boxes[i].y0 <= fy && fy <= boxes[i].y1 && boxes[i].x0 <= right && left <= boxes[i].x1)
-                        near.push_back(others[i]);
-                if (near.empty()) kept &= ~only_own;
-                for (std::uint64_t bits = near.empty() ? 0 : only_own; bits; bits &= bits - 1) {
-                    const int x = w * word_bits + __builtin_ctzll(bits);
-                    const bool other = std::any_of(near.begin(), near.end(), [&](const Ground::Line* line) {
-                        // Under another line's pen, and a little beyond.
-                        return from_middle_line(line->a.x, line->a.y, line->b.x, line->b.y, x, fy) <=
-                               line->half_pen + 0.75f;
-                    });
-                    if (!other) kept &= ~(std::uint64_t{1} << (x % word_bits));
-                }
-                rest.add_words(Ground::Layer::strokes, y, w, kept);
+                rest.add_words(Ground::Layer::strokes, y, w, s[w] & ~(o[w] & ~m[w] & ~l[w]));
                 rest.add_words(Ground::Layer::dots, y, w, d[w]);
             }
         }
