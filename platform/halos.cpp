@@ -1,11 +1,13 @@
 // Halos: where the lines through a point break round the point's name, when
 // no place leaves the name clear of the figure, as a technical drawing breaks
 // a dimension line for its text. In a figure a line broken round a name says
-// the point lies on it, so only the lines through the name's point break: a
-// halo clears those drawn before from round the name's ink at once, and a
-// line drawn after through the point leaves it blank, until an erase covers
-// it. Everything else (other lines, arcs, dots, polylines, fills, boxes and
-// texts, the name itself printed after) shows whole across it.
+// the point lies on it, so the lines through the name's point break
+// (line_through.h), and only those and a line the label engine found running
+// under the name within reach of its point: a halo clears those drawn before
+// from round the name's ink at once, and such a line drawn after leaves it
+// blank, until an erase covers it. Everything else (other lines, arcs, dots,
+// polylines, fills, boxes and texts, the name itself printed after) shows
+// whole across it.
 #include <cairo.h>
 
 #include <algorithm>
