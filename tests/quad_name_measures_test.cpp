@@ -46,8 +46,8 @@ struct Compromises {
     int o_past_reach;       // O inside ABCD, its name over 30 px out
     int pushed_past_reach;  // within 30 px of its point at 60438c1, past it now
 };
-constexpr Compromises lessons_fonts{0, 21, 0, 8, 0, 0, 0, 1, 7};
-constexpr Compromises fonts_elsewhere{0, 21, 0, 8, 0, 0, 0, 1, 8};
+constexpr Compromises lessons_fonts{0, 21, 0, 4, 0, 0, 0, 1, 4};
+constexpr Compromises fonts_elsewhere{0, 21, 0, 4, 0, 0, 0, 1, 5};
 
 // The names within reach of their points before a line not their point's
 // could be broken under them (tests/quad_names_earlier/).

@@ -46,10 +46,11 @@
 //   line from it where none is;
 // - names further than 40 px from their point: where no place within 30
 //   px is legible, even with a line under it broken, a name looks up to
-//   50 px out, and where none within 50 px is legible, up to 62 px out on
-//   its point's side; names partly hidden by an angle mark, or nearer another
-//   point by their ink's nearest pixel (but one standing with it, under 21
-//   px away, whose names only their middles tell apart): none.
+//   50 px out on its point's side, and where none within 50 px is
+//   legible, across a line from its point; names partly hidden by an
+//   angle mark, or nearer another point by their ink's nearest pixel (but
+//   one standing with it, under 21 px away, whose names only their middles
+//   tell apart): none.
 //
 // The second set of bounds is for the same walk with another Japanese
 // gothic and another serif face in place of the lessons' own
@@ -459,9 +460,8 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
 // point's broken under it (so from row 164 on a line may run under a name,
 // broken by its halo). Below, A comes close to D, to C or to the diagonal
 // BD, and within four cells of BC the figure lies flat: there a name goes up
-// to 50 px out on its point's side, then across a line, then up to 62 px
-// out on its point's side; only where none of these is, touching the figure
-// or on it.
+// to 50 px out on its point's side, then across a line; only where neither
+// is, touching the figure or on it.
 INSTANTIATE_TEST_SUITE_P(
     EveryPlaceOfA, QuadSimulationNames,
     ::testing::Values(
@@ -469,12 +469,12 @@ INSTANTIATE_TEST_SUITE_P(
              {8, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         Band{"rows_164_to_244", 164, 244, {11, 2, 2, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0},
              {11, 2, 2, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0}},
-        Band{"rows_264_to_344", 264, 344, {13, 2, 6, 3, 0, 2, 55, 4, 0, 6, 0, 0, 3, 4, 0},
-             {14, 2, 8, 3, 0, 2, 52, 3, 0, 8, 0, 0, 4, 3, 0}},
+        Band{"rows_264_to_344", 264, 344, {13, 2, 6, 3, 0, 1, 48, 4, 0, 6, 0, 0, 3, 4, 0},
+             {14, 2, 8, 3, 0, 1, 48, 3, 0, 8, 0, 0, 4, 3, 0}},
         Band{"rows_364_to_464", 364, 464, {38, 2, 30, 3, 0, 2, 48, 2, 0, 44, 0, 0, 10, 1, 0},
-             {37, 2, 30, 3, 0, 2, 53, 2, 0, 51, 0, 0, 10, 2, 0}},
-        Band{"flat_rows_484_to_544", 484, 544, {93, 2, 81, 3, 0, 3, 57, 15, 0, 96, 0, 0, 9, 14, 0},
-             {93, 2, 84, 3, 0, 3, 55, 15, 0, 102, 0, 0, 9, 14, 0}}),
+             {38, 2, 31, 3, 0, 1, 47, 2, 0, 51, 0, 0, 10, 2, 0}},
+        Band{"flat_rows_484_to_544", 484, 544, {93, 2, 81, 3, 0, 1, 44, 14, 0, 97, 0, 0, 9, 13, 0},
+             {93, 2, 84, 3, 0, 2, 49, 14, 0, 103, 0, 0, 9, 13, 0}}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });
 
 // The figures the page names: each name by its point as a reader looks for
