@@ -46,8 +46,9 @@ struct BesideOwnLines {
 // its own lines are: its own lines where none is given (none where none
 // runs through the point). The lines running on through the point are
 // always the point's own; with `taken_out` given, only `strokes`, `dots`
-// and `running_on` are made. Made afresh at every call: a search asks it
-// once.
+// and `running_on` are made. Made afresh at every call; a label's recall
+// keeps what it made while the ground about the label stays
+// (LabelRecall::beside).
 std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spot point, const Ink& ink, int reach,
                                                        const std::vector<const Ground::Line*>* taken_out = nullptr);
 

@@ -258,8 +258,7 @@ std::optional<Placed> nearest_legible_unseen(const Ground& ground, const Wish& w
 std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking& looking,
                                         TextRooms& texts, std::size_t from = 0, NameStage* found_stage = nullptr) {
     const Spot point = wish.belongs.near;
-    const std::shared_ptr<const BesideOwnLines> made = beside_own_lines(ground, point, wish.ink, wish.reach);
-    const BesideOwnLines& beside = *made;
+    const BesideOwnLines& beside = recall.beside(ground, wish, false);
     const bool further = static_cast<bool>(wish.further);
     const Test test = further ? Test::further : Test::belongs;
     const Belongs& names = further ? wish.further : wish.belongs;
@@ -347,12 +346,8 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
 // None where none is.
 std::optional<Placed> breaking_a_line(const Ground& ground, const Wish& wish, LabelRecall& recall, TextRooms& texts) {
     const Spot point = wish.belongs.near;
-    std::vector<const Ground::Line*> every_line;
-    for (const Ground::Line& line : ground.lines()) every_line.push_back(&line);
     const std::vector<const Ground::Line*> own = lines_on(ground, point);
-    const std::shared_ptr<const BesideOwnLines> made =
-        beside_own_lines(ground, point, wish.ink, wish.reach, &every_line);
-    const BesideOwnLines& beside = *made;
+    const BesideOwnLines& beside = recall.beside(ground, wish, true);
     Moves open = beside.strokes[0];
     for (std::size_t i = 0; i < open.bits.size(); ++i)
         open.bits[i] = ~beside.strokes[0].bits[i] & ~beside.dots[0].bits[i] & ~beside.running_on.bits[i];
