@@ -1,11 +1,13 @@
 // Halos: where the lines through a point break round the point's name, when
 // no place leaves the name clear of the figure, as a technical drawing breaks
 // a dimension line for its text. In a figure a line broken round a name says
-// the point lies on it, so only the lines through the name's point break: a
-// halo clears those drawn before from round the name's ink at once, and a
-// line drawn after through the point leaves it blank, until an erase covers
-// it. Everything else (other lines, arcs, dots, polylines, fills, boxes and
-// texts, the name itself printed after) shows whole across it.
+// the point lies on it, so the lines through the name's point break
+// (line_through.h), and only those and a line the label engine found running
+// under the name within reach of its point: a halo clears those drawn before
+// from round the name's ink at once, and such a line drawn after leaves it
+// blank, until an erase covers it. Everything else (other lines, arcs, dots,
+// polylines, fills, boxes and texts, the name itself printed after) shows
+// whole across it.
 #include <cairo.h>
 
 #include <algorithm>
@@ -16,6 +18,7 @@
 
 #include "drawn_places.h"
 #include "kept_page.h"
+#include "line_through.h"
 #include "surface_state.h"
 #include "text_ink.h"
 
@@ -26,11 +29,14 @@ namespace platform_detail {
 namespace {
 
 // A halo: rows of pixels, each row's runs apart and in order, with the box
-// around them (pixels, inclusive), and the point whose lines break there.
+// around them (pixels, inclusive), the point whose lines break there, and
+// the lines it was asked to break (its point's, and any other running
+// under the name).
 struct Halo {
     InkRuns rows;
     int x0, y0, x1, y1;
     double px, py;
+    std::vector<DrawnLine> lines;
 };
 std::vector<Halo> halos;
 
@@ -98,16 +104,6 @@ void add_rows_to_path(cairo_t* c, const InkRuns& rows) {
     for (const InkRun& r : rows) cairo_rectangle(c, r.x0, r.y, r.x1 - r.x0, 1);
 }
 
-// Whether the middle line of a line from (x1, y1) to (x2, y2) drawn with
-// `pen` passes within half the pen of the point (px, py): a line through the
-// point, whose pixels cover it (a hundredth of a pixel spared for rounding).
-bool passes_through(double x1, double y1, double x2, double y2, double pen, double px, double py) {
-    const double dx = x2 - x1, dy = y2 - y1, length_squared = dx * dx + dy * dy;
-    const double along =
-        length_squared > 0 ? std::clamp(((px - x1) * dx + (py - y1) * dy) / length_squared, 0.0, 1.0) : 0;
-    return std::hypot(px - (x1 + along * dx), py - (y1 + along * dy)) <= pen / 2 + 0.01;
-}
-
 // Clears what the lines set within `rows` (the box round them x0 to x1, y0
 // to y1, pixels inclusive), each line as RT_LINE drew it with its pen: the
 // lines are stroked in the page's colour on a layer of their own, and the
@@ -133,13 +129,23 @@ void clear_lines_within(const InkRuns& rows, int x0, int y0, int x1, int y1, con
     cairo_restore(cr);
 }
 
+// Whether the line from (x1, y1) to (x2, y2) is one of `lines`, either way
+// round (a hundredth of a pixel spared for rounding).
+bool one_of(const std::vector<DrawnLine>& lines, double x1, double y1, double x2, double y2) {
+    auto same = [](double a, double b) { return std::fabs(a - b) <= 0.01; };
+    return std::any_of(lines.begin(), lines.end(), [&](const DrawnLine& l) {
+        return (same(l.x1, x1) && same(l.y1, y1) && same(l.x2, x2) && same(l.y2, y2)) ||
+               (same(l.x1, x2) && same(l.y1, y2) && same(l.x2, x1) && same(l.y2, y1));
+    });
+}
+
 }  // namespace
 
 void paint_line_outside_its_halos(double x1, double y1, double x2, double y2, double pen,
                                   const std::function<void()>& paint) {
     SpansByRow by_row;
     for (const Halo& h : halos)
-        if (passes_through(x1, y1, x2, y2, pen, h.px, h.py))
+        if (line_through_point(x1, y1, x2, y2, pen, h.px, h.py) || one_of(h.lines, x1, y1, x2, y2))
             for (const InkRun& r : h.rows) by_row[r.y].push_back({r.x0, r.x1});
     if (by_row.empty()) return paint();
     // The halos' rows joined where they overlap, so that the even-odd rule
@@ -172,7 +178,7 @@ using namespace platform_detail;
 void break_strokes_around(const InkRuns& ink, int blank, float px, float py, const std::vector<DrawnLine>& drawn) {
     if (!drawing() || ink.empty()) return;
     ensure_surface();
-    Halo halo{grown(ink, std::max(blank, 0)), 0, 0, -1, -1, px, py};
+    Halo halo{grown(ink, std::max(blank, 0)), 0, 0, -1, -1, px, py, drawn};
     halo.x0 = halo.rows.front().x0, halo.x1 = halo.rows.front().x1 - 1;
     halo.y0 = halo.rows.front().y, halo.y1 = halo.rows.back().y;
     for (const InkRun& r : halo.rows) halo.x0 = std::min(halo.x0, r.x0), halo.x1 = std::max(halo.x1, r.x1 - 1);

@@ -210,8 +210,9 @@ struct DrawnLine {
 // or slanting; each row of the ink filled from its first pixel to its last,
 // the inside of a letter with it) is cleared of the lines through the point
 // drawn before (`drawn`, as RT_LINE drew them), and a line RT_LINE draws
-// after whose middle line passes within half its pen of the point leaves it
-// blank, until an erase covers it whole or the page is cleared. Nothing else
+// after that passes through the point (platform/line_through.h) or is one of
+// `drawn` (a line the label engine found under the name) leaves it blank,
+// until an erase covers it whole or the page is cleared. Nothing else
 // breaks there: other lines, arcs, dots, marks, fills and texts show whole.
 // A `halo` event in the trace, with the box it clears, `blank` and the point.
 void break_strokes_around(const InkRuns& ink, int blank, float px, float py, const std::vector<DrawnLine>& drawn);

@@ -401,20 +401,34 @@ TEST(LabelMaps, ARunOfNoPixelsHasNoWayToThePoint) {
 }
 
 // A point's name beside the lines through its point: the room it keeps from
-// the rest of the figure is the room on a ground without those lines; where
-// two of them run on through the point (a crossing), touching either is
-// marked, where one does (a midpoint) none is; and a name stands across a
-// line from its point only across a line the point is not on.
+// the rest of the figure is the room on a ground without those lines (where
+// another line crosses one of them, what that line sets stays, and only
+// that: an own line's pixels kept wherever another line comes near would
+// leave room short there); where two of them run on through the point (a
+// crossing), touching either is marked, where one does (a midpoint) none
+// is; and a name stands across a line from its point only across a line the
+// point is not on.
 TEST(LabelMaps, BesideItsOwnLinesANameKeepsRoomFromTheRestAlone) {
     run_case([&] {
         RT_SET_LINE_WIDTH(5);
         const Spot point{400, 400};
         const Spot left{300, 400}, right{520, 400}, below{400, 520}, above{400, 345};
         const Spot other_a{280, 330}, other_b{520, 330};  // 70 px above the point, not through it
+        // A line crossing the own line 40 px right of the point, slanting.
+        const Spot crossing_a{420, 460}, crossing_b{460, 340};
         const labels::Ink ink = labels::text_ink({390, 350}, to_cp932("A"));
         const int reach = 60;
-        for (const bool crossing : {false, true}) {
-            SCOPED_TRACE(crossing ? "two lines run on through the point" : "one line runs on through the point");
+        struct Case {
+            const char* what;
+            bool crossing;       // two own lines run on through the point
+            bool another_cross;  // another line crosses an own line near the name
+        };
+        const Case cases[] = {{"one line runs on through the point", false, false},
+                              {"two lines run on through the point", true, false},
+                              {"another line crosses an own line beside the name", false, true}};
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            const bool crossing = c.crossing;
             labels::Ground ground, rest;
             ground.add_line(left, right);
             if (crossing)
@@ -424,8 +438,9 @@ TEST(LabelMaps, BesideItsOwnLinesANameKeepsRoomFromTheRestAlone) {
             for (labels::Ground* g : {&ground, &rest}) {
                 g->add_line(other_a, other_b);
                 g->add_sector({250, 470}, 30, 0, 0.25f);
+                if (c.another_cross) g->add_line(crossing_a, crossing_b);
             }
-            const auto beside = labels::beside_own_lines(ground, point, ink, reach, 2.5f);
+            const auto beside = labels::beside_own_lines(ground, point, ink, reach);
             ASSERT_EQ(beside->own.size(), 2u);
             const labels::Ink body = labels::body_of(ink);
             const auto strokes = labels::near_moves(rest, body, reach, Layer::strokes, labels::room_from_stroke);

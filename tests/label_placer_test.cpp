@@ -812,7 +812,7 @@ TEST(LabelPlacer, AGroundTakesBackWhatWasAddedSinceAMark) {
         {"a line through the point: the lines through it",
          [](labels::Ground& g, const Probe& p) { g.add_line({p.point.x - 80, p.point.y}, {p.point.x + 80, p.point.y}); },
          [](const labels::Ground& g, const Probe& p) {
-             return Reading{static_cast<float>(labels::lines_through(g, p.point).size())};
+             return Reading{static_cast<float>(labels::lines_on(g, p.point).size())};
          }},
         {"a line between the name and its point: the line of sight",
          [&](labels::Ground& g, const Probe& p) { g.add_line({p.left - 80, between(p)}, {p.right + 80, between(p)}); },

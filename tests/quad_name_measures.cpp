@@ -325,6 +325,7 @@ public:
             if (n.name == "O" && !quad_walk::o_inside_an_angle(n.ink, width_, drawing_.a))
                 out_.o_on_diagonals.add(place_, {"O", "O", ""});
             far_out(n);
+            near_point_and_distance(n);
         }
         halo_cuts();
         read_as_one();
@@ -426,7 +427,10 @@ private:
                     nearest = std::min(nearest, segment_distance(x, y, s.path[0], s.path[1]));
             const std::string depth = nearest <= 0.5 ? "" : "; its pen " + rounded(s.pen / 2 - nearest) + " px into the edge";
             if (why.empty()) why = "; " + free_anywhere(n);
-            out_.line_across.add(place_, {n.name, n.name + " on " + s.name, drawn_or_cut(n, s) + depth + off_point(n, s) + why});
+            const std::string how = drawn_or_cut(n, s);
+            out_.line_across.add(place_, {n.name, n.name + " on " + s.name, how + depth + off_point(n, s) + why});
+            if (how.find("drawn") != std::string::npos)
+                out_.line_drawn_across.add(place_, {n.name, n.name + " on " + s.name, how + depth + off_point(n, s)});
         }
     }
 
@@ -450,10 +454,24 @@ private:
         std::string why;
         for (const Stroke& s : drawing_.strokes) {
             if (s.kind != Stroke::Kind::line || s.passes_through(n.point) || !crosses(n.point, pixel, s)) continue;
+            // A line broken under the name by its halo: the name stands on it,
+            // not across it.
+            if (broken_under(n, s)) continue;
             if (why.empty()) why = "; " + free_on_its_side(n, reach_further);
             out_.across_line.add(place_, {n.name, n.name + " across " + s.name,
                                           rounded(nearest) + " px from its point" + off_point(n, s) + why});
         }
+    }
+
+    // Whether a halo round the name breaks line s under it: the line's
+    // unbroken ink runs into the name's body or touches its ink.
+    bool broken_under(const ShownName& n, const Stroke& s) const {
+        if (n.halo < 0) return false;
+        bool under = false;
+        n.for_each_pixel_of(s, [&](int x, int y) {
+            under = under || (s.inks(x, y) && n.has(x, y, ShownName::body_pixel | ShownName::touching));
+        });
+        return under;
     }
 
     // Whether the straight way from point p to pixel q crosses the middle
@@ -674,7 +692,10 @@ private:
                             std::any_of(here->second.begin(), here->second.end(), [&](const Case& c) {
                                 return c.name == n.name && c.detail.find(" passes ") == std::string::npos;
                             });
-        const bool run_into = holds(out_.line_across, n) || holds(out_.touched, n);
+        // A line broken under it (cut, not drawn) within reach is the rule's
+        // third stage: passed over only for a free place within reach.
+        const bool run_into = holds(out_.line_drawn_across, n) || holds(out_.touched, n);
+        const bool broken = !run_into && holds(out_.line_across, n);
         // Only too far out as the placer reads pixels (their middles half a
         // pixel right of and below): over 40 px there too.
         double from_middles = 1e9;
@@ -682,10 +703,12 @@ private:
             from_middles = std::min(from_middles, std::hypot(static_cast<double>(at % width_) + 0.5 - n.point.x,
                                                              static_cast<double>(at / width_) + 0.5 - n.point.y));
         const bool far = holds(out_.far, n) && from_middles > label_rules::figure_reach;
-        if (!across && !run_into && !far) return;
-        const double within = across || run_into ? reach_further : label_rules::figure_reach;
+        if (!across && !run_into && !far && !broken) return;
+        const double within = across || run_into ? reach_further
+                              : far              ? label_rules::figure_reach
+                                                 : name_within_reach;
         if (const std::optional<Free> free = free_place(n, within, true))
-            out_.passed_over.add(place_, {n.name, n.name, (across ? "across a line" : run_into ? "run into or touched" : "over 40 px") +
+            out_.passed_over.add(place_, {n.name, n.name, (across ? "across a line" : run_into ? "run into or touched" : far ? "over 40 px" : "a line broken under it") +
                                                               std::string(", free on its side ") + free->said()});
         else if (run_into)
             // Across a line comes before run into.
@@ -699,6 +722,33 @@ private:
             nearest = std::min(nearest, std::hypot(static_cast<double>(at % width_) - n.point.x,
                                                    static_cast<double>(at / width_) - n.point.y));
         if (nearest > label_rules::figure_reach) out_.far.add(place_, {n.name, n.name, rounded(nearest) + " px"});
+    }
+
+    // How far the name stands from its point (its pixel nearest it, read
+    // as far_out reads it); whether its ink covers the point or the pixel
+    // beside it; for O inside ABCD, whether it stands past reach.
+    void near_point_and_distance(const ShownName& n) {
+        double nearest = 1e9;
+        for (std::size_t at : n.ink.at)
+            nearest = std::min(nearest, std::hypot(static_cast<double>(at % width_) - n.point.x,
+                                                   static_cast<double>(at / width_) - n.point.y));
+        out_.names_at[place_].push_back({n.name, nearest});
+        if (nearest <= 1.5) out_.near_own_point.add(place_, {n.name, n.name, rounded(nearest) + " px"});
+        if (n.name == "O" && nearest > name_within_reach && inside_abcd(n.point))
+            out_.o_past_reach.add(place_, {"O", "O", rounded(nearest) + " px"});
+    }
+
+    // Whether `o` stands inside the quadrilateral ABCD (crossing its sides
+    // an odd number of times going right).
+    bool inside_abcd(Spot o) const {
+        const std::vector<std::pair<std::string, Spot>> points = quad_walk::named_points(drawing_.a);
+        const Spot corners[4] = {points[0].second, points[1].second, points[2].second, points[3].second};
+        bool inside = false;
+        for (int i = 0; i < 4; ++i) {
+            const Spot p = corners[i], q = corners[(i + 1) % 4];
+            if ((p.y > o.y) != (q.y > o.y) && o.x < p.x + (o.y - p.y) * (q.x - p.x) / (q.y - p.y)) inside = !inside;
+        }
+        return inside;
     }
 
     void halo_cuts() {
@@ -724,6 +774,14 @@ private:
                     }
                 if (!cut) continue;
                 if (s.passes_through(n.point)) {
+                    own = true;
+                    continue;
+                }
+                // A line that runs under the name (into it or touching it),
+                // broken round it where nothing else within reach is legible.
+                if (s.kind == Stroke::Kind::line && nearest <= 1) {
+                    out_.halo_breaks_under.add(place_, {n.name, n.name + "'s halo breaks " + s.name,
+                                                        nearest == 0 ? "into the name" : "touching it"});
                     own = true;
                     continue;
                 }
@@ -800,7 +858,42 @@ int Measure::names() const {
 Counts Measures::counts() const {
     return {line_across.places(), across_line.places(),    halo_cuts.places(), touched.places(),
             read_as_one.places(), o_on_diagonals.places(), far.places(),       angle_mark_under.places(),
-            passed_over.places()};
+            passed_over.places(), near_own_point.places(), o_past_reach.places(), line_drawn_across.places(),
+            halo_breaks_under.places()};
+}
+
+Measure pushed_past_reach(const Measures& now, const std::map<Place, std::vector<NameAt>>& before) {
+    Measure pushed;
+    for (const auto& [place, names] : now.names_at) {
+        const auto then = before.find(place);
+        if (then == before.end()) continue;
+        for (const NameAt& n : names) {
+            if (n.distance <= name_within_reach) continue;
+            for (const NameAt& was : then->second)
+                if (was.name == n.name && was.distance <= name_within_reach)
+                    pushed.add(place, {n.name, n.name, rounded(was.distance) + " px, now " + rounded(n.distance) + " px"});
+        }
+    }
+    return pushed;
+}
+
+void print_names_at(const Measures& measures, std::ostream& out) {
+    for (const auto& [place, names] : measures.names_at)
+        for (const NameAt& n : names)
+            out << place.first << " " << place.second << " " << n.name << " " << rounded(n.distance) << "\n";
+}
+
+bool read_names_at(std::istream& in, std::map<Place, std::vector<NameAt>>& out) {
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        Place place;
+        NameAt n;
+        if (!(fields >> place.first >> place.second >> n.name >> n.distance)) return false;
+        out[place].push_back(n);
+    }
+    return true;
 }
 
 Measures measure_every_place_of_a() {
@@ -858,8 +951,11 @@ struct Row {
 const Row rows[] = {
     {"a line not through a name's point runs across the name, drawn or cut", &Measures::line_across,
      "names and lines"},
+    {"... drawn on it or touching it", &Measures::line_drawn_across, "names and lines"},
+    {"a halo breaks a line not through the name's point running under the name", &Measures::halo_breaks_under,
+     "halos and lines"},
     {"a name across a line from its point", &Measures::across_line, "names and lines"},
-    {"a halo cuts a line not through the name's point, an arc or an angle mark", &Measures::halo_cuts,
+    {"a halo cuts a line not through the name's point nor under the name, an arc or an angle mark", &Measures::halo_cuts,
      "halos and what they cut"},
     {"something touches a name", &Measures::touched, "names"},
     {"two names read as one", &Measures::read_as_one, "pairs"},
@@ -867,6 +963,8 @@ const Row rows[] = {
     {"a name over 40 px from its point", &Measures::far, "names"},
     {"an angle mark under a name", &Measures::angle_mark_under, "names and marks"},
     {"one of those above, with a legible place on the point's side free nearer", &Measures::passed_over, "names"},
+    {"a name's ink over its own point or the pixel beside it", &Measures::near_own_point, "names"},
+    {"O inside ABCD, its name over 30 px out", &Measures::o_past_reach, "names"},
 };
 
 }  // namespace

@@ -38,12 +38,14 @@
 //   ink, "cut" where a halo leaves it blank within 2 px of the body; "its
 //   pen 1.2 px into the edge" where its middle line stays off the body and
 //   only its pen reaches in;
-// - across_line: a name stands across a line from its point: the straight
+// - across_line: a name stands across a line from its point (one its
+//   halo does not break under it): the straight
 //   way from the point to the pixel of the name's ink nearest it crosses the
 //   middle line of a line that does not pass through the point;
 // - halo_cuts: a halo round a name cuts a line that does not pass through
-//   the name's point, a dot of BC's dotted arc (one the arc draws), or an
-//   angle mark (the sectors at O and P, the squares of right angles): that
+//   the name's point and does not run under the name (into its body or
+//   touching its ink: those are halo_breaks_under), a dot of BC's dotted
+//   arc (one the arc draws), or an angle mark (the sectors at O and P, the squares of right angles): that
 //   stroke's unbroken ink meets the halo. A case says how near the name
 //   that ink comes (into it, touching it, 1 blank px from it), and how many
 //   dots the halo takes and how many of them it leaves as a shard;
@@ -58,13 +60,15 @@
 //   pixel nearest the point;
 // - angle_mark_under: an angle mark runs into a name: its unbroken ink
 //   shares a pixel with the name's body, shown there or cut by a halo;
-// - passed_over: where a name stands across a line, run into, touched or
-//   too far out, a place stood free nearer: nothing but its own lines
+// - passed_over: where a name stands across a line, run into (a line shown
+//   on it), touched, too far out, or with a line broken under it, a place
+//   stood free nearer: nothing but its own lines
 //   within a pixel of its body, other texts as far as their rule asks,
 //   5 px or more off its point, nearer its point than any other by its ink
 //   and its middle (its middle alone for points within 21 px), on its
-//   point's side of every other line; within 50 px, or within 40 for a name
-//   only too far out. Belonging and "too far" are read as the placer reads
+//   point's side of every other line; within 50 px, within 40 for a name
+//   only too far out, or within 30 for a name only with a line broken
+//   under it. Belonging and "too far" are read as the placer reads
 //   them, a pixel's middle half a pixel right of and below its column and
 //   row. A name across only lines that pass within 5 px of its point (it
 //   lies on them as drawn, and stands with the others of that line on its
@@ -72,6 +76,14 @@
 //   where it could have stood: "free on its side 12.0 px out, moved (3,
 //   -9)", or "none free on its side within 50.0 px, the other names away or
 //   not".
+// - near_own_point: a name's ink over its own point or the pixel beside it
+//   (a pixel of it within 1.5 px of the point);
+// - o_past_reach: O stands inside ABCD and its name's ink is further than
+//   30 px from it;
+// - each name's distance from its point, px, at every place (`names_at`),
+//   to compare one walk with another: a name within reach of its point
+//   (30 px) in one walk and past it in the other was pushed out
+//   (`pushed_past_reach`).
 #pragma once
 
 #include <map>
@@ -112,7 +124,21 @@ struct Counts {
     int far = 0;
     int angle_mark_under = 0;
     int passed_over = 0;
+    int near_own_point = 0;
+    int o_past_reach = 0;
+    int line_drawn_across = 0;
+    int halo_breaks_under = 0;
 };
+
+// A name at a place of A, and how far its ink stands from its point.
+struct NameAt {
+    std::string name;
+    double distance;  // px, by its ink's pixel nearest the point
+};
+
+// How far out a point's name may stand and still read as its point's
+// beside it: the reach a class looks within, px.
+constexpr double name_within_reach = 30;
 
 struct Measures {
     int places_watched = 0;
@@ -122,6 +148,13 @@ struct Measures {
     // or 40 for a name only too far out), with the other names where they
     // stand: the placer's own shortfalls, not the figure's.
     Measure passed_over;
+    Measure near_own_point, o_past_reach;
+    // Of line_across, the lines shown on the name or touching its ink; the
+    // halos breaking a line not through the name's point that runs under
+    // the name (into its body or touching it), which halo_cuts leaves out.
+    Measure line_drawn_across, halo_breaks_under;
+    // Every name shown at every place, with its distance from its point.
+    std::map<Place, std::vector<NameAt>> names_at;
     // The names with a halo, at all places; those of them whose halo cuts a
     // line through their own point, and those whose halo cuts nothing else.
     int names_with_a_halo = 0, halos_on_own_lines = 0, halos_on_own_lines_only = 0;
@@ -135,6 +168,15 @@ struct Measures {
 // Walks A over every place of its range in this process, with the fonts
 // fontconfig gives it, and measures the names after every move.
 Measures measure_every_place_of_a();
+
+// The names of `now` that stand past reach where in `before` (another
+// walk, as read_names_at reads it) they stood within it: a case a name.
+Measure pushed_past_reach(const Measures& now, const std::map<Place, std::vector<NameAt>>& before);
+
+// Each name's distance at each place, a line a name: "x y name distance".
+void print_names_at(const Measures& measures, std::ostream& out);
+// ... and read back; false where a line does not read so.
+bool read_names_at(std::istream& in, std::map<Place, std::vector<NameAt>>& out);
 
 // The table of counts, then each measure's cases, how often each holds
 // over the places and, place by place, the first `listed` places of each

@@ -3,13 +3,14 @@
 // class may meet there, with the fonts this process finds (the lessons' own,
 // or the other fonts of tests/other_fonts/ through FONTCONFIG_FILE).
 //
-// Nowhere does a halo break a line that does not pass through its name's
-// point, an arc or an angle mark; no two names read as one; O never stands
-// on the diagonals. Where the figure crowds, a name stands against the lines
-// through its point (which break round it), then out of sight of it, then
-// up to 50 px out, then across a line from it, beyond its point from where
-// it is printed too; then up to 62 px out on its point's side; only where
-// none of these keeps off the other lines does one run into it. Names of
+// Nowhere does a halo break an arc, an angle mark or a line that neither
+// passes through its name's point nor runs under the name; no two names
+// read as one; O never stands on the diagonals. Where the figure crowds, a
+// name stands within 30 px of its point against the lines through it
+// (which break round it), then within 30 px with a line not its point's
+// broken under it, then up to 50 px out on its point's side, then across a
+// line from it; only where none of these keeps off the other lines does
+// one run into it. Names of
 // points standing together (under 21 px apart: A pressed onto D with S
 // between them) are told apart by their middles, in the order the points
 // stand. The bounds below are those places, counted, and the few where a
@@ -17,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -32,15 +36,27 @@ bool other_fonts() {
 
 // Places of A where a name stands so, at most.
 struct Compromises {
-    int line_across;       // a line not through its point runs into it
-    int across_line;       // it stands across a line from its point
-    int touched;           // something of the figure touches it
-    int far;               // it stands further than 40 px from its point
-    int angle_mark_under;  // an angle mark runs into it
-    int passed_over;       // one of those, where a legible place on its point's side stood free nearer
+    int line_drawn_across;  // a line not through its point shown on it or touching it
+    int across_line;        // it stands across a line from its point (not one broken under it)
+    int touched;            // something of the figure touches it
+    int far;                // it stands further than 40 px from its point
+    int angle_mark_under;   // an angle mark runs into it
+    int passed_over;        // one of those, or a line broken under it, where a legible place on its point's side stood free nearer
+    int near_own_point;     // its ink over its own point or the pixel beside it
+    int o_past_reach;       // O inside ABCD, its name over 30 px out
+    int pushed_past_reach;  // within 30 px of its point at 60438c1, past it now
 };
-constexpr Compromises lessons_fonts{4, 73, 6, 25, 1, 0};
-constexpr Compromises fonts_elsewhere{4, 80, 6, 29, 1, 0};
+constexpr Compromises lessons_fonts{0, 21, 0, 4, 0, 0, 0, 1, 4};
+constexpr Compromises fonts_elsewhere{0, 21, 0, 4, 0, 0, 0, 1, 5};
+
+// The names within reach of their points before a line not their point's
+// could be broken under them (tests/quad_names_earlier/).
+std::map<Place, std::vector<NameAt>> earlier_within_reach() {
+    std::ifstream file(std::string(LESSON_QUAD_NAMES_EARLIER) + (other_fonts() ? "/other.txt" : "/lessons.txt"));
+    std::map<Place, std::vector<NameAt>> earlier;
+    EXPECT_TRUE(file && read_names_at(file, earlier)) << "the earlier places cannot be read";
+    return earlier;
+}
 
 TEST(QuadNames, NoHaloBreaksALineThatIsNotItsNamesAtAnyPlaceOfA) {
     const Measures measures = measure_every_place_of_a();
@@ -54,13 +70,21 @@ TEST(QuadNames, NoHaloBreaksALineThatIsNotItsNamesAtAnyPlaceOfA) {
     EXPECT_EQ(counts.read_as_one, 0);
     EXPECT_EQ(counts.o_on_diagonals, 0);
     EXPECT_GT(measures.halos_on_own_lines, 0) << "no name stood against its own lines";
+    EXPECT_GT(counts.halo_breaks_under, 0) << "no name broke a line under it within reach";
     const Compromises& most = other_fonts() ? fonts_elsewhere : lessons_fonts;
-    EXPECT_LE(counts.line_across, most.line_across);
+    EXPECT_LE(counts.line_drawn_across, most.line_drawn_across);
     EXPECT_LE(counts.across_line, most.across_line);
     EXPECT_LE(counts.touched, most.touched);
     EXPECT_LE(counts.far, most.far);
     EXPECT_LE(counts.angle_mark_under, most.angle_mark_under);
     EXPECT_LE(counts.passed_over, most.passed_over);
+    EXPECT_LE(counts.near_own_point, most.near_own_point);
+    EXPECT_LE(counts.o_past_reach, most.o_past_reach);
+    const Measure pushed = pushed_past_reach(measures, earlier_within_reach());
+    std::ostringstream listed;
+    for (const auto& [place, what] : pushed.at)
+        for (const Case& c : what) listed << "(" << place.first << ", " << place.second << ") " << c.name << " " << c.detail << "\n";
+    EXPECT_LE(pushed.names(), most.pushed_past_reach) << listed.str();
 }
 
 }  // namespace

@@ -8,10 +8,19 @@
 //       both font sets, listing the first N places of each measure (all by default)
 //   quad_names_report --fonts-in-force [--first N]
 //       the fonts this process finds (FONTCONFIG_FILE as it is set)
+//   ... --names-at PREFIX
+//       writes each name's distance from its point at every place to
+//       PREFIX.lessons or PREFIX.other (a line a name: x y name distance)
+//   ... --against PREFIX
+//       lists the names pushed past 30 px that stood within it in the walk
+//       written so to PREFIX.lessons or PREFIX.other
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
+#include <map>
+#include <vector>
 #include <string>
 #include <unistd.h>
 
@@ -51,6 +60,7 @@ private:
 int main(int argc, char** argv) {
     bool fonts_in_force = false;
     int listed = -1;
+    std::string names_at, against;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--fonts-in-force") {
@@ -58,6 +68,10 @@ int main(int argc, char** argv) {
         } else if (arg == "--first" && i + 1 < argc && std::strspn(argv[i + 1], "0123456789") == std::strlen(argv[i + 1]) &&
                    std::strlen(argv[i + 1]) > 0 && std::strlen(argv[i + 1]) < 7) {
             listed = std::atoi(argv[++i]);
+        } else if (arg == "--names-at" && i + 1 < argc) {
+            names_at = argv[++i];
+        } else if (arg == "--against" && i + 1 < argc) {
+            against = argv[++i];
         } else {
             std::cerr << "quad_names_report: unknown option " << arg << " (--first N, --fonts-in-force)\n";
             return 2;
@@ -71,10 +85,33 @@ int main(int argc, char** argv) {
             measures, other ? "with the other fonts (VL Gothic, DejaVu Serif: tests/other_fonts/fonts.conf)"
                             : "with the lessons' fonts",
             listed, std::cout);
+        const std::string suffix = other ? ".other" : ".lessons";
+        if (!names_at.empty()) {
+            std::ofstream file(names_at + suffix);
+            lesson::quad_names::print_names_at(measures, file);
+        }
+        if (!against.empty()) {
+            std::ifstream file(against + suffix);
+            std::map<lesson::quad_names::Place, std::vector<lesson::quad_names::NameAt>> before;
+            if (!file || !lesson::quad_names::read_names_at(file, before)) {
+                std::cerr << "quad_names_report: cannot read " << against + suffix << "\n";
+                return 1;
+            }
+            lesson::quad_names::Measures pushed;
+            pushed.places_watched = measures.places_watched;
+            pushed.far = lesson::quad_names::pushed_past_reach(measures, before);
+            std::cout << "\nnames pushed past 30 px that stood within it in " << against + suffix << ": "
+                      << pushed.far.places() << " places, " << pushed.far.names() << " names\n";
+            for (const auto& [place, what] : pushed.far.at)
+                for (const lesson::quad_names::Case& c : what)
+                    std::cout << "  (" << place.first << ", " << place.second << "): " << c.name << " " << c.detail << "\n";
+        }
         return measures.problems.empty() && measures.places_watched == 750 ? 0 : 1;
     }
     const std::string self = "'" + this_program() + "' --fonts-in-force" +
-                             (listed >= 0 ? " --first " + std::to_string(listed) : std::string());
+                             (listed >= 0 ? " --first " + std::to_string(listed) : std::string()) +
+                             (names_at.empty() ? std::string() : " --names-at '" + names_at + "'") +
+                             (against.empty() ? std::string() : " --against '" + against + "'");
     Walk own("env -u FONTCONFIG_FILE " + self);
     Walk other("env FONTCONFIG_FILE='" LESSON_OTHER_FONTS_CONFIG "' " + self);
     std::string own_output, other_output;

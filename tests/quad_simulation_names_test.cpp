@@ -23,10 +23,12 @@
 // (quad_name_measures_test holds the whole walk to the measures a class
 // reads: no halo cuts a line that is not its name's own.)
 //
-// The rest of the rules hold everywhere down to row 244 (those bands' rows
-// of the table are all 0). Below, A comes close to D, to C or to the
-// diagonal BD, and within four cells of BC the figure lies flat: a name by
-// its point may find no place that keeps all its room. Each band's row of
+// Down to row 144 a name within 30 px of its point may fall a px short of
+// its room, and from row 164 a line not its point's may run under it,
+// broken by its halo: a name stands within 30 px of its point before it
+// stands further out, however clear. Below row 244, A comes close to D, to
+// C or to the diagonal BD, and within four cells of BC the figure lies
+// flat: a name by its point may find no place that keeps all its room. Each band's row of
 // the table records the compromises, as bounds it may not exceed (Bounds
 // says what each counts):
 // - places of A where a name keeps less room than the rules ask, and the
@@ -34,19 +36,21 @@
 //   the few places no place keeps off it;
 // - places where the middle line of a side or a diagonal comes within its
 //   pen of a name, and how deep: where a name has no legible place in
-//   sight but against the lines through its point, those lines break round
-//   it (its halo), so that what shows keeps 2 blank px from the name, but
+//   sight but against the lines through its point, or with another line
+//   under it within 30 px of its point, those lines break round it (its
+//   halo), so that what shows keeps 2 blank px from the name, but
 //   the count of such names (the last count of the second line, "a line
 //   runs through") is kept;
 // - names with a stroke between them and their point: the legible places
 //   on their point's side of the lines, out of sight of it, or across a
 //   line from it where none is;
-// - names further than 40 px from their point: where no place within 40
-//   px keeps off the lines that are not the point's own, a name looks up to
-//   50 px out, and where none within 50 px is legible, up to 62 px out on
-//   its point's side; names partly hidden by an angle mark, or nearer another
-//   point by their ink's nearest pixel (but one standing with it, under 21
-//   px away, whose names only their middles tell apart): none.
+// - names further than 40 px from their point: where no place within 30
+//   px is legible, even with a line under it broken, a name looks up to
+//   50 px out on its point's side, and where none within 50 px is
+//   legible, across a line from its point; names partly hidden by an
+//   angle mark, or nearer another point by their ink's nearest pixel (but
+//   one standing with it, under 21 px away, whose names only their middles
+//   tell apart): none.
 //
 // The second set of bounds is for the same walk with another Japanese
 // gothic and another serif face in place of the lessons' own
@@ -449,28 +453,28 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
     EXPECT_LE(static_cast<int>(o_places.size()), bounds.o_on_diagonals);
 }
 
-// Down to row 244 every name keeps the rules' room by its point, in sight of
-// it and nearer it than any other point by its ink. Below, A comes close to
-// D, to C or to the diagonal BD, and within four cells of BC the figure lies
-// flat: there a name may find no place that keeps all its room. Legible
-// first: a name stands where nothing touches it, in sight of its point,
-// short of room; failing that, against the lines through its point, which
-// break round it, then out of sight on its point's side of every line, then
-// further out, then across a line, then up to 62 px out on its point's
-// side; only where none of these is, touching the figure or on it.
+// A name stands within 30 px of its point where it can, before any place
+// further out however clear: legible there (nothing touches it, in sight of
+// its point), short of room by a px or two; failing that, against the lines
+// through its point, which break round it; then with a line that is not its
+// point's broken under it (so from row 164 on a line may run under a name,
+// broken by its halo). Below, A comes close to D, to C or to the diagonal
+// BD, and within four cells of BC the figure lies flat: there a name goes up
+// to 50 px out on its point's side, then across a line; only where neither
+// is, touching the figure or on it.
 INSTANTIATE_TEST_SUITE_P(
     EveryPlaceOfA, QuadSimulationNames,
     ::testing::Values(
-        Band{"rows_64_to_144", 64, 144, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-             {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        Band{"rows_164_to_244", 164, 244, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-             {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        Band{"rows_264_to_344", 264, 344, {11, 2, 0, 0, 0, 3, 55, 1, 0, 0, 0, 0, 3, 1, 0},
-             {5, 2, 1, 2, 0, 4, 52, 7, 0, 0, 0, 0, 3, 7, 0}},
-        Band{"rows_364_to_464", 364, 464, {35, 3, 24, 3, 0, 6, 57, 9, 0, 27, 2, 0, 10, 9, 0},
-             {33, 3, 23, 3, 0, 7, 61, 10, 0, 31, 2, 0, 10, 9, 0}},
-        Band{"flat_rows_484_to_544", 484, 544, {72, 3, 49, 3, 0, 15, 57, 44, 0, 69, 4, 0, 11, 43, 0},
-             {74, 3, 48, 3, 0, 15, 55, 48, 0, 73, 4, 0, 11, 44, 0}}),
+        Band{"rows_64_to_144", 64, 144, {6, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+             {8, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        Band{"rows_164_to_244", 164, 244, {11, 2, 2, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0},
+             {11, 2, 2, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0}},
+        Band{"rows_264_to_344", 264, 344, {13, 2, 6, 3, 0, 1, 48, 4, 0, 6, 0, 0, 3, 4, 0},
+             {14, 2, 8, 3, 0, 1, 48, 3, 0, 8, 0, 0, 4, 3, 0}},
+        Band{"rows_364_to_464", 364, 464, {38, 2, 30, 3, 0, 2, 48, 2, 0, 44, 0, 0, 10, 1, 0},
+             {38, 2, 31, 3, 0, 1, 47, 2, 0, 51, 0, 0, 10, 2, 0}},
+        Band{"flat_rows_484_to_544", 484, 544, {93, 2, 81, 3, 0, 1, 44, 14, 0, 97, 0, 0, 9, 13, 0},
+             {93, 2, 84, 3, 0, 2, 49, 14, 0, 103, 0, 0, 9, 13, 0}}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });
 
 // The figures the page names: each name by its point as a reader looks for

@@ -215,6 +215,17 @@ const Moves& LabelRecall::moves_on_own_lines(const std::vector<const Ground::Lin
     return on_own_lines->moves;
 }
 
+const BesideOwnLines& LabelRecall::beside(const Ground& ground, const Wish& wish, bool every_line) {
+    std::shared_ptr<const BesideOwnLines>& kept = every_line ? whole.beside_every : whole.beside_own;
+    if (!kept) {
+        std::vector<const Ground::Line*> every;
+        if (every_line)
+            for (const Ground::Line& line : ground.lines()) every.push_back(&line);
+        kept = beside_own_lines(ground, wish.belongs.near, wish.ink, wish.reach, every_line ? &every : nullptr);
+    }
+    return *kept;
+}
+
 void LabelRecall::forget_ground(bool shared_too) {
     whole = {};
     for (Naming& n : naming) n.forget_sight(shared_too);

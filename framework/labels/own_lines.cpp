@@ -5,25 +5,11 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <cstdio>
-#include <cstdlib>
 
 #include "room.h"
 #include "rules.h"
 
 namespace lesson::labels {
-
-namespace {
-
-// Whether the point lies within `within` of the line's middle line.
-bool near_segment(float px, float py, const Ground::Line& line, float within) {
-    const float x = px - line.a.x, y = py - line.a.y;
-    const float along = std::clamp(x * line.ux + y * line.uy, 0.0f, line.length);
-    const float ax = x - along * line.ux, ay = y - along * line.uy;
-    return ax * ax + ay * ay <= within * within;
-}
-
-}  // namespace
 
 int BesideOwnLines::blank_strokes(int dx, int dy) const { return blank_at(strokes, dx, dy); }
 int BesideOwnLines::blank_dots(int dx, int dy) const { return blank_at(dots, dx, dy); }
@@ -40,9 +26,10 @@ Ink body_of(const Ink& ink) {
 }
 
 std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spot point, const Ink& ink, int reach,
-                                                       float graze) {
+                                                       const std::vector<const Ground::Line*>* taken_out) {
     auto out = std::make_shared<BesideOwnLines>();
-    out->own = lines_on(ground, point);
+    const std::vector<const Ground::Line*> on_point = lines_on(ground, point);
+    out->own = taken_out ? *taken_out : on_point;
     const Ink body = body_of(ink);
     // The pixels the own lines set, each with its own pen.
     thread_local Ground own_only, rest;
@@ -55,7 +42,7 @@ std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spo
     RT_SET_LINE_WIDTH(pen);
     // The ground about the name but its own lines: a stroke's pixel stays
     // unless only the own lines set it (a mark's pixel always stays, and so
-    // does one another line's pen may cover).
+    // does one another line sets).
     const int wide = reach + room_from_stroke + 1;
     const int x0 = std::max(0, std::min(ink.x0, body.x0) - wide), x1 = std::min(Ground::width - 1, ink.x1 + wide);
     const int y0 = std::max(0, ink.y0 - wide), y1 = std::min(Ground::height - 1, ink.y1 + wide);
@@ -71,63 +58,51 @@ std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spo
             continue;
         others.push_back(&line);
     }
+    // The pixels those other lines set, each with its own pen: a pixel an
+    // own line sets stays where one of them sets it too, and only there.
+    thread_local Ground other_lines;
+    other_lines.clear();
+    for (const Ground::Line* line : others) {
+        RT_SET_LINE_WIDTH(2 * line->half_pen);
+        other_lines.add_line(line->a, line->b);
+    }
+    RT_SET_LINE_WIDTH(pen);
     if (x0 <= x1 && y0 <= y1) {
         const int w0 = x0 / word_bits, w1 = x1 / word_bits;
-        struct Box {
-            float x0, y0, x1, y1;
-        };
-        std::vector<Box> boxes;
-        for (const Ground::Line* line : others) {
-            const float pad = line->half_pen + 1;
-            boxes.push_back({std::min(line->a.x, line->b.x) - pad, std::min(line->a.y, line->b.y) - pad,
-                             std::max(line->a.x, line->b.x) + pad, std::max(line->a.y, line->b.y) + pad});
-        }
-        std::vector<const Ground::Line*> near;
         for (int y = y0; y <= y1; ++y) {
-            const float fy = static_cast<float>(y);
             const std::uint64_t* s = ground.row(Ground::Layer::strokes, y);
             const std::uint64_t* m = ground.row(Ground::Layer::marks, y);
             const std::uint64_t* d = ground.row(Ground::Layer::dots, y);
             const std::uint64_t* o = own_only.row(Ground::Layer::strokes, y);
+            const std::uint64_t* l = other_lines.row(Ground::Layer::strokes, y);
             for (int w = w0; w <= w1; ++w) {
-                std::uint64_t kept = s[w];
-                const std::uint64_t only_own = s[w] & o[w] & ~m[w];
-                if (only_own == 0) {
-                    rest.add_words(Ground::Layer::strokes, y, w, kept);
-                    rest.add_words(Ground::Layer::dots, y, w, d[w]);
-                    continue;
-                }
-                // The other lines whose pen may come into this word's pixels.
-                near.clear();
-                const float left = static_cast<float>(w * word_bits), right = left + word_bits - 1;
-                for (std::size_t i = 0; i < others.size(); ++i)
-                    if (boxes[i].y0 <= fy && fy <= boxes[i].y1 && boxes[i].x0 <= right && left <= boxes[i].x1)
-                        near.push_back(others[i]);
-                if (near.empty()) kept &= ~only_own;
-                for (std::uint64_t bits = near.empty() ? 0 : only_own; bits; bits &= bits - 1) {
-                    const int x = w * word_bits + __builtin_ctzll(bits);
-                    const bool other = std::any_of(near.begin(), near.end(), [&](const Ground::Line* line) {
-                        return near_segment(static_cast<float>(x), fy, *line, line->half_pen + 0.75f);
-                    });
-                    if (!other) kept &= ~(std::uint64_t{1} << (x % word_bits));
-                }
-                rest.add_words(Ground::Layer::strokes, y, w, kept);
+                rest.add_words(Ground::Layer::strokes, y, w, s[w] & ~(o[w] & ~m[w] & ~l[w]));
                 rest.add_words(Ground::Layer::dots, y, w, d[w]);
             }
         }
     }
     out->strokes = near_moves(rest, body, reach, Ground::Layer::strokes, room_from_stroke);
     out->dots = near_moves(rest, body, reach, Ground::Layer::dots, room_from_dot);
+    // With other lines taken out, only what else comes near is asked.
+    if (taken_out) {
+        out->running_on = no_moves(reach);
+        std::vector<const Ground::Line*> running_on;
+        for (const Ground::Line* line : on_point)
+            if (std::min(std::hypot(point.x - line->a.x, point.y - line->a.y),
+                         std::hypot(point.x - line->b.x, point.y - line->b.y)) > line->half_pen)
+                running_on.push_back(line);
+        if (running_on.size() >= 2) out->running_on = moves_on_lines(running_on, ink, reach);
+        return out;
+    }
     out->on_own = near_moves(own_only, ink, reach, Ground::Layer::strokes, 1);
     std::vector<const Ground::Line*> running_on;
-    for (const Ground::Line* line : out->own)
+    for (const Ground::Line* line : on_point)
         if (std::min(std::hypot(point.x - line->a.x, point.y - line->a.y),
                      std::hypot(point.x - line->b.x, point.y - line->b.y)) > line->half_pen)
             running_on.push_back(line);
     out->running_on = running_on.size() >= 2 ? moves_on_lines(running_on, ink, reach) : no_moves(reach);
-    // Deeper than a graze: the middle line of one of them runs through the
-    // ink (a pen of one pixel along it meets the ink).
-    (void)graze;
+    // Deeper than any graze: the middle line of one of them runs through
+    // the ink (a pen of one pixel along it meets the ink).
     thread_local Ground middles;
     middles.clear();
     RT_SET_LINE_WIDTH(1);

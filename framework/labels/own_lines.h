@@ -32,8 +32,8 @@ struct BesideOwnLines {
     // them. (A point on one line, a midpoint or a vertex pressed onto a
     // side, may have its name on it.)
     Moves running_on;
-    // The moves at which one of its own lines surely runs deeper into its
-    // ink than `graze` px (deeper_moves).
+    // The moves at which the middle line of one of its own lines runs
+    // through its ink: deeper than any graze.
     Moves deeper;
     // Blank px to the other strokes and to the dots at a move, up to
     // room_from_stroke and room_from_dot (-1: overlapping).
@@ -42,11 +42,15 @@ struct BesideOwnLines {
 };
 
 // The maps for the name whose ink is `ink`, of the point `point`, over the
-// moves within `reach`, its own lines grazing it up to `graze` px; no own
-// lines where none runs through the point.
-// Made once for the same ground about the name, and kept for a while.
+// moves within `reach`, with `taken_out` (lines of the ground) taken out as
+// its own lines are: its own lines where none is given (none where none
+// runs through the point). The lines running on through the point are
+// always the point's own; with `taken_out` given, only `strokes`, `dots`
+// and `running_on` are made. Made afresh at every call; a label's recall
+// keeps what it made while the ground about the label stays
+// (LabelRecall::beside).
 std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spot point, const Ink& ink, int reach,
-                                                       float graze);
+                                                       const std::vector<const Ground::Line*>* taken_out = nullptr);
 
 // The ink with each row filled from its first pixel to its last.
 Ink body_of(const Ink& ink);

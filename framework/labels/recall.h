@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "move_maps.h"
+#include "own_lines.h"
 #include "placing.h"
 
 namespace lesson::labels {
@@ -219,6 +220,9 @@ struct WholeFinds {
         MovesInOrder moves;
     };
     std::list<InOrder> in_order;
+    // A point's name's maps beside the lines through its point, and beside
+    // every line (breaking a line under it): the strokes alone decide them.
+    std::shared_ptr<const BesideOwnLines> beside_own, beside_every;
 };
 
 // The box of every place a search asked the room of: the texts within
@@ -304,6 +308,10 @@ struct LabelRecall {
 
     // The maps of the whole ground for the wish's whole reach, made once.
     const LabelMaps& make(const Ground& ground, const Wish& wish);
+    // A point's name's maps beside the lines through its point, or beside
+    // every line of the ground (`every_line`), made once for the whole
+    // ground.
+    const BesideOwnLines& beside(const Ground& ground, const Wish& wish, bool every_line);
     // Those maps, where they are made.
     const LabelMaps* maps() const { return whole.maps ? &*whole.maps : nullptr; }
     // The moves blocked by strokes or dots within `reach` at least.

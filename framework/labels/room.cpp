@@ -5,6 +5,8 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/line_through.h"
+
 namespace lesson::labels {
 
 float line_reach(const Ground::Line& line, const Ink& ink) {
@@ -57,24 +59,11 @@ float line_depth(const Ground& ground, const Ink& ink, float enough, std::size_t
     return deepest;
 }
 
-std::vector<const Ground::Line*> lines_through(const Ground& ground, Spot point) {
-    std::vector<const Ground::Line*> through;
-    for (const Ground::Line& line : ground.lines()) {
-        const Spot a{line.a.x + 0.5f, line.a.y + 0.5f};
-        const float px = point.x + 0.5f - a.x, py = point.y + 0.5f - a.y;
-        const float along = std::clamp(px * line.ux + py * line.uy, 0.0f, line.length);
-        if (std::hypot(px - along * line.ux, py - along * line.uy) <= through_a_point) through.push_back(&line);
-    }
-    return through;
-}
-
 std::vector<const Ground::Line*> lines_on(const Ground& ground, Spot point) {
     std::vector<const Ground::Line*> on;
-    for (const Ground::Line& line : ground.lines()) {
-        const float px = point.x - line.a.x, py = point.y - line.a.y;
-        const float along = std::clamp(px * line.ux + py * line.uy, 0.0f, line.length);
-        if (std::hypot(px - along * line.ux, py - along * line.uy) <= line.half_pen) on.push_back(&line);
-    }
+    for (const Ground::Line& line : ground.lines())
+        if (line_through_point(line.a.x, line.a.y, line.b.x, line.b.y, 2 * line.half_pen, point.x, point.y))
+            on.push_back(&line);
     return on;
 }
 

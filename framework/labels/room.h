@@ -74,12 +74,11 @@ float line_depth(const Ground& ground, const Ink& ink, float enough = 1e9f, std:
 // below 0 where it stays clear, by that many px (-1 or less: a blank pixel
 // at least between them; -2 where it passes the ink's box far off).
 float line_reach(const Ground::Line& line, const Ink& ink);
-// The lines of the ground through a point (their middle within
-// through_a_point px of it): a point's name stands in one of the angles
-// between them (O on the crossing of the diagonals), not on one of them.
-std::vector<const Ground::Line*> lines_through(const Ground& ground, Spot point);
-// The lines a point lies on: their middle line passes within half their pen
-// of it (a point's own lines, the only ones a halo round its name breaks).
+// The lines of the ground through a point, as the platform's halos read
+// them (platform/line_through.h): their middle line within half their pen
+// of it. A point's own lines: its name stands in one of the angles between
+// them (O on the crossing of the diagonals), and a halo round its name
+// breaks them.
 std::vector<const Ground::Line*> lines_on(const Ground& ground, Spot point);
 
 }  // namespace lesson::labels

@@ -31,9 +31,11 @@ inline constexpr float length_margin = 10;
 
 // Line of sight: nothing of the figure stands between a label and what it
 // names (sight.h). A stroke whose middle line comes within this many px of a
-// point runs through it (a side ending at a vertex, a length arc whose last
-// dot falls a few px short of its end), and does not stand in the way of
-// that point's name.
+// point (platform/line_through.h, from_middle_line) runs by it for the eye
+// (a side ending at a vertex, a length arc whose last dot falls a few px
+// short of its end), and does not stand in the way of that point's name.
+// Which lines run through a point, that a halo breaks round its name, is
+// the platform's rule alone (line_through_point, lines_on).
 inline constexpr float through_a_point = 5;
 
 // Where no place in sight of a point is legible (Room::legible), a legible
@@ -44,6 +46,10 @@ inline constexpr float legible_unseen_within = 25;
 // place is legible at all, those lines (and only those) break this many
 // blank px round its ink, as a dimension line breaks for its text.
 inline constexpr int halo_blank = 2;
+
+// A point's name whose halo breaks a line that is not its point's keeps its
+// ink this many px off its point, which it would hide.
+inline constexpr float clear_of_its_point = 2.5f;
 
 // ------------------------------------------------------------ the search
 // How far a label may move from where the figure prints it, unless its

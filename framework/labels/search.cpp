@@ -33,44 +33,58 @@ Standing at_best(Way way, int blank_strokes, int blank_dots) {
     return Standing::of(room, way);
 }
 
+// The moves each pass of best_in_passes goes through, from the maps alone:
+// apart, only lines overlapping (where a line may graze the label: those a
+// line surely reaches deeper into than a graze cannot be grazed), the
+// rest; keeping off its own lines (`on_own_lines` given), the places on
+// them are not gone through, and a name may have no place but where another
+// line runs into it deeper than a graze: those are asked with the rest.
+struct PassMoves {
+    Moves apart, grazing, rest;
+};
+PassMoves moves_of_passes(const Ground& ground, const Wish& wish, LabelRecall& recall, const LabelMaps& maps,
+                          const Moves* on_own_lines) {
+    PassMoves out{maps.apart, maps.only_lines, maps.apart};
+    for (std::size_t i = 0; i < out.rest.bits.size(); ++i)
+        out.rest.bits[i] = ~maps.apart.bits[i] & (wish.graze > 0 ? ~maps.only_lines.bits[i] : ~std::uint64_t{0});
+    if (wish.graze > 0) {
+        const Moves& deeper = recall.deeper_than_graze(ground, wish);
+        for (std::size_t i = 0; i < out.grazing.bits.size(); ++i) out.grazing.bits[i] &= ~deeper.bits[i];
+        if (on_own_lines)
+            for (std::size_t i = 0; i < out.rest.bits.size(); ++i)
+                out.rest.bits[i] = ~maps.apart.bits[i] & ~out.grazing.bits[i];
+    }
+    if (on_own_lines)
+        for (std::size_t i = 0; i < out.rest.bits.size(); ++i) {
+            out.apart.bits[i] &= ~on_own_lines->bits[i];
+            out.grazing.bits[i] &= ~on_own_lines->bits[i];
+            out.rest.bits[i] &= ~on_own_lines->bits[i];
+        }
+    return out;
+}
+
+// How best_in_passes goes: off the lines through the point (their moves)
+// where given; and where given, told whether a text stood where the label
+// would be legible in sight (a neighbour placed again with it may give way).
+struct PassesAsked {
+    const Moves* off_own_lines = nullptr;
+    bool* texts_in_the_way = nullptr;
+};
+
 // The best of the belonging places in `passes` (each a Way a place may stand
 // at best, from the maps alone: legible, apart, grazed, run into), looked
 // for pass by pass, each asking only the places that could better what was
 // found; none where no place stands so.
 std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking* looking,
-                                     TextRooms& texts, std::initializer_list<Way> passes,
-                                     const Moves* on_own_lines = nullptr, bool* texts_in_the_way = nullptr) {
+                                     TextRooms& texts, std::initializer_list<Way> passes, PassesAsked asked_as = {}) {
+    const Moves* on_own_lines = asked_as.off_own_lines;
+    bool* texts_in_the_way = asked_as.texts_in_the_way;
     const bool off_own_lines = on_own_lines != nullptr;
     const LabelMaps& maps = recall.make(ground, wish);
     std::optional<Placed> best;
     std::optional<Standing> best_standing;
-    // The moves each pass goes through, from the maps alone: apart, only
-    // lines overlapping (where a line may graze the label), the rest.
-    Moves rest = maps.apart, grazing = maps.only_lines;
-    for (std::size_t i = 0; i < rest.bits.size(); ++i)
-        rest.bits[i] = ~maps.apart.bits[i] & (wish.graze > 0 ? ~maps.only_lines.bits[i] : ~std::uint64_t{0});
-    // Of the places only lines overlap, those a line surely reaches deeper
-    // into than a graze cannot be grazed.
-    if (wish.graze > 0) {
-        const Moves& deeper = recall.deeper_than_graze(ground, wish);
-        for (std::size_t i = 0; i < grazing.bits.size(); ++i) grazing.bits[i] &= ~deeper.bits[i];
-        // Keeping off its own lines, a name may have no place but where
-        // another line runs into it, deeper than a graze: those are asked
-        // with the rest.
-        if (off_own_lines)
-            for (std::size_t i = 0; i < rest.bits.size(); ++i) rest.bits[i] = ~maps.apart.bits[i] & ~grazing.bits[i];
-    }
-    // Keeping off its own lines: the places on them are not gone through.
-    std::optional<Moves> apart_off_own;
-    if (off_own_lines) {
-        apart_off_own = maps.apart;
-        for (std::size_t i = 0; i < rest.bits.size(); ++i) {
-            apart_off_own->bits[i] &= ~on_own_lines->bits[i];
-            grazing.bits[i] &= ~on_own_lines->bits[i];
-            rest.bits[i] &= ~on_own_lines->bits[i];
-        }
-    }
-    const Moves& apart = apart_off_own ? *apart_off_own : maps.apart;
+    const PassMoves moves = moves_of_passes(ground, wish, recall, maps, on_own_lines);
+    const Moves &apart = moves.apart, &grazing = moves.grazing, &rest = moves.rest;
     for (const Way pass : passes) {
         if (best_standing && best_standing->worst_way() < pass) break;
         if (pass == Way::grazed && wish.graze <= 0) continue;
@@ -251,24 +265,14 @@ std::optional<Placed> nearest_legible_unseen(const Ground& ground, const Wish& w
 // marks, arcs, dots, faces) and no text crowds it. Its own lines may touch
 // it or run into it; where two of them run on through the point (the
 // diagonals through their crossing), it keeps a blank pixel from them: it
-// stands in one of the angles between them.
-//
-// The places are taken by stages, each before the next: legible, its own
-// lines touching it, within its reach in sight of its point; legible
-// within its reach on its point's side of every other line, out of sight;
-// the same further out (by the wish's looser test), in sight, then out of
-// it; legible across a line from its point,
-// within its reach, then further out; touching the rest of the figure (but
-// run into by none of it), further out. In a stage, the places its own
-// lines leave whole first, then those they touch, then those they run into
-// up to the wish's graze, then deeper; of each, those keeping all their
-// room from the rest first; of places alike, the first in order. None
-// where none is.
+// stands in one of the angles between them. The places go by the stages
+// and ranks of the rule (standing.h, NameStage and NameRank) but the one
+// breaking a line under the name (breaking_a_line); where `wish` breaks a
+// line within reach, the name keeps off its point. None where none is.
 std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking& looking,
-                                        TextRooms& texts, std::size_t from = 0) {
+                                        TextRooms& texts, std::size_t from = 0, NameStage* found_stage = nullptr) {
     const Spot point = wish.belongs.near;
-    const std::shared_ptr<const BesideOwnLines> made = beside_own_lines(ground, point, wish.ink, wish.reach, wish.graze);
-    const BesideOwnLines& beside = *made;
+    const BesideOwnLines& beside = recall.beside(ground, wish, false);
     const bool further = static_cast<bool>(wish.further);
     const Test test = further ? Test::further : Test::belongs;
     const Belongs& names = further ? wish.further : wish.belongs;
@@ -280,39 +284,43 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
     for (std::size_t i = 0; i < open.bits.size(); ++i)
         open.bits[i] = ~beside.strokes[0].bits[i] & ~beside.dots[0].bits[i] & ~beside.running_on.bits[i];
     const LabelMaps& maps = recall.make(ground, wish);
-    constexpr int stages = 7, last_legible = 5;
+    using enum NameStage;
     std::optional<Placed> best;
-    int best_stage = stages, best_rank = 0;
+    NameRank found;
     int blank_strokes = 0, blank_dots = 0, on_own = 0, rank = 0;
-    auto better = [&](int stage, int rank) { return stage < best_stage || (stage == best_stage && rank < best_rank); };
+    auto better = [&](NameStage stage, int rank) { return NameRank{stage, rank} < found; };
     for_each_place(
         wish, test, &recall, nullptr,
         [&](std::size_t k, int dx, int dy) {
             blank_strokes = beside.blank_strokes(dx, dy), blank_dots = beside.blank_dots(dx, dy);
             const bool legible = blank_strokes >= 1 && blank_dots >= 1;
-            if (!legible && best_stage <= last_legible) return Next::pass;
+            if (!legible && found.stage < touching) return Next::pass;
             on_own = beside.on_own[0].at(dx, dy) ? 2 : beside.on_own[1].at(dx, dy) ? 1 : 0;
             // Its rank, and the best stage it may stand in, from the maps and
             // what is known of the move already. Its own lines running into
             // it up to a graze come before deeper.
             const bool full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot;
-            rank = 4 * on_own + 2 * (on_own == 2 && beside.deeper.at(dx, dy)) + !full;
+            rank = NameRank::beside_own_lines(on_own, beside.deeper.at(dx, dy), full);
             const bool within = !recall.naming[0].known_not_to_belong(k);
-            if (!better(!legible ? 6 : !within ? 2 : on_own > 0 ? 0 : 1, rank)) return Next::pass;
+            if (!better(!legible ? touching : !within ? further_in_sight : on_own > 0 ? within_in_sight : within_on_its_side,
+                        rank))
+                return Next::pass;
             if (faced_or_outside(ground, wish.ink, dx, dy)) return Next::pass;
             return Next::ask;
         },
         [&](const Candidate& c) {
             const Ink& ink = c.ink();
+            if (wish.break_a_line_within_reach && ink_within(ink, point, clear_of_its_point)) return true;
             const bool legible = blank_strokes >= 1 && blank_dots >= 1;
             const bool within = recall.naming[0].belongs_at(c.k, wish.belongs, c.moved);
             // The stage it may stand in at best, before asking across and sight.
-            int stage = !legible ? 6 : within ? (on_own > 0 ? 0 : 1) : 2;
+            NameStage stage = !legible ? touching : within ? (on_own > 0 ? within_in_sight : within_on_its_side) : further_in_sight;
             if (!better(stage, rank)) return true;
             const bool across = across_a_line(ground, point, ink, beside.own);
-            if (across && legible) stage = within ? 4 : 5;
-            if (!across && stage == 0 && sight && !recall.naming[t].in_sight_at(c.k, *sight, c.moved)) stage = 1;
-            if (!across && stage == 2 && sight && !recall.naming[t].in_sight_at(c.k, *sight, c.moved)) stage = 3;
+            if (across && legible) stage = within ? across_within : across_further;
+            const bool unseen_asked = !across && (stage == within_in_sight || stage == further_in_sight) && sight;
+            if (unseen_asked && !recall.naming[t].in_sight_at(c.k, *sight, c.moved))
+                stage = stage == within_in_sight ? within_on_its_side : further_on_its_side;
             if (!better(stage, rank)) return true;
             // The room from the strokes and the dots is the label's maps'.
             Room known;
@@ -330,12 +338,84 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
             best = placed_at(c, room, way_of(room, wish.graze));
             best->breaks_own_lines = on_own > 0;
             best->off_other_lines = true;
-            best->in_sight = stage == 0 || stage == 2 || (stage == 1 && sight && recall.naming[t].in_sight_at(c.k, *sight, c.moved));
-            best_stage = stage, best_rank = rank;
-            // Nothing betters a place in the first stage its own lines only touch.
-            return !(stage == 0 && rank <= 4);
+            best->in_sight = stage == within_in_sight || stage == further_in_sight ||
+                             (stage == within_on_its_side && sight && recall.naming[t].in_sight_at(c.k, *sight, c.moved));
+            found = {stage, rank};
+            return !found.unbettered();
         },
         &open, from, true);
+    if (found_stage) *found_stage = found.stage;
+    return best;
+}
+
+// For a point's name with no legible place within its reach but where a
+// line that is not its point's runs under it: the place within reach where
+// a halo breaking that line (and its own lines) round it leaves it
+// legible. Nothing but lines comes near its body (no mark, arc, dot or
+// text: a halo breaks lines only); it keeps off its own lines running on
+// through the point (the diagonals through their crossing), off its point
+// itself, and on its point's side of every line that does not run under
+// it. Of such places, those with the fewest lines run under it first, then
+// those keeping all their room from the rest, then the first in order.
+// None where none is.
+std::optional<Placed> breaking_a_line(const Ground& ground, const Wish& wish, LabelRecall& recall, TextRooms& texts) {
+    const Spot point = wish.belongs.near;
+    const std::vector<const Ground::Line*> own = lines_on(ground, point);
+    const BesideOwnLines& beside = recall.beside(ground, wish, true);
+    Moves open = beside.strokes[0];
+    for (std::size_t i = 0; i < open.bits.size(); ++i)
+        open.bits[i] = ~beside.strokes[0].bits[i] & ~beside.dots[0].bits[i] & ~beside.running_on.bits[i];
+    std::optional<Placed> best;
+    NameRank found;
+    std::vector<const Ground::Line*> under, kept_to_side;
+    for_each_place(
+        wish, Test::belongs, &recall, nullptr,
+        [&](std::size_t, int dx, int dy) {
+            if (!open.at(dx, dy) || faced_or_outside(ground, wish.ink, dx, dy)) return Next::pass;
+            return Next::ask;
+        },
+        [&](const Candidate& c) {
+            const Ink& ink = c.ink();
+            // Its ink on its point, or beside it, hides the point.
+            if (ink_within(ink, point, labels::clear_of_its_point)) return true;
+            // The lines whose pen comes into its ink or onto the pixels beside
+            // it run under it; one that stops short of that by less than a
+            // pixel would be neither broken nor clear of it.
+            under.clear();
+            bool in_between = false;
+            for (const Ground::Line& line : ground.lines()) {
+                if (std::find(own.begin(), own.end(), &line) != own.end()) continue;
+                const float reach = line_reach(line, ink);
+                if (reach > -0.25f) under.push_back(&line);
+                else if (reach > -1.5f) in_between = true;
+            }
+            if (in_between) return true;
+            const int blank_strokes = beside.blank_strokes(c.dx, c.dy), blank_dots = beside.blank_dots(c.dx, c.dy);
+            const bool full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot;
+            const NameRank rank{NameStage::within_breaking_a_line, NameRank::breaking(static_cast<int>(under.size()), full)};
+            if (!(rank < found)) return true;
+            kept_to_side = own;
+            kept_to_side.insert(kept_to_side.end(), under.begin(), under.end());
+            if (across_a_line(ground, point, ink, kept_to_side)) return true;
+            Room room = room_asked(ground, texts, ink, &recall, 1 << 20, nullptr, 0.0f);
+            if (!room.texts_kept() || room.in_face || !room.inside) return true;
+            // The lines under it broken round it by the halo's blank px.
+            room.from_strokes = std::min(blank_strokes, halo_blank);
+            room.from_dots = blank_dots;
+            room.from_marks = std::max(room.from_marks, 0);
+            room.line_depth = 0;
+            room.short_by = std::max({room_from_stroke - room.from_strokes, room_from_dot - blank_dots, 0});
+            best = placed_at(c, room, way_of(room, wish.graze));
+            best->breaks_own_lines = true;
+            best->off_other_lines = true;
+            best->breaks_other_lines = !under.empty();
+            best->in_sight = true;
+            for (const Ground::Line* line : under)
+                best->halo_lines.push_back({line->a.x, line->a.y, line->b.x, line->b.y, 2 * line->half_pen});
+            found = rank;
+            return !found.unbettered();
+        },
+        &open, 0, true);
     return best;
 }
 
@@ -348,7 +428,15 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
 // a look over the wider moves costs a search of its own.)
 std::optional<Placed> against_own_lines_wider(const Ground& ground, const Wish& wish, LabelRecall& recall,
                                               Looking& looking, TextRooms& texts) {
-    if (std::optional<Placed> found = against_own_lines(ground, wish, recall, looking, texts)) return found;
+    // Within reach (its own lines broken round it, in sight or on its
+    // point's side of every other line), before a line not its point's is
+    // broken under it within reach; that before any place further out.
+    NameStage stage = NameStage::none;
+    std::optional<Placed> found = against_own_lines(ground, wish, recall, looking, texts, 0, &stage);
+    if (found && stage < NameStage::within_breaking_a_line) return found;
+    if (wish.break_a_line_within_reach)
+        if (std::optional<Placed> breaking = breaking_a_line(ground, wish, recall, texts)) return breaking;
+    if (found) return found;
     if (!wish.furthest) return std::nullopt;
     // Its pixel farthest from the point, that reach further.
     const Spot point = wish.belongs.near;
@@ -390,7 +478,8 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
     // lines through its point where given.
     auto hemmed = [&](const Moves* on_own_lines) -> std::optional<Placed> {
         const std::optional<Placed> best = best_in_passes(ground, wish, recall, looking, texts,
-                                                          {Way::apart, Way::grazed, Way::run_into}, on_own_lines);
+                                                          {Way::apart, Way::grazed, Way::run_into},
+                                                          {.off_own_lines = on_own_lines});
         if (best && best->standing().worst_way() < Way::run_into) return best;
         if (wish.further)
             if (std::optional<Placed> out = nearest_further(ground, wish, recall, looking, texts, on_own_lines))
@@ -401,7 +490,7 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
     // (which no break of the strokes mends) and a place on them is not.
     std::optional<Placed> placed;
     if (wish.belongs.reach >= 0 && !wish.ink.empty())
-        if (const auto own = lines_through(ground, wish.belongs.near); !own.empty()) {
+        if (const auto own = lines_on(ground, wish.belongs.near); !own.empty()) {
             placed = hemmed(&recall.moves_on_own_lines(own, wish));
         }
     if (!placed || !placed->room.texts_kept())
@@ -410,137 +499,166 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
     return placed ? *placed : at_wish;
 }
 
-// The search for one label, asking the line of sight where `looking` is given.
-Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looking* looking, TextRooms& texts) {
-    Placed best;
-    best.ink = wish.ink;
-    best.belongs = !wish.belongs || wish.belongs(wish.ink);
-    best.in_sight = !looking || looking->lines(Test::belongs).clear(wish.ink);
-    best.room = room_asked(ground, texts, wish.ink, recall);
-    best.way = way_of(best.room, wish.graze);
-    bool found = best.belongs && best.in_sight && best.room.clear();
-    if (!found && !wish.ink.empty() && wish.reach > 0) {
-        // The first place, in order, that keeps clear: most places fall short
-        // of the strokes or the dots, which one map of the ground answers at
-        // once; only the others are asked what they name and the texts.
-        // Most labels find their place near the wish: the map is drawn over
-        // a small box first, and over one three times as far each time the
-        // moves go further (moves come shortest first, so none leaves a box
-        // before the moves within it are done). A label placed before keeps
-        // its maps.
-        Moves own;
-        auto blocked_within = [&](int reach) -> const Moves& {
-            return recall ? recall->blocked_within(ground, wish, reach) : (own = blocked_moves(ground, wish.ink, reach));
-        };
-        // The line of sight is asked last, of the places that keep clear:
-        // the tests' order leaves the first place that passes them all as
-        // it is, and the room from the texts is the cheaper question. Once
-        // the label has its maps for its whole reach, only the moves they
-        // leave open are gone through, from where the search stands.
-        const LinesOfSight* sight = looking && !wish.belongs.sight.empty() ? &looking->lines(Test::belongs) : nullptr;
-        const int t = static_cast<int>(Test::belongs);
-        // Where a text leaves many places short of its room, its map passes
-        // over the rest it crowds.
-        TextsShort texts_map(ground, wish.ink, wish.reach);
-        // Takes the candidate where it keeps clear and, asked last, stands in
-        // sight; false where the search is over.
-        // The questions the maps and the box answer, asked of a move before
-        // what it names: whether it may keep clear.
-        auto may_keep_clear = [&](int dx, int dy) {
-            if (faced_or_outside(ground, wish.ink, dx, dy)) return false;
-            if (!texts_map.any()) return true;
-            if (recall) recall->went.read.take(wish.ink, dx, dy);
-            return !texts_map.at(dx, dy);
-        };
-        auto clear_place = [&](const Candidate& c, bool sight_asked) {
-            // Not blocked: all the room from strokes and dots.
-            const Room room = room_asked(ground, texts, c.ink(), recall, 0, &full_room);
-            if (!room.clear()) {
-                texts_map.fell_short(texts);
-                return true;
-            }
-            if (!sight_asked && sight &&
-                !(recall ? recall->naming[t].in_sight_at(c.k, *sight, c.moved) : sight->clear(c.ink())))
-                return true;
-            best = placed_at(c, room, Way::clear);
-            found = true;
-            return false;
-        };
-        const Moves* blocked = &blocked_within(std::min(wish.reach, 16));
-        std::size_t mapped_from = recall && recall->maps() ? 0 : static_cast<std::size_t>(-1);
-        if (mapped_from != 0) {
-            for_each_place(
-                wish, Test::belongs, recall, nullptr,
-                [&](std::size_t k, int dx, int dy) {
-                    if (sight && recall && recall->naming[t].known_out_of_sight(k)) return Next::pass;
-                    if (dx * dx + dy * dy > blocked->reach * blocked->reach) {
-                        blocked = &blocked_within(std::min(wish.reach, 3 * blocked->reach));
-                        if (recall && recall->maps()) {
-                            mapped_from = k;
-                            return Next::stop;
-                        }
-                    }
-                    return blocked->at(dx, dy) || !may_keep_clear(dx, dy) ? Next::pass : Next::ask;
-                },
-                [&](const Candidate& c) { return clear_place(c, false); });
+// The label where the figure prints it: what it names there, in sight or
+// not, and its room.
+Placed at_wish(const Ground& ground, const Wish& wish, LabelRecall* recall, Looking* looking, TextRooms& texts) {
+    Placed at;
+    at.ink = wish.ink;
+    at.belongs = !wish.belongs || wish.belongs(wish.ink);
+    at.in_sight = !looking || looking->lines(Test::belongs).clear(wish.ink);
+    at.room = room_asked(ground, texts, wish.ink, recall);
+    at.way = way_of(at.room, wish.graze);
+    return at;
+}
+
+// The first place, in order, that belongs, stands in sight of what it
+// names and keeps clear; none where none does.
+std::optional<Placed> first_clear(const Ground& ground, const Wish& wish, LabelRecall* recall, Looking* looking,
+                                  TextRooms& texts) {
+    std::optional<Placed> best;
+    bool found = false;
+    // The first place, in order, that keeps clear: most places fall short
+    // of the strokes or the dots, which one map of the ground answers at
+    // once; only the others are asked what they name and the texts.
+    // Most labels find their place near the wish: the map is drawn over
+    // a small box first, and over one three times as far each time the
+    // moves go further (moves come shortest first, so none leaves a box
+    // before the moves within it are done). A label placed before keeps
+    // its maps.
+    Moves own;
+    auto blocked_within = [&](int reach) -> const Moves& {
+        return recall ? recall->blocked_within(ground, wish, reach) : (own = blocked_moves(ground, wish.ink, reach));
+    };
+    // The line of sight is asked last, of the places that keep clear:
+    // the tests' order leaves the first place that passes them all as
+    // it is, and the room from the texts is the cheaper question. Once
+    // the label has its maps for its whole reach, only the moves they
+    // leave open are gone through, from where the search stands.
+    const LinesOfSight* sight = looking && !wish.belongs.sight.empty() ? &looking->lines(Test::belongs) : nullptr;
+    const int t = static_cast<int>(Test::belongs);
+    // Where a text leaves many places short of its room, its map passes
+    // over the rest it crowds.
+    TextsShort texts_map(ground, wish.ink, wish.reach);
+    // Takes the candidate where it keeps clear and, asked last, stands in
+    // sight; false where the search is over.
+    // The questions the maps and the box answer, asked of a move before
+    // what it names: whether it may keep clear.
+    auto may_keep_clear = [&](int dx, int dy) {
+        if (faced_or_outside(ground, wish.ink, dx, dy)) return false;
+        if (!texts_map.any()) return true;
+        if (recall) recall->went.read.take(wish.ink, dx, dy);
+        return !texts_map.at(dx, dy);
+    };
+    auto clear_place = [&](const Candidate& c, bool sight_asked) {
+        // Not blocked: all the room from strokes and dots.
+        const Room room = room_asked(ground, texts, c.ink(), recall, 0, &full_room);
+        if (!room.clear()) {
+            texts_map.fell_short(texts);
+            return true;
         }
-        if (!found && mapped_from != static_cast<std::size_t>(-1))
-            for_each_place(
-                wish, Test::belongs, recall, sight,
-                [&](std::size_t, int dx, int dy) { return may_keep_clear(dx, dy) ? Next::ask : Next::pass; },
-                [&](const Candidate& c) { return clear_place(c, true); }, &recall->maps()->unblocked, mapped_from,
-                false, Opened{Open::unblocked});
+        if (!sight_asked && sight &&
+            !(recall ? recall->naming[t].in_sight_at(c.k, *sight, c.moved) : sight->clear(c.ink())))
+            return true;
+        best = placed_at(c, room, Way::clear);
+        found = true;
+        return false;
+    };
+    const Moves* blocked = &blocked_within(std::min(wish.reach, 16));
+    std::size_t mapped_from = recall && recall->maps() ? 0 : static_cast<std::size_t>(-1);
+    if (mapped_from != 0) {
+        for_each_place(
+            wish, Test::belongs, recall, nullptr,
+            [&](std::size_t k, int dx, int dy) {
+                if (sight && recall && recall->naming[t].known_out_of_sight(k)) return Next::pass;
+                if (dx * dx + dy * dy > blocked->reach * blocked->reach) {
+                    blocked = &blocked_within(std::min(wish.reach, 3 * blocked->reach));
+                    if (recall && recall->maps()) {
+                        mapped_from = k;
+                        return Next::stop;
+                    }
+                }
+                return blocked->at(dx, dy) || !may_keep_clear(dx, dy) ? Next::pass : Next::ask;
+            },
+            [&](const Candidate& c) { return clear_place(c, false); });
     }
-    if (found) return best;
-    // A text stands where the label would be legible in sight (a neighbour
-    // placed again with it may give way).
+    if (!found && mapped_from != static_cast<std::size_t>(-1))
+        for_each_place(
+            wish, Test::belongs, recall, sight,
+            [&](std::size_t, int dx, int dy) { return may_keep_clear(dx, dy) ? Next::ask : Next::pass; },
+            [&](const Candidate& c) { return clear_place(c, true); }, &recall->maps()->unblocked, mapped_from,
+            false, Opened{Open::unblocked});
+    return best;
+}
+
+// Where no place keeps clear: the legible place in sight that stands best;
+// for a point's name, then the places of its rule against its own lines,
+// breaking a line under it or further out (standing.h, NameStage); then the
+// legible place nearest its point by its ink, close to it, out of sight.
+// None where none is; `texts_in_the_way` says whether a text stood where
+// the label would be legible in sight (a neighbour placed again with it may
+// give way).
+std::optional<Placed> legible_by_the_rule(const Ground& ground, const Wish& wish, LabelRecall& known, Looking* looking,
+                                          TextRooms& texts, bool& texts_in_the_way) {
+    if (!looking || wish.ink.empty() || wish.reach <= 0) return std::nullopt;
+    if (std::optional<Placed> legible =
+            best_in_passes(ground, wish, known, looking, texts, {Way::legible}, {.texts_in_the_way = &texts_in_the_way}))
+        return legible;
+    // A point's name against its own lines, a halo breaking them round
+    // it, or off every other line.
+    if (wish.belongs.reach >= 0)
+        if (std::optional<Placed> own = against_own_lines_wider(ground, wish, known, *looking, texts)) return own;
+    if (!wish.belongs.sight.empty() && wish.belongs.reach >= 0)
+        return nearest_legible_unseen(ground, wish, known, texts, legible_unseen_within);
+    return std::nullopt;
+}
+
+// Where nothing is legible and the wish gives no way out: of the belonging
+// places, the one that stands best (`at` where the figure prints it, if it
+// stands best).
+Placed standing_best(const Ground& ground, const Wish& wish, LabelRecall* recall, Looking* looking, TextRooms& texts,
+                     Placed best) {
+    std::optional<Standing> best_standing;
+    if (best.belongs && best.in_sight) best_standing = Standing::of(best.room, best.way);
+    for_each_place(
+        wish, Test::belongs, recall, looking ? &looking->lines(Test::belongs) : nullptr,
+        [](std::size_t, int, int) { return Next::ask; },
+        [&](const Candidate& c) {
+            // A place short by more than an apart best is worse however it
+            // keeps the rest of its room: counting stops there.
+            const int enough = best_standing && best_standing->worst_way() <= Way::apart ? best_standing->worst_short
+                                                                                       : 1 << 20;
+            const Room room = room_asked(ground, texts, c.ink(), recall, enough);
+            const Way way = way_of(room, wish.graze);
+            const Standing s = Standing::of(room, way);
+            if (!best_standing || s < *best_standing) best_standing = s, best = placed_at(c, room, way);
+            return true;
+        });
+    return best;
+}
+
+// The search for one label, asking the line of sight where `looking` is
+// given: where the figure prints it, if it keeps clear there; the first
+// clear place; the legible place by the rule; failing that, the place that
+// stands best.
+Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looking* looking, TextRooms& texts) {
+    const Placed at = at_wish(ground, wish, recall, looking, texts);
+    if (at.belongs && at.in_sight && at.room.clear()) return at;
+    if (!wish.ink.empty() && wish.reach > 0)
+        if (std::optional<Placed> clear = first_clear(ground, wish, recall, looking, texts)) return *clear;
     bool texts_in_the_way = false;
     LabelRecall own;
     LabelRecall& known = recall ? *recall : own;
-    if (looking && !wish.ink.empty() && wish.reach > 0) {
-        // None keeps every room: legible first. Of the places within reach
-        // in sight of what the label names, the legible one that stands
-        // best; failing that, for a point's name, the legible place nearest
-        // its point by its ink, close to it, out of sight.
-        if (std::optional<Placed> legible =
-                best_in_passes(ground, wish, known, looking, texts, {Way::legible}, nullptr, &texts_in_the_way))
-            return *legible;
-        // A point's name against its own lines, a halo breaking them round
-        // it, or off every other line.
-        if (wish.belongs.reach >= 0)
-            if (std::optional<Placed> own = against_own_lines_wider(ground, wish, known, *looking, texts)) return *own;
-        if (!wish.belongs.sight.empty() && wish.belongs.reach >= 0)
-            if (std::optional<Placed> unseen = nearest_legible_unseen(ground, wish, known, texts, legible_unseen_within))
-                return *unseen;
-    }
-    if ((wish.graze > 0 || wish.further) && !wish.ink.empty()) {
-        best = place_hemmed(ground, wish, best, known, looking, texts);
-    } else {
-        // None keeps every room: of the belonging places, the one that stands best.
-        std::optional<Standing> best_standing;
-        if (best.belongs && best.in_sight) best_standing = Standing::of(best.room, best.way);
-        for_each_place(
-            wish, Test::belongs, recall, looking ? &looking->lines(Test::belongs) : nullptr,
-            [](std::size_t, int, int) { return Next::ask; },
-            [&](const Candidate& c) {
-                // A place short by more than an apart best is worse however it
-                // keeps the rest of its room: counting stops there.
-                const int enough = best_standing && best_standing->worst_way() <= Way::apart ? best_standing->worst_short
-                                                                                           : 1 << 20;
-                const Room room = room_asked(ground, texts, c.ink(), recall, enough);
-                const Way way = way_of(room, wish.graze);
-                const Standing s = Standing::of(room, way);
-                if (!best_standing || s < *best_standing) best_standing = s, best = placed_at(c, room, way);
-                return true;
-            });
-    }
+    if (std::optional<Placed> legible = legible_by_the_rule(ground, wish, known, looking, texts, texts_in_the_way))
+        return *legible;
+    Placed best = (wish.graze > 0 || wish.further) && !wish.ink.empty()
+                      ? place_hemmed(ground, wish, at, known, looking, texts)
+                      : standing_best(ground, wish, recall, looking, texts, at);
     best.texts_in_the_way = texts_in_the_way;
     return best;
 }
 
-}  // namespace
-
-Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
+// The search for one label's place, on its own (find_place).
+Placed searched(const Ground& ground, const Wish& wish, LabelRecall* recall) {
     // Legible first: a place where nothing of the figure touches the label
     // and no text crowds it, in sight of what it names (or, for a point's
     // name, close to its point out of sight). Where none is, belonging wins
@@ -579,6 +697,15 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
     unseen.texts_in_the_way = placed.texts_in_the_way;
     if (placed.belongs && placed.in_sight && unseen.room.from_texts < 1) return broken_round(placed);
     return broken_round(unseen);
+}
+
+}  // namespace
+
+Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
+    Placed placed = searched(ground, wish, recall);
+    if (wish.break_a_line_within_reach && wish.belongs.reach >= 0 && !placed.ink.empty())
+        placed.beyond_reach = !ink_within(placed.ink, wish.belongs.near, wish.belongs.reach);
+    return placed;
 }
 
 Placed place(Ground& ground, const Wish& wish) {

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/line_through.h"
 #include "rules.h"
 
 namespace lesson::labels {
@@ -130,9 +131,8 @@ void way_to(const Ink& ink, const Sight& sight, Spot& from, Spot& to) {
 
 // Whether a stroke passes within through_a_point of the point (its pieces).
 bool passes_near(const Ground::Piece* first, const Ground::Piece* last, Spot to) {
-    const float through2 = through_a_point * through_a_point;
     for (const Ground::Piece* piece = first; piece != last; ++piece)
-        if (distance2(nearest_on(to, piece->a, piece->b), to) <= through2) return true;
+        if (from_middle_line(piece->a.x, piece->a.y, piece->b.x, piece->b.y, to.x, to.y) <= through_a_point) return true;
     return false;
 }
 

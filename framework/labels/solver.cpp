@@ -15,6 +15,8 @@ Standing Placed::standing() const {
     Standing s = Standing::of(room, way);
     s.astray = !belongs;
     s.out_of_sight = !in_sight;
+    s.breaking = breaks_other_lines;
+    if (beyond_reach) s.further = 1;
     s.moved = std::abs(dx) + std::abs(dy);
     return s;
 }

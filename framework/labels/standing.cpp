@@ -36,6 +36,7 @@ Standing& Standing::operator+=(const Standing& other) {
     illegible += other.illegible, crowded += other.crowded;
     astray += other.astray, out_of_sight += other.out_of_sight;
     run_into += other.run_into, further += other.further, grazed += other.grazed;
+    breaking += other.breaking;
     depth = std::max(depth, other.depth);
     outside += other.outside, in_face += other.in_face;
     worst_short = std::max(worst_short, other.worst_short);

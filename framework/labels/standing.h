@@ -4,7 +4,8 @@
 // legible first (the fewest labels something of the figure touches, or
 // another text crowds, then the fewest crowded), then belonging (the fewest
 // labels astray from what they name, then out of sight of it), then the
-// fewest run into, further out, grazed, then the shallowest graze, the
+// fewest run into, further out, breaking a line not through their point,
+// grazed, then the shallowest graze, the
 // fewest outside the box or in a face, the least short of room at worst,
 // the fewest short, and last the least moved.
 //
@@ -36,6 +37,7 @@ struct Standing {
     int out_of_sight = 0;  // labels with something of the figure between them and what they name
     int run_into = 0;  // labels run into
     int further = 0;   // labels further out
+    int breaking = 0;  // labels with a line not through their point broken under them
     int grazed = 0;    // labels grazed
     float depth = 0;   // the deepest a grazing line reaches into a label, px
     int outside = 0;   // labels run into outside the box labels keep inside
@@ -64,6 +66,59 @@ struct Standing {
                 .out_of_sight = out_of_sight,
                 .run_into = run_into,
                 .further = further};
+    }
+};
+
+// ------------------------------------------------------------ a point's name
+// Where no place keeps a point's name clear, it stands by the one rule a
+// class reads a name by, stage by stage, each before the next (search.cpp
+// goes through them): nearness makes a name its point's.
+// 1. a legible place within reach of its point (Belongs::reach, by its
+//    ink), in sight of it: the search's legible pass, before these;
+// 2. the same against its own lines, the halo breaking them round it: in
+//    sight of its point (within_in_sight), or on its point's side of every
+//    other line (within_on_its_side);
+// 3. within reach, a line not its point's broken under it where nothing
+//    else within reach is legible (within_breaking_a_line): the halo breaks
+//    that line under the name only, never a mark, an arc or a text; the
+//    name stays on its point's side of every line not under it, and off its
+//    point;
+// 4. further out (the wish's looser test), on its point's side, in sight
+//    of it first (further_in_sight, further_on_its_side);
+// 5. across a line from its point, within reach, then further out
+//    (across_within, across_further); last, touching the rest of the figure
+//    (touching).
+// Points standing together keep their own rule (names.h, `together`).
+enum class NameStage {
+    within_in_sight,
+    within_on_its_side,
+    within_breaking_a_line,
+    further_in_sight,
+    further_on_its_side,
+    across_within,
+    across_further,
+    touching,
+    none,
+};
+
+// Within a stage, where the name stands against its own lines: the places
+// its own lines leave whole first, then those they touch (`on_own` 1),
+// then those they run into (2) up to a graze, then deeper (`deeper`); of
+// each, those keeping all their room from the rest (`full`) first. Where a
+// line not its point's runs under it: the fewer such lines first, then
+// those keeping all their room from the rest. Of places alike, the first
+// in order stays.
+struct NameRank {
+    NameStage stage = NameStage::none;
+    int rank = 0;
+    auto operator<=>(const NameRank&) const = default;
+    static int beside_own_lines(int on_own, bool deeper, bool full) { return 4 * on_own + 2 * (on_own == 2 && deeper) + !full; }
+    static int breaking(int lines_under, bool full) { return 2 * lines_under + !full; }
+    // Nothing betters a place in the first stage its own lines only touch
+    // and keeping all its room, nor one with a single line under it.
+    bool unbettered() const {
+        return (stage == NameStage::within_in_sight && rank <= beside_own_lines(1, false, true)) ||
+               (stage == NameStage::within_breaking_a_line && rank <= breaking(1, true));
     }
 };
 

@@ -151,13 +151,12 @@ struct FollowingName {
 constexpr FollowingName following_names[] = {{1, 2, 3, "A", 0}, {2, 3, 4, "B", 0}, {3, 4, 1, "C", 0},
                                               {4, 1, 2, "D", 0}, {5, 6, 7, "P", 3}, {6, 7, 8, "Q", 3},
                                               {7, 8, 5, "R", 3}, {8, 5, 6, "S", 3}, {9, 3, 2, "O", 0}};
-// A name's ink within this many px of its point; hemmed in there, at most
-// this far out.
-constexpr float name_reach = labels::name_reach, farthest_reach = 50;
-// Where no place within farthest_reach keeps off every line but the
-// point's own, nor only touches the rest, a name looks this far out before
-// it stands on another line, px.
-constexpr float last_reach = 62;
+// A name's ink within this many px of its point, where a class looks for
+// it beside its point (a line not its point's broken under it there before
+// it goes further out); hemmed in there, at most this far out on its
+// point's side, and past that across a line from it (a name carried
+// further out reads as another point's).
+constexpr float name_reach = 30, farthest_reach = 50;
 // Points closer than this stand together (A pressed onto D, with S between
 // them 10 px from each): their names are told apart by their middles and
 // read in the order the points stand, px.
@@ -314,7 +313,7 @@ std::vector<labels::Wish> names_to_place(const std::vector<const FollowingName*>
         wish.further = labels::names::point(at, others, farthest_reach, 1, points_together);
         wish.graze = graze_depth;
         wish.reach = 80;  // far enough for a place 60 px out
-        wish.furthest = labels::names::point(at, others, last_reach, 1, points_together);
+        wish.break_a_line_within_reach = true;
         wishes.push_back(std::move(wish));
     }
     return wishes;
