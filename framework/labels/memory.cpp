@@ -258,14 +258,13 @@ void WhereItWent::remember(const std::vector<Ink>& texts, const Placed& placed) 
 }
 
 std::vector<float> wish_key(const Wish& wish) {
-    const bool told = (!wish.belongs || !wish.belongs.key.empty()) && (!wish.further || !wish.further.key.empty()) &&
-                      (!wish.furthest || !wish.furthest.key.empty());
+    const bool told = (!wish.belongs || !wish.belongs.key.empty()) && (!wish.further || !wish.further.key.empty());
     if (!told) return {};
     const Ink& ink = wish.ink;
     std::vector<float> key{static_cast<float>(wish.reach), wish.graze, static_cast<float>(ink.x0), static_cast<float>(ink.y0),
                            static_cast<float>(ink.x1), static_cast<float>(ink.y1), static_cast<float>(ink.runs.size())};
     for (const InkRun& r : ink.runs) key.insert(key.end(), {static_cast<float>(r.y), static_cast<float>(r.x0), static_cast<float>(r.x1)});
-    for (const Belongs* names : {&wish.belongs, &wish.further, &wish.furthest}) {
+    for (const Belongs* names : {&wish.belongs, &wish.further}) {
         key.push_back(static_cast<float>(names->key.size()));
         key.insert(key.end(), names->key.begin(), names->key.end());
     }

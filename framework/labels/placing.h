@@ -35,13 +35,6 @@ struct Wish {
     // Of the places each way offers, the best standing wins (standing.h).
     float graze = 0;
     Belongs further{};
-    // Where given, a point's name that finds no place within `reach` off
-    // every line but its own, nor touching the rest of the figure, looks
-    // again over every move that takes it within this test's reach of its
-    // point (the places beyond its point from where it would be printed):
-    // by `further`, then by this test, on its point's side of every other
-    // line.
-    Belongs furthest{};
     // A point's name with no legible place within reach of its point, even
     // against its own lines, may stand within reach with a line that is not
     // its point's running under it, the halo breaking that line round it,

@@ -300,11 +300,6 @@ struct LabelRecall {
         Moves moves;
     };
     std::optional<OnOwnLines> on_own_lines;
-    // What it knows over the wider moves its wish's furthest test asks
-    // (Wish::furthest), by its further test and by its furthest: asked of a point's name that finds
-    // no place within its reach, in every order its figure's labels are
-    // placed in. Kept while one layout of the figure is tried.
-    std::unique_ptr<LabelRecall> wider[2];
 
     // The maps of the whole ground for the wish's whole reach, made once.
     const LabelMaps& make(const Ground& ground, const Wish& wish);

@@ -419,15 +419,10 @@ std::optional<Placed> breaking_a_line(const Ground& ground, const Wish& wish, La
     return best;
 }
 
-// against_own_lines, and where it finds no place at all and the wish has a
-// furthest test, the same over every move that takes the name within that
-// test's reach of its point: the places beyond its point from where it
-// would be printed, by the wish's further test; then the places the
-// furthest test allows further out, on the point's side of every other line
-// (across one, a name so far out reads as a point of it). (Asked only then:
-// a look over the wider moves costs a search of its own.)
-std::optional<Placed> against_own_lines_wider(const Ground& ground, const Wish& wish, LabelRecall& recall,
-                                              Looking& looking, TextRooms& texts) {
+// against_own_lines, and where it finds no place within reach, the same with
+// a line that is not its point's broken under it (where the wish allows it).
+std::optional<Placed> against_own_lines_or_breaking(const Ground& ground, const Wish& wish, LabelRecall& recall,
+                                                    Looking& looking, TextRooms& texts) {
     // Within reach (its own lines broken round it, in sight or on its
     // point's side of every other line), before a line not its point's is
     // broken under it within reach; that before any place further out.
@@ -436,32 +431,7 @@ std::optional<Placed> against_own_lines_wider(const Ground& ground, const Wish& 
     if (found && stage < NameStage::within_breaking_a_line) return found;
     if (wish.break_a_line_within_reach)
         if (std::optional<Placed> breaking = breaking_a_line(ground, wish, recall, texts)) return breaking;
-    if (found) return found;
-    if (!wish.furthest) return std::nullopt;
-    // Its pixel farthest from the point, that reach further.
-    const Spot point = wish.belongs.near;
-    float farthest = 0;
-    for (const InkRun& run : wish.ink.runs)
-        for (int x : {run.x0, run.x1 - 1})
-            farthest = std::max(farthest, std::hypot(static_cast<float>(x) + 0.5f - point.x,
-                                                     static_cast<float>(run.y) + 0.5f - point.y));
-    Wish wider = wish;
-    wider.reach = static_cast<int>(std::ceil(farthest + wish.furthest.reach)) + 1;
-    if (wider.reach <= wish.reach) return std::nullopt;
-    auto look = [&](int k, std::size_t from) {
-        std::unique_ptr<LabelRecall>& known = recall.wider[k];
-        if (!known) known = std::make_unique<LabelRecall>();
-        known->layers = recall.layers;
-        Looking wider_looking(ground, wider, looking.split());
-        TextRooms wider_texts(ground, &wider.ink, wider.reach);
-        return against_own_lines(ground, wider, *known, wider_looking, wider_texts, from);
-    };
-    // By the same test, the moves within its reach found nothing.
-    if (std::optional<Placed> found = look(0, moves_within(wish.reach).size())) return found;
-    wider.further = wish.furthest;
-    std::optional<Placed> out = look(1, 0);
-    if (out && across_a_line(ground, wish.belongs.near, out->ink, lines_on(ground, wish.belongs.near))) return std::nullopt;
-    return out;
+    return found;
 }
 
 // Where no belonging place keeps all its room and none is legible: of the
@@ -606,7 +576,7 @@ std::optional<Placed> legible_by_the_rule(const Ground& ground, const Wish& wish
     // A point's name against its own lines, a halo breaking them round
     // it, or off every other line.
     if (wish.belongs.reach >= 0)
-        if (std::optional<Placed> own = against_own_lines_wider(ground, wish, known, *looking, texts)) return own;
+        if (std::optional<Placed> own = against_own_lines_or_breaking(ground, wish, known, *looking, texts)) return own;
     if (!wish.belongs.sight.empty() && wish.belongs.reach >= 0)
         return nearest_legible_unseen(ground, wish, known, texts, legible_unseen_within);
     return std::nullopt;

@@ -320,8 +320,6 @@ std::vector<Placed> place_hemmed_first(Ground& ground, const std::vector<Wish>& 
     for (std::size_t i = 0; i < wishes.size(); ++i) {
         LabelRecall& recall = *recalls[i];
         recall.layers = layers;
-        // What it found over its wider reach holds for this layout's orders alone.
-        for (auto& wider : recall.wider) wider.reset();
         if (recall.seen) {
             Ground::View now = view_about(i);
             if (*recall.seen == now) continue;
