@@ -342,26 +342,44 @@ int surface_colour(int x, int y) {
     return device_colour(x * s, y * s);
 }
 
+namespace {
+
+// The box round device pixels added one by one, as an Ink in logical pixels.
+class InkBox {
+public:
+    void add(int x, int y) {
+        ++pixels_;
+        x0_ = std::min(x0_, x);
+        y0_ = std::min(y0_, y);
+        x1_ = std::max(x1_, x + 1);
+        y1_ = std::max(y1_, y + 1);
+    }
+    Ink ink() const {
+        Ink ink;
+        ink.pixels = pixels_;
+        if (pixels_ == 0) return ink;
+        const double s = platform_detail::surface_scale();
+        ink.left = x0_ / s;
+        ink.top = y0_ / s;
+        ink.right = x1_ / s;
+        ink.bottom = y1_ / s;
+        return ink;
+    }
+
+private:
+    int pixels_ = 0;
+    int x0_ = 1 << 30, y0_ = 1 << 30, x1_ = -(1 << 30), y1_ = -(1 << 30);
+};
+
+}  // namespace
+
 Ink ink_in(int colour, double left, double top, double right, double bottom) {
-    const int s = platform_detail::surface_scale();
     const auto [x0, y0, x1, y1] = device_rect(left, top, right, bottom);
-    Ink ink;
-    int ax = x1, ay = y1, bx = x0, by = y0;
+    InkBox box;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
-            if (device_colour(x, y) == colour) {
-                ++ink.pixels;
-                ax = std::min(ax, x);
-                ay = std::min(ay, y);
-                bx = std::max(bx, x + 1);
-                by = std::max(by, y + 1);
-            }
-    if (ink.pixels == 0) return ink;
-    ink.left = static_cast<double>(ax) / s;
-    ink.top = static_cast<double>(ay) / s;
-    ink.right = static_cast<double>(bx) / s;
-    ink.bottom = static_cast<double>(by) / s;
-    return ink;
+            if (device_colour(x, y) == colour) box.add(x, y);
+    return box.ink();
 }
 
 namespace {
@@ -407,26 +425,14 @@ int ink_marks(int colour, double left, double top, double right, double bottom) 
 
 Ink ink_of_marks_from(int colour, double from, double left, double top, double right, double bottom) {
     const int s = platform_detail::surface_scale();
-    Ink ink;
-    int ax = 1 << 30, ay = 1 << 30, bx = -(1 << 30), by = -(1 << 30);
+    InkBox box;
     for_each_mark(colour, left, top, right, bottom, [&](const std::vector<std::pair<int, int>>& pixels) {
         int leftmost = 1 << 30;
         for (auto [x, y] : pixels) leftmost = std::min(leftmost, x);
         if (leftmost < from * s) return;
-        for (auto [x, y] : pixels) {
-            ++ink.pixels;
-            ax = std::min(ax, x);
-            ay = std::min(ay, y);
-            bx = std::max(bx, x + 1);
-            by = std::max(by, y + 1);
-        }
+        for (auto [x, y] : pixels) box.add(x, y);
     });
-    if (ink.pixels == 0) return ink;
-    ink.left = static_cast<double>(ax) / s;
-    ink.top = static_cast<double>(ay) / s;
-    ink.right = static_cast<double>(bx) / s;
-    ink.bottom = static_cast<double>(by) / s;
-    return ink;
+    return box.ink();
 }
 
 PageWalk::PageWalk(std::string program, int scale) : program_(std::move(program)), scale_(scale) {}
