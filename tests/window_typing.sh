@@ -158,13 +158,14 @@ start_program() {
   # is in kana mode. It switches the window's input context, which Fcitx
   # makes once the program asks for it: until it says it is on (2).
   if [ -n "${input_method_running:-}" ] && [ "$mode" = fcitx ]; then
-    for _ in $(seq 100); do
+    local deadline=$((SECONDS + 30))
+    until [ "$(fcitx5-remote)" = 2 ] || [ "$SECONDS" -ge "$deadline" ]; do
       fcitx5-remote -o
-      [ "$(fcitx5-remote)" = 2 ] && break
       sleep 0.1
     done
     if [ "$(fcitx5-remote)" != 2 ]; then
-      fail "Fcitx did not switch on for the window"
+      fail "Fcitx did not switch on for the window within 30 s"
+      input_method_state
       exit 1
     fi
   fi
@@ -255,6 +256,22 @@ keys_to_input_method() {
 keys_given() { [ "$(keys_to_input_method)" -gt "$keys_before_check" ]; }
 keys_before_check=0
 
+# Whether a program holds the name on the session bus (asked of the bus, so
+# nothing is started for it).
+bus_name_held() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
+}
+
+# What the input method was doing, for a check that failed on it.
+input_method_state() {
+  echo "the input method's state: $(fcitx5-remote 2>&1); its calls with the program's input contexts:"
+  grep -o 'member=[A-Za-z]*$' "$work/input_method_calls.log" | sort | uniq -c
+  echo "its log:"
+  tail -n 20 "$work/input_method.log"
+  [ -z "${HOME:-}" ] || [ ! -f "$HOME/bus.log" ] || { echo "the bus's log:"; tail -n 20 "$HOME/bus.log"; }
+}
+
 # Waits until the input method's log of calls holds `count` calls of
 # `member` (up to `seconds`).
 wait_for_calls() {
@@ -342,10 +359,15 @@ else
     interface=org.freedesktop.IBus.InputContext
   else
     fcitx5 -d --disable=wayland,kimpanel,notificationitem,classicui >"$work/input_method.log" 2>&1
-    for _ in $(seq 100); do
-      fcitx5-remote >/dev/null 2>&1 && input_method_running=1 && break
+    # Ready once it holds the name programs make their input contexts with.
+    # Only the bus itself is asked until then: a call to Fcitx's own name
+    # before Fcitx holds it has the bus start a second Fcitx, without this
+    # display, and the two race for the names.
+    deadline=$((SECONDS + 30))
+    until bus_name_held org.freedesktop.portal.Fcitx || [ "$SECONDS" -ge "$deadline" ]; do
       sleep 0.1
     done
+    bus_name_held org.freedesktop.portal.Fcitx && fcitx5-remote >/dev/null 2>&1 && input_method_running=1
     bus=(--session)
     send=(--session)
     interface=org.fcitx.Fcitx.InputContext1
