@@ -8,12 +8,13 @@
 //       both font sets, listing the first N places of each measure (all by default)
 //   quad_names_report --fonts-in-force [--first N]
 //       the fonts this process finds (FONTCONFIG_FILE as it is set)
-//   ... --names-at PREFIX
+//   ... --names-at FOLDER
 //       writes each name's distance from its point at every place to
-//       PREFIX.lessons or PREFIX.other (a line a name: x y name distance)
-//   ... --against PREFIX
+//       FOLDER/lessons.txt or FOLDER/other.txt (a line a name: x y name
+//       distance), as tests/quad_names_earlier/ holds them
+//   ... --against FOLDER
 //       lists the names pushed past 30 px that stood within it in the walk
-//       written so to PREFIX.lessons or PREFIX.other
+//       written so to FOLDER/lessons.txt or FOLDER/other.txt
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -73,7 +74,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--against" && i + 1 < argc) {
             against = argv[++i];
         } else {
-            std::cerr << "quad_names_report: unknown option " << arg << " (--first N, --fonts-in-force)\n";
+            std::cerr << "quad_names_report: unknown option " << arg
+                      << " (--first N, --fonts-in-force, --names-at FOLDER, --against FOLDER)\n";
             return 2;
         }
     }
@@ -85,7 +87,7 @@ int main(int argc, char** argv) {
             measures, other ? "with the other fonts (VL Gothic, DejaVu Serif: tests/other_fonts/fonts.conf)"
                             : "with the lessons' fonts",
             listed, std::cout);
-        const std::string suffix = other ? ".other" : ".lessons";
+        const std::string suffix = other ? "/other.txt" : "/lessons.txt";
         if (!names_at.empty()) {
             std::ofstream file(names_at + suffix);
             lesson::quad_names::print_names_at(measures, file);
