@@ -144,31 +144,37 @@ start_xvfb 1280x800x24 "$client"
 # page: showing `$2` where given (its pictures from an earlier start), else
 # settled. Leaves its pictures in `shown`.
 start_program() {
-  local known=${2:-}
-  "$programs/$1" >"$work/program.log" 2>&1 &
-  pid=$!
-  if ! window=$("$client" wait "$pid" 30); then
-    fail "no window appeared"
-    cat "$work/program.log"
-    exit 1
-  fi
-  # No window manager gives the window the keyboard: the learner's click.
-  xdotool windowfocus --sync "$window"
-  # Fcitx starts every window with the input method off: switched on, Mozc
-  # is in kana mode. It switches the window's input context, which Fcitx
-  # makes once the program asks for it: until it says it is on (2).
-  if [ -n "${input_method_running:-}" ] && [ "$mode" = fcitx ]; then
-    local deadline=$((SECONDS + 30))
+  local known=${2:-} start
+  for start in 1 2; do
+    "$programs/$1" >"$work/program.log" 2>&1 &
+    pid=$!
+    if ! window=$("$client" wait "$pid" 30); then
+      fail "no window appeared"
+      cat "$work/program.log"
+      exit 1
+    fi
+    # No window manager gives the window the keyboard: the learner's click.
+    xdotool windowfocus --sync "$window"
+    # Fcitx starts every window with the input method off: switched on, Mozc
+    # is in kana mode. It switches the window's input context, which Fcitx
+    # makes once the program asks for it: until it says it is on (2).
+    [ -n "${input_method_running:-}" ] && [ "$mode" = fcitx ] || break
+    local deadline=$((SECONDS + 20))
     until [ "$(fcitx5-remote)" = 2 ] || [ "$SECONDS" -ge "$deadline" ]; do
       fcitx5-remote -o
       sleep 0.1
     done
-    if [ "$(fcitx5-remote)" != 2 ]; then
-      fail "Fcitx did not switch on for the window within 30 s"
-      input_method_state
+    [ "$(fcitx5-remote)" != 2 ] || break
+    # Without it on, the check would prove nothing: once more, from the
+    # program's start, before the check fails.
+    input_method_state
+    if [ "$start" = 2 ]; then
+      fail "Fcitx did not switch on for the window within 20 s, twice"
       exit 1
     fi
-  fi
+    echo "Fcitx did not switch on for the window within 20 s: $1 started again"
+    stop_program
+  done
   if [ -n "${input_method_running:-}" ]; then
     programs_met=$((programs_met + 1))
     # A program that never meets the input method fails at the end.
