@@ -164,8 +164,8 @@ std::optional<Placed> best_in_passes(const Ground& ground, const Wish& wish, Lab
 }
 
 // The nearest of the places further out the wish's looser test allows that
-// keep apart (off the lines through its point where given), each px it
-// falls short of its room counting as a px further; none where none does.
+// keep apart (off the lines through its point where given), by
+// further_out_by (standing.h); none where none does.
 std::optional<Placed> nearest_further(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking* looking,
                                       TextRooms& texts, const Moves* on_own_lines = nullptr) {
     const LabelMaps& maps = recall.make(ground, wish);
@@ -203,8 +203,8 @@ std::optional<Placed> nearest_further(const Ground& ground, const Wish& wish, La
             known.from_strokes = blank_strokes, known.from_dots = blank_dots;
             const Room room = room_asked(ground, texts, c.ink(), &recall, static_cast<int>(cost - length), &known);
             if (!room.apart()) return true;
-            if (length + static_cast<float>(room.short_by) >= cost) return true;
-            cost = length + static_cast<float>(room.short_by);
+            if (further_out_by(length, room.short_by) >= cost) return true;
+            cost = further_out_by(length, room.short_by);
             out = placed_at(c, room, Way::further);
             return true;
         },
@@ -439,9 +439,10 @@ std::optional<Placed> against_own_lines_or_breaking(const Ground& ground, const 
 // places apart, then places a line grazes, then the rest; failing apart
 // and grazed, the places further out the wish's looser test allows. A
 // point's name keeps off the lines through its point where it can: it
-// stands in one of the angles between them, clear of them. (The search for
-// a point's name comes here only where against_own_lines found no place
-// that keeps off every other line; a halo never breaks those.)
+// stands in one of the angles between them, clear of them (standing.h,
+// where nothing is legible). (The search for a point's name comes here only
+// where against_own_lines found no place that keeps off every other line;
+// a halo never breaks those.)
 Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wish, LabelRecall& recall,
                     Looking* looking, TextRooms& texts) {
     // The best of the passes, then of the places further out, off the
@@ -450,21 +451,22 @@ Placed place_hemmed(const Ground& ground, const Wish& wish, const Placed& at_wis
         const std::optional<Placed> best = best_in_passes(ground, wish, recall, looking, texts,
                                                           {Way::apart, Way::grazed, Way::run_into},
                                                           {.off_own_lines = on_own_lines});
-        if (best && best->standing().worst_way() < Way::run_into) return best;
+        if (best && !further_first(best->standing().worst_way())) return best;
         if (wish.further)
             if (std::optional<Placed> out = nearest_further(ground, wish, recall, looking, texts, on_own_lines))
                 return out;
         return best;
     };
     // Off its own lines, unless every such place is crowded by another text
-    // (which no break of the strokes mends) and a place on them is not.
+    // and a place on them is not.
     std::optional<Placed> placed;
     if (wish.belongs.reach >= 0 && !wish.ink.empty())
         if (const auto own = lines_on(ground, wish.belongs.near); !own.empty()) {
             placed = hemmed(&recall.moves_on_own_lines(own, wish));
         }
-    if (!placed || !placed->room.texts_kept())
-        if (std::optional<Placed> on_own = hemmed(nullptr); on_own && (!placed || on_own->room.texts_kept()))
+    const Room* off = placed ? &placed->room : nullptr;
+    if (own_lines_asked(off))
+        if (std::optional<Placed> on_own = hemmed(nullptr); on_own && on_own_lines_instead(off, on_own->room))
             placed = on_own;
     return placed ? *placed : at_wish;
 }
@@ -631,14 +633,12 @@ Placed search(const Ground& ground, const Wish& wish, LabelRecall* recall, Looki
 Placed searched(const Ground& ground, const Wish& wish, LabelRecall* recall) {
     // Legible first: a place where nothing of the figure touches the label
     // and no text crowds it, in sight of what it names (or, for a point's
-    // name, close to its point out of sight). Where none is, belonging wins
-    // over room, and the line of sight is part of belonging: a place in
-    // sight of what the label names, however short of room, before any
-    // place out of sight, so long as it leaves every other text readable
-    // (its ink touching none). Where none is, the places that belong
-    // otherwise, the label recorded out of sight, unless those touch a text
-    // too. A point's name placed so that the lines through its point touch
-    // it has those lines broken round it, and no other stroke.
+    // name, close to its point out of sight). Where none is, belonging and
+    // the line of sight win over room, as standing.h ranks them (where
+    // nothing is legible): the search in sight, then where that touches a
+    // text, the search out of sight. A point's name placed so that the lines
+    // through its point touch it has those lines broken round it, and no
+    // other stroke.
     Looking looking(ground, wish, recall && recall->layers ? recall->layers->split.pieces : static_cast<std::size_t>(-1));
     TextRooms texts(ground, &wish.ink, wish.reach);
     // A point's name with a halo breaks the lines through its point, and
@@ -660,13 +660,11 @@ Placed searched(const Ground& ground, const Wish& wish, LabelRecall* recall) {
         return placed.halo ? with_own_lines(placed) : placed;
     }
     if (placed.belongs && placed.room.legible()) return placed;
-    if (wish.belongs.sight.empty() || (placed.belongs && placed.in_sight && placed.room.from_texts >= 1))
-        return broken_round(placed);
+    if (wish.belongs.sight.empty() || kept_in_sight(placed)) return broken_round(placed);
     Placed unseen = search(ground, wish, recall, nullptr, texts);
     unseen.in_sight = looking.lines(Test::belongs).clear(unseen.ink);
     unseen.texts_in_the_way = placed.texts_in_the_way;
-    if (placed.belongs && placed.in_sight && unseen.room.from_texts < 1) return broken_round(placed);
-    return broken_round(unseen);
+    return broken_round(in_sight_before(placed, unseen) ? placed : unseen);
 }
 
 }  // namespace

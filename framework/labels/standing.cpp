@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "placing.h"
+
 namespace lesson::labels {
 
 Way way_of(const Room& room, float graze) {
@@ -52,6 +54,12 @@ Way Standing::worst_way() const {
     if (illegible) return Way::apart;
     if (short_of_room) return Way::legible;
     return Way::clear;
+}
+
+bool kept_in_sight(const Placed& placed) { return placed.belongs && placed.in_sight && placed.room.from_texts >= 1; }
+
+bool in_sight_before(const Placed& placed, const Placed& unseen) {
+    return placed.belongs && placed.in_sight && unseen.room.from_texts < 1;
 }
 
 }  // namespace lesson::labels

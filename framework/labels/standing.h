@@ -122,4 +122,40 @@ struct NameRank {
     }
 };
 
+// ---------------------------------------------- where nothing is legible
+// A label no legible place in sight holds (search.cpp), by the ranking
+// above, in this order:
+// 1. a point's name, legible out of sight: the place whose ink comes
+//    nearest its point, close to it (nearest_legible_unseen);
+// 2. of its places apart, then grazed, then run into, the one that stands
+//    best (Standing); one run into gives way to the nearest place further
+//    out where the wish allows one (`further_first`), nearest by its move
+//    with each px short of its room counted as a px further
+//    (`further_out_by`);
+// 3. a point's name keeps off the lines through its point, unless another
+//    text crowds it there and on them none does: a break of the strokes
+//    mends no crowding (`own_lines_asked`, `on_own_lines_instead`);
+// 4. belonging and in sight, however short of room, before any place out of
+//    sight, so long as it touches no other text (`kept_in_sight`); where it
+//    does, the place out of sight, unless that one touches a text too
+//    (`in_sight_before`).
+struct Placed;
+// Whether the best of a label's places apart, grazed or run into (standing
+// `best`) gives way to a place further out.
+inline bool further_first(Way best) { return best == Way::run_into; }
+// How far out a place further out stands: its move's length, and a px for
+// each px it falls short of its room.
+inline float further_out_by(float length, int short_by) { return length + static_cast<float>(short_by); }
+// Whether a point's name looks on the lines through its point, given its
+// place off them (none where it has none).
+inline bool own_lines_asked(const Room* off) { return !off || !off->texts_kept(); }
+// ... and whether it stands there, at a place with `on` room.
+inline bool on_own_lines_instead(const Room* off, const Room& on) {
+    return own_lines_asked(off) && (!off || on.texts_kept());
+}
+// Whether a label's place short of room is kept without a look out of sight.
+bool kept_in_sight(const Placed& placed);
+// Whether it is kept before the place found out of sight.
+bool in_sight_before(const Placed& placed, const Placed& unseen);
+
 }  // namespace lesson::labels
