@@ -21,22 +21,8 @@ idle_seconds=${IDLE_SECONDS:-5}
 cpu_limit_percent=2
 close_limit_ms=1000
 
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs it)"
-  exit 77
-fi
-
-work=$(mktemp -d)
-xvfb=""
-pid=""
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/xvfb_display.sh"
+begin_window_test
 start_xvfb 1920x1080x24 "$client"
 echo "Xvfb on $DISPLAY"
 
@@ -136,13 +122,7 @@ settle() {
 }
 
 start_program() {
-  "$program" >"$work/program.log" 2>&1 &
-  pid=$!
-  if ! window=$("$client" wait "$pid" 30); then
-    fail "no window appeared"
-    cat "$work/program.log"
-    exit 1
-  fi
+  open_window "$program"
   settle
 }
 

@@ -30,31 +30,11 @@ keys=${3:-60}
 offsets=0,1,2,4,6,8,10,12,14,16,18,20
 margin_ms=2
 
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs it)"
-  exit 77
-fi
-
-work=$(mktemp -d)
-xvfb=""
-pid=""
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/xvfb_display.sh"
+begin_window_test
 start_xvfb 1920x1080x24 "$client"
 
-"$program" >"$work/program.log" 2>&1 &
-pid=$!
-if ! window=$("$client" wait "$pid" 30); then
-  echo "FAIL: no window appeared"
-  cat "$work/program.log"
-  exit 1
-fi
+open_window "$program"
 # The menu drawn and waiting (the client finds the cursor by its blinks).
 sleep 1
 

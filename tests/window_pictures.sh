@@ -27,20 +27,8 @@ tool=$1
 edges=$2
 client=$3
 
-if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed (scripts/install-deps.sh installs it)"
-  exit 77
-fi
-
-work=$(mktemp -d)
-xvfb=""
-cleanup() {
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 source "$(dirname "$0")/xvfb_display.sh"
+begin_window_test
 start_xvfb 1920x1200x24 "$client"
 
 failures=0

@@ -117,25 +117,20 @@ END
   fi
 fi
 
-work=$(mktemp -d)
-xvfb=""
-pid=""
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
-  if [ "$mode" = ibus ]; then ibus exit >/dev/null 2>&1; fi
-  if [ "$mode" = fcitx ]; then fcitx5-remote -e >/dev/null 2>&1; fi
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 failures=0
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
 
+# The input method ended with the check (end_window_test runs this).
+end_test_extras() {
+  [ -n "${input_method_running:-}" ] || return 0
+  if [ "$mode" = ibus ]; then ibus exit >/dev/null 2>&1; else fcitx5-remote -e >/dev/null 2>&1; fi
+}
+
 source "$(dirname "$0")/xvfb_display.sh"
+begin_window_test
 start_xvfb 1280x800x24 "$client"
 
 # Starts programs/$1 and gives its window the keyboard; with an input method,
@@ -146,13 +141,7 @@ start_xvfb 1280x800x24 "$client"
 start_program() {
   local known=${2:-} start
   for start in 1 2; do
-    "$programs/$1" >"$work/program.log" 2>&1 &
-    pid=$!
-    if ! window=$("$client" wait "$pid" 30); then
-      fail "no window appeared"
-      cat "$work/program.log"
-      exit 1
-    fi
+    open_window "$programs/$1"
     # No window manager gives the window the keyboard: the learner's click.
     xdotool windowfocus --sync "$window"
     # Fcitx starts every window with the input method off: switched on, Mozc

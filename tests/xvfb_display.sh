@@ -1,9 +1,17 @@
-# Sourced by the real-window tests: starts an X server of the test's own and
-# waits until it takes clients.
+# Sourced by the real-window tests: what each needs to run a program in a
+# window on an X server of its own.
+#   begin_window_test [TOOL...]
+#       skips the test (status 77) where Xvfb or a TOOL is not installed;
+#       makes $work, a scratch folder; on exit ends the program ($pid), runs
+#       `end_test_extras` where the test defines it, ends the server and
+#       removes $work
 #   start_xvfb SCREEN CLIENT   SCREEN e.g. 1920x1080x24, CLIENT the tests'
-#                              window-client; needs $work, a scratch folder;
-#                              sets $xvfb to the server's process and exports
-#                              DISPLAY
+#                              window-client: starts the server and waits
+#                              until it takes clients; sets $xvfb to the
+#                              server's process and exports DISPLAY
+#   open_window PROGRAM
+#       starts PROGRAM, its output in $work/program.log; sets $pid, and
+#       $window once its window is up (within 30 s, or the test fails)
 #
 # The server picks its display itself (-displayfd): the first number no
 # other X server on the machine holds, found by binding its sockets, so
@@ -15,8 +23,30 @@
 # connects while it resets is dropped: a window test that closes one program
 # and starts the next ("cannot open the display", "no window appeared")
 # loses that race now and then on a busy machine.
+begin_window_test() {
+  local tool
+  for tool in Xvfb "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+      exit 77
+    fi
+  done
+  work=$(mktemp -d)
+  xvfb=""
+  pid=""
+  trap end_window_test EXIT
+}
+
+end_window_test() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null; fi
+  if declare -F end_test_extras >/dev/null; then end_test_extras; fi
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; fi
+  rm -rf "$work"
+}
+
 start_xvfb() {
   local screen=$1 client=$2
+  window_client=$client
   Xvfb -displayfd 3 -noreset -screen 0 "$screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb=$!
   # Until it has written its number (in one piece), or has ended without one.
@@ -31,6 +61,16 @@ start_xvfb() {
   if ! "$client" display; then
     echo "FAIL: Xvfb on $DISPLAY takes no client"
     cat "$work/xvfb.log"
+    exit 1
+  fi
+}
+
+open_window() {
+  "$1" >"$work/program.log" 2>&1 &
+  pid=$!
+  if ! window=$("$window_client" wait "$pid" 30); then
+    echo "FAIL: no window appeared"
+    cat "$work/program.log"
     exit 1
   fi
 }
