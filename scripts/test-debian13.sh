@@ -64,19 +64,8 @@ if $run_package; then
   [ -x build/bin/window-client ] || { say "build/bin/window-client is missing (bash scripts/build.sh)"; exit 2; }
 fi
 
-parts=()
-part_start=$SECONDS
-part() {
-  parts+=("$(printf '%-28s %4d s' "$1" $((SECONDS - part_start)))")
-  echo "== debian 13: ${parts[-1]}"
-  part_start=$SECONDS
-}
-report() {
-  echo "debian 13, time by part:"
-  printf '  %s\n' "${parts[@]}"
-  printf '  %-28s %4d s\n' total "$SECONDS"
-}
-trap report EXIT
+source scripts/phases.sh
+begin_phases "debian 13, time by part:" "debian 13: " 28
 
 # in_root ROOT COMMAND...: runs COMMAND in ROOT as root, with /proc, /sys
 # and /dev in a mount namespace of its own (they go with it, so that an
@@ -124,7 +113,7 @@ if [ ! -f "$base/.made" ] || [ -n "$(find "$base/.made" -mtime +7)" ]; then
   in_root "$base" apt-get update -qq
   touch "$base/.made"
 fi
-part "bare root"
+phase "bare root"
 if [ ! -f "$suite/.made" ]; then
   rm -rf "$suite"
   cp -a "$base" "$suite"
@@ -136,14 +125,14 @@ if [ ! -f "$suite/.made" ]; then
   }
   touch "$suite/.made"
 fi
-part "the suite's packages"
+phase "the suite's packages"
 
 if $run_suite; then
   lay_copy "$suite"
   status=0
   in_root "$suite" bash -c 'cd /work/main && LESSON_SANITIZER_PASS=0 CCACHE_DIR=/var/cache/lesson-ccache bash scripts/test.sh' ||
     status=$?
-  part "suite in the root"
+  phase "suite in the root"
   if [ "$status" -ne 0 ]; then
     say "the suite failed on Debian 13 (status $status)"
     exit 1
@@ -155,7 +144,7 @@ $run_package || exit 0
 package_root=$cache/package
 work=$(mktemp -d)
 xvfb=
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work" "$package_root"; report' EXIT
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work" "$package_root"; report_phases' EXIT
 rm -rf "$package_root"
 cp -a "$base" "$package_root"
 cp "$deb" "$package_root/tmp/"
@@ -209,4 +198,4 @@ elif ! cmp -s "$work/package.sums" "$work/built.sums"; then
 fi
 echo "the package made on Debian 12 installs on Debian 13 and shows the title menu" \
   "($(wc -l <"$work/built.sums") pictures, as Debian 13's own build shows them)"
-part "the package on Debian 13"
+phase "the package on Debian 13"

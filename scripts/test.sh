@@ -37,20 +37,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-phases=()
-phase_start=$SECONDS
-# phase NAME: the time since the last phase ended goes to NAME.
-phase() {
-  phases+=("$(printf '%-22s %4d s' "$1" $((SECONDS - phase_start)))")
-  echo "== ${phases[-1]}"
-  phase_start=$SECONDS
-}
-report() {
-  echo "time by phase:"
-  printf '  %s\n' "${phases[@]}"
-  printf '  %-22s %4d s\n' total "$SECONDS"
-}
-trap report EXIT
+source scripts/phases.sh
+begin_phases "time by phase:" "" 22
 
 bash scripts/install-deps.sh test
 phase set-up
@@ -98,7 +86,7 @@ if [ "$sanitizer_pass" != 0 ]; then
   bash scripts/build.sh build-asan -DLESSON_SANITIZE=ON -DBUILD_TESTING=ON "${sanitizer_flags[@]}" \
     > build-asan/build.log 2>&1 &
   asan_build=$!
-  trap 'kill "$asan_build" 2>/dev/null || true; report' EXIT
+  trap 'kill "$asan_build" 2>/dev/null || true; report_phases' EXIT
 fi
 
 # BUILD_TESTING is named, not left to the cache: scripts/package.sh may have
