@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "candidates.h"
 
@@ -168,6 +169,18 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
     return found;
 }
 
+// One label placed among the texts on the ground as they stand. With a
+// recall, one placed before among the same texts where its search read them
+// goes where it went.
+Placed placed_among_texts(const Ground& ground, const Wish& wish, LabelRecall* recall) {
+    if (!recall) return find_place(ground, wish, nullptr);
+    if (const Placed* went = recall->went.among(ground.texts)) return *went;
+    recall->went.read = {};
+    Placed placed = find_place(ground, wish, recall);
+    recall->went.remember(ground.texts, placed);
+    return placed;
+}
+
 // Labels placed in turn (the wishes in the order given, where they stand: an
 // order tried copies none of them), then crowding pairs placed again
 // together. With recalls (one a label), each label keeps what it learns of
@@ -181,20 +194,7 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<const Wish*>
     // empty ink, which takes no room).
     std::vector<std::optional<std::size_t>> text_of;
     for (std::size_t k = 0; k < wishes.size(); ++k) {
-        LabelRecall* recall = recalls[k];
-        if (!recall) {
-            placed.push_back(find_place(ground, *wishes[k], nullptr));
-        } else {
-            // Placed before among the same texts where its search read
-            // them: it goes where it went.
-            if (const Placed* went = recall->went.among(ground.texts)) {
-                placed.push_back(*went);
-            } else {
-                recall->went.read = {};
-                placed.push_back(find_place(ground, *wishes[k], recall));
-                recall->went.remember(ground.texts, placed.back());
-            }
-        }
+        placed.push_back(placed_among_texts(ground, *wishes[k], recalls[k]));
         text_of.push_back(ground.add_text(placed.back().ink));
     }
     auto pair = [&](std::size_t i, std::size_t j, std::size_t ti, std::size_t tj, Placed& a, Placed& b,
@@ -268,6 +268,50 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<const Wish*>
         }
     }
     return placed;
+}
+
+// A point's name carried beyond its reach (Placed::beyond_reach, where the
+// wish breaks a line within reach before going further) while a
+// neighbour's name stands within that reach of its point, with the room a
+// text keeps: the neighbour may hold the place the name had within reach.
+// The two are placed again in turn, the name first, then the neighbour
+// among the texts as they then stand; kept so where fewer of the two stand
+// illegible, astray, out of sight, run into or further out (Standing::
+// hemmed: the moves and the room kept do not trade one name's nearness
+// for another's), the nearest neighbour first. `text_of` says where each
+// label's text stands among the ground's texts.
+void within_reach_again(Ground& ground, const std::vector<const Wish*>& wishes,
+                        const std::vector<LabelRecall*>& recalls, std::vector<Placed>& placed,
+                        const std::vector<std::optional<std::size_t>>& text_of) {
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        if (!placed[i].beyond_reach || !text_of[i]) continue;
+        const Belongs& belongs = wishes[i]->belongs;
+        std::vector<std::pair<float, std::size_t>> neighbours;
+        for (std::size_t j = 0; j < placed.size(); ++j)
+            if (j != i && text_of[j] && ink_within(placed[j].ink, belongs.near, belongs.reach + room_beside_text))
+                neighbours.push_back({ink_distance(placed[j].ink, belongs.near), j});
+        std::stable_sort(neighbours.begin(), neighbours.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (const auto& [distance, j] : neighbours) {
+            const std::size_t ti = *text_of[i], tj = *text_of[j];
+            // The two taken off the ground, then put back one after the other.
+            const std::vector<Ink> all_texts = ground.texts;
+            ground.texts.clear();
+            for (std::size_t k = 0; k < all_texts.size(); ++k)
+                if (k != ti && k != tj) ground.texts.push_back(all_texts[k]);
+            const Placed name = placed_among_texts(ground, *wishes[i], recalls[i]);
+            const bool has_ink = ground.add_text(name.ink).has_value();
+            const Placed neighbour = has_ink ? placed_among_texts(ground, *wishes[j], recalls[j]) : Placed{};
+            ground.texts = all_texts;
+            if (!has_ink || neighbour.ink.empty()) continue;
+            Standing now = placed[i].standing(), then = name.standing();
+            now += placed[j].standing(), then += neighbour.standing();
+            if (!(then.hemmed() < now.hemmed())) continue;
+            placed[i] = name, placed[j] = neighbour;
+            ground.texts[ti] = name.ink, ground.texts[tj] = neighbour.ink;
+            if (!placed[i].beyond_reach) break;
+        }
+    }
 }
 
 }  // namespace
@@ -361,7 +405,18 @@ std::vector<Placed> place_hemmed_first(Ground& ground, const std::vector<Wish>& 
         }
     }
     ground.texts.resize(base);
-    for (const Placed& p : best) ground.add_text(p.ink);
+    std::vector<std::optional<std::size_t>> text_of;
+    for (const Placed& p : best) text_of.push_back(ground.add_text(p.ink));
+    // A name carried beyond its reach by the order its neighbours took their
+    // places in: placed again with the neighbour holding its place.
+    {
+        std::vector<const Wish*> in_order;
+        std::vector<LabelRecall*> recalls_in_order;
+        for (std::size_t i = 0; i < wishes.size(); ++i)
+            in_order.push_back(&wishes[i]), recalls_in_order.push_back(recalls[i].get());
+        within_reach_again(ground, in_order, recalls_in_order, best, text_of);
+        best_standing = standing_of(best);
+    }
     // Labels short of room: the figure may try again on a ground a little
     // changed, and what each label found here is kept with the ground it
     // found it on (the strokes, dots and shapes are as they were at the start).
