@@ -271,18 +271,42 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<const Wish*>
 }
 
 // A point's name carried beyond its reach (Placed::beyond_reach, where the
-// wish breaks a line within reach before going further) while a
-// neighbour's name stands within that reach of its point, with the room a
-// text keeps: the neighbour may hold the place the name had within reach.
-// The two are placed again in turn, the name first, then the neighbour
-// among the texts as they then stand; kept so where fewer of the two stand
-// illegible, astray, out of sight, run into or further out (Standing::
-// hemmed: the moves and the room kept do not trade one name's nearness
-// for another's), the nearest neighbour first. `text_of` says where each
-// label's text stands among the ground's texts.
+// wish breaks a line within reach before going further) while neighbours'
+// names stand within that reach of its point, with the room a text keeps:
+// a neighbour may hold the place the name had within reach. The name is
+// placed again first and the neighbour after it among the texts as they
+// then stand, the nearest neighbour first; failing that, the name first
+// and all those neighbours after it, in their order. Kept so where fewer of
+// them stand illegible, astray, out of sight, run into or further out
+// (Standing::hemmed: the moves and the room kept do not trade one name's
+// nearness for another's). `text_of` says where each label's text stands
+// among the ground's texts.
 void within_reach_again(Ground& ground, const std::vector<const Wish*>& wishes,
                         const std::vector<LabelRecall*>& recalls, std::vector<Placed>& placed,
                         const std::vector<std::optional<std::size_t>>& text_of) {
+    // The labels in `again` (the pushed name first) placed again in turn,
+    // their texts off the ground meanwhile; kept where they stand better.
+    auto placed_again = [&](const std::vector<std::size_t>& again) {
+        const std::vector<Ink> all_texts = ground.texts;
+        ground.texts.clear();
+        for (std::size_t k = 0; k < all_texts.size(); ++k)
+            if (std::none_of(again.begin(), again.end(), [&](std::size_t a) { return *text_of[a] == k; }))
+                ground.texts.push_back(all_texts[k]);
+        std::vector<Placed> anew;
+        Standing now, then;
+        for (std::size_t a : again) {
+            anew.push_back(placed_among_texts(ground, *wishes[a], recalls[a]));
+            if (!ground.add_text(anew.back().ink)) break;
+            now += placed[a].standing(), then += anew.back().standing();
+        }
+        ground.texts = all_texts;
+        if (anew.size() < again.size() || anew.back().ink.empty() || !(then.hemmed() < now.hemmed())) return false;
+        for (std::size_t n = 0; n < again.size(); ++n) {
+            placed[again[n]] = anew[n];
+            ground.texts[*text_of[again[n]]] = anew[n].ink;
+        }
+        return true;
+    };
     for (std::size_t i = 0; i < placed.size(); ++i) {
         if (!placed[i].beyond_reach || !text_of[i]) continue;
         const Belongs& belongs = wishes[i]->belongs;
@@ -290,27 +314,13 @@ void within_reach_again(Ground& ground, const std::vector<const Wish*>& wishes,
         for (std::size_t j = 0; j < placed.size(); ++j)
             if (j != i && text_of[j] && ink_within(placed[j].ink, belongs.near, belongs.reach + room_beside_text))
                 neighbours.push_back({ink_distance(placed[j].ink, belongs.near), j});
+        std::vector<std::size_t> all{i};
+        for (const auto& [distance, j] : neighbours) all.push_back(j);
         std::stable_sort(neighbours.begin(), neighbours.end(),
                          [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (const auto& [distance, j] : neighbours) {
-            const std::size_t ti = *text_of[i], tj = *text_of[j];
-            // The two taken off the ground, then put back one after the other.
-            const std::vector<Ink> all_texts = ground.texts;
-            ground.texts.clear();
-            for (std::size_t k = 0; k < all_texts.size(); ++k)
-                if (k != ti && k != tj) ground.texts.push_back(all_texts[k]);
-            const Placed name = placed_among_texts(ground, *wishes[i], recalls[i]);
-            const bool has_ink = ground.add_text(name.ink).has_value();
-            const Placed neighbour = has_ink ? placed_among_texts(ground, *wishes[j], recalls[j]) : Placed{};
-            ground.texts = all_texts;
-            if (!has_ink || neighbour.ink.empty()) continue;
-            Standing now = placed[i].standing(), then = name.standing();
-            now += placed[j].standing(), then += neighbour.standing();
-            if (!(then.hemmed() < now.hemmed())) continue;
-            placed[i] = name, placed[j] = neighbour;
-            ground.texts[ti] = name.ink, ground.texts[tj] = neighbour.ink;
-            if (!placed[i].beyond_reach) break;
-        }
+        for (const auto& [distance, j] : neighbours)
+            if (placed_again({i, j}) && !placed[i].beyond_reach) break;
+        if (placed[i].beyond_reach && neighbours.size() > 1) placed_again(all);
     }
 }
 
