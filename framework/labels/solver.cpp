@@ -274,53 +274,59 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<const Wish*>
 // wish breaks a line within reach before going further) while neighbours'
 // names stand within that reach of its point, with the room a text keeps:
 // a neighbour may hold the place the name had within reach. The name is
-// placed again first and the neighbour after it among the texts as they
-// then stand, the nearest neighbour first; failing that, the name first
-// and all those neighbours after it, in their order. Kept so where fewer of
-// them stand illegible, astray, out of sight, run into or further out
-// (Standing::hemmed: the moves and the room kept do not trade one name's
-// nearness for another's). `text_of` says where each label's text stands
-// among the ground's texts.
+// placed again first and a neighbour after it, among the texts as they then
+// stand, for each neighbour in turn; and the name first with all those
+// neighbours after it, in their order. Of these, the labels that stand best
+// (standing.h) are kept, where fewer of them stand illegible, astray, out of
+// sight, run into or further out than before (Standing::hemmed: a name
+// brought within reach is not traded for another pushed out, nor for
+// moves or room). `text_of` says where each label's text stands among the
+// ground's texts.
 void within_reach_again(Ground& ground, const std::vector<const Wish*>& wishes,
                         const std::vector<LabelRecall*>& recalls, std::vector<Placed>& placed,
                         const std::vector<std::optional<std::size_t>>& text_of) {
-    // The labels in `again` (the pushed name first) placed again in turn,
-    // their texts off the ground meanwhile; kept where they stand better.
-    auto placed_again = [&](const std::vector<std::size_t>& again) {
+    // The labels with those in `again` (the pushed name first) placed again
+    // in turn, their texts off the ground meanwhile; none where one of them
+    // finds no place with ink.
+    auto placed_again = [&](const std::vector<std::size_t>& again) -> std::optional<std::vector<Placed>> {
         const std::vector<Ink> all_texts = ground.texts;
         ground.texts.clear();
         for (std::size_t k = 0; k < all_texts.size(); ++k)
             if (std::none_of(again.begin(), again.end(), [&](std::size_t a) { return *text_of[a] == k; }))
                 ground.texts.push_back(all_texts[k]);
-        std::vector<Placed> anew;
-        Standing now, then;
+        std::vector<Placed> anew = placed;
+        bool inked = true;
         for (std::size_t a : again) {
-            anew.push_back(placed_among_texts(ground, *wishes[a], recalls[a]));
-            if (!ground.add_text(anew.back().ink)) break;
-            now += placed[a].standing(), then += anew.back().standing();
+            anew[a] = placed_among_texts(ground, *wishes[a], recalls[a]);
+            if (!(inked = ground.add_text(anew[a].ink).has_value())) break;
         }
         ground.texts = all_texts;
-        if (anew.size() < again.size() || anew.back().ink.empty() || !(then.hemmed() < now.hemmed())) return false;
-        for (std::size_t n = 0; n < again.size(); ++n) {
-            placed[again[n]] = anew[n];
-            ground.texts[*text_of[again[n]]] = anew[n].ink;
-        }
-        return true;
+        if (!inked) return std::nullopt;
+        return anew;
     };
     for (std::size_t i = 0; i < placed.size(); ++i) {
         if (!placed[i].beyond_reach || !text_of[i]) continue;
         const Belongs& belongs = wishes[i]->belongs;
-        std::vector<std::pair<float, std::size_t>> neighbours;
+        std::vector<std::size_t> all{i};
         for (std::size_t j = 0; j < placed.size(); ++j)
             if (j != i && text_of[j] && ink_within(placed[j].ink, belongs.near, belongs.reach + room_beside_text))
-                neighbours.push_back({ink_distance(placed[j].ink, belongs.near), j});
-        std::vector<std::size_t> all{i};
-        for (const auto& [distance, j] : neighbours) all.push_back(j);
-        std::stable_sort(neighbours.begin(), neighbours.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (const auto& [distance, j] : neighbours)
-            if (placed_again({i, j}) && !placed[i].beyond_reach) break;
-        if (placed[i].beyond_reach && neighbours.size() > 1) placed_again(all);
+                all.push_back(j);
+        std::vector<std::vector<std::size_t>> tries;
+        for (std::size_t n = 1; n < all.size(); ++n) tries.push_back({i, all[n]});
+        if (all.size() > 2) tries.push_back(all);
+        const Standing before = standing_of(placed);
+        std::optional<std::vector<Placed>> best;
+        Standing best_standing = before;
+        for (const std::vector<std::size_t>& again : tries) {
+            std::optional<std::vector<Placed>> got = placed_again(again);
+            if (!got) continue;
+            const Standing s = standing_of(*got);
+            if (s.hemmed() < before.hemmed() && s < best_standing) best = std::move(got), best_standing = s;
+        }
+        if (!best) continue;
+        placed = std::move(*best);
+        for (std::size_t k = 0; k < placed.size(); ++k)
+            if (text_of[k]) ground.texts[*text_of[k]] = placed[k].ink;
     }
 }
 
