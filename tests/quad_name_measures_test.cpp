@@ -46,8 +46,17 @@ struct Compromises {
     int o_past_reach;       // O inside ABCD, its name over 30 px out
     int pushed_past_reach;  // within 30 px of its point at 60438c1, past it now
 };
-constexpr Compromises lessons_fonts{0, 21, 0, 4, 0, 0, 0, 1, 4};
-constexpr Compromises fonts_elsewhere{0, 21, 0, 4, 0, 0, 0, 1, 5};
+// Pushed past reach, one name with each font set:
+// - lessons' fonts, S at A (1172, 344): 30.4 px from its point to the corner
+//   of its nearest pixel, 29.7 px to that pixel's middle, where the placer
+//   measures its reach (within it); 13.5 px at 60438c1 beside the smaller
+//   sector at O, which the figure lays only for a name pushed or hemmed;
+// - other fonts, D at A (1152, 344): A, S and D stand on one vertical 10 px
+//   apart and their names in that order on the right of it (the sector at O
+//   and the diagonals on the left, O's name below); with D's name within
+//   reach first, S's finds no legible place within its own.
+constexpr Compromises lessons_fonts{0, 21, 0, 1, 0, 0, 0, 1, 1};
+constexpr Compromises fonts_elsewhere{0, 21, 0, 1, 0, 0, 0, 1, 1};
 
 // The names within reach of their points before a line not their point's
 // could be broken under them (tests/quad_names_earlier/).

@@ -471,12 +471,10 @@ INSTANTIATE_TEST_SUITE_P(
              {11, 2, 2, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0}},
         Band{"rows_264_to_344", 264, 344, {13, 2, 6, 3, 0, 1, 48, 4, 0, 6, 0, 0, 3, 4, 0},
              {14, 2, 8, 3, 0, 1, 48, 3, 0, 8, 0, 0, 4, 3, 0}},
-        Band{"rows_364_to_464", 364, 464, {38, 2, 30, 3, 0, 2, 48, 2, 0, 44, 0, 0, 10, 1, 0},
-             // S at A (1132, 404) stands 46.2 px out on Debian 12, 47.1 px with
-             // Debian 13's FreeType and Cairo, on its point's side both times.
-             {38, 2, 31, 3, 0, 1, 48, 2, 0, 51, 0, 0, 10, 2, 0}},
-        Band{"flat_rows_484_to_544", 484, 544, {93, 2, 81, 3, 0, 1, 44, 14, 0, 97, 0, 0, 9, 13, 0},
-             {93, 2, 84, 3, 0, 2, 49, 14, 0, 103, 0, 0, 9, 13, 0}}),
+        Band{"rows_364_to_464", 364, 464, {38, 2, 30, 3, 0, 0, 0, 2, 0, 44, 0, 0, 10, 1, 0},
+             {38, 2, 31, 3, 0, 0, 0, 2, 0, 51, 0, 0, 10, 2, 0}},
+        Band{"flat_rows_484_to_544", 484, 544, {93, 2, 81, 3, 0, 0, 0, 14, 0, 97, 0, 0, 9, 13, 0},
+             {93, 2, 84, 3, 0, 0, 0, 14, 0, 103, 0, 0, 9, 13, 0}}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });
 
 // The figures the page names: each name by its point as a reader looks for
