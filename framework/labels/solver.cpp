@@ -273,10 +273,12 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<const Wish*>
 // A point's name carried beyond its reach (Placed::beyond_reach, where the
 // wish breaks a line within reach before going further) while neighbours'
 // names stand within that reach of its point, with the room a text keeps:
-// a neighbour may hold the place the name had within reach. The name is
-// placed again first and a neighbour after it, among the texts as they then
-// stand, for each neighbour in turn; and the name first with all those
-// neighbours after it, in their order. Of these, the labels that stand best
+// a neighbour may hold the place the name had within reach. Where the name
+// finds a place within reach with all those neighbours away, it is placed
+// again first and a neighbour after it, among the texts as they then stand,
+// for each neighbour whose text stands short of its room from that place;
+// and first with all those neighbours after it, in their order. Of these,
+// the labels that stand best
 // (standing.h) are kept, where fewer of them stand illegible, astray, out of
 // sight, run into or further out than before (Standing::hemmed: a name
 // brought within reach is not traded for another pushed out, nor for
@@ -286,14 +288,18 @@ void within_reach_again(Ground& ground, const std::vector<const Wish*>& wishes,
                         const std::vector<LabelRecall*>& recalls, std::vector<Placed>& placed,
                         const std::vector<std::optional<std::size_t>>& text_of) {
     // The labels with those in `again` (the pushed name first) placed again
-    // in turn, their texts off the ground meanwhile; none where one of them
-    // finds no place with ink.
-    auto placed_again = [&](const std::vector<std::size_t>& again) -> std::optional<std::vector<Placed>> {
+    // in turn, their texts and those of `off` off the ground meanwhile;
+    // none where one of them finds no place with ink.
+    auto placed_again = [&](const std::vector<std::size_t>& again,
+                            const std::vector<std::size_t>& off) -> std::optional<std::vector<Placed>> {
         const std::vector<Ink> all_texts = ground.texts;
         ground.texts.clear();
+        auto taken_off = [&](std::size_t k) {
+            auto at_k = [&](std::size_t a) { return *text_of[a] == k; };
+            return std::any_of(again.begin(), again.end(), at_k) || std::any_of(off.begin(), off.end(), at_k);
+        };
         for (std::size_t k = 0; k < all_texts.size(); ++k)
-            if (std::none_of(again.begin(), again.end(), [&](std::size_t a) { return *text_of[a] == k; }))
-                ground.texts.push_back(all_texts[k]);
+            if (!taken_off(k)) ground.texts.push_back(all_texts[k]);
         std::vector<Placed> anew = placed;
         bool inked = true;
         for (std::size_t a : again) {
@@ -311,14 +317,22 @@ void within_reach_again(Ground& ground, const std::vector<const Wish*>& wishes,
         for (std::size_t j = 0; j < placed.size(); ++j)
             if (j != i && text_of[j] && ink_within(placed[j].ink, belongs.near, belongs.reach + room_beside_text))
                 all.push_back(j);
+        // Where it finds no place within reach with all of them away, it
+        // finds none with one away. Where it does, the neighbours whose
+        // texts stand short of their room from it there hold that place:
+        // with one of them away, the others still hold it.
+        const std::optional<std::vector<Placed>> alone = placed_again({i}, all);
+        if (!alone || (*alone)[i].beyond_reach) continue;
         std::vector<std::vector<std::size_t>> tries;
-        for (std::size_t n = 1; n < all.size(); ++n) tries.push_back({i, all[n]});
+        for (std::size_t n = 1; n < all.size(); ++n)
+            if (short_of_text((*alone)[i].ink, placed[all[n]].ink, ground.beside_on_every_row))
+                tries.push_back({i, all[n]});
         if (all.size() > 2) tries.push_back(all);
         const Standing before = standing_of(placed);
         std::optional<std::vector<Placed>> best;
         Standing best_standing = before;
         for (const std::vector<std::size_t>& again : tries) {
-            std::optional<std::vector<Placed>> got = placed_again(again);
+            std::optional<std::vector<Placed>> got = placed_again(again, {});
             if (!got) continue;
             const Standing s = standing_of(*got);
             if (s.hemmed() < before.hemmed() && s < best_standing) best = std::move(got), best_standing = s;
