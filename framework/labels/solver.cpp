@@ -278,12 +278,11 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<const Wish*>
 // again first and a neighbour after it, among the texts as they then stand,
 // for each neighbour whose text stands short of its room from that place;
 // and first with all those neighbours after it, in their order. Of these,
-// the labels that stand best
-// (standing.h) are kept, where fewer of them stand illegible, astray, out of
-// sight, run into or further out than before (Standing::hemmed: a name
-// brought within reach is not traded for another pushed out, nor for
-// moves or room). `text_of` says where each label's text stands among the
-// ground's texts.
+// the labels that stand best (standing.h) are kept, where fewer of them
+// stand illegible, astray, out of sight, run into or further out than
+// before (Standing::hemmed: a name brought within reach is not traded for
+// another pushed out, nor for moves or room). `text_of` says where each
+// label's text stands among the ground's texts.
 void within_reach_again(Ground& ground, const std::vector<const Wish*>& wishes,
                         const std::vector<LabelRecall*>& recalls, std::vector<Placed>& placed,
                         const std::vector<std::optional<std::size_t>>& text_of) {
