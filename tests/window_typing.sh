@@ -170,7 +170,8 @@ start_program() {
     wait_for_calls FocusIn "$programs_met" 10 || echo "the input method has not taken the window's focus"
   fi
   if [ -n "$known" ]; then
-    shows "$known" || fail "$1 does not show its first page as it did before"
+    shows "$known" ||
+      fail "$1 does not show its first page as it did before ($(wc -l <<<"$after") pictures, before $(wc -l <<<"$known"); of them before too: $(grep -cxF -f <(echo "$known") <<<"$after"))"
     shown=$after
   else
     shown=$(settled_pictures)
@@ -194,32 +195,37 @@ pictures() {
 # they started, in microseconds, in `wanted`: while the program draws it
 # grows as fast as the clock, also where a busy machine keeps it waiting for
 # a core; while it waits for a key it hardly grows (a cursor blink, a look
-# at the keyboard). Read without starting a process, which a busy machine
-# makes slow.
+# at the keyboard). And in `from_disk` the times it has waited for a page of
+# a file to be read (a font's, a library's), which it does without wanting a
+# core: on a busy disk a page half drawn may wait so for a second or more.
+# Read without starting a process, which a busy machine makes slow.
 wanted_time() {
-  local task ran waited rest total=0
+  local task ran waited rest total=0 fields
   for task in /proc/"$pid"/task/*/schedstat; do
     read -r ran waited rest 2>/dev/null <"$task" && total=$((total + ran + waited))
   done
   wanted=$((total / 1000))
+  from_disk=0
+  read -r -a fields 2>/dev/null <"/proc/$pid/stat" && from_disk=${fields[11]}
 }
 
 # The pictures once the program has come to rest: the window showed the same
 # pictures over two periods of the cursor running, other than `before` where
 # given (the pictures before keys that change them), and over the second the
-# program wanted a core for less than a quarter of the time. A program that
-# does not come to rest within 30 s leaves the pictures it showed last.
+# program wanted a core for less than a quarter of the time and waited for
+# no file. A program that does not come to rest within 30 s leaves the
+# pictures it showed last.
 settled_pictures() {
-  local before=${1:-} last="" now wanted started ended wanted_before
+  local before=${1:-} last="" now wanted started ended wanted_before from_disk_before
   local deadline=$((SECONDS + 30))
   while [ "$SECONDS" -lt "$deadline" ]; do
     wanted_time
-    wanted_before=$wanted
+    wanted_before=$wanted from_disk_before=$from_disk
     started=${EPOCHREALTIME/./}
     now=$(pictures)
     wanted_time
     ended=${EPOCHREALTIME/./}
-    [ "$now" = "$last" ] && [ "$now" != "$before" ] &&
+    [ "$now" = "$last" ] && [ "$now" != "$before" ] && [ "$from_disk" = "$from_disk_before" ] &&
       [ $((4 * (wanted - wanted_before))) -lt $((ended - started)) ] && break
     last=$now
   done
@@ -301,6 +307,12 @@ check_keys() {
   fi
   stop_program
 }
+
+# A first start that only readies the machine (the programs' files read,
+# their fonts' caches made): the pictures each program shows at its start
+# are taken from a start like every later one.
+start_program hestira
+stop_program
 
 # What "2", Enter show: item 2's bar of choices, its cursor blinking.
 start_program hestira
