@@ -62,17 +62,24 @@ const FcPattern* installed_font(const FcChar8* file, int index) {
     return nullptr;
 }
 
-FontFace make_face(const std::string& family, bool bold, bool italic) {
-    FontFace result;
+// The installed font fontconfig gives for `family` in that weight and slant
+// (the caller destroys it), or none.
+FcPattern* best_match(const std::string& family, bool bold, bool italic) {
     FcPattern* want = FcPatternCreate();
     FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     FcPatternAddInteger(want, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(want, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcConfigSubstitute(nullptr, want, FcMatchPattern);
     FcDefaultSubstitute(want);
-    FcResult fc_result;
-    FcPattern* found = FcFontMatch(nullptr, want, &fc_result);
+    FcResult result;
+    FcPattern* found = FcFontMatch(nullptr, want, &result);
     FcPatternDestroy(want);
+    return found;
+}
+
+FontFace make_face(const std::string& family, bool bold, bool italic) {
+    FontFace result;
+    FcPattern* found = best_match(family, bold, italic);
 
     // Only the file goes to Cairo, opened as a face of its own so that the
     // system's hinting and emboldening settings cannot change our glyphs and
@@ -187,14 +194,7 @@ namespace {
 // `c`: asked of the font configuration alone, without opening the face, so
 // that a run whose fonts are there opens no face it would not open anyway.
 bool installed_font_has(const std::string& family, bool italic, FcChar32 c) {
-    FcPattern* want = FcPatternCreate();
-    FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(want, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, want, FcMatchPattern);
-    FcDefaultSubstitute(want);
-    FcResult result;
-    FcPattern* found = FcFontMatch(nullptr, want, &result);
-    FcPatternDestroy(want);
+    FcPattern* found = best_match(family, false, italic);
     FcChar8* file = nullptr;
     FcCharSet* characters = nullptr;
     const bool has = found && FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch &&
