@@ -110,7 +110,9 @@ int wait_for_window(Display* display, long pid, double seconds) {
     return 1;
 }
 
-void send_key(Display* display, Window window, KeySym symbol) {
+// Presses and releases the key of `symbol` in the window, `pause` after each.
+void send_key(Display* display, Window window, KeySym symbol,
+              std::chrono::milliseconds pause = std::chrono::milliseconds(30)) {
     XKeyEvent key{};
     key.display = display;
     key.window = window;
@@ -125,7 +127,7 @@ void send_key(Display* display, Window window, KeySym symbol) {
         XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
                    reinterpret_cast<XEvent*>(&key));
         XFlush(display);
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        if (pause.count() > 0) std::this_thread::sleep_for(pause);
     }
 }
 
@@ -350,19 +352,7 @@ int latency(Display* display, Window window, const std::string& pid, const std::
         while (now_ms() < blink + offset) usleep(100);
         if (!area_sum(display, window, area, before)) return 1;
         const double program0 = busy_ms(pid), display0 = waiting_ms(xvfb_pid), self0 = waiting_ms("self");
-        XKeyEvent key{};
-        key.display = display;
-        key.window = window;
-        key.root = DefaultRootWindow(display);
-        key.time = CurrentTime;
-        key.same_screen = True;
-        key.keycode = XKeysymToKeycode(display, keys[typed++ % 2]);
-        for (int type : {KeyPress, KeyRelease}) {
-            key.type = type;
-            XSendEvent(display, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask,
-                       reinterpret_cast<XEvent*>(&key));
-        }
-        XFlush(display);
+        send_key(display, window, keys[typed++ % 2], std::chrono::milliseconds(0));
         const double sent = now_ms();
         sum = before;
         while (sum == before && now_ms() < sent + 1000) {
