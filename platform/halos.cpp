@@ -129,14 +129,10 @@ void clear_lines_within(const InkRuns& rows, int x0, int y0, int x1, int y1, con
     cairo_restore(cr);
 }
 
-// Whether the line from (x1, y1) to (x2, y2) is one of `lines`, either way
-// round (a hundredth of a pixel spared for rounding).
+// Whether the line from (x1, y1) to (x2, y2) is one of `lines`.
 bool one_of(const std::vector<DrawnLine>& lines, double x1, double y1, double x2, double y2) {
-    auto same = [](double a, double b) { return std::fabs(a - b) <= 0.01; };
-    return std::any_of(lines.begin(), lines.end(), [&](const DrawnLine& l) {
-        return (same(l.x1, x1) && same(l.y1, y1) && same(l.x2, x2) && same(l.y2, y2)) ||
-               (same(l.x1, x2) && same(l.y1, y2) && same(l.x2, x1) && same(l.y2, y1));
-    });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const DrawnLine& l) { return same_line(l.x1, l.y1, l.x2, l.y2, x1, y1, x2, y2); });
 }
 
 }  // namespace

@@ -192,6 +192,8 @@ struct TextBesideDots {
 // Which dots of a dotted arc it draws beside those texts alone, as
 // dots_kept_beside_texts decides beside the page's.
 std::vector<char> dots_kept_beside(const std::vector<float>& xy, std::span<const TextBesideDots> texts);
+// ... as it draws them with the pen `pen`, whatever pen is in force.
+std::vector<char> dots_kept_beside(const std::vector<float>& xy, std::span<const TextBesideDots> texts, float pen);
 // The ink of the texts printed in the text preview now open or just ended
 // (before it is forgotten): the glyphs as the page would paint them.
 InkRuns previewed_text_ink();
@@ -220,13 +222,26 @@ void break_strokes_around(const InkRuns& ink, int blank, float px, float py, con
 // RT_LINE draws a segment: remembered, and good until line_ink is asked
 // again (the record of lines may be dropped then).
 const InkRuns& line_ink(float x1, float y1, float x2, float y2);
+// ... with the pen `pen` (whole pixels, as RT_SET_LINE_WIDTH takes it),
+// whatever pen is in force.
+const InkRuns& line_ink(float x1, float y1, float x2, float y2, float pen);
 // The pixels an arc of the circle about (cx, cy) with radius r sets with the
 // pen in force, from `start` to `end` (fractions of a turn, as RT_CIRCLE
 // takes them; start = end: the whole circle).
 InkRuns arc_ink(float cx, float cy, float r, float start, float end);
+InkRuns arc_ink(float cx, float cy, float r, float start, float end, float pen);
 // The pixels of a dot of the dotted arcs at (x, y) (RT_CIRCLE of radius 0.5,
 // filled, with the pen in force).
 InkRuns dot_ink(float x, float y);
+// The dots of a dotted arc at (xy[0], xy[1]), (xy[2], xy[3]) ... as the page
+// draws them with the pen `pen`, whatever pen is in force: each dot's pixels,
+// and whether it touches the dot before or after it (dots_touch: a run of
+// touching dots shows as a line).
+struct ArcDotsInk {
+    std::vector<InkRuns> dots;
+    std::vector<char> touching;
+};
+ArcDotsInk arc_dots_ink(const std::vector<float>& xy, float pen);
 
 // Trace notes for the two text printers (`print` and `plain` events); nothing
 // outside a headless run with a trace, nothing while measuring.

@@ -373,7 +373,7 @@ void RT_SET_LINE_WIDTH(float width, Loc loc) {
     RT_EVENT_CHECK();
     if (!std::isfinite(width)) raise_error(error_overflow, loc);
     // The pen has whole pixels and is at least one pixel wide.
-    draw.line_width = std::max(1.0f, std::nearbyint(width));
+    draw.line_width = whole_pen(width);
 }
 
 float RT_GET_LINE_WIDTH() {
@@ -401,6 +401,11 @@ const InkRuns& line_ink(float x1, float y1, float x2, float y2) {
     // each line's pixels are remembered, by its ends and its pen.
     static CairoAnswers<LineKey, InkRuns> known(4096);
     return known({x1, y1, x2, y2, draw.line_width}, [&] { return line_ink_of_cairo(x1, y1, x2, y2); });
+}
+
+const InkRuns& line_ink(float x1, float y1, float x2, float y2, float pen) {
+    const PenInForce with(pen);
+    return line_ink(x1, y1, x2, y2);
 }
 
 namespace {
@@ -469,6 +474,11 @@ InkRuns arc_ink(float cx, float cy, float r, float start, float end) {
         if (whole) cairo_close_path(c);
         cairo_stroke(c);
     });
+}
+
+InkRuns arc_ink(float cx, float cy, float r, float start, float end, float pen) {
+    const PenInForce with(pen);
+    return arc_ink(cx, cy, r, start, end);
 }
 
 }  // namespace lesson

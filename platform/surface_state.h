@@ -12,6 +12,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -47,6 +48,22 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 extern DrawState draw;
+
+// A pen as the page takes it: whole pixels, at least one pixel wide.
+inline float whole_pen(float width) { return std::isfinite(width) ? std::max(1.0f, std::nearbyint(width)) : 1.0f; }
+// The pen in force set to `pen` while it lives, and set back after: the
+// ink of a stroke asked with a pen of its own, whatever pen the page has in
+// force.
+class PenInForce {
+public:
+    explicit PenInForce(float pen) : was_(draw.line_width) { draw.line_width = whole_pen(pen); }
+    ~PenInForce() { draw.line_width = was_; }
+    PenInForce(const PenInForce&) = delete;
+    PenInForce& operator=(const PenInForce&) = delete;
+
+private:
+    float was_;
+};
 
 // A fresh drawing context on the surface with our settings.
 void open_context();

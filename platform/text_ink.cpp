@@ -849,5 +849,23 @@ InkRuns dot_ink(float x, float y) {
     return runs;
 }
 
+ArcDotsInk arc_dots_ink(const std::vector<float>& xy, float pen) {
+    const PenInForce with(pen);
+    measure_dots(xy);
+    ArcDotsInk arc;
+    const std::size_t n = xy.size() / 2;
+    for (std::size_t i = 0; i < n; ++i) {
+        arc.dots.push_back(dot_ink(xy[2 * i], xy[2 * i + 1]));
+        auto touches = [&](std::size_t j) { return dots_touch(xy[2 * i], xy[2 * i + 1], xy[2 * j], xy[2 * j + 1]); };
+        arc.touching.push_back((i > 0 && touches(i - 1)) || (i + 1 < n && touches(i + 1)));
+    }
+    return arc;
+}
+
+std::vector<char> dots_kept_beside(const std::vector<float>& xy, std::span<const TextBesideDots> texts, float pen) {
+    const PenInForce with(pen);
+    return dots_kept_beside(xy, texts);
+}
+
 
 }  // namespace lesson

@@ -18,7 +18,7 @@ using testing::run_case;
 
 
 // A level line of pen 1 across the ground at y.
-void add_level(labels::Ground& ground, float y) { ground.add_line({0, y}, {600, y}); }
+void add_level(labels::Ground& ground, float y) { ground.add_line({0, y}, {600, y}, RT_GET_LINE_WIDTH()); }
 
 // The name of a point standing in a gap between two level lines no wider
 // than its ink (it touches one of them wherever it stands there), with a gap
@@ -69,8 +69,8 @@ TEST(Legibility, WhereNoPlaceIsLegibleTheStrokesBreakRoundTheName) {
             if (on_a_crossing) {
                 RT_SET_LINE_WIDTH(4);
                 for (labels::Ground* g : {&ground, &crossing}) {
-                    g->add_line({point.x - 100, point.y - 60}, {point.x + 100, point.y + 60});
-                    g->add_line({point.x - 100, point.y + 60}, {point.x + 100, point.y - 60});
+                    g->add_line({point.x - 100, point.y - 60}, {point.x + 100, point.y + 60}, RT_GET_LINE_WIDTH());
+                    g->add_line({point.x - 100, point.y + 60}, {point.x + 100, point.y - 60}, RT_GET_LINE_WIDTH());
                 }
             }
             labels::Wish wish{ink, labels::names::point(point, {}), 60};

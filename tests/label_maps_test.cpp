@@ -14,6 +14,7 @@
 #include "framework/framework.h"
 #include "framework/labels/candidates.h"
 #include "framework/labels/move_maps.h"
+#include "platform/line_through.h"
 #include "framework/labels/own_lines.h"
 #include "framework/labels/room.h"
 #include "headless_run.h"
@@ -37,16 +38,16 @@ struct RandomGround {
     void lay_lines(labels::Ground& ground, Spot centre) {
         for (int k = 0; k < 3; ++k) {
             RT_SET_LINE_WIDTH(std::floor(uniform(1, 7)));
-            ground.add_line(near(centre, 60), near(centre, 60));
+            ground.add_line(near(centre, 60), near(centre, 60), RT_GET_LINE_WIDTH());
         }
     }
     void lay_marks(labels::Ground& ground, Spot centre) {
         RT_SET_LINE_WIDTH(std::floor(uniform(1, 5)));
         const Spot at = near(centre, 40);
-        ground.add_sector(at, uniform(5, 40), uniform(0, 1), uniform(0, 1));
+        ground.add_sector(at, uniform(5, 40), uniform(0, 1), uniform(0, 1), RT_GET_LINE_WIDTH());
         std::vector<Spot> dots;
         for (int d = 0; d < 12; ++d) dots.push_back({at.x - 40 + (d < 6 ? 2.0f : 7.0f) * d, at.y + uniform(-1, 1)});
-        ground.add_dotted_arc(dots);
+        ground.add_dotted_arc(dots, RT_GET_LINE_WIDTH());
         for (int k = 0; k < 3; ++k) {
             const Spot dot = near(centre, 50);
             ground.add_dot(dot_ink(dot.x, dot.y));
@@ -336,7 +337,7 @@ bool plain_sight(const labels::Ground& ground, const labels::Ink& ink, const lab
         const Spot q{std::clamp(to.x, static_cast<float>(r.x0) + 0.5f, static_cast<float>(r.x1) - 0.5f), static_cast<float>(r.y) + 0.5f};
         if (d2(to, q) < best) best = d2(to, q), from = q;
     }
-    const float through2 = labels::through_a_point * labels::through_a_point;
+    const float through2 = static_cast<float>(runs_by_within * runs_by_within);
     for (const labels::Ground::Piece& piece : ground.pieces()) {
         if (!meet(from, to, piece.a, piece.b)) continue;
         bool through = false;
@@ -388,7 +389,7 @@ TEST(LabelMaps, ARunOfNoPixelsHasNoWayToThePoint) {
         labels::Ground ground;
         RT_SET_LINE_WIDTH(3);
         // A short line 7 px above the point, too far off to run through it.
-        ground.add_line({180, 203}, {220, 203});
+        ground.add_line({180, 203}, {220, 203}, RT_GET_LINE_WIDTH());
         const Spot p{200, 210};
         // The ink's one pixel level with the point, beside the line's end;
         // an empty run just above the line, nearer the point.
@@ -430,15 +431,15 @@ TEST(LabelMaps, BesideItsOwnLinesANameKeepsRoomFromTheRestAlone) {
             SCOPED_TRACE(c.what);
             const bool crossing = c.crossing;
             labels::Ground ground, rest;
-            ground.add_line(left, right);
+            ground.add_line(left, right, RT_GET_LINE_WIDTH());
             if (crossing)
-                ground.add_line(above, below);
+                ground.add_line(above, below, RT_GET_LINE_WIDTH());
             else
-                ground.add_line(point, below);
+                ground.add_line(point, below, RT_GET_LINE_WIDTH());
             for (labels::Ground* g : {&ground, &rest}) {
-                g->add_line(other_a, other_b);
-                g->add_sector({250, 470}, 30, 0, 0.25f);
-                if (c.another_cross) g->add_line(crossing_a, crossing_b);
+                g->add_line(other_a, other_b, RT_GET_LINE_WIDTH());
+                g->add_sector({250, 470}, 30, 0, 0.25f, RT_GET_LINE_WIDTH());
+                if (c.another_cross) g->add_line(crossing_a, crossing_b, RT_GET_LINE_WIDTH());
             }
             const auto beside = labels::beside_own_lines(ground, point, ink, reach);
             ASSERT_EQ(beside->own.size(), 2u);

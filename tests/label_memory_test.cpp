@@ -23,7 +23,7 @@ using testing::run_case;
 void add_hemming_lines(labels::Ground& ground, const labels::Ink& ink, float right) {
     const int spacing = ink.y1 - ink.y0 + 3;
     for (int y = ink.y0 - 2 - 10 * spacing; y <= ink.y1 + 2 + 10 * spacing; y += spacing)
-        ground.add_line({0, static_cast<float>(y)}, {right, static_cast<float>(y)});
+        ground.add_line({0, static_cast<float>(y)}, {right, static_cast<float>(y)}, RT_GET_LINE_WIDTH());
 }
 
 void expect_same_places(const std::vector<labels::Placed>& remembered, const std::vector<labels::Placed>& afresh,

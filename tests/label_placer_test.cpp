@@ -182,18 +182,18 @@ TEST(LabelPlacer, NearestPlaceThatKeepsTheRoomByWhatItNames) {
     };
     const Case cases[] = {
         {"a clear place is kept", [](labels::Ground&) {}, {180, 250}, true, 0, false},
-        {"a name on a line moves off it", [](labels::Ground& g) { g.add_line({100, 270}, {400, 270}); },
+        {"a name on a line moves off it", [](labels::Ground& g) { g.add_line({100, 270}, {400, 270}, RT_GET_LINE_WIDTH()); },
          {180, 250}, true, 0, true},
         {"a name beside another text moves a character's room away",
          [](labels::Ground& g) { g.add_text(labels::text_ink({210, 250}, to_cp932("B"))); }, {180, 250}, true, 0,
          true},
         {"a name hemmed in by lines stays by its point, in sight of it, short of the room",
          [](labels::Ground& g) {
-             for (int y = 180; y <= 420; y += 8) g.add_line({100, static_cast<float>(y)}, {300, static_cast<float>(y)});
+             for (int y = 180; y <= 420; y += 8) g.add_line({100, static_cast<float>(y)}, {300, static_cast<float>(y)}, RT_GET_LINE_WIDTH());
          },
          {180, 250}, true, 4, true},
         {"a label named for nothing, on a line, moves off it",
-         [](labels::Ground& g) { g.add_line({100, 262}, {400, 262}); }, {180, 250}, false, 0, true},
+         [](labels::Ground& g) { g.add_line({100, 262}, {400, 262}, RT_GET_LINE_WIDTH()); }, {180, 250}, false, 0, true},
     };
     for (const Case& c : cases) {
         labels::Placed placed;
@@ -242,18 +242,18 @@ TEST(LabelPlacer, ANameStandsInSightOfItsPointAndNearestItByItsInk) {
     };
     const Case cases[] = {
         {"a line passing near the point, the name printed beyond it",
-         [](labels::Ground& g) { g.add_line({300, 285}, {520, 285}); }, {390, 230}, {}, Reads::alone, false},
+         [](labels::Ground& g) { g.add_line({300, 285}, {520, 285}, RT_GET_LINE_WIDTH()); }, {390, 230}, {}, Reads::alone, false},
         {"a dotted arc of separate dots, the name printed beyond it",
          [](labels::Ground& g) {
              std::vector<Spot> dots;
              for (int k = 0; k <= 12; ++k) dots.push_back({340.0f + 10 * k, 282.0f + static_cast<float>(k % 2)});
-             g.add_dotted_arc(dots);
+             g.add_dotted_arc(dots, RT_GET_LINE_WIDTH());
          },
          {390, 230}, {}, Reads::alone, false},
         {"a line through the point does not count, nor the sector at it",
          [](labels::Ground& g) {
-             g.add_line({300, 300}, {520, 300});
-             g.add_sector({400, 300}, 12, 0.6f, 0.9f);
+             g.add_line({300, 300}, {520, 300}, RT_GET_LINE_WIDTH());
+             g.add_sector({400, 300}, 12, 0.6f, 0.9f, RT_GET_LINE_WIDTH());
          },
          {390, 235}, {}, Reads::alone, true},
         {"another point 24 px right: by the ink the name is P's, by the middle B's", [](labels::Ground&) {},
@@ -307,7 +307,7 @@ TEST(LabelPlacer, NamesOfPointsStandingTogetherAreToldApartByTheirMiddles) {
         RT_SET_LINE_WIDTH(5);
         labels::Ground ground;
         // The side A-D through the three: a name keeps off it.
-        ground.add_line(a, d);
+        ground.add_line(a, d, RT_GET_LINE_WIDTH());
         const labels::Wish wish{labels::text_ink({420, 290}, to_cp932("H")),
                                 labels::names::point(s, {a, d, far}, labels::name_reach, 1, 21), 60};
         placed = labels::place(ground, wish);
@@ -336,12 +336,12 @@ TEST(LabelPlacer, CrowdingLabelsArePlacedTogether) {
     run_case([&] {
         cases = {
             {"two names over a line, printed a letter apart",
-             [](labels::Ground& g) { g.add_line({100, 300}, {400, 300}); },
+             [](labels::Ground& g) { g.add_line({100, 300}, {400, 300}, RT_GET_LINE_WIDTH()); },
              {{labels::text_ink({190, 255}, to_cp932("P")), labels::names::point({200, 300}, {{240, 300}})},
               {labels::text_ink({225, 255}, to_cp932("Q")), labels::names::point({240, 300}, {{200, 300}})}},
              false},
             {"two labels a letter apart that may move 16 px each",
-             [](labels::Ground& g) { g.add_line({100, 400}, {400, 400}); },
+             [](labels::Ground& g) { g.add_line({100, 400}, {400, 400}, RT_GET_LINE_WIDTH()); },
              {{labels::text_ink({190, 200}, to_cp932("P")), nullptr, 16},
               {labels::text_ink({214, 200}, to_cp932("Q")), nullptr, 16}},
              true},
@@ -379,7 +379,7 @@ TEST(LabelPlacer, AnEmptyLabelLeavesACrowdingPairToBePlacedTogether) {
         RT_SET_LINE_WIDTH(5);
         auto ground = [] {
             labels::Ground g;
-            g.add_line({100, 400}, {400, 400});
+            g.add_line({100, 400}, {400, 400}, RT_GET_LINE_WIDTH());
             return g;
         };
         // Q, within a short reach of where it is printed, finds no place
@@ -426,7 +426,7 @@ TEST(LabelPlacer, TheMapsOfMovesAgreeWithTheRoomRule) {
             labels::Ground ground;
             for (int k = 0; k < 3; ++k) {
                 RT_SET_LINE_WIDTH(std::floor(uniform(1, 7)));
-                ground.add_line(near_centre(60), near_centre(60));
+                ground.add_line(near_centre(60), near_centre(60), RT_GET_LINE_WIDTH());
             }
             RT_SET_LINE_WIDTH(std::floor(uniform(1, 5)));
             const Spot arc_centre = near_centre(40);
@@ -435,7 +435,7 @@ TEST(LabelPlacer, TheMapsOfMovesAgreeWithTheRoomRule) {
             // A dotted arc: dots close enough to touch in one part, apart in the other.
             std::vector<Spot> dots;
             for (int d = 0; d < 12; ++d) dots.push_back({arc_centre.x - 40 + (d < 6 ? 2.0f : 7.0f) * d, arc_centre.y + uniform(-1, 1)});
-            ground.add_dotted_arc(dots);
+            ground.add_dotted_arc(dots, RT_GET_LINE_WIDTH());
             for (int k = 0; k < 3; ++k) ground.add_dot(dot_ink(near_centre(50).x, near_centre(50).y));
             ground.add_text(labels::text_ink(near_centre(50), to_cp932("B")));
             const labels::Ink ink = labels::text_ink(near_centre(20), to_cp932(letters[ground_number % 5]));
@@ -444,7 +444,7 @@ TEST(LabelPlacer, TheMapsOfMovesAgreeWithTheRoomRule) {
             for (int k = 0; k < 2; ++k) {
                 RT_SET_LINE_WIDTH(std::floor(uniform(1, 5)));
                 const float slope = uniform(-1.5f, 1.5f), y = centre.y + uniform(-40, 40);
-                ground.add_line({centre.x - 130, y - 130 * slope}, {centre.x + 130, y + 130 * slope});
+                ground.add_line({centre.x - 130, y - 130 * slope}, {centre.x + 130, y + 130 * slope}, RT_GET_LINE_WIDTH());
             }
             // A row of moves one word wide, two (the lengths' reach) and
             // three (the names'): at the wider reaches every move of every
@@ -483,7 +483,7 @@ TEST(LabelPlacer, TheMapsOfMovesAgreeWithTheRoomRule) {
 void add_hemming_lines(labels::Ground& ground, const labels::Ink& ink, float right) {
     const int spacing = ink.y1 - ink.y0 + 3;
     for (int y = ink.y0 - 2 - 10 * spacing; y <= ink.y1 + 2 + 10 * spacing; y += spacing)
-        ground.add_line({0, static_cast<float>(y)}, {right, static_cast<float>(y)});
+        ground.add_line({0, static_cast<float>(y)}, {right, static_cast<float>(y)}, RT_GET_LINE_WIDTH());
 }
 
 // A name hemmed in by lines, every place by its point overlapped by a pen:
@@ -587,9 +587,9 @@ TEST(LabelPlacer, AFigureTakesTheTryWhoseLabelsStandBest) {
             std::vector<labels::Try> tries;
             for (const Laid& t : c.tries)
                 tries.push_back({[t, above, across](labels::Ground& g) {
-                                     if (t.lays == Lays::a_line_beside) g.add_line({100, above}, {300, above});
+                                     if (t.lays == Lays::a_line_beside) g.add_line({100, above}, {300, above}, RT_GET_LINE_WIDTH());
                                      if (t.lays == Lays::a_line_through || t.lays == Lays::a_line_through_in_a_face)
-                                         g.add_line({100, across}, {300, across});
+                                         g.add_line({100, across}, {300, across}, RT_GET_LINE_WIDTH());
                                      if (t.lays == Lays::a_line_through_in_a_face)
                                          g.add_face({{100, 150}, {300, 150}, {300, 400}, {100, 400}});
                                  },
@@ -615,7 +615,7 @@ TEST(LabelPlacer, AFigurePlacedBeforeIsAnsweredFromTheMemory) {
         auto make_ground = [&] {
             ++grounds_made;
             labels::Ground g;
-            g.add_line({100, 270}, {400, 270});
+            g.add_line({100, 270}, {400, 270}, RT_GET_LINE_WIDTH());
             return g;
         };
         const std::vector<labels::Try> tries = {{[](labels::Ground&) {}, {}}};
@@ -696,12 +696,12 @@ TEST(LabelPlacer, ALengthStandsByItsOwnSideOrArc) {
             RT_SET_LINE_WIDTH(2);
             labels::Ground ground;
             for (const Part& part : {c.own}) {
-                ground.add_line(part.a, part.b);
-                if (!part.arc.empty()) ground.add_dotted_arc(part.arc);
+                ground.add_line(part.a, part.b, RT_GET_LINE_WIDTH());
+                if (!part.arc.empty()) ground.add_dotted_arc(part.arc, RT_GET_LINE_WIDTH());
             }
             for (const Part& part : c.others) {
-                ground.add_line(part.a, part.b);
-                if (!part.arc.empty()) ground.add_dotted_arc(part.arc);
+                ground.add_line(part.a, part.b, RT_GET_LINE_WIDTH());
+                if (!part.arc.empty()) ground.add_dotted_arc(part.arc, RT_GET_LINE_WIDTH());
             }
             printed = labels::text_ink(c.printed, to_cp932("5cm"));
             const labels::Belongs belongs = c.among_arcs ? labels::names::part_among_arcs(c.own, c.others)
@@ -736,7 +736,7 @@ TEST(LabelPlacer, NoLabelStandsInAFaceOrOutsideItsBox) {
     const std::vector<Spot> triangle = {{150, 200}, {300, 200}, {225, 320}};
     const Case cases[] = {
         {"a name printed in a filled face", [&](labels::Ground& g) { g.add_face(triangle); }, {215, 215}, triangle},
-        {"a name printed in a filled sector", [](labels::Ground& g) { g.add_sector({500, 300}, 70, 0.05f, 0.2f); },
+        {"a name printed in a filled sector", [](labels::Ground& g) { g.add_sector({500, 300}, 70, 0.05f, 0.2f, RT_GET_LINE_WIDTH()); },
          {505, 315}, {{500, 300}, {566, 321}, {549, 349}, {522, 366}}},
         {"a name printed across the edge of the box labels keep inside",
          [](labels::Ground& g) { g.keep_inside(400, 500, 900, 800); }, {390, 600}, {}, {400, 500, 900, 800}},
@@ -804,24 +804,24 @@ TEST(LabelPlacer, AGroundTakesBackWhatWasAddedSinceAMark) {
     };
     const Case cases[] = {
         {"a line over the name: its pixels",
-         [](labels::Ground& g, const Probe& p) { g.add_line({p.left - 50, p.middle}, {p.right + 50, p.middle}); },
+         [](labels::Ground& g, const Probe& p) { g.add_line({p.left - 50, p.middle}, {p.right + 50, p.middle}, RT_GET_LINE_WIDTH()); },
          [&](const labels::Ground& g, const Probe& p) { return room(g, p.ink); }},
         {"a line over the name: how deep its pen reaches into it",
-         [](labels::Ground& g, const Probe& p) { g.add_line({p.left - 50, p.middle}, {p.right + 50, p.middle}); },
+         [](labels::Ground& g, const Probe& p) { g.add_line({p.left - 50, p.middle}, {p.right + 50, p.middle}, RT_GET_LINE_WIDTH()); },
          [](const labels::Ground& g, const Probe& p) { return Reading{labels::line_depth(g, p.ink)}; }},
         {"a line through the point: the lines through it",
-         [](labels::Ground& g, const Probe& p) { g.add_line({p.point.x - 80, p.point.y}, {p.point.x + 80, p.point.y}); },
+         [](labels::Ground& g, const Probe& p) { g.add_line({p.point.x - 80, p.point.y}, {p.point.x + 80, p.point.y}, RT_GET_LINE_WIDTH()); },
          [](const labels::Ground& g, const Probe& p) {
              return Reading{static_cast<float>(labels::lines_on(g, p.point).size())};
          }},
         {"a line between the name and its point: the line of sight",
-         [&](labels::Ground& g, const Probe& p) { g.add_line({p.left - 80, between(p)}, {p.right + 80, between(p)}); },
+         [&](labels::Ground& g, const Probe& p) { g.add_line({p.left - 80, between(p)}, {p.right + 80, between(p)}, RT_GET_LINE_WIDTH()); },
          [&](const labels::Ground& g, const Probe& p) { return Reading{sight(g, p)}; }},
         {"a dotted arc between the name and its point, a dot by the name: the dots and the line of sight",
          [&](labels::Ground& g, const Probe& p) {
              std::vector<Spot> dots;
              for (float x = p.left - 60; x <= p.right + 60; x += 8) dots.push_back({x, between(p)});
-             g.add_dotted_arc(dots);
+             g.add_dotted_arc(dots, RT_GET_LINE_WIDTH());
              // A dot by the end of the name's last row.
              const InkRun& last = p.ink.runs.back();
              g.add_dot(dot_ink(static_cast<float>(last.x1) + 2, static_cast<float>(last.y)));
@@ -834,14 +834,14 @@ TEST(LabelPlacer, AGroundTakesBackWhatWasAddedSinceAMark) {
         {"a right angle's mark between the name and its point: its sides and the line of sight",
          [&](labels::Ground& g, const Probe& p) {
              const float y = between(p);
-             g.add_mark_sides({{p.left - 30, y + 10}, {p.left - 30, y}, {p.right + 30, y}, {p.right + 30, y + 10}});
+             g.add_mark_sides({{p.left - 30, y + 10}, {p.left - 30, y}, {p.right + 30, y}, {p.right + 30, y + 10}}, RT_GET_LINE_WIDTH());
          },
          [&](const labels::Ground& g, const Probe& p) {
              const int x = static_cast<int>(p.left), y = static_cast<int>(between(p));
              return Reading{sight(g, p), g.any(Layer::marks, x - 40, y - 5, x + 40, y + 5) ? 1.0f : 0.0f};
          }},
         {"a filled sector under the name: its outline and its face",
-         [](labels::Ground& g, const Probe& p) { g.add_sector({p.left - 10, p.middle}, 60, 0.9f, 0.1f); },
+         [](labels::Ground& g, const Probe& p) { g.add_sector({p.left - 10, p.middle}, 60, 0.9f, 0.1f, RT_GET_LINE_WIDTH()); },
          [&](const labels::Ground& g, const Probe& p) {
              Reading r = room(g, p.ink);
              r.push_back(g.in_face(p.ink.middle()) ? 1.0f : 0.0f);
@@ -880,7 +880,7 @@ TEST(LabelPlacer, AGroundTakesBackWhatWasAddedSinceAMark) {
             // (not side by side, but on rows they share short of a
             // character's advance).
             labels::Ground ground;
-            ground.add_line({100, 600}, {400, 600});
+            ground.add_line({100, 600}, {400, 600}, RT_GET_LINE_WIDTH());
             ground.add_face({{600, 600}, {700, 600}, {650, 700}});
             ground.add_dot(dot_ink(800, 650));
             const labels::Ink b = labels::text_ink({0, 0}, to_cp932("B"));
@@ -1001,7 +1001,7 @@ TEST(LabelGround, ADottedArcBreaksOnTheGroundWhereItBreaksOnThePage) {
             for (const auto& [x, y] : length_arc_places().dots) dots.push_back({x, y});
             labels::Ground ground;
             ground.add_text(text);
-            ground.add_dotted_arc_breaking(dots);
+            ground.add_dotted_arc_breaking(dots, RT_GET_LINE_WIDTH());
             for (const auto layer : {labels::Ground::Layer::strokes, labels::Ground::Layer::dots})
                 for (int y = 0; y < labels::Ground::height; ++y) {
                     const std::uint64_t* row = ground.row(layer, y);

@@ -1,6 +1,7 @@
 // What a label keeps clear of (ground.h).
 #include "ground.h"
 
+#include "platform/line_through.h"
 #include "rules.h"
 
 #include <algorithm>
@@ -233,7 +234,7 @@ Ground::View Ground::view(int x0, int y0, int x1, int y1) const {
     }
     for (const Line& line : lines_)
         if (near_box(std::min(line.a.x, line.b.x), std::min(line.a.y, line.b.y), std::max(line.a.x, line.b.x),
-                     std::max(line.a.y, line.b.y), line.half_pen + 2 + through_a_point))
+                     std::max(line.a.y, line.b.y), line.half_pen + 2 + static_cast<float>(runs_by_within)))
             v.shapes.insert(v.shapes.end(), {line.a.x, line.a.y, line.b.x, line.b.y, line.half_pen});
     for (const Piece& p : pieces_)
         if (std::max(p.a.x, p.b.x) >= static_cast<float>(x0) && std::min(p.a.x, p.b.x) <= static_cast<float>(x1) &&
@@ -301,11 +302,13 @@ void Ground::add_curve(const std::vector<Spot>& points) {
     for (std::size_t i = 0; i + 1 < points.size(); ++i) pieces_.push_back({points[i], points[i + 1], stroke});
 }
 
-void Ground::add_line(Spot a, Spot b) {
-    set(Layer::strokes, line_ink(a.x, a.y, b.x, b.y));
+void Ground::add_line(Spot a, Spot b, float pen) {
+    set(Layer::strokes, line_ink(a.x, a.y, b.x, b.y, pen));
     add_curve({a, b});
     const float length = std::hypot(b.x - a.x, b.y - a.y);
-    lines_.push_back({a, b, std::clamp(RT_GET_LINE_WIDTH(), 1.0f, 1000.0f) / 2, length,
+    // The pen as the page takes it: whole pixels, at least one.
+    const float whole = std::isfinite(pen) ? std::clamp(std::nearbyint(pen), 1.0f, 1000.0f) : 1.0f;
+    lines_.push_back({a, b, whole / 2, length,
                       length > 0 ? (b.x - a.x) / length : 1, length > 0 ? (b.y - a.y) / length : 0});
 }
 namespace {
@@ -329,38 +332,25 @@ std::vector<Spot> arc_points(Spot centre, float radius, float start, float end) 
 }  // namespace
 
 
-void Ground::add_mark_sides(const std::vector<Spot>& points) {
+void Ground::add_mark_sides(const std::vector<Spot>& points, float pen) {
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        const InkRuns side = line_ink(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y);
+        const InkRuns side = line_ink(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, pen);
         add_stroke(side);
     }
     add_curve(points);
 }
 
-// Whether the i-th dot touches the one before or after it, as the platform
-// tells touching dots (a run of them shows as a line).
-static bool touches_a_neighbour(const std::vector<Spot>& dots, std::size_t i) {
-    auto touches = [&](std::size_t j) { return dots_touch(dots[i].x, dots[i].y, dots[j].x, dots[j].y); };
-    return (i > 0 && touches(i - 1)) || (i + 1 < dots.size() && touches(i + 1));
-}
-
-// The pixels of the arc's dots, asked of the platform at once.
-static void measure_arc_dots(const std::vector<Spot>& dots) {
+// The arc's dots as the platform lays them out: x, y, x, y ...
+static std::vector<float> xy_of(const std::vector<Spot>& dots) {
     std::vector<float> xy;
     xy.reserve(2 * dots.size());
     for (const Spot& d : dots) xy.insert(xy.end(), {d.x, d.y});
-    measure_dots(xy);
+    return xy;
 }
 
-Ground::DottedArc Ground::dotted_arc(const std::vector<Spot>& dots) {
-    measure_arc_dots(dots);
-    DottedArc arc;
-    arc.spots = dots;
-    for (std::size_t i = 0; i < dots.size(); ++i) {
-        arc.dots.push_back(dot_ink(dots[i].x, dots[i].y));
-        arc.touching.push_back(touches_a_neighbour(dots, i));
-    }
-    return arc;
+Ground::DottedArc Ground::dotted_arc(const std::vector<Spot>& dots, float pen) {
+    ArcDotsInk ink = arc_dots_ink(xy_of(dots), pen);
+    return {dots, std::move(ink.dots), std::move(ink.touching)};
 }
 
 void Ground::add_dotted_arc(const DottedArc& arc, bool all_drawn) {
@@ -374,29 +364,27 @@ void Ground::add_dotted_arc(const DottedArc& arc, bool all_drawn) {
     }
 }
 
-void Ground::add_dotted_arc(const std::vector<Spot>& dots, bool all_drawn) {
-    add_dotted_arc(dotted_arc(dots), all_drawn);
+void Ground::add_dotted_arc(const std::vector<Spot>& dots, float pen, bool all_drawn) {
+    add_dotted_arc(dotted_arc(dots, pen), all_drawn);
 }
 
-void Ground::add_dotted_arc_breaking(const std::vector<Spot>& dots) {
+void Ground::add_dotted_arc_breaking(const std::vector<Spot>& dots, float pen) {
     add_curve(dots);
     // The dots the platform keeps beside the ground's texts, as it draws the
     // arc beside the page's: its ends, its runs of touching dots and the
     // dots that keep their room from every text, as what each text is.
-    std::vector<float> xy;
-    xy.reserve(2 * dots.size());
-    for (const Spot& d : dots) xy.insert(xy.end(), {d.x, d.y});
+    const std::vector<float> xy = xy_of(dots);
     std::vector<TextBesideDots> beside;
     beside.reserve(texts.size());
     for (const Ink& text : texts) beside.push_back({&text.runs, text.signs});
-    const std::vector<char> kept = dots_kept_beside(xy, beside);
+    const std::vector<char> kept = dots_kept_beside(xy, beside, pen);
+    const ArcDotsInk ink = arc_dots_ink(xy, pen);
     for (std::size_t i = 0; i < dots.size(); ++i) {
         if (!kept[i]) continue;
-        const InkRuns dot = dot_ink(dots[i].x, dots[i].y);
-        if (touches_a_neighbour(dots, i))
-            add_stroke(dot);
+        if (ink.touching[i])
+            add_stroke(ink.dots[i]);
         else
-            add_dot(dot);
+            add_dot(ink.dots[i]);
     }
 }
 
@@ -410,21 +398,21 @@ void Ground::add_face(const std::vector<Spot>& corners) {
 
 namespace {
 
-// The pixels of an arc as the platform strokes it with the pen in force,
+// The pixels of an arc as the platform strokes it with the pen `pen`,
 // asked once for each arc and pen: a figure's tries lay the same marks
 // again. Forgotten all at once past so many.
-const InkRuns& arc_pixels(Spot centre, float radius, float start, float end) {
+const InkRuns& arc_pixels(Spot centre, float radius, float start, float end, float pen) {
     static auto* kept = new std::map<std::array<float, 6>, InkRuns>();
-    const std::array<float, 6> key{centre.x, centre.y, radius, start, end, RT_GET_LINE_WIDTH()};
+    const std::array<float, 6> key{centre.x, centre.y, radius, start, end, pen};
     if (const auto found = kept->find(key); found != kept->end()) return found->second;
     if (kept->size() >= 64) kept->clear();
-    return kept->emplace(key, arc_ink(centre.x, centre.y, radius, start, end)).first->second;
+    return kept->emplace(key, arc_ink(centre.x, centre.y, radius, start, end, pen)).first->second;
 }
 
 }  // namespace
 
-void Ground::add_sector(Spot centre, float radius, float start, float end) {
-    add_stroke(arc_pixels(centre, radius, start, end));
+void Ground::add_sector(Spot centre, float radius, float start, float end, float pen) {
+    add_stroke(arc_pixels(centre, radius, start, end, pen));
     // As RT_CIRCLE turns the fractions into angles on the screen (y down).
     const double turn = 2 * 3.141592653589793;
     const double a0 = turn * std::fmod(static_cast<double>(start), 1.0);
@@ -434,8 +422,8 @@ void Ground::add_sector(Spot centre, float radius, float start, float end) {
         return Spot{centre.x + radius * static_cast<float>(std::cos(a)), centre.y + radius * static_cast<float>(std::sin(a))};
     };
     const Spot from = on_arc(a0), to = on_arc(a1);
-    add_stroke(line_ink(centre.x, centre.y, from.x, from.y));
-    add_stroke(line_ink(centre.x, centre.y, to.x, to.y));
+    add_stroke(line_ink(centre.x, centre.y, from.x, from.y, pen));
+    add_stroke(line_ink(centre.x, centre.y, to.x, to.y, pen));
     // Its outline is one stroke, the mark of the angle at its vertex: round
     // from the vertex along the arc and back.
     std::vector<Spot> outline{centre};

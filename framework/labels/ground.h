@@ -72,17 +72,19 @@ public:
     void add_stroke(const InkRuns& runs);
     // A separate dot.
     void add_dot(const InkRuns& runs);
-    // The strokes of a line of the figure, with the pen in force.
-    void add_line(Spot a, Spot b);
+    // The strokes of a line of the figure drawn with the pen `pen` (px, as
+    // RT_SET_LINE_WIDTH takes it: the figure says which pen each of its
+    // strokes is drawn with).
+    void add_line(Spot a, Spot b, float pen);
     // The sides of a mark drawn as one polyline through the points (a right
-    // angle's square), as strokes with the pen in force.
-    void add_mark_sides(const std::vector<Spot>& points);
-    // A dotted arc's dots, as the page would draw them with the pen in force:
+    // angle's square), as strokes with the pen `pen`.
+    void add_mark_sides(const std::vector<Spot>& points, float pen);
+    // A dotted arc's dots, as the page would draw them with the pen `pen`:
     // the dots that touch a neighbour (a run that shows as a line) as strokes,
     // the others as dots. `all_drawn` false: only the dots the arc keeps
     // wherever a text stands (its ends and its touching runs) count, as the
     // arc breaks for a label printed before it.
-    void add_dotted_arc(const std::vector<Spot>& dots, bool all_drawn = true);
+    void add_dotted_arc(const std::vector<Spot>& dots, float pen, bool all_drawn = true);
     // The same with the dots measured once (dotted_arc), for an arc that
     // counts first by the dots it keeps and, once drawn, by all of them.
     struct DottedArc {
@@ -90,21 +92,21 @@ public:
         std::vector<InkRuns> dots;
         std::vector<char> touching;  // the dot touches a neighbour: part of a run that shows as a line
     };
-    static DottedArc dotted_arc(const std::vector<Spot>& dots);
+    static DottedArc dotted_arc(const std::vector<Spot>& dots, float pen);
     void add_dotted_arc(const DottedArc& arc, bool all_drawn = true);
     // A dotted arc drawn now, after the texts on the ground: it breaks where
     // they stand, as a length arc breaks for the labels printed before it
     // and for its own: the dots the platform keeps beside those texts
     // (dots_kept_beside), its touching runs as strokes.
-    void add_dotted_arc_breaking(const std::vector<Spot>& dots);
+    void add_dotted_arc_breaking(const std::vector<Spot>& dots, float pen);
     // A filled face a label may not stand inside (it would hide the label, or
     // the label the face).
     void add_face(const std::vector<Spot>& corners);
     // A filled sector of the circle about `centre` (an angle's mark), as
     // RT_CIRCLE fills one from `start` to `end` (fractions of a turn): its
-    // outline, the arc and the two radii, as strokes with the pen in force,
+    // outline, the arc and the two radii, as strokes with the pen `pen`,
     // and its face.
-    void add_sector(Spot centre, float radius, float start, float end);
+    void add_sector(Spot centre, float radius, float start, float end, float pen);
     // A text, for the room texts keep from each other; where it stands among
     // `texts`, none for an empty ink (it keeps no room and takes none).
     std::optional<std::size_t> add_text(const Ink& ink);

@@ -497,12 +497,7 @@ std::vector<Moves> near_moves(const Ground& ground, const Ink& ink, int reach, G
 
 Moves moves_on_lines(const std::vector<const Ground::Line*>& lines, const Ink& ink, int reach) {
     Ground only;
-    const float pen = RT_GET_LINE_WIDTH();
-    for (const Ground::Line* line : lines) {
-        RT_SET_LINE_WIDTH(2 * line->half_pen);
-        only.add_line(line->a, line->b);
-    }
-    RT_SET_LINE_WIDTH(pen);
+    for (const Ground::Line* line : lines) only.add_line(line->a, line->b, 2 * line->half_pen);
     return near_moves(only, ink, reach, Ground::Layer::strokes, 1)[1];
 }
 

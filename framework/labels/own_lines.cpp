@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/line_through.h"
 #include "room.h"
 #include "rules.h"
 
@@ -34,12 +35,7 @@ std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spo
     // The pixels the own lines set, each with its own pen.
     thread_local Ground own_only, rest;
     own_only.clear(), rest.clear();
-    const float pen = RT_GET_LINE_WIDTH();
-    for (const Ground::Line* line : out->own) {
-        RT_SET_LINE_WIDTH(2 * line->half_pen);
-        own_only.add_line(line->a, line->b);
-    }
-    RT_SET_LINE_WIDTH(pen);
+    for (const Ground::Line* line : out->own) own_only.add_line(line->a, line->b, 2 * line->half_pen);
     // The ground about the name but its own lines: a stroke's pixel stays
     // unless only the own lines set it (a mark's pixel always stays, and so
     // does one another line sets).
@@ -62,11 +58,7 @@ std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spo
     // own line sets stays where one of them sets it too, and only there.
     thread_local Ground other_lines;
     other_lines.clear();
-    for (const Ground::Line* line : others) {
-        RT_SET_LINE_WIDTH(2 * line->half_pen);
-        other_lines.add_line(line->a, line->b);
-    }
-    RT_SET_LINE_WIDTH(pen);
+    for (const Ground::Line* line : others) other_lines.add_line(line->a, line->b, 2 * line->half_pen);
     if (x0 <= x1 && y0 <= y1) {
         const int w0 = x0 / word_bits, w1 = x1 / word_bits;
         for (int y = y0; y <= y1; ++y) {
@@ -83,31 +75,21 @@ std::shared_ptr<const BesideOwnLines> beside_own_lines(const Ground& ground, Spo
     }
     out->strokes = near_moves(rest, body, reach, Ground::Layer::strokes, room_from_stroke);
     out->dots = near_moves(rest, body, reach, Ground::Layer::dots, room_from_dot);
-    // With other lines taken out, only what else comes near is asked.
-    if (taken_out) {
-        out->running_on = no_moves(reach);
-        std::vector<const Ground::Line*> running_on;
-        for (const Ground::Line* line : on_point)
-            if (std::min(std::hypot(point.x - line->a.x, point.y - line->a.y),
-                         std::hypot(point.x - line->b.x, point.y - line->b.y)) > line->half_pen)
-                running_on.push_back(line);
-        if (running_on.size() >= 2) out->running_on = moves_on_lines(running_on, ink, reach);
-        return out;
-    }
-    out->on_own = near_moves(own_only, ink, reach, Ground::Layer::strokes, 1);
+    // The lines through the point that run on through it (not ending there):
+    // where two or more do, the name stands in one of the angles between them.
     std::vector<const Ground::Line*> running_on;
     for (const Ground::Line* line : on_point)
-        if (std::min(std::hypot(point.x - line->a.x, point.y - line->a.y),
-                     std::hypot(point.x - line->b.x, point.y - line->b.y)) > line->half_pen)
+        if (runs_on_through(line->a.x, line->a.y, line->b.x, line->b.y, 2 * line->half_pen, point.x, point.y))
             running_on.push_back(line);
     out->running_on = running_on.size() >= 2 ? moves_on_lines(running_on, ink, reach) : no_moves(reach);
+    // With other lines taken out, only what else comes near is asked.
+    if (taken_out) return out;
+    out->on_own = near_moves(own_only, ink, reach, Ground::Layer::strokes, 1);
     // Deeper than any graze: the middle line of one of them runs through
     // the ink (a pen of one pixel along it meets the ink).
     thread_local Ground middles;
     middles.clear();
-    RT_SET_LINE_WIDTH(1);
-    for (const Ground::Line* line : out->own) middles.add_line(line->a, line->b);
-    RT_SET_LINE_WIDTH(pen);
+    for (const Ground::Line* line : out->own) middles.add_line(line->a, line->b, 1);
     out->deeper = near_moves(middles, ink, reach, Ground::Layer::strokes, 0)[0];
     return out;
 }

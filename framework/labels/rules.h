@@ -30,13 +30,12 @@ inline constexpr float name_reach = 40;
 inline constexpr float length_margin = 10;
 
 // Line of sight: nothing of the figure stands between a label and what it
-// names (sight.h). A stroke whose middle line comes within this many px of a
-// point (platform/line_through.h, from_middle_line) runs by it for the eye
-// (a side ending at a vertex, a length arc whose last dot falls a few px
-// short of its end), and does not stand in the way of that point's name.
-// Which lines run through a point, that a halo breaks round its name, is
-// the platform's rule alone (line_through_point, lines_on).
-inline constexpr float through_a_point = 5;
+// names (sight.h). A stroke that runs by a point for the eye (a side ending
+// at a vertex, a length arc whose last dot falls a few px short of its end)
+// does not stand in the way of that point's name; which lines run through a
+// point, and which by it, that a halo breaks round its name and the eye
+// lets by, is the platform's rule alone (platform/line_through.h:
+// line_through_point, runs_by_point; lines_on).
 
 // Where no place in sight of a point is legible (Room::legible), a legible
 // place out of sight whose ink comes within this many px of the point still

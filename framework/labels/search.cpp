@@ -8,6 +8,7 @@
 
 #include "candidates.h"
 #include "own_lines.h"
+#include "platform/line_through.h"
 
 namespace lesson::labels {
 
@@ -385,9 +386,9 @@ std::optional<Placed> breaking_a_line(const Ground& ground, const Wish& wish, La
             bool in_between = false;
             for (const Ground::Line& line : ground.lines()) {
                 if (std::find(own.begin(), own.end(), &line) != own.end()) continue;
-                const float reach = line_reach(line, ink);
-                if (reach > -0.25f) under.push_back(&line);
-                else if (reach > -1.5f) in_between = true;
+                const UnderAName stands = under_a_name(line_reach(line, ink));
+                if (stands == UnderAName::under) under.push_back(&line);
+                else if (stands == UnderAName::in_between) in_between = true;
             }
             if (in_between) return true;
             const int blank_strokes = beside.blank_strokes(c.dx, c.dy), blank_dots = beside.blank_dots(c.dx, c.dy);

@@ -129,20 +129,21 @@ void way_to(const Ink& ink, const Sight& sight, Spot& from, Spot& to) {
     }
 }
 
-// Whether a stroke passes within through_a_point of the point (its pieces).
+// Whether a piece runs by the point for the eye (line_through.h).
+bool runs_by(const Ground::Piece& piece, Spot point) {
+    return runs_by_point(piece.a.x, piece.a.y, piece.b.x, piece.b.y, point.x, point.y);
+}
+
+// Whether a stroke runs by the point (one of its pieces does).
 bool passes_near(const Ground::Piece* first, const Ground::Piece* last, Spot to) {
-    for (const Ground::Piece* piece = first; piece != last; ++piece)
-        if (from_middle_line(piece->a.x, piece->a.y, piece->b.x, piece->b.y, to.x, to.y) <= through_a_point) return true;
-    return false;
+    return std::any_of(first, last, [&](const Ground::Piece& piece) { return runs_by(piece, to); });
 }
 
 // Whether the piece stands aside wherever the label stands: it lies on what
-// the label names, or meets a side's end.
+// the label names, or runs by a side's end.
 bool aside_anywhere(const Ground::Piece& piece, const Sight& sight) {
     if (lies_on(piece, sight.own)) return true;
-    const float through2 = through_a_point * through_a_point;
-    return std::any_of(sight.ends.begin(), sight.ends.end(),
-                       [&](Spot e) { return distance2(nearest_on(e, piece.a, piece.b), e) <= through2; });
+    return std::any_of(sight.ends.begin(), sight.ends.end(), [&](Spot e) { return runs_by(piece, e); });
 }
 
 // The pieces of the stroke the i-th piece belongs to: [from, to).

@@ -42,12 +42,10 @@ VertexLabelMove placed_b_prime() {
         LABEL_AT_ANGLE();
     });
     labels::Ground ground;
-    const float pen = RT_GET_LINE_WIDTH();
-    RT_SET_LINE_WIDTH(5);
-    for (int k = 0; k < 4; ++k) ground.add_line(table_point(11 + k), table_point(11 + (k + 1) % 4));
-    RT_SET_LINE_WIDTH(pen);
-    ground.add_dotted_arc(length_arc_spots(11, 12, Text(), marked_look(8)).dots, false);
-    ground.add_dotted_arc(length_arc_spots(12, 13, Text(), marked_look(6)).dots, false);
+    for (int k = 0; k < 4; ++k) ground.add_line(table_point(11 + k), table_point(11 + (k + 1) % 4), 5);
+    const float pen = RT_GET_LINE_WIDTH();  // the arcs are drawn with it
+    ground.add_dotted_arc(length_arc_spots(11, 12, Text(), marked_look(8)).dots, pen, false);
+    ground.add_dotted_arc(length_arc_spots(12, 13, Text(), marked_look(6)).dots, pen, false);
     ground.add_page_texts(0, 0, 1440, 900);
     const labels::Belongs by_b_prime =
         labels::names::point(table_point(12), {table_point(11), table_point(13), table_point(14)});

@@ -163,10 +163,7 @@ inline std::vector<Spot> length_arc_dot_spots(float a, float b, float side, floa
 // which a label searching far for room could otherwise land on.
 inline labels::Ground figure_ground(std::initializer_list<std::pair<float, float>> sides) {
     labels::Ground ground;
-    const float pen = RT_GET_LINE_WIDTH();
-    RT_SET_LINE_WIDTH(5);
-    for (const auto& [a, b] : sides) ground.add_line(table_point(a), table_point(b));
-    RT_SET_LINE_WIDTH(pen);
+    for (const auto& [a, b] : sides) ground.add_line(table_point(a), table_point(b), 5);
     ground.add_page_texts(0, 0, 1440, 900);
     return ground;
 }

@@ -70,7 +70,7 @@ void intro_example() {
     labels::Ground ground = figure_ground({{1, 2}, {2, 3}, {3, 1}, {4, 5}});
     for (int k = 0; k < 4; ++k) {
         dots[k] = length_arc_dot_spots(lengths[k].a, lengths[k].b, 1, lengths[k].height, 2);
-        arcs[k] = labels::Ground::dotted_arc(dots[k]);
+        arcs[k] = labels::Ground::dotted_arc(dots[k], RT_GET_LINE_WIDTH());  // the pen they are drawn with
         ground.add_dotted_arc(arcs[k], false);
     }
     const labels::Placed p =
@@ -158,7 +158,7 @@ void drill_1_example() {
     labels::Ground::DottedArc arcs[4];
     for (int k = 0; k < 4; ++k) {
         dots[k] = length_arc_dot_spots(parts[k].a, parts[k].b, parts[k].side, arc_height, 3);
-        arcs[k] = labels::Ground::dotted_arc(dots[k]);
+        arcs[k] = labels::Ground::dotted_arc(dots[k], RT_GET_LINE_WIDTH());  // the pen they are drawn with
         ground.add_dotted_arc(arcs[k], false);
     }
     const labels::Placed p = labels::place(ground, {point_name_ink(4, -30, -45, "P"), by_point(4, {1, 2, 3, 5})});
@@ -273,7 +273,7 @@ void drill_2_example() {
     labels::Ground::DottedArc arcs[7];
     for (int k = 1; k <= 6; ++k) {
         dots[k] = length_arc_dot_spots(ends[k - 1], ends[k], 1, arc_height, 8);
-        arcs[k] = labels::Ground::dotted_arc(dots[k]);
+        arcs[k] = labels::Ground::dotted_arc(dots[k], 5);
     }
     // The numbers come when every arc stands: they keep clear of all its dots.
     labels::Ground ground = figure_ground(sides);

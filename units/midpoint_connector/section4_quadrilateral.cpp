@@ -206,16 +206,12 @@ constexpr Spot heading_at{40, 30};
 labels::Ground figure_ground(bool o_shown, const std::vector<ShownValue>& values) {
     labels::Ground ground;
     ground.keep_inside(0, 0, page_width - 1, figure_area_bottom - 1);
-    const float pen = RT_GET_LINE_WIDTH();
-    RT_SET_LINE_WIDTH(5);
     for (int k = 1; k <= 4; ++k) {
-        ground.add_line(table_point(k), table_point(k % 4 + 1));
-        ground.add_line(table_point(k + 4), table_point(k % 4 + 5));
+        ground.add_line(table_point(k), table_point(k % 4 + 1), 5);
+        ground.add_line(table_point(k + 4), table_point(k % 4 + 5), 5);
     }
-    RT_SET_LINE_WIDTH(4);
-    ground.add_line(table_point(1), table_point(3));
-    ground.add_line(table_point(2), table_point(4));
-    RT_SET_LINE_WIDTH(pen);
+    ground.add_line(table_point(1), table_point(3), 4);
+    ground.add_line(table_point(2), table_point(4), 4);
     labels::Memory& memory = names_memory();
     ground.add_text(memory.text_ink(heading_at, heading()));
     // The values' column ends before the figure's area: a name comes near it
@@ -231,17 +227,13 @@ labels::Ground figure_ground(bool o_shown, const std::vector<ShownValue>& values
 // points: filled sectors of `sector_radius` (pen 4), or squares of side 30
 // (pen 6).
 void lay_angle_marks(labels::Ground& ground, bool o_marked, bool right_angles, float sector_radius) {
-    const float pen = RT_GET_LINE_WIDTH();
-    RT_SET_LINE_WIDTH(4);
     auto right_angle_at = [&](float v, float p, float r) {
         const std::array<Spot, 3> corners = right_angle_mark_corners(v, p, r, square_look);
-        RT_SET_LINE_WIDTH(6);
-        ground.add_mark_sides({corners.begin(), corners.end()});
-        RT_SET_LINE_WIDTH(4);
+        ground.add_mark_sides({corners.begin(), corners.end()}, 6);
     };
     auto sector_at = [&](float v, const Opening& opening) {
         const AngleArcLimits arc = sector_limits(v, opening.to, opening.from, sector_radius);
-        ground.add_sector(table_point(v), sector_radius, arc.start, arc.end);
+        ground.add_sector(table_point(v), sector_radius, arc.start, arc.end, 4);
     };
     if (right_angles) {
         if (o_marked) right_angle_at(9, 2, 1);
@@ -250,7 +242,6 @@ void lay_angle_marks(labels::Ground& ground, bool o_marked, bool right_angles, f
         if (o_marked) sector_at(9, opening_at(9, 1, 2));
         sector_at(5, opening_at(5, 6, 8));
     }
-    RT_SET_LINE_WIDTH(pen);
 }
 
 // BC's length stands this many px right of where its arc would print it,
@@ -277,10 +268,7 @@ void lay_bc_arc(labels::Ground& ground, const Text& length, float dx, float dy, 
                            .label_dx = dx};
         if (dy != 0) look.label_dy = dy;
         const LengthArcSpots spots = length_arc_spots(2, 3, length, look);
-        const float pen = RT_GET_LINE_WIDTH();
-        RT_SET_LINE_WIDTH(4);
-        Measured m{labels::Ground::dotted_arc(spots.dots), labels::text_ink(spots.label, length)};
-        RT_SET_LINE_WIDTH(pen);
+        Measured m{labels::Ground::dotted_arc(spots.dots, 4), labels::text_ink(spots.label, length)};
         found = measured.emplace(key, std::move(m)).first;
     }
     ground.add_dotted_arc(found->second.dots);

@@ -7,10 +7,7 @@
 namespace lesson {
 
 void add_table_lines(labels::Ground& ground, float width, std::initializer_list<std::pair<float, float>> lines) {
-    const float pen = RT_GET_LINE_WIDTH();
-    RT_SET_LINE_WIDTH(width);
-    for (const auto& [a, b] : lines) ground.add_line(table_point(a), table_point(b));
-    RT_SET_LINE_WIDTH(pen);
+    for (const auto& [a, b] : lines) ground.add_line(table_point(a), table_point(b), width);
 }
 
 labels::Belongs angle_names(Spot v, Spot p, Spot r, float reach) {
@@ -59,10 +56,7 @@ VertexLabelMove placed_vertex_name(int first, int count, const PolygonLook& look
         CCC3 = recorded.dy;
         LABEL_AT_ANGLE();
     };
-    const float pen = RT_GET_LINE_WIDTH();
-    RT_SET_LINE_WIDTH(look.edge_width);
-    for (int k = 1; k <= count; ++k) ground.add_line(table_point(point(k)), table_point(point(k + 1)));
-    RT_SET_LINE_WIDTH(pen);
+    for (int k = 1; k <= count; ++k) ground.add_line(table_point(point(k)), table_point(point(k + 1)), look.edge_width);
     std::vector<Spot> others;
     for (int k = 1; k <= count; ++k)
         if (k != v) others.push_back(table_point(point(k)));

@@ -97,11 +97,13 @@ StillGround still_ground() {
     for (int k = 11; k <= 13; ++k) still.lines.push_back({table_point(k), {right_end, t0014(k)}});
     still.lines.push_back({table_point(15), table_point(18)});
     still.lines.push_back({table_point(16), table_point(19)});
-    for (const Part& line : still.lines) ground.add_line(line.a, line.b);
+    // The figure draws its lines, chevrons and arcs with the pen in force.
+    const float pen = RT_GET_LINE_WIDTH();
+    for (const Part& line : still.lines) ground.add_line(line.a, line.b, pen);
     std::vector<std::array<Spot, 2>> chevrons = parallel_mark_spots(16, 19, m_chevrons);
     for (int k = 11; k <= 13; ++k)
         for (const auto& s : chevron_at_left_end_spots(static_cast<float>(k))) chevrons.push_back(s);
-    for (const auto& s : chevrons) ground.add_line(s[0], s[1]);
+    for (const auto& s : chevrons) ground.add_line(s[0], s[1], pen);
     return still;
 }
 
@@ -145,8 +147,10 @@ FigureLabelPlaces work_out(const Read& read) {
     std::vector<Part> lines = still.lines;
     const Part l = lines[3], l_prime = lines[4], m{table_point(21), table_point(25)};
     lines.push_back(m);
-    ground.add_line(m.a, m.b);
-    for (const auto& s : parallel_mark_spots(21, 25, m_chevrons)) ground.add_line(s[0], s[1]);
+    // The pen in force, as the still ground's (it is part of what it read).
+    const float pen = RT_GET_LINE_WIDTH();
+    ground.add_line(m.a, m.b, pen);
+    for (const auto& s : parallel_mark_spots(21, 25, m_chevrons)) ground.add_line(s[0], s[1], pen);
 
     // The arcs, as LABEL_SEGMENTS_AB draws them. Before any of them is
     // drawn, their ends and touching runs are all a label keeps clear of.
@@ -157,7 +161,7 @@ FigureLabelPlaces work_out(const Read& read) {
             a.from, a.to, label,
             {.side = -1, .dot_step = a.dot_step, .height = 20, .label_dx = a.nudge.x, .label_dy = a.nudge.y});
         arcs.push_back({label, {table_point(a.from), table_point(a.to), spots.dots}, spots});
-        ground.add_dotted_arc(spots.dots, false);
+        ground.add_dotted_arc(spots.dots, pen, false);
     }
     // What a label may be read as naming: every line and every arc.
     std::vector<Part> parts = lines;
@@ -203,7 +207,7 @@ FigureLabelPlaces work_out(const Read& read) {
                                        : moved(nudge, place(arc.label, arc.spots.label, arc.part, length_margin));
         // The arc is drawn before its label, breaking where it and the
         // texts before it stand; the labels after it keep clear of its dots.
-        ground.add_dotted_arc_breaking(arc.spots.dots);
+        ground.add_dotted_arc_breaking(arc.spots.dots, pen);
     }
     return places;
 }

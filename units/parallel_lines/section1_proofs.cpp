@@ -33,8 +33,10 @@ SidePartShifts proof_1_part_shifts() {
         look.label_dy = shift.y;
         const LengthArcSpots part = length_arc_spots(a, b, "○"_sj, look);
         labels::Ground ground;
-        ground.add_dotted_arc(part.dots, false);
-        ground.add_dotted_arc(length_arc_spots(a, high_brace_end, "△"_sj, arc_look(3, 3, side, 3, 40)).dots, false);
+        const float pen = RT_GET_LINE_WIDTH();  // the arcs are drawn with it
+        ground.add_dotted_arc(part.dots, pen, false);
+        ground.add_dotted_arc(length_arc_spots(a, high_brace_end, "△"_sj, arc_look(3, 3, side, 3, 40)).dots, pen,
+                              false);
         add_table_lines(ground, 8, {{1, 2}, {2, 3}, {3, 1}});
         add_table_lines(ground, 5, {{1, 4}, {4, 5}, {5, 1}});
         std::vector<labels::names::Part> others;

@@ -60,12 +60,9 @@ Spot placed_dot_shift(float v, float p, float r, float distance, Spot recorded, 
 // at the next step keep beside a text, and a character's room from the dot
 // of ∠DAC printed beside it.
 Spot placed_bad_dot_shift(Spot dac_shift) {
-    const float pen = RT_GET_LINE_WIDTH();
-    RT_SET_LINE_WIDTH(4);  // the pen the arcs are drawn with
     labels::Ground ground;
-    for (const auto& [a, b] : {std::pair{2.0f, 1.0f}, {1.0f, 3.0f}})
-        ground.add_dotted_arc(length_arc_spots(a, b, "○"_sj, {.side = -1, .dot_step = 3, .height = 20}).dots, false);
-    RT_SET_LINE_WIDTH(pen);
+    for (const auto& [a, b] : {std::pair{2.0f, 1.0f}, {1.0f, 3.0f}})  // drawn with a pen of 4
+        ground.add_dotted_arc(length_arc_spots(a, b, "○"_sj, {.side = -1, .dot_step = 3, .height = 20}).dots, 4, false);
     ground.add_text(labels::label_routine_ink([&] { equal_angle_dot(1, 3, 4, 45, dac_shift); }));
     return placed_dot_shift(1, 4, 2, 50, {-6, 4}, std::move(ground));
 }
@@ -107,8 +104,9 @@ Spot placed_ae_sign() {
     const LengthArcSpots arc = length_arc_spots(1, 5, "△"_sj, look);
     const std::pair<float, float> sides[] = {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {1, 5}, {3, 5}};
     labels::Ground ground;
-    for (const auto& [a, b] : sides) ground.add_line(table_point(a), table_point(b));
-    ground.add_dotted_arc(arc.dots, false);
+    const float pen = RT_GET_LINE_WIDTH();  // the figure's lines and AE's arc are drawn with it
+    for (const auto& [a, b] : sides) ground.add_line(table_point(a), table_point(b), pen);
+    ground.add_dotted_arc(arc.dots, pen, false);
     ground.add_page_texts(0, 0, 1440, 900);
     ground.add_text(labels::label_routine_ink([] { equal_angle_dot(5, 3, 2, 50); }));
     // Read by AE rather than by any other side (BA, on AE's line, reads as AE).

@@ -146,15 +146,14 @@ labels::Belongs with_path_aside(labels::Belongs names, std::vector<Spot> own, st
 LengthArcLook bc_length_look(float dot_step, bool before_a2bc2) {
     LengthArcLook look = marked_look(7, dot_step, 16);
     look.label_dx = -5;
-    const float pen = RT_GET_LINE_WIDTH();
-    RT_SET_LINE_WIDTH(4);  // the pen the arcs are drawn with
+    constexpr float arc_pen = 4;  // the pen the arcs are drawn with
     const LengthArcSpots own = length_arc_spots(pB, pC, "a"_sj, look);
     const LengthArcSpots ab = length_arc_spots(pA, pB, "c"_sj, marked_look(7, dot_step, 16));
     const LengthArcSpots ca = length_arc_spots(pC, pA, "b"_sj, marked_look(7, dot_step, 16));
     labels::Ground ground;
-    ground.add_dotted_arc(own.dots, false);
-    ground.add_dotted_arc(ab.dots, false);
-    ground.add_dotted_arc(ca.dots, false);
+    ground.add_dotted_arc(own.dots, arc_pen, false);
+    ground.add_dotted_arc(ab.dots, arc_pen, false);
+    ground.add_dotted_arc(ca.dots, arc_pen, false);
     // Read by BC's arc rather than AB's or CA's. The arc of 2a, which
     // passes through its place and breaks round it, is no other part here.
     const std::vector<labels::names::Part> others = {{table_point(pA), table_point(pB), ab.dots},
@@ -162,11 +161,10 @@ LengthArcLook bc_length_look(float dot_step, bool before_a2bc2) {
     std::vector<Spot> path_of_2a;
     if (before_a2bc2) {
         const LengthArcSpots bc2 = length_arc_spots(pB2, pC2, "2a"_sj, marked_look(0, 7, 40));
-        ground.add_dotted_arc(bc2.dots, false);
+        ground.add_dotted_arc(bc2.dots, arc_pen, false);
         ground.add_text(labels::text_ink(bc2.label, "2a"_sj));
         path_of_2a = bc2.dots;
     }
-    RT_SET_LINE_WIDTH(pen);
     add_table_lines(ground, 5, {{pA, pB}, {pB, pC}, {pC, pA}});
     if (before_a2bc2) add_table_lines(ground, 5, {{pA2, pB2}, {pB2, pC2}, {pC2, pA2}});
     const Spot move = placed_label_at_move(

@@ -70,16 +70,12 @@ Spot placed_angle_aed_value() {
         LABEL_AT_ANGLE();
     });
     labels::Ground ground;
-    const float pen = RT_GET_LINE_WIDTH();
     // The mark's arc, 8 px inside its 50 px (one arc), laid with its sector:
     // a value standing inside it would read as part of the mark.
     const AngleArcLimits arc = angle_sector_limits(5, 1, 4, {.radius = 50, .side = 1});
-    RT_SET_LINE_WIDTH(5);
-    ground.add_sector(table_point(5), 42, arc.start, arc.end);
-    ground.add_line(table_point(4), table_point(5));
-    RT_SET_LINE_WIDTH(8);
-    for (const auto& [a, b] : {std::pair{1, 2}, {2, 3}, {3, 1}}) ground.add_line(table_point(a), table_point(b));
-    RT_SET_LINE_WIDTH(pen);
+    ground.add_sector(table_point(5), 42, arc.start, arc.end, 5);
+    ground.add_line(table_point(4), table_point(5), 5);
+    for (const auto& [a, b] : {std::pair{1, 2}, {2, 3}, {3, 1}}) ground.add_line(table_point(a), table_point(b), 8);
     ground.add_page_texts(0, 0, 1440, 900);
     const labels::Placed placed = labels::place(ground, {ink, by_angle(5, 1, 4)});
     return {recorded_dx + static_cast<float>(placed.dx), recorded_dy + static_cast<float>(placed.dy)};

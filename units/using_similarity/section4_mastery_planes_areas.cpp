@@ -84,9 +84,10 @@ bool inside_plane(int first, Spot p) {
 // plane and their dots stand beyond its reach.
 Spot plane_name_move(int first, const Text& name, const std::vector<std::pair<Spot, Text>>& names_after) {
     labels::Ground ground;
+    const float pen = RT_GET_LINE_WIDTH();  // the plane's edges are drawn with it
     for (int k = 0; k < 4; ++k) {
         const int a = first + k, b = first + (k + 1) % 4;
-        ground.add_line({GX3(a), GY3(a)}, {GX3(b), GY3(b)});
+        ground.add_line({GX3(a), GY3(a)}, {GX3(b), GY3(b)}, pen);
     }
     ground.add_page_texts(0, 0, 1440, 900);
     for (const auto& [at, text] : names_after) ground.add_text(labels::text_ink(at, text));
