@@ -1028,5 +1028,85 @@ TEST(LabelGround, ADottedArcBreaksOnTheGroundWhereItBreaksOnThePage) {
     }
 }
 
+
+
+// Where no place keeps a point's name clear, it stands by its rule's stages,
+// each before the next (labels/standing.h): 1. legible within reach; 2.
+// against its own lines, which break round it; 3. within reach with a line
+// not its point's under its edge, its middle on its point's side of that
+// line and 4 px off it; 4. further out, on its point's side; 5. across a
+// line from its point. Each case leaves its stage and the next one open, so
+// that two stages swapped (or the middle's rule left out) place the name in
+// the later one. The lines stand where the name's own ink decides, so that
+// any face the fonts give reads the same.
+TEST(LabelPlacer, APointsNameStandsByTheEarliestStageOfItsRule) {
+    using labels::NameStage;
+    const Spot p{400, 400};
+    enum class Figure { flat_strip, ring };
+    struct Case {
+        const char* name;
+        Figure figure;
+        float apart;  // flat_strip: the other lines' middles from the point's line, beyond the name's height;
+                      // ring: the other line's middle right of the point, beyond the name's half width
+        NameStage stage;
+        bool halo;  // its lines broken round it
+    };
+    const Case cases[] = {
+        {"legible with a blank pixel between its own line and another, before a halo on its own line",
+         Figure::flat_strip, 10, NameStage::within_in_sight, false},
+        {"its own line broken round it, before another line broken under its edge", Figure::flat_strip, 6,
+         NameStage::within_in_sight, true},
+        {"another line under its edge, its middle 4.5 px off, before further out", Figure::ring, 4,
+         NameStage::within_breaking_a_line, true},
+        {"further out on its side, before within reach with another line 3.5 px from its middle, or across it",
+         Figure::ring, 3, NameStage::further_in_sight, false},
+    };
+    for (const Case& c : cases) {
+        labels::Placed placed;
+        int width = 0, height = 0;
+        run_case([&] {
+            labels::Ground ground;
+            // The name printed over its point, up to its right.
+            const labels::Ink ink = labels::text_ink({p.x - 4, p.y - 20}, to_cp932("P"));
+            width = ink.x1 - ink.x0 + 1, height = ink.y1 - ink.y0 + 1;
+            if (c.figure == Figure::flat_strip) {
+                // Its own line through it, and a line above and below it: a
+                // name keeps a blank pixel from both where the other lines
+                // stand 10 px beyond its height, though not its room; 6 px
+                // beyond it, it finds room only on its own line.
+                ground.add_line({p.x - 150, p.y}, {p.x + 150, p.y}, 5);
+                for (float side : {-1.0f, 1.0f}) {
+                    const float y = p.y + side * (static_cast<float>(height) + c.apart - 2);
+                    ground.add_line({p.x - 150, y}, {p.x + 150, y}, 5);
+                }
+            } else {
+                // A ring of a mark 29 px round the point, filled, open on its
+                // right, where another line runs up and down within reach;
+                // the point a dot, its own line from it to the left, through
+                // the ring.
+                ground.add_stroke(arc_ink(p.x, p.y, 29, 0.2f, 0.8f, 4));
+                std::vector<Spot> pie{p};
+                for (int k = 0; k <= 12; ++k) {
+                    const float a = 2 * 3.14159265f * (0.15f + 0.7f / 12 * static_cast<float>(k));
+                    pie.push_back({p.x + 27 * std::cos(a), p.y + 27 * std::sin(a)});
+                }
+                ground.add_face(pie);
+                ground.add_dot(arc_ink(p.x, p.y, 0, 0, 1, 6));
+                ground.add_line(p, {p.x - 150, p.y}, 5);
+                const float x = p.x + 3 + static_cast<float>(width) / 2 + c.apart;
+                ground.add_line({x, p.y - 120}, {x, p.y + 120}, 5);
+            }
+            labels::Wish wish{ink, labels::names::point(p, {}, 30, 1), 80};
+            wish.further = labels::names::point(p, {}, 50, 1);
+            placed = labels::place(ground, wish);
+        });
+        EXPECT_EQ(static_cast<int>(placed.stage), static_cast<int>(c.stage))
+            << c.name << " (the name " << width << " x " << height << " px, moved " << placed.dx << ", " << placed.dy
+            << ")";
+        EXPECT_EQ(placed.halo, c.halo) << c.name;
+        EXPECT_EQ(placed.breaks_other_lines, c.stage == NameStage::within_breaking_a_line) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace lesson

@@ -220,4 +220,21 @@ bool ink_within(const Ink& ink, Spot p, float distance) {
     return false;
 }
 
+bool body_within(const Ink& ink, Spot p, float distance) {
+    // Each row's first and last pixel, the rows near enough alone (runs go
+    // row by row).
+    const float reach2 = distance * distance;
+    const std::vector<InkRun>& runs = ink.runs;
+    for (std::size_t i = 0; i < runs.size();) {
+        const int y = runs[i].y;
+        int x0 = runs[i].x0, x1 = runs[i].x1;
+        for (++i; i < runs.size() && runs[i].y == y; ++i) x0 = std::min(x0, runs[i].x0), x1 = std::max(x1, runs[i].x1);
+        const float dy = static_cast<float>(y) + 0.5f - p.y;
+        if (x1 <= x0 || dy * dy > reach2) continue;
+        const float qx = std::clamp(p.x, static_cast<float>(x0) + 0.5f, static_cast<float>(x1) - 0.5f);
+        if ((p.x - qx) * (p.x - qx) + dy * dy <= reach2) return true;
+    }
+    return false;
+}
+
 }  // namespace lesson::labels

@@ -164,6 +164,10 @@ float ink_distance(const Ink& ink, Spot p);
 // Whether ink_distance(ink, p) <= distance: the same answer, found at the
 // first pixel near enough.
 bool ink_within(const Ink& ink, Spot p, float distance);
+// The same of the ink's body: each row filled from its first pixel to its
+// last (the inside of an "O" or a "P" with it, where a point would stand
+// inside the letter).
+bool body_within(const Ink& ink, Spot p, float distance);
 // The ink's pixel centre nearest the point (of several as near, the one on
 // the first of their runs), its squared distance, and its run (none: an
 // ink of no pixels). Runs stand row by row, as the page reads them.

@@ -111,4 +111,14 @@ bool across_a_line(const Ground& ground, Spot point, const Ink& ink, const std::
     return false;
 }
 
+bool middle_beside(const Ground::Line& line, Spot point, const Ink& ink) {
+    // The line's middle and the point as the page strokes them (a pixel's
+    // centre at +0.5), the ink's middle as its box's.
+    const Spot a{line.a.x + 0.5f, line.a.y + 0.5f}, b{line.b.x + 0.5f, line.b.y + 0.5f};
+    const Spot p{point.x + 0.5f, point.y + 0.5f}, m = ink.middle();
+    const float middle_side = cross(a, b, m), point_side = cross(a, b, p);
+    if (middle_side * point_side <= 0) return false;
+    return from_middle_line(a.x, a.y, b.x, b.y, m.x, m.y) >= middle_off_a_broken_line;
+}
+
 }  // namespace lesson::labels

@@ -60,4 +60,11 @@ Ink body_of(const Ink& ink);
 // lie on: the name would stand across that line from its point.
 bool across_a_line(const Ground& ground, Spot point, const Ink& ink, const std::vector<const Ground::Line*>& own);
 
+// Whether the middle of the ink's box stands on the point's side of the line
+// (of its middle line, drawn on past its ends) and at least
+// middle_off_a_broken_line px from it: a line broken under a name's edge
+// leaves the name its point's, one broken through its middle makes it read
+// as a point of that line.
+bool middle_beside(const Ground::Line& line, Spot point, const Ink& ink);
+
 }  // namespace lesson::labels

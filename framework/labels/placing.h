@@ -35,11 +35,6 @@ struct Wish {
     // Of the places each way offers, the best standing wins (standing.h).
     float graze = 0;
     Belongs further{};
-    // A point's name with no legible place within reach of its point, even
-    // against its own lines, may stand within reach with a line that is not
-    // its point's running under it, the halo breaking that line round it,
-    // before it goes further out (search.cpp, breaking_a_line).
-    bool break_a_line_within_reach = false;
 };
 
 // Where a label went: the move from its wish, and how it keeps clear there.
@@ -68,10 +63,13 @@ struct Placed {
     // reach is legible, a line that is not its point's running under it:
     // the halo breaks that line round the name too (it is in halo_lines).
     bool breaks_other_lines = false;
-    // A point's name whose wish breaks a line within reach before going
-    // further (Wish::break_a_line_within_reach), standing further from its
-    // point than its reach: it counts as further out, however it came there.
+    // A point's name standing further from its point than its reach: it
+    // counts as further out, however it came there.
     bool beyond_reach = false;
+    // A point's name where no place keeps it clear: the stage of its rule
+    // it stands in (standing.h; none where it stands clear, or where no
+    // legible place holds it).
+    NameStage stage = NameStage::none;
     // A point's name with a halo: its point, and the lines of the figure
     // through it, the only strokes the halo breaks.
     Spot halo_point{};

@@ -46,9 +46,14 @@ inline constexpr float legible_unseen_within = 25;
 // blank px round its ink, as a dimension line breaks for its text.
 inline constexpr int halo_blank = 2;
 
-// A point's name whose halo breaks a line that is not its point's keeps its
-// ink this many px off its point, which it would hide.
+// A point's name whose halo breaks a line keeps its body (its ink, each row
+// filled from its first pixel to its last) this many px off its point,
+// which it would hide ...
 inline constexpr float clear_of_its_point = 2.5f;
+// ... and the middle of its box on its point's side of that line, at least
+// this many px off it: the line runs under the name's edge, not through its
+// middle, where a class would read the name as a point of that line.
+inline constexpr float middle_off_a_broken_line = 4;
 
 // ------------------------------------------------------------ the search
 // How far a label may move from where the figure prints it, unless its

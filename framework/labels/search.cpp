@@ -17,6 +17,13 @@ namespace {
 // A place no stroke or dot blocks keeps all its room from them.
 const Room full_room{};
 
+// A point's name's place found by one of the searches of its rule, with its
+// stage and rank there (standing.h); none where the search found none.
+struct Ranked {
+    std::optional<Placed> placed;
+    NameRank rank;
+};
+
 // The room the ink keeps (room_of), the texts asked of `texts`; where the
 // label has a recall, the ink's box joins what its search has asked of them.
 Room room_asked(const Ground& ground, TextRooms& texts, const Ink& ink, LabelRecall* recall, int enough = 1 << 20,
@@ -270,8 +277,8 @@ std::optional<Placed> nearest_legible_unseen(const Ground& ground, const Wish& w
 // and ranks of the rule (standing.h, NameStage and NameRank) but the one
 // breaking a line under the name (breaking_a_line); where `wish` breaks a
 // line within reach, the name keeps off its point. None where none is.
-std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking& looking,
-                                        TextRooms& texts, std::size_t from = 0, NameStage* found_stage = nullptr) {
+Ranked against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking& looking,
+                         TextRooms& texts) {
     const Spot point = wish.belongs.near;
     const BesideOwnLines& beside = recall.beside(ground, wish, false);
     const bool further = static_cast<bool>(wish.further);
@@ -311,7 +318,7 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
         },
         [&](const Candidate& c) {
             const Ink& ink = c.ink();
-            if (wish.break_a_line_within_reach && ink_within(ink, point, clear_of_its_point)) return true;
+            if (body_within(ink, point, clear_of_its_point)) return true;
             const bool legible = blank_strokes >= 1 && blank_dots >= 1;
             const bool within = recall.naming[0].belongs_at(c.k, wish.belongs, c.moved);
             // The stage it may stand in at best, before asking across and sight.
@@ -344,9 +351,8 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
             found = {stage, rank};
             return !found.unbettered();
         },
-        &open, from, true);
-    if (found_stage) *found_stage = found.stage;
-    return best;
+        &open, 0, true);
+    return {best, found};
 }
 
 // For a point's name with no legible place within its reach but where a
@@ -359,7 +365,7 @@ std::optional<Placed> against_own_lines(const Ground& ground, const Wish& wish, 
 // it. Of such places, those with the fewest lines run under it first, then
 // those keeping all their room from the rest, then the first in order.
 // None where none is.
-std::optional<Placed> breaking_a_line(const Ground& ground, const Wish& wish, LabelRecall& recall, TextRooms& texts) {
+Ranked breaking_a_line(const Ground& ground, const Wish& wish, LabelRecall& recall, TextRooms& texts) {
     const Spot point = wish.belongs.near;
     const std::vector<const Ground::Line*> own = lines_on(ground, point);
     const BesideOwnLines& beside = recall.beside(ground, wish, true);
@@ -377,8 +383,8 @@ std::optional<Placed> breaking_a_line(const Ground& ground, const Wish& wish, La
         },
         [&](const Candidate& c) {
             const Ink& ink = c.ink();
-            // Its ink on its point, or beside it, hides the point.
-            if (ink_within(ink, point, labels::clear_of_its_point)) return true;
+            // Its body over its point, or beside it, hides the point.
+            if (body_within(ink, point, clear_of_its_point)) return true;
             // The lines whose pen comes into its ink or onto the pixels beside
             // it run under it; one that stops short of that by less than a
             // pixel would be neither broken nor clear of it.
@@ -391,6 +397,10 @@ std::optional<Placed> breaking_a_line(const Ground& ground, const Wish& wish, La
                 else if (stands == UnderAName::in_between) in_between = true;
             }
             if (in_between) return true;
+            // Broken through the name's middle, or with the middle across it,
+            // the line would read as the name's own: the name a point of it.
+            for (const Ground::Line* line : under)
+                if (!middle_beside(*line, point, ink)) return true;
             const int blank_strokes = beside.blank_strokes(c.dx, c.dy), blank_dots = beside.blank_dots(c.dx, c.dy);
             const bool full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot;
             const NameRank rank{NameStage::within_breaking_a_line, NameRank::breaking(static_cast<int>(under.size()), full)};
@@ -417,22 +427,7 @@ std::optional<Placed> breaking_a_line(const Ground& ground, const Wish& wish, La
             return !found.unbettered();
         },
         &open, 0, true);
-    return best;
-}
-
-// against_own_lines, and where it finds no place within reach, the same with
-// a line that is not its point's broken under it (where the wish allows it).
-std::optional<Placed> against_own_lines_or_breaking(const Ground& ground, const Wish& wish, LabelRecall& recall,
-                                                    Looking& looking, TextRooms& texts) {
-    // Within reach (its own lines broken round it, in sight or on its
-    // point's side of every other line), before a line not its point's is
-    // broken under it within reach; that before any place further out.
-    NameStage stage = NameStage::none;
-    std::optional<Placed> found = against_own_lines(ground, wish, recall, looking, texts, 0, &stage);
-    if (found && stage < NameStage::within_breaking_a_line) return found;
-    if (wish.break_a_line_within_reach)
-        if (std::optional<Placed> breaking = breaking_a_line(ground, wish, recall, texts)) return breaking;
-    return found;
+    return {best, found};
 }
 
 // Where no belonging place keeps all its room and none is legible: of the
@@ -573,16 +568,34 @@ std::optional<Placed> first_clear(const Ground& ground, const Wish& wish, LabelR
 std::optional<Placed> legible_by_the_rule(const Ground& ground, const Wish& wish, LabelRecall& known, Looking* looking,
                                           TextRooms& texts, bool& texts_in_the_way) {
     if (!looking || wish.ink.empty() || wish.reach <= 0) return std::nullopt;
-    if (std::optional<Placed> legible =
-            best_in_passes(ground, wish, known, looking, texts, {Way::legible}, {.texts_in_the_way = &texts_in_the_way}))
-        return legible;
-    // A point's name against its own lines, a halo breaking them round
-    // it, or off every other line.
-    if (wish.belongs.reach >= 0)
-        if (std::optional<Placed> own = against_own_lines_or_breaking(ground, wish, known, *looking, texts)) return own;
-    if (!wish.belongs.sight.empty() && wish.belongs.reach >= 0)
-        return nearest_legible_unseen(ground, wish, known, texts, legible_unseen_within);
-    return std::nullopt;
+    // The legible place in sight that stands best: a point's name's first
+    // stage, and all a label of a side or an angle is given here.
+    auto legible_in_sight = [&]() -> Ranked {
+        return {best_in_passes(ground, wish, known, looking, texts, {Way::legible}, {.texts_in_the_way = &texts_in_the_way}),
+                NameRank{NameStage::within_in_sight, 0}};
+    };
+    if (wish.belongs.reach < 0) return legible_in_sight().placed;
+    // A point's name: each search of its rule in turn, while it may find a
+    // place in an earlier stage, or a better rank in the same, than the best
+    // found (standing.h: name_searches, may_better).
+    Ranked best;
+    for (const NameSearch search : name_searches) {
+        if (!may_better(best.rank, first_stage_of(search))) break;
+        Ranked found;
+        switch (search) {
+            case NameSearch::legible_in_sight: found = legible_in_sight(); break;
+            case NameSearch::against_own_lines: found = against_own_lines(ground, wish, known, *looking, texts); break;
+            case NameSearch::breaking_a_line: found = breaking_a_line(ground, wish, known, texts); break;
+            case NameSearch::legible_unseen:
+                if (wish.belongs.sight.empty()) continue;
+                found.placed = nearest_legible_unseen(ground, wish, known, texts, legible_unseen_within);
+                if (found.placed) found.rank = legible_unseen_rank(found.placed->room);
+                break;
+        }
+        if (found.placed && found.rank < best.rank) best = std::move(found);
+    }
+    if (best.placed) best.placed->stage = best.rank.stage;
+    return best.placed;
 }
 
 // Where nothing is legible and the wish gives no way out: of the belonging
@@ -661,18 +674,19 @@ Placed searched(const Ground& ground, const Wish& wish, LabelRecall* recall) {
         return placed.halo ? with_own_lines(placed) : placed;
     }
     if (placed.belongs && placed.room.legible()) return placed;
-    if (wish.belongs.sight.empty() || kept_in_sight(placed)) return broken_round(placed);
+    const bool belongs_in_sight = placed.belongs && placed.in_sight;
+    if (wish.belongs.sight.empty() || kept_in_sight(belongs_in_sight, placed.room)) return broken_round(placed);
     Placed unseen = search(ground, wish, recall, nullptr, texts);
     unseen.in_sight = looking.lines(Test::belongs).clear(unseen.ink);
     unseen.texts_in_the_way = placed.texts_in_the_way;
-    return broken_round(in_sight_before(placed, unseen) ? placed : unseen);
+    return broken_round(in_sight_before(belongs_in_sight, unseen.room) ? placed : unseen);
 }
 
 }  // namespace
 
 Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
     Placed placed = searched(ground, wish, recall);
-    if (wish.break_a_line_within_reach && wish.belongs.reach >= 0 && !placed.ink.empty())
+    if (wish.belongs.reach >= 0 && !placed.ink.empty())
         placed.beyond_reach = !ink_within(placed.ink, wish.belongs.near, wish.belongs.reach);
     return placed;
 }

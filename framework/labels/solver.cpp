@@ -13,13 +13,13 @@
 namespace lesson::labels {
 
 Standing Placed::standing() const {
-    Standing s = Standing::of(room, way);
-    s.astray = !belongs;
-    s.out_of_sight = !in_sight;
-    s.breaking = breaks_other_lines;
-    if (beyond_reach) s.further = 1;
-    s.moved = std::abs(dx) + std::abs(dy);
-    return s;
+    return Standing::of(room, way,
+                        {.belongs = belongs,
+                         .in_sight = in_sight,
+                         .breaking = breaks_other_lines,
+                         .beyond_reach = beyond_reach,
+                         .dx = dx,
+                         .dy = dy});
 }
 
 Standing standing_of(const std::vector<Placed>& placed) {
@@ -103,8 +103,8 @@ std::vector<Placed> clear_places(const Ground& ground, const Wish& wish, LabelRe
 
 // Two labels placed again together where they stand short of the room
 // between them: of the clear places of each with the other off the ground
-// (or, `legible`, the legible places), the pair apart that moves least (the
-// squares of the two moves added up). False where there is none.
+// (or, `legible`, the legible places), the pair apart that stands best
+// (PairRank). False where there is none.
 bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra, LabelRecall* rb,
                 std::size_t text_a, std::size_t text_b, Placed& a, Placed& b, bool legible = false) {
     // The two are taken off the ground meanwhile (not copied: the ground's
@@ -141,28 +141,27 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
         seconds.push_back(
             {q.room.short_by, q.dx * q.dx + q.dy * q.dy, static_cast<std::ptrdiff_t>(q.dy) * side + q.dx, j});
     }
-    // The pair that falls least short of its room stands best, then the one
-    // that moves least; of pairs that stand alike, the first found. The
-    // second one's places, the least short first, then the nearest (as they
-    // come, where they stand alike): for each of the first one's places,
-    // the first apart is its best, and past the best pair found none can
-    // better it.
+    // The pairs stand by PairRank (standing.h). The second one's places,
+    // the least short first, then the nearest (as they come, where they
+    // stand alike): for each of the first one's places, the first apart is
+    // its best, and past the best pair found none can better it. Clear
+    // places fall short of nothing: of them, only pairs short of nothing
+    // are asked.
     std::stable_sort(seconds.begin(), seconds.end(), [](const Second& x, const Second& y) {
-        return x.short_by != y.short_by ? x.short_by < y.short_by : x.cost < y.cost;
+        return PairRank{x.short_by, x.cost} < PairRank{y.short_by, y.cost};
     });
-    int best_cost = 1 << 30, best_short = legible ? 1 << 30 : 0;
+    PairRank best{.short_by = legible ? 1 << 30 : 0};
     bool found = false;
     for (const Placed& p : ca) {
         const int p_cost = p.dx * p.dx + p.dy * p.dy;
         // The first one's places come nearest first.
-        if (p_cost >= best_cost && p.room.short_by >= best_short) break;
+        if (p_cost >= best.moved && p.room.short_by >= best.short_by) break;
         signed char* const by_p = apart_by.data() + (static_cast<std::ptrdiff_t>(span - p.dy) * side + span - p.dx);
         for (const Second& q : seconds) {
-            const int cost = p_cost + q.cost;
-            const int short_by = p.room.short_by + q.short_by;
-            if (short_by > best_short || (short_by == best_short && cost >= best_cost)) break;
+            const PairRank pair{p.room.short_by + q.short_by, p_cost + q.cost};
+            if (!(pair < best)) break;
             if (!apart(by_p[q.at], p, cb[q.j])) continue;
-            best_cost = cost, best_short = short_by, a = p, b = cb[q.j], found = true;
+            best = pair, a = p, b = cb[q.j], found = true;
             break;
         }
     }
@@ -334,7 +333,7 @@ void within_reach_again(Ground& ground, const std::vector<const Wish*>& wishes,
             std::optional<std::vector<Placed>> got = placed_again(again, {});
             if (!got) continue;
             const Standing s = standing_of(*got);
-            if (s.hemmed() < before.hemmed() && s < best_standing) best = std::move(got), best_standing = s;
+            if (kept_within_reach_again(before, s, best_standing)) best = std::move(got), best_standing = s;
         }
         if (!best) continue;
         placed = std::move(*best);
@@ -510,7 +509,7 @@ const Tried& place_on_best_try(const std::vector<float>& figure, const std::func
         layers.lay(*ground, bare);
         std::vector<Placed> placed = place_hemmed_first(*ground, wishes, &memory, &layers);
         const Standing s = standing_of(placed);
-        const bool better = !best || (attempt.last_resort ? s.hemmed() < best_standing.hemmed() : s < best_standing);
+        const bool better = !best || try_better(s, best_standing, attempt.last_resort);
         if (better) best = Tried{t, std::move(placed)}, best_standing = s;
         if (best_standing.all_clear()) break;
     }

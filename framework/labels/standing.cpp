@@ -2,8 +2,7 @@
 #include "standing.h"
 
 #include <algorithm>
-
-#include "placing.h"
+#include <cstdlib>
 
 namespace lesson::labels {
 
@@ -34,6 +33,16 @@ Standing Standing::of(const Room& room, Way way) {
     return s;
 }
 
+Standing Standing::of(const Room& room, Way way, const Placing& placing) {
+    Standing s = of(room, way);
+    s.astray = !placing.belongs;
+    s.out_of_sight = !placing.in_sight;
+    s.breaking = placing.breaking;
+    if (placing.beyond_reach) s.further = 1;
+    s.moved = std::abs(placing.dx) + std::abs(placing.dy);
+    return s;
+}
+
 Standing& Standing::operator+=(const Standing& other) {
     illegible += other.illegible, crowded += other.crowded;
     astray += other.astray, out_of_sight += other.out_of_sight;
@@ -56,10 +65,5 @@ Way Standing::worst_way() const {
     return Way::clear;
 }
 
-bool kept_in_sight(const Placed& placed) { return placed.belongs && placed.in_sight && placed.room.from_texts >= 1; }
-
-bool in_sight_before(const Placed& placed, const Placed& unseen) {
-    return placed.belongs && placed.in_sight && unseen.room.from_texts < 1;
-}
 
 }  // namespace lesson::labels

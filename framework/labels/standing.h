@@ -12,6 +12,14 @@
 // One label's places are ranked as they stand there, before it is placed:
 // the search tries them nearest first, and of places that stand alike the
 // first tried stays. Placed labels count their moves too.
+//
+// Every choice of the placer is made here, each named once: how a place
+// stands (Standing); a point's name's stages, their ranks and the order of
+// the searches that find them (NameStage, NameRank, name_searches); what
+// gives way to what where nothing is legible; two labels placed again
+// together (PairRank); a name brought back within its reach, and a figure's
+// tries (kept_within_reach_again, try_better). The searches and the solver
+// only ask these.
 #pragma once
 
 #include <compare>
@@ -50,6 +58,16 @@ struct Standing {
     // A label standing `way` with `room` at a place. A label outside the box
     // counts as outside, whatever room it keeps there.
     static Standing of(const Room& room, Way way);
+    // A label placed: as it stands at its place, and astray where it does
+    // not belong there, out of sight where something of the figure stands
+    // between it and what it names, breaking where a halo breaks a line not
+    // through its point under it, further out where a point's name stands
+    // beyond its reach (however it came there), its move (dx, dy) counted.
+    struct Placing {
+        bool belongs = true, in_sight = true, breaking = false, beyond_reach = false;
+        int dx = 0, dy = 0;
+    };
+    static Standing of(const Room& room, Way way, const Placing& placing);
     // Labels placed together: their counts and moves add up, the worst
     // short and the deepest graze are the worst of any.
     Standing& operator+=(const Standing& other);
@@ -71,21 +89,23 @@ struct Standing {
 
 // ------------------------------------------------------------ a point's name
 // Where no place keeps a point's name clear, it stands by the one rule a
-// class reads a name by, stage by stage, each before the next (search.cpp
-// goes through them): nearness makes a name its point's.
+// class reads a name by, stage by stage, each before the next: nearness
+// makes a name its point's, and a class reads a name as belonging to what
+// its middle stands by.
 // 1. a legible place within reach of its point (Belongs::reach, by its
-//    ink), in sight of it: the search's legible pass, before these;
+//    ink), in sight of it (within_in_sight);
 // 2. the same against its own lines, the halo breaking them round it: in
 //    sight of its point (within_in_sight), or on its point's side of every
 //    other line (within_on_its_side);
-// 3. within reach, a line not its point's broken under it where nothing
-//    else within reach is legible (within_breaking_a_line): the halo breaks
-//    that line under the name only, never a mark, an arc or a text; the
-//    name stays on its point's side of every line not under it, and off its
-//    point;
+// 3. within reach, a line not its point's under its edge, broken under the
+//    name only (within_breaking_a_line): never a mark, an arc or a text; the
+//    name's middle stays on its point's side of that line and
+//    middle_off_a_broken_line px off it, the name on its point's side of
+//    every line not under it, and off its point;
 // 4. further out (the wish's looser test), on its point's side, in sight
 //    of it first (further_in_sight, further_on_its_side);
-// 5. across a line from its point, within reach, then further out
+// 5. across a line from its point, within reach (in sight of it with a
+//    halo, or legible out of sight close to it), then further out
 //    (across_within, across_further); last, touching the rest of the figure
 //    (touching).
 // Points standing together keep their own rule (names.h, `together`).
@@ -122,24 +142,55 @@ struct NameRank {
     }
 };
 
+// The searches that find a point's name's places (search.cpp), in the order
+// they are asked, each with the first stage it finds places in:
+// - the legible places within reach in sight (stage 1);
+// - the places against its own lines, or keeping off every other line,
+//   within reach, further out and across a line (stages 2, 4 and 5);
+// - the places within reach with a line not its point's under its edge
+//   (stage 3);
+// - the legible places out of sight whose ink comes within
+//   legible_unseen_within px of its point: across a line within reach
+//   (stage 5), nearest its point by its ink.
+// Of what they find, the place of the earliest stage stands, of the best
+// rank in it; of places alike, the one found first.
+enum class NameSearch { legible_in_sight, against_own_lines, breaking_a_line, legible_unseen };
+inline constexpr NameSearch name_searches[] = {NameSearch::legible_in_sight, NameSearch::against_own_lines,
+                                               NameSearch::breaking_a_line, NameSearch::legible_unseen};
+inline constexpr NameStage first_stage_of(NameSearch search) {
+    switch (search) {
+        case NameSearch::legible_in_sight: return NameStage::within_in_sight;
+        case NameSearch::against_own_lines: return NameStage::within_in_sight;
+        case NameSearch::breaking_a_line: return NameStage::within_breaking_a_line;
+        case NameSearch::legible_unseen: return NameStage::across_within;
+    }
+    return NameStage::none;
+}
+// Whether a search whose places stand in `earliest` at best may better what
+// was found (it finds nothing past the stages from `earliest` on).
+inline bool may_better(NameRank found, NameStage earliest) { return NameRank{earliest, 0} < found; }
+// A legible place out of sight, with `room`: across a line within reach,
+// ranked as a place its own lines leave whole.
+inline NameRank legible_unseen_rank(const Room& room) {
+    return {NameStage::across_within,
+            NameRank::beside_own_lines(0, false, room.from_strokes >= room_from_stroke && room.from_dots >= room_from_dot)};
+}
+
 // ---------------------------------------------- where nothing is legible
-// A label no legible place in sight holds (search.cpp), by the ranking
-// above, in this order:
-// 1. a point's name, legible out of sight: the place whose ink comes
-//    nearest its point, close to it (nearest_legible_unseen);
-// 2. of its places apart, then grazed, then run into, the one that stands
+// A label no legible place holds (none in sight, and for a point's name none
+// by the stages above), by the ranking above, in this order:
+// 1. of its places apart, then grazed, then run into, the one that stands
 //    best (Standing); one run into gives way to the nearest place further
 //    out where the wish allows one (`further_first`), nearest by its move
 //    with each px short of its room counted as a px further
 //    (`further_out_by`);
-// 3. a point's name keeps off the lines through its point, unless another
+// 2. a point's name keeps off the lines through its point, unless another
 //    text crowds it there and on them none does: a break of the strokes
 //    mends no crowding (`own_lines_asked`, `on_own_lines_instead`);
-// 4. belonging and in sight, however short of room, before any place out of
+// 3. belonging and in sight, however short of room, before any place out of
 //    sight, so long as it touches no other text (`kept_in_sight`); where it
 //    does, the place out of sight, unless that one touches a text too
 //    (`in_sight_before`).
-struct Placed;
 // Whether the best of a label's places apart, grazed or run into (standing
 // `best`) gives way to a place further out.
 inline bool further_first(Way best) { return best == Way::run_into; }
@@ -153,9 +204,40 @@ inline bool own_lines_asked(const Room* off) { return !off || !off->texts_kept()
 inline bool on_own_lines_instead(const Room* off, const Room& on) {
     return own_lines_asked(off) && (!off || on.texts_kept());
 }
-// Whether a label's place short of room is kept without a look out of sight.
-bool kept_in_sight(const Placed& placed);
-// Whether it is kept before the place found out of sight.
-bool in_sight_before(const Placed& placed, const Placed& unseen);
+// Whether a label's place short of room, where it belongs and stands in
+// sight (`belongs_in_sight`), is kept without a look out of sight.
+inline bool kept_in_sight(bool belongs_in_sight, const Room& room) { return belongs_in_sight && room.from_texts >= 1; }
+// Whether it is kept before the place found out of sight, with `unseen`.
+inline bool in_sight_before(bool belongs_in_sight, const Room& unseen) {
+    return belongs_in_sight && unseen.from_texts < 1;
+}
+
+// ---------------------------------------------- labels placed together
+// Two labels that crowd each other placed again together, of their places
+// apart: the pair that falls least short of its room (the two labels' px
+// short added up) stands best, then the one that moves least (the squares
+// of the two moves added up); of pairs alike, the first found.
+struct PairRank {
+    int short_by = 1 << 30;
+    int moved = 1 << 30;
+    auto operator<=>(const PairRank&) const = default;
+};
+
+// A point's name carried beyond its reach, placed again before the
+// neighbours that hold its place: the labels placed so (`tried`) are kept
+// only where fewer of them stand illegible, astray, out of sight, run into
+// or further out than `before` (a name brought within reach is not traded
+// for another pushed out, nor for moves or room), and where they stand
+// better than the best kept so far.
+inline bool kept_within_reach_again(const Standing& before, const Standing& tried, const Standing& best) {
+    return tried.hemmed() < before.hemmed() && tried < best;
+}
+
+// A figure's labels placed on one of its tries (`tried`) stand better than
+// on the best try so far; a last resort, which departs from the figure as
+// drawn, only where it leaves fewer labels hemmed in.
+inline bool try_better(const Standing& tried, const Standing& best, bool last_resort) {
+    return last_resort ? tried.hemmed() < best.hemmed() : tried < best;
+}
 
 }  // namespace lesson::labels

@@ -301,7 +301,6 @@ std::vector<labels::Wish> names_to_place(const std::vector<const FollowingName*>
         wish.further = labels::names::point(at, others, farthest_reach, 1, points_together);
         wish.graze = graze_depth;
         wish.reach = 80;  // far enough for a place 60 px out
-        wish.break_a_line_within_reach = true;
         wishes.push_back(std::move(wish));
     }
     return wishes;
