@@ -170,6 +170,10 @@ struct ShownName {
         return false;
     }
 
+    // The middle of the box round its ink, as the eye takes a name's
+    // place: half way between its first and last pixel across and down.
+    Spot middle() const { return {(ink.x0 + ink.x1 - 1) / 2.0, (ink.y0 + ink.y1 - 1) / 2.0}; }
+
     // The box of the body grown by `blank`, as a halo of it would clear.
     Halo grown_box(int blank) const {
         return {ink.x0 - blank, ink.y0 - blank, ink.x1 - 1 + blank, ink.y1 - 1 + blank, blank};
@@ -305,6 +309,11 @@ constexpr double reach_further = 50;
 // Points closer than this stand together: a name is taller than the gap
 // between them, and only its middle tells their names apart, px.
 constexpr double points_together = 21;
+
+// A line broken under a name this near its middle (to a tenth, as the
+// report gives it) runs through the name as through a point of that
+// line, px.
+constexpr double near_middle = 4;
 
 // One drawing measured: the names as they show at the key wait after it.
 class PlaceMeasure {
@@ -782,6 +791,14 @@ private:
                 if (s.kind == Stroke::Kind::line && nearest <= 1) {
                     out_.halo_breaks_under.add(place_, {n.name, n.name + "'s halo breaks " + s.name,
                                                         nearest == 0 ? "into the name" : "touching it"});
+                    // Broken so near the name's middle that the name reads
+                    // as a point of that line.
+                    const Spot m = n.middle();
+                    const double off = segment_distance(m.x, m.y, s.path[0], s.path[1]);
+                    if (std::round(off * 10) / 10 <= near_middle)
+                        out_.broken_near_middle.add(place_, {n.name, n.name + " on " + s.name,
+                                                             s.name + " " + rounded(off) + " px from its middle" +
+                                                                 off_point(n, s)});
                     own = true;
                     continue;
                 }
@@ -859,7 +876,7 @@ Counts Measures::counts() const {
     return {line_across.places(), across_line.places(),    halo_cuts.places(), touched.places(),
             read_as_one.places(), o_on_diagonals.places(), far.places(),       angle_mark_under.places(),
             passed_over.places(), near_own_point.places(), o_past_reach.places(), line_drawn_across.places(),
-            halo_breaks_under.places()};
+            halo_breaks_under.places(), broken_near_middle.places()};
 }
 
 Measure pushed_past_reach(const Measures& now, const std::map<Place, std::vector<NameAt>>& before) {
@@ -962,6 +979,8 @@ const Row rows[] = {
     {"O on the diagonals", &Measures::o_on_diagonals, "names"},
     {"a name over 40 px from its point", &Measures::far, "names"},
     {"an angle mark under a name", &Measures::angle_mark_under, "names and marks"},
+    {"a halo breaks a line not through the name's point within 4 px of the name's middle", &Measures::broken_near_middle,
+     "names and lines"},
     {"one of those above, with a legible place on the point's side free nearer", &Measures::passed_over, "names"},
     {"a name's ink over its own point or the pixel beside it", &Measures::near_own_point, "names"},
     {"O inside ABCD, its name over 30 px out", &Measures::o_past_reach, "names"},

@@ -30,6 +30,9 @@
 //   trace, its box that of the name's body grown by its blank): the body
 //   grown by the halo's blank px, across, down and slanting. The strokes
 //   drawn before it are erased there, those drawn after leave it blank.
+// - a name's middle: the middle of the box round its ink, half way between
+//   its first and last pixel across and down, where the eye takes the name
+//   to stand.
 //
 // The measures:
 // - line_across: a line that does not pass through a name's point runs
@@ -76,6 +79,11 @@
 //   where it could have stood: "free on its side 12.0 px out, moved (3,
 //   -9)", or "none free on its side within 50.0 px, the other names away or
 //   not".
+// - broken_near_middle: a halo breaks a line that does not pass through
+//   the name's point under the name (a case of halo_breaks_under), and the
+//   line's middle line passes within 4 px of the name's middle (to a tenth
+//   of a px, as the case gives it): the name reads as a point of that line,
+//   "—O—";
 // - near_own_point: a name's ink over its own point or the pixel beside it
 //   (a pixel of it within 1.5 px of the point);
 // - o_past_reach: O stands inside ABCD and its name's ink is further than
@@ -128,6 +136,7 @@ struct Counts {
     int o_past_reach = 0;
     int line_drawn_across = 0;
     int halo_breaks_under = 0;
+    int broken_near_middle = 0;
 };
 
 // A name at a place of A, and how far its ink stands from its point.
@@ -153,6 +162,9 @@ struct Measures {
     // halos breaking a line not through the name's point that runs under
     // the name (into its body or touching it), which halo_cuts leaves out.
     Measure line_drawn_across, halo_breaks_under;
+    // Of halo_breaks_under, the lines broken within 4 px of the name's
+    // middle: the name reads as a point of that line.
+    Measure broken_near_middle;
     // Every name shown at every place, with its distance from its point.
     std::map<Place, std::vector<NameAt>> names_at;
     // The names with a halo, at all places; those of them whose halo cuts a
