@@ -328,6 +328,7 @@ public:
         for (const ShownName& n : names_) {
             lines_across(n);
             across_a_line(n);
+            middle_across(n);
             marks_under(n);
             if (quad_walk::touched(n.ink, width_, static_cast<int>(platform_detail::surface_height())))
                 out_.touched.add(place_, {n.name, n.name, ""});
@@ -469,6 +470,36 @@ private:
             if (why.empty()) why = "; " + free_on_its_side(n, reach_further);
             out_.across_line.add(place_, {n.name, n.name + " across " + s.name,
                                           rounded(nearest) + " px from its point" + off_point(n, s) + why});
+        }
+    }
+
+    // The straight way from the point to the name's middle crosses the
+    // middle line of a line not through the point: broken under the name
+    // (its halo breaks the line, whose middle line runs through its body),
+    // or not (whole, or broken only where its pen reaches the name).
+    void middle_across(const ShownName& n) {
+        const Spot m = n.middle();
+        for (const Stroke& s : drawing_.strokes) {
+            if (s.kind != Stroke::Kind::line || s.passes_through(n.point) || !crosses(n.point, m, s)) continue;
+            const bool cut = n.halo >= 0 && halo_breaks(n, s);
+            double off_body = 1e9;
+            for (const auto& [y, span] : n.body)
+                for (int x = span.first; x <= span.second; ++x)
+                    off_body = std::min(off_body, segment_distance(x, y, s.path[0], s.path[1]));
+            const bool broken = cut && off_body <= 0.5;
+            const double off = segment_distance(n.point.x, n.point.y, s.path[0], s.path[1]);
+            const std::string how = broken ? "broken under it"
+                                    : cut  ? "broken only at its pen's edge, its middle line " + rounded(off_body) + " px off the name"
+                                           : "not broken";
+            const Case what{n.name, n.name + " across " + s.name,
+                            how + "; " + s.name + " passes " + rounded(off) + " px from " + n.name};
+            out_.middle_across.add(place_, what);
+            if (broken) {
+                out_.middle_across_broken.add(place_, what);
+                continue;
+            }
+            out_.middle_across_unbroken.add(place_, what);
+            if (off > label_rules::through_point) out_.middle_across_line_off_point.add(place_, what);
         }
     }
 
@@ -824,6 +855,16 @@ private:
         }
     }
 
+    // Whether the halo round name n breaks line s: it leaves a pixel of the
+    // line's unbroken ink blank.
+    bool halo_breaks(const ShownName& n, const Stroke& s) const {
+        const Halo& halo = drawing_.halos[static_cast<std::size_t>(n.halo)];
+        for (int y = std::max(s.y0, halo.y0); y <= std::min(s.y1, halo.y1); ++y)
+            for (int x = std::max(s.x0, halo.x0); x <= std::min(s.x1, halo.x1); ++x)
+                if (s.inks(x, y) && n.in_grown_body(x, y, halo.blank) && blank(x, y)) return true;
+        return false;
+    }
+
     void read_as_one() {
         label_rules::Ink length;
         for (std::size_t at : watch_.printed_ink(" 16cm")) length.add(at, width_);
@@ -876,7 +917,7 @@ Counts Measures::counts() const {
     return {line_across.places(), across_line.places(),    halo_cuts.places(), touched.places(),
             read_as_one.places(), o_on_diagonals.places(), far.places(),       angle_mark_under.places(),
             passed_over.places(), near_own_point.places(), o_past_reach.places(), line_drawn_across.places(),
-            halo_breaks_under.places(), broken_near_middle.places()};
+            halo_breaks_under.places(), broken_near_middle.places(), middle_across.places()};
 }
 
 Measure pushed_past_reach(const Measures& now, const std::map<Place, std::vector<NameAt>>& before) {
@@ -981,6 +1022,10 @@ const Row rows[] = {
     {"an angle mark under a name", &Measures::angle_mark_under, "names and marks"},
     {"a halo breaks a line not through the name's point within 4 px of the name's middle", &Measures::broken_near_middle,
      "names and lines"},
+    {"a name's middle across a line from its point", &Measures::middle_across, "names and lines"},
+    {"... across a line broken under it", &Measures::middle_across_broken, "names and lines"},
+    {"... across a line not broken under it", &Measures::middle_across_unbroken, "names and lines"},
+    {"... ... that line more than 5 px from the point", &Measures::middle_across_line_off_point, "names and lines"},
     {"one of those above, with a legible place on the point's side free nearer", &Measures::passed_over, "names"},
     {"a name's ink over its own point or the pixel beside it", &Measures::near_own_point, "names"},
     {"O inside ABCD, its name over 30 px out", &Measures::o_past_reach, "names"},

@@ -30,6 +30,9 @@
 //   trace, its box that of the name's body grown by its blank): the body
 //   grown by the halo's blank px, across, down and slanting. The strokes
 //   drawn before it are erased there, those drawn after leave it blank.
+//   A halo breaks a line where it leaves a pixel of the line's unbroken ink
+//   blank (the lines through the name's point, and those the label engine
+//   found under the name).
 // - a name's middle: the middle of the box round its ink, half way between
 //   its first and last pixel across and down, where the eye takes the name
 //   to stand.
@@ -84,6 +87,16 @@
 //   line's middle line passes within 4 px of the name's middle (to a tenth
 //   of a px, as the case gives it): the name reads as a point of that line,
 //   "—O—";
+// - middle_across: the straight way from the point to the name's middle
+//   crosses the middle line of a line that does not pass through the
+//   point. A case says how that line stands at the name: "broken under it"
+//   (its halo breaks the line and the line's middle line runs through the
+//   body), "broken only at its pen's edge" (the halo breaks it where its
+//   pen reaches the name, its middle line off the body), or "not broken";
+//   and how far the line passes from the point. A name may stand across a
+//   line broken under it and another not; the report counts apart the
+//   names across a line broken under them, those across one not, and of
+//   these the names across a line more than 5 px from the point;
 // - near_own_point: a name's ink over its own point or the pixel beside it
 //   (a pixel of it within 1.5 px of the point);
 // - o_past_reach: O stands inside ABCD and its name's ink is further than
@@ -137,6 +150,7 @@ struct Counts {
     int line_drawn_across = 0;
     int halo_breaks_under = 0;
     int broken_near_middle = 0;
+    int middle_across = 0;
 };
 
 // A name at a place of A, and how far its ink stands from its point.
@@ -165,6 +179,10 @@ struct Measures {
     // Of halo_breaks_under, the lines broken within 4 px of the name's
     // middle: the name reads as a point of that line.
     Measure broken_near_middle;
+    // Names whose middle stands across a line from their point, and of
+    // those cases the lines broken under the name, the lines not broken,
+    // and of those the lines more than 5 px from the point.
+    Measure middle_across, middle_across_broken, middle_across_unbroken, middle_across_line_off_point;
     // Every name shown at every place, with its distance from its point.
     std::map<Place, std::vector<NameAt>> names_at;
     // The names with a halo, at all places; those of them whose halo cuts a
