@@ -97,6 +97,25 @@
 //   line broken under it and another not; the report counts apart the
 //   names across a line broken under them, those across one not, and of
 //   these the names across a line more than 5 px from the point;
+// - short_piece: a halo leaves beside a name a piece of one of the lines
+//   (a side or a diagonal, the name's own lines with them) shorter than
+//   8 px, which reads as a mark of its own: a dash, a prime. A piece: a run
+//   of the line's unbroken ink outside every halo that breaks the line (its
+//   pixels joined across, down or slanting) with a pixel beside one of the
+//   line's that the name's halo cuts (so within the halo's blank and a px
+//   of the body): cut off by halos at both ends, or by a halo and the
+//   line's own end. Where the run holds an end of its line, the pixels it
+//   shares with the other lines through that point are their joint, not
+//   its own: its own ink is the rest, of which a pixel at least shows as
+//   that line. Its length: along the line, from the first pixel of its own
+//   ink to the last, each a pixel long. So a stub of S's line SP between
+//   S's point and its halo that stands 6.8 px out of the joint counts (it
+//   reads as "S'"), and so does a dash of a line left in the hollow of the
+//   "S". A run followed 30 px past the halo's box without an end is long.
+//   A case gives the line, the length, the middle of the piece's own ink,
+//   its side of the name (from the name's middle) and whether it is the
+//   name's own line; a piece two halos cut off is told beside the nearer
+//   name;
 // - near_own_point: a name's ink over its own point or the pixel beside it
 //   (a pixel of it within 1.5 px of the point);
 // - o_past_reach: O stands inside ABCD and its name's ink is further than
@@ -151,6 +170,7 @@ struct Counts {
     int halo_breaks_under = 0;
     int broken_near_middle = 0;
     int middle_across = 0;
+    int short_piece = 0;
 };
 
 // A name at a place of A, and how far its ink stands from its point.
@@ -183,6 +203,8 @@ struct Measures {
     // those cases the lines broken under the name, the lines not broken,
     // and of those the lines more than 5 px from the point.
     Measure middle_across, middle_across_broken, middle_across_unbroken, middle_across_line_off_point;
+    // Pieces of line under 8 px a halo leaves beside a name.
+    Measure short_piece;
     // Every name shown at every place, with its distance from its point.
     std::map<Place, std::vector<NameAt>> names_at;
     // The names with a halo, at all places; those of them whose halo cuts a
