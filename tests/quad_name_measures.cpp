@@ -170,6 +170,10 @@ struct ShownName {
         return false;
     }
 
+    // The middle of the box round its ink, as the eye takes a name's
+    // place: half way between its first and last pixel across and down.
+    Spot middle() const { return {(ink.x0 + ink.x1 - 1) / 2.0, (ink.y0 + ink.y1 - 1) / 2.0}; }
+
     // The box of the body grown by `blank`, as a halo of it would clear.
     Halo grown_box(int blank) const {
         return {ink.x0 - blank, ink.y0 - blank, ink.x1 - 1 + blank, ink.y1 - 1 + blank, blank};
@@ -306,6 +310,14 @@ constexpr double reach_further = 50;
 // between them, and only its middle tells their names apart, px.
 constexpr double points_together = 21;
 
+// A line broken under a name this near its middle (to a tenth, as the
+// report gives it) runs through the name as through a point of that
+// line, px.
+constexpr double near_middle = 4;
+// A piece of line a halo leaves shorter than this along the line reads as
+// a mark of its own beside the name (a prime, a dash), px.
+constexpr double short_piece_under = 8;
+
 // One drawing measured: the names as they show at the key wait after it.
 class PlaceMeasure {
 public:
@@ -319,6 +331,7 @@ public:
         for (const ShownName& n : names_) {
             lines_across(n);
             across_a_line(n);
+            middle_across(n);
             marks_under(n);
             if (quad_walk::touched(n.ink, width_, static_cast<int>(platform_detail::surface_height())))
                 out_.touched.add(place_, {n.name, n.name, ""});
@@ -328,6 +341,7 @@ public:
             near_point_and_distance(n);
         }
         halo_cuts();
+        short_pieces();
         read_as_one();
         for (const ShownName& n : names_) passed_over(n);
     }
@@ -460,6 +474,36 @@ private:
             if (why.empty()) why = "; " + free_on_its_side(n, reach_further);
             out_.across_line.add(place_, {n.name, n.name + " across " + s.name,
                                           rounded(nearest) + " px from its point" + off_point(n, s) + why});
+        }
+    }
+
+    // The straight way from the point to the name's middle crosses the
+    // middle line of a line not through the point: broken under the name
+    // (its halo breaks the line, whose middle line runs through its body),
+    // or not (whole, or broken only where its pen reaches the name).
+    void middle_across(const ShownName& n) {
+        const Spot m = n.middle();
+        for (const Stroke& s : drawing_.strokes) {
+            if (s.kind != Stroke::Kind::line || s.passes_through(n.point) || !crosses(n.point, m, s)) continue;
+            const bool cut = n.halo >= 0 && halo_breaks(n, s);
+            double off_body = 1e9;
+            for (const auto& [y, span] : n.body)
+                for (int x = span.first; x <= span.second; ++x)
+                    off_body = std::min(off_body, segment_distance(x, y, s.path[0], s.path[1]));
+            const bool broken = cut && off_body <= 0.5;
+            const double off = segment_distance(n.point.x, n.point.y, s.path[0], s.path[1]);
+            const std::string how = broken ? "broken under it"
+                                    : cut  ? "broken only at its pen's edge, its middle line " + rounded(off_body) + " px off the name"
+                                           : "not broken";
+            const Case what{n.name, n.name + " across " + s.name,
+                            how + "; " + s.name + " passes " + rounded(off) + " px from " + n.name};
+            out_.middle_across.add(place_, what);
+            if (broken) {
+                out_.middle_across_broken.add(place_, what);
+                continue;
+            }
+            out_.middle_across_unbroken.add(place_, what);
+            if (off > label_rules::through_point) out_.middle_across_line_off_point.add(place_, what);
         }
     }
 
@@ -782,6 +826,14 @@ private:
                 if (s.kind == Stroke::Kind::line && nearest <= 1) {
                     out_.halo_breaks_under.add(place_, {n.name, n.name + "'s halo breaks " + s.name,
                                                         nearest == 0 ? "into the name" : "touching it"});
+                    // Broken so near the name's middle that the name reads
+                    // as a point of that line.
+                    const Spot m = n.middle();
+                    const double off = segment_distance(m.x, m.y, s.path[0], s.path[1]);
+                    if (std::round(off * 10) / 10 <= near_middle)
+                        out_.broken_near_middle.add(place_, {n.name, n.name + " on " + s.name,
+                                                             s.name + " " + rounded(off) + " px from its middle" +
+                                                                 off_point(n, s)});
                     own = true;
                     continue;
                 }
@@ -805,6 +857,159 @@ private:
             if (own) ++out_.halos_on_own_lines;
             if (own && !wrong) ++out_.halos_on_own_lines_only;
         }
+    }
+
+    // Whether the halo round name n breaks line s: it leaves a pixel of the
+    // line's unbroken ink blank.
+    bool halo_breaks(const ShownName& n, const Stroke& s) const {
+        const Halo& halo = drawing_.halos[static_cast<std::size_t>(n.halo)];
+        for (int y = std::max(s.y0, halo.y0); y <= std::min(s.y1, halo.y1); ++y)
+            for (int x = std::max(s.x0, halo.x0); x <= std::min(s.x1, halo.x1); ++x)
+                if (s.inks(x, y) && n.in_grown_body(x, y, halo.blank) && blank(x, y)) return true;
+        return false;
+    }
+
+    using Pixel = std::pair<int, int>;  // column, row
+
+    // The runs of line s's unbroken ink that the halo round name n cuts
+    // off: each the pixels outside every halo breaking s (`breaking`),
+    // joined across, down or slanting, one of them beside a pixel n's halo
+    // cuts. They are followed within the halo's box grown by `margin` px; a
+    // run reaching the edge of that is long, and left out.
+    std::vector<std::vector<Pixel>> runs_cut_off(const ShownName& n, const Stroke& s,
+                                                 const std::vector<const ShownName*>& breaking) const {
+        constexpr int margin = 30;
+        const Halo& halo = drawing_.halos[static_cast<std::size_t>(n.halo)];
+        const int left = halo.x0 - margin, top = halo.y0 - margin;
+        const int columns = halo.x1 - halo.x0 + 1 + 2 * margin, rows = halo.y1 - halo.y0 + 1 + 2 * margin;
+        auto cut_by = [&](const ShownName& o, int x, int y) {
+            return o.in_grown_body(x, y, drawing_.halos[static_cast<std::size_t>(o.halo)].blank);
+        };
+        // Each pixel of the window, read when first asked.
+        enum : unsigned char { unread, not_inked, kept, cut_here, cut_elsewhere, followed };
+        std::vector<unsigned char> map(static_cast<std::size_t>(columns) * rows, unread);
+        auto cell = [&](int x, int y) -> unsigned char& {
+            unsigned char& c = map[static_cast<std::size_t>(y - top) * columns + (x - left)];
+            if (c != unread) return c;
+            if (!s.inks(x, y))
+                c = not_inked;
+            else if (cut_by(n, x, y))
+                c = cut_here;
+            else if (std::any_of(breaking.begin(), breaking.end(), [&](const ShownName* o) { return cut_by(*o, x, y); }))
+                c = cut_elsewhere;
+            else
+                c = kept;
+            return c;
+        };
+        auto inside = [&](int x, int y) { return x >= left && y >= top && x < left + columns && y < top + rows; };
+        std::vector<std::vector<Pixel>> runs;
+        for (int y = std::max(s.y0, halo.y0); y <= std::min(s.y1, halo.y1); ++y)
+            for (int x = std::max(s.x0, halo.x0); x <= std::min(s.x1, halo.x1); ++x) {
+                if (cell(x, y) != cut_here) continue;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        if (cell(x + dx, y + dy) != kept) continue;
+                        std::vector<Pixel> run, next{{x + dx, y + dy}};
+                        cell(x + dx, y + dy) = followed;
+                        bool long_run = false;
+                        while (!next.empty()) {
+                            const auto [px, py] = next.back();
+                            next.pop_back();
+                            run.push_back({px, py});
+                            for (int ny = py - 1; ny <= py + 1; ++ny)
+                                for (int nx = px - 1; nx <= px + 1; ++nx) {
+                                    if (!inside(nx, ny)) {
+                                        long_run = true;
+                                        continue;
+                                    }
+                                    if (cell(nx, ny) != kept) continue;
+                                    cell(nx, ny) = followed;
+                                    next.push_back({nx, ny});
+                                }
+                        }
+                        if (!long_run) runs.push_back(std::move(run));
+                    }
+            }
+        return runs;
+    }
+
+    // The pieces of line the halos leave beside the names: the runs each
+    // halo cuts off a line it breaks (runs_cut_off), each measured by its
+    // own ink. Where a run holds an end of its line, the pixels it shares
+    // with the other lines through that point are the joint, theirs as much
+    // as its own, and left out; the rest is its own ink, of which a pixel
+    // at least shows as that line. Its length: along the line, from the
+    // first pixel of its own ink to the last, each a pixel long. A piece
+    // shorter than short_piece_under stands beside the names whose halo it
+    // borders.
+    void short_pieces() {
+        struct Piece {
+            std::size_t line;
+            std::vector<const ShownName*> beside;
+            double length;
+            Spot at;  // the middle of its own ink's box
+        };
+        std::map<std::pair<std::size_t, Pixel>, Piece> pieces;  // by line and leftmost pixel
+        for (std::size_t i = 0; i < drawing_.strokes.size(); ++i) {
+            const Stroke& s = drawing_.strokes[i];
+            if (s.kind != Stroke::Kind::line) continue;
+            std::vector<const ShownName*> breaking;
+            for (const ShownName& n : names_)
+                if (n.halo >= 0 && halo_breaks(n, s)) breaking.push_back(&n);
+            if (breaking.empty()) continue;
+            const double length = std::hypot(s.path[1].x - s.path[0].x, s.path[1].y - s.path[0].y);
+            const Spot along = length > 0 ? Spot{(s.path[1].x - s.path[0].x) / length, (s.path[1].y - s.path[0].y) / length}
+                                          : Spot{1, 0};
+            for (const ShownName* n : breaking)
+                for (const std::vector<Pixel>& run : runs_cut_off(*n, s, breaking)) {
+                    // The other lines through an end of its line it holds.
+                    std::vector<const Stroke*> joint;
+                    for (const Spot end : s.path) {
+                        const Pixel at{static_cast<int>(std::lround(end.x)), static_cast<int>(std::lround(end.y))};
+                        if (std::find(run.begin(), run.end(), at) == run.end()) continue;
+                        for (const Stroke& o : drawing_.strokes)
+                            if (&o != &s && o.passes_through(end)) joint.push_back(&o);
+                    }
+                    double low = 1e9, high = -1e9;
+                    int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+                    bool shown = false;
+                    for (const auto& [x, y] : run) {
+                        if (std::any_of(joint.begin(), joint.end(), [&](const Stroke* o) { return o->inks(x, y); })) continue;
+                        const double u = (x - s.path[0].x) * along.x + (y - s.path[0].y) * along.y;
+                        low = std::min(low, u), high = std::max(high, u);
+                        x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+                        shown = shown || shows(x, y, s);
+                    }
+                    if (!shown || high - low + 1 >= short_piece_under) continue;
+                    Piece& piece = pieces[{i, *std::min_element(run.begin(), run.end())}];
+                    piece.line = i;
+                    piece.length = high - low + 1;
+                    piece.at = {(x0 + x1) / 2.0, (y0 + y1) / 2.0};
+                    piece.beside.push_back(n);
+                }
+        }
+        for (const auto& [key, piece] : pieces) {
+            const Stroke& s = drawing_.strokes[piece.line];
+            // Told beside the name it stands nearest, middle to middle.
+            auto from = [&](const ShownName* n) { return std::hypot(piece.at.x - n->middle().x, piece.at.y - n->middle().y); };
+            const ShownName* nearest = *std::min_element(piece.beside.begin(), piece.beside.end(),
+                                                         [&](const ShownName* a, const ShownName* b) { return from(a) < from(b); });
+            std::string detail = rounded(piece.length) + " px long at (" + rounded(piece.at.x) + ", " + rounded(piece.at.y) +
+                                 "), " + side_of(*nearest, piece.at) + " " + nearest->name;
+            for (const ShownName* n : piece.beside)
+                if (n != nearest) detail += ", cut off by " + n->name + "'s halo too";
+            if (s.passes_through(nearest->point)) detail += "; its own line";
+            out_.short_piece.add(place_, {nearest->name, s.name + "'s piece beside " + nearest->name, detail});
+        }
+    }
+
+    // Where spot p stands from the name's middle, in eight words.
+    static std::string side_of(const ShownName& n, Spot p) {
+        static const char* const sides[] = {"right of", "lower right of", "below", "lower left of",
+                                            "left of",  "upper left of",  "above", "upper right of"};
+        const double angle = std::atan2(p.y - n.middle().y, p.x - n.middle().x);
+        const int sector = static_cast<int>(std::lround(angle / (M_PI / 4)) + 8) % 8;
+        return sides[sector];
     }
 
     void read_as_one() {
@@ -859,7 +1064,7 @@ Counts Measures::counts() const {
     return {line_across.places(), across_line.places(),    halo_cuts.places(), touched.places(),
             read_as_one.places(), o_on_diagonals.places(), far.places(),       angle_mark_under.places(),
             passed_over.places(), near_own_point.places(), o_past_reach.places(), line_drawn_across.places(),
-            halo_breaks_under.places()};
+            halo_breaks_under.places(), broken_near_middle.places(), middle_across.places(), short_piece.places()};
 }
 
 Measure pushed_past_reach(const Measures& now, const std::map<Place, std::vector<NameAt>>& before) {
@@ -962,6 +1167,13 @@ const Row rows[] = {
     {"O on the diagonals", &Measures::o_on_diagonals, "names"},
     {"a name over 40 px from its point", &Measures::far, "names"},
     {"an angle mark under a name", &Measures::angle_mark_under, "names and marks"},
+    {"a halo breaks a line not through the name's point within 4 px of the name's middle", &Measures::broken_near_middle,
+     "names and lines"},
+    {"a name's middle across a line from its point", &Measures::middle_across, "names and lines"},
+    {"... across a line broken under it", &Measures::middle_across_broken, "names and lines"},
+    {"... across a line not broken under it", &Measures::middle_across_unbroken, "names and lines"},
+    {"... ... that line more than 5 px from the point", &Measures::middle_across_line_off_point, "names and lines"},
+    {"a halo leaves a piece of line under 8 px beside a name", &Measures::short_piece, "pieces"},
     {"one of those above, with a legible place on the point's side free nearer", &Measures::passed_over, "names"},
     {"a name's ink over its own point or the pixel beside it", &Measures::near_own_point, "names"},
     {"O inside ABCD, its name over 30 px out", &Measures::o_past_reach, "names"},

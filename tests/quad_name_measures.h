@@ -30,6 +30,12 @@
 //   trace, its box that of the name's body grown by its blank): the body
 //   grown by the halo's blank px, across, down and slanting. The strokes
 //   drawn before it are erased there, those drawn after leave it blank.
+//   A halo breaks a line where it leaves a pixel of the line's unbroken ink
+//   blank (the lines through the name's point, and those the label engine
+//   found under the name).
+// - a name's middle: the middle of the box round its ink, half way between
+//   its first and last pixel across and down, where the eye takes the name
+//   to stand.
 //
 // The measures:
 // - line_across: a line that does not pass through a name's point runs
@@ -76,6 +82,40 @@
 //   where it could have stood: "free on its side 12.0 px out, moved (3,
 //   -9)", or "none free on its side within 50.0 px, the other names away or
 //   not".
+// - broken_near_middle: a halo breaks a line that does not pass through
+//   the name's point under the name (a case of halo_breaks_under), and the
+//   line's middle line passes within 4 px of the name's middle (to a tenth
+//   of a px, as the case gives it): the name reads as a point of that line,
+//   "—O—";
+// - middle_across: the straight way from the point to the name's middle
+//   crosses the middle line of a line that does not pass through the
+//   point. A case says how that line stands at the name: "broken under it"
+//   (its halo breaks the line and the line's middle line runs through the
+//   body), "broken only at its pen's edge" (the halo breaks it where its
+//   pen reaches the name, its middle line off the body), or "not broken";
+//   and how far the line passes from the point. A name may stand across a
+//   line broken under it and another not; the report counts apart the
+//   names across a line broken under them, those across one not, and of
+//   these the names across a line more than 5 px from the point;
+// - short_piece: a halo leaves beside a name a piece of one of the lines
+//   (a side or a diagonal, the name's own lines with them) shorter than
+//   8 px, which reads as a mark of its own: a dash, a prime. A piece: a run
+//   of the line's unbroken ink outside every halo that breaks the line (its
+//   pixels joined across, down or slanting) with a pixel beside one of the
+//   line's that the name's halo cuts (so within the halo's blank and a px
+//   of the body): cut off by halos at both ends, or by a halo and the
+//   line's own end. Where the run holds an end of its line, the pixels it
+//   shares with the other lines through that point are their joint, not
+//   its own: its own ink is the rest, of which a pixel at least shows as
+//   that line. Its length: along the line, from the first pixel of its own
+//   ink to the last, each a pixel long. So a stub of S's line SP between
+//   S's point and its halo that stands 6.8 px out of the joint counts (it
+//   reads as "S'"), and so does a dash of a line left in the hollow of the
+//   "S". A run followed 30 px past the halo's box without an end is long.
+//   A case gives the line, the length, the middle of the piece's own ink,
+//   its side of the name (from the name's middle) and whether it is the
+//   name's own line; a piece two halos cut off is told beside the nearer
+//   name;
 // - near_own_point: a name's ink over its own point or the pixel beside it
 //   (a pixel of it within 1.5 px of the point);
 // - o_past_reach: O stands inside ABCD and its name's ink is further than
@@ -128,6 +168,9 @@ struct Counts {
     int o_past_reach = 0;
     int line_drawn_across = 0;
     int halo_breaks_under = 0;
+    int broken_near_middle = 0;
+    int middle_across = 0;
+    int short_piece = 0;
 };
 
 // A name at a place of A, and how far its ink stands from its point.
@@ -153,6 +196,15 @@ struct Measures {
     // halos breaking a line not through the name's point that runs under
     // the name (into its body or touching it), which halo_cuts leaves out.
     Measure line_drawn_across, halo_breaks_under;
+    // Of halo_breaks_under, the lines broken within 4 px of the name's
+    // middle: the name reads as a point of that line.
+    Measure broken_near_middle;
+    // Names whose middle stands across a line from their point, and of
+    // those cases the lines broken under the name, the lines not broken,
+    // and of those the lines more than 5 px from the point.
+    Measure middle_across, middle_across_broken, middle_across_unbroken, middle_across_line_off_point;
+    // Pieces of line under 8 px a halo leaves beside a name.
+    Measure short_piece;
     // Every name shown at every place, with its distance from its point.
     std::map<Place, std::vector<NameAt>> names_at;
     // The names with a halo, at all places; those of them whose halo cuts a

@@ -45,6 +45,9 @@ struct Compromises {
     int near_own_point;     // its ink over its own point or the pixel beside it
     int o_past_reach;       // O inside ABCD, its name over 30 px out
     int pushed_past_reach;  // within 30 px of its point at 60438c1, past it now
+    int broken_near_middle;  // a line not through its point broken under it within 4 px of its middle
+    int middle_across;       // its middle across a line from its point, broken under it or not
+    int short_piece;         // its halo leaves a piece of line under 8 px beside it
 };
 // Pushed past reach, one name with each font set:
 // - lessons' fonts, S at A (1172, 344): 30.4 px from its point to the corner
@@ -55,8 +58,12 @@ struct Compromises {
 //   apart and their names in that order on the right of it (the sector at O
 //   and the diagonals on the left, O's name below); with D's name within
 //   reach first, S's finds no legible place within its own.
-constexpr Compromises lessons_fonts{0, 21, 0, 1, 0, 0, 0, 1, 1};
-constexpr Compromises fonts_elsewhere{0, 21, 0, 1, 0, 0, 0, 1, 1};
+// The places where a line is broken within 4 px of a name's middle, where
+// a name's middle stands across a line, and where a halo leaves a piece of
+// line under 8 px beside a name: held at what the placer leaves now, to be
+// brought down (none of the first or the last reads right).
+constexpr Compromises lessons_fonts{0, 21, 0, 1, 0, 0, 0, 1, 1, 29, 64, 46};
+constexpr Compromises fonts_elsewhere{0, 21, 0, 1, 0, 0, 0, 1, 1, 29, 67, 46};
 
 // The names within reach of their points before a line not their point's
 // could be broken under them (tests/quad_names_earlier/).
@@ -89,6 +96,9 @@ TEST(QuadNames, NoHaloBreaksALineThatIsNotItsNamesAtAnyPlaceOfA) {
     EXPECT_LE(counts.passed_over, most.passed_over);
     EXPECT_LE(counts.near_own_point, most.near_own_point);
     EXPECT_LE(counts.o_past_reach, most.o_past_reach);
+    EXPECT_LE(counts.broken_near_middle, most.broken_near_middle);
+    EXPECT_LE(counts.middle_across, most.middle_across);
+    EXPECT_LE(counts.short_piece, most.short_piece);
     const Measure pushed = pushed_past_reach(measures, earlier_within_reach());
     std::ostringstream listed;
     for (const auto& [place, what] : pushed.at)
