@@ -568,10 +568,6 @@ std::vector<char> dots_kept(const std::vector<float>& xy, const Clear& clear) {
 
 }  // namespace
 
-namespace {
-
-}  // namespace
-
 const InkRuns& glyph_runs(const GlyphKey& key, double x0, double y0, double x1, double y1, const GlyphPainter& paint,
                           int origin_x, int origin_y) {
     static CairoAnswers<GlyphKey, InkRuns> painted(1 << 14);  // each with its origin at (0, 0)
