@@ -47,11 +47,20 @@ TEST_P(TextCollision, NoTextCoversAnotherAndNoEraseLeavesAPiece) {
     EXPECT_TRUE(walk.ended_at_exit()) << "the walk did not reach the menu's exit";
     for (const std::string& problem : walk.problems()) ADD_FAILURE() << problem;
     EXPECT_GT(walk.pages(), 10);
-    for (const Finding& f : watch.findings) ADD_FAILURE() << f.what;
-    for (const Finding& f : watch.label_findings) ADD_FAILURE() << f.what;
+    // With the other fonts (other_fonts.dotted_arcs_*) the walk holds the
+    // dotted arcs, whose breaks follow the ink of the fonts in use; the
+    // texts and labels are laid out, and their exceptions recorded, for the
+    // lessons' own fonts.
+    const bool dotted_arcs_only = testing::other_fonts_in_place();
+    std::vector<Finding> held;
+    for (const Finding& f : watch.findings)
+        if (!dotted_arcs_only || f.dotted_arc) held.push_back(f);
+    if (!dotted_arcs_only) held.insert(held.end(), watch.label_findings.begin(), watch.label_findings.end());
+    for (const Finding& f : held) ADD_FAILURE() << f.what;
     // Every page walked: each exception recorded for the program still holds.
-    for (const std::string& stale : watch.stale_exceptions()) ADD_FAILURE() << stale;
-    if (!watch.findings.empty() || !watch.label_findings.empty()) {
+    if (!dotted_arcs_only)
+        for (const std::string& stale : watch.stale_exceptions()) ADD_FAILURE() << stale;
+    if (!held.empty()) {
         // The walk's keys, one a line, to replay a page that draws random
         // numbers as the walk saw it.
         // Written beside the test in the build folder, never into the sources.

@@ -126,7 +126,8 @@ struct Group {
 };
 
 struct Finding {
-    std::string what;  // the whole message
+    std::string what;         // the whole message
+    bool dotted_arc = false;  // about the dots a dotted arc draws or leaves out
 };
 
 // A label closer to something than the rules ask, as the watch words it:
@@ -1070,6 +1071,7 @@ private:
     }
 
     void check_dot_runs() {
+        const std::size_t found_before = findings.size();
         const int s = platform_detail::surface_scale();
         const int sign_reach = label_rules::number_sign_reach * s, room = label_rules::dot_gap * s;
         const std::vector<TextBox> texts = shown_text_boxes();
@@ -1165,6 +1167,7 @@ private:
                 }
             }
         }
+        for (std::size_t i = found_before; i < findings.size(); ++i) findings[i].dotted_arc = true;
         dot_runs_.clear();
     }
 
