@@ -203,8 +203,9 @@ void DRAW_LENGTH_ARC() {
     // text: it leaves out a dot that would come within 2 px of the ink of its
     // own label (measured where it will be printed, before the dots, so that
     // the page draws in its order) or of a text already on the page, or stand
-    // between the glyphs of such a text (dots_kept_beside_texts). Beside a
-    // mark of one sign, and beside a number's ends, it breaks only where the
+    // between the glyphs of such a text, or stand where a number's full stop
+    // would, just past its end on its line (dots_kept_beside_texts). Beside a
+    // mark of one sign, and before a number's start, it breaks only where the
     // ink stands within 2 px.
     if (!YOKO.empty()) {
         const Text label = YOKO;

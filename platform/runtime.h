@@ -138,7 +138,8 @@ bool dots_touch(float x1, float y1, float x2, float y2);
 // shows as a solid line (a side coloured by an arc of height 0) that never
 // breaks; the dot at a run's end where it keeps off the places of a
 // number's signs (else the run is shortened, never broken); any other dot
-// where it keeps its room from every text (dot_clear_of_ink).
+// where it keeps its room from every text and off a number's full stop
+// (dot_clear_of_ink).
 std::vector<char> dots_kept_beside_texts(const std::vector<float>& xy);
 // Measures the pixels of the dots at (xy[0], xy[1]), (xy[2], xy[3]) ... with
 // the pen in force, those not measured yet, all at once: an arc about to ask
@@ -172,8 +173,11 @@ struct TextSigns {
 // - in a text of several glyphs, no dot between them: none on the rows of
 //   the ink's box with the text's ink both before and after it (a dot
 //   between "4" and "c" of "15.4cm" reads as a second decimal point);
-// - nothing more for a separate dot beside a number: it reads as one of its
-//   row of dots, which goes on past it at the same step.
+// - past a number's end, the 6 px on its lowest 6 rows are where its full
+//   stop would stand ("6cm." where an arc passes its label's end): on those
+//   rows it keeps its two blank pixels from them as from ink;
+// - nothing more before a number's start: there a separate dot reads as one
+//   of its row of dots, which goes on before the number at the same step.
 // The end dot of a run of touching dots (`run_end`) keeps none of that room,
 // as the run shows as a solid line; it keeps off the places of a number's
 // signs only: past either end of a number, the 6 px on its lowest 6 rows are

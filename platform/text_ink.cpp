@@ -431,9 +431,10 @@ bool all_texts_near(const std::vector<TextGroup>& groups, double x, double y, do
 }
 
 // A dotted arc keeps a separate dot only where this many blank pixels at
-// least stand between the dot's ink and a text's, and the end dot of a run
-// of touching dots only where they stand between it and the places past a
-// number's ends where its signs would stand.
+// least stand between the dot's ink and a text's, and between it and the
+// place of a number's full stop; and the end dot of a run of touching dots
+// only where they stand between it and the places past a number's ends
+// where its signs would stand.
 constexpr int dot_room_from_text = 2;
 // Past either end of a number, this many columns of its lowest this many
 // rows are where a full stop or a further decimal point would stand (the
@@ -446,10 +447,11 @@ struct TextPart {
     const RunsBounds* bounds;
 };
 
-// What a dot of an arc keeps clear of in a text: the text's ink and the room
-// between its glyphs (a dot standing alone, one of a row of separate dots),
-// or only the places of a number's signs (the dot at the end of a run of
-// touching dots, dots_kept_beside).
+// What a dot of an arc keeps clear of in a text: the text's ink, the room
+// between its glyphs and the place of a number's full stop (a dot standing
+// alone, one of a row of separate dots), or only the places of a number's
+// signs past either end (the dot at the end of a run of touching dots,
+// dots_kept_beside).
 enum class DotRules { all, number_signs };
 
 // Whether a dot at (x, y) keeps clear of a text whose ink is the runs of
@@ -476,19 +478,19 @@ bool dot_clear_of_parts(float x, float y, std::span<const TextPart> parts, TextS
         // keeps the ink's room only: the text stands beside the arc, not on it.
         if (rules == DotRules::all && signs.several && p.y >= y0 && p.y < y1 && x0 < p.x0 && p.x1 < x1)
             return false;
-        // The end dot of a run of touching dots, just past a number's end on
-        // its line, reads as a full stop, and just before its start as a
-        // decimal point ("11.3cm." where the arc curls into its point past
-        // its label): on the number's lowest e rows it keeps d blank px from
-        // the e columns there. Under the line it reads as none. A separate
-        // dot there reads as one of its row, which goes on past it at the
-        // same step: it keeps the ink's room only.
-        if (rules == DotRules::number_signs) {
-            if (signs.number && p.y >= y1 - e && p.y < y1 &&
-                ((p.x0 - d < x1 + e && x1 < p.x1 + d) || (p.x0 - d < x0 && x0 - e < p.x1 + d)))
-                return false;
-            continue;
+        // Any dot just past a number's end on its line reads as its full
+        // stop ("6cm." where the arc passes its label's end, "11.3cm." where
+        // it curls into its point there): on the number's lowest e rows it
+        // keeps d blank px from the e columns past its end. The end dot of a
+        // run of touching dots keeps as far from the e columns before its
+        // start, where it reads as a decimal point (".8cm"); a separate dot
+        // there reads as one of its row, which goes on before the number at
+        // the same step. Under the line a dot reads as no sign.
+        if (signs.number && p.y >= y1 - e && p.y < y1) {
+            if (p.x0 - d < x1 + e && x1 < p.x1 + d) return false;
+            if (rules == DotRules::number_signs && p.x0 - d < x0 && x0 - e < p.x1 + d) return false;
         }
+        if (rules == DotRules::number_signs) continue;
         // Everywhere it keeps d blank px from the glyphs' ink.
         for (const TextPart& part : parts) {
             const RunsBounds& b = *part.bounds;
@@ -536,7 +538,7 @@ bool dot_clear_of_page_texts(float x, float y, DotRules rules) {
 // places of a number's signs only: there it reads as a full stop ("11.3cm."
 // where an arc curls into its point past its label), and the run is
 // shortened from that end, one dot after another, never broken. Any other
-// dot keeps its room from every text.
+// dot keeps its room from every text and off a number's full stop.
 template <class Clear>
 std::vector<char> dots_kept(const std::vector<float>& xy, const Clear& clear) {
     const std::size_t n = xy.size() / 2;
@@ -565,10 +567,6 @@ std::vector<char> dots_kept(const std::vector<float>& xy, const Clear& clear) {
     }
     return kept;
 }
-
-}  // namespace
-
-namespace {
 
 }  // namespace
 

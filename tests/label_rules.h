@@ -39,7 +39,8 @@ inline constexpr int dot_gap = 2;          // ... and a separate dot
 // The end dot of a run of touching dots keeps dot_gap blank px from the
 // places past either end of a number where its full stop or a further
 // decimal point would stand: this many columns of its lowest this many rows.
-// A separate dot keeps dot_gap blank px from the number's ink only.
+// A separate dot keeps dot_gap blank px from the number's ink and from the
+// place of its full stop, past its end.
 inline constexpr int number_sign_reach = 6;
 inline constexpr int label_characters = 8; // the longest label, in characters
 inline constexpr int figure_reach = 40;    // px: a label stands this close to a stroke or a dot at most

@@ -647,12 +647,13 @@ InkRuns block(int x0, int y0, int x1, int y1) {
 }
 
 // A dot of a dotted arc keeps 2 blank px from a text's ink; beside a mark of
-// one sign, and beside a number's ends, that is all. It stays off the rows
+// one sign, and before a number's start, that is all. It stays off the rows
 // of a text of several glyphs between its first ink and its last (there it
-// reads as a sign of the text). The end dot of a run of touching dots keeps
-// none of that room, but on a number's lowest 6 rows keeps 2 blank px from
-// the 6 columns past either end, where a full stop or a decimal point would
-// stand.
+// reads as a sign of the text), and on a number's lowest 6 rows keeps 2
+// blank px from the 6 columns past its end, where its full stop would stand.
+// The end dot of a run of touching dots keeps none of the ink's room, but
+// keeps that room from the 6 columns past either end of a number, where a
+// full stop or a decimal point would stand.
 TEST(DotsBesideTexts, ADotKeepsClearOfATextsInkAndOfWhereItsSignsWouldStand) {
     const InkRuns dot = dot_ink(200.3f, 200.3f);
     ASSERT_FALSE(dot.empty());
@@ -702,11 +703,18 @@ TEST(DotsBesideTexts, ADotKeepsClearOfATextsInkAndOfWhereItsSignsWouldStand) {
         {"a run's end 7 blank px past the end of a text that is no number", solid(x0 - 27, x0 - 7, y1), several, true, true},
         {"a run's end one blank row above a glyph's ink", block(x0 - 10, y1 + 1, x1 + 10, y1 + 12), one_sign, true, true},
         {"a run's end between two glyphs", two_glyphs_apart(3), several, true, true},
-        // A separate dot beside a number's end reads as one of its row.
-        {"3 blank px past a number's end on its lowest rows", solid(x0 - 23, x0 - 3, y1), number, true},
+        // A separate dot past a number's end on its line reads as its full
+        // stop; before its start, as one of its row.
+        {"3 blank px past a number's end on its lowest rows", solid(x0 - 23, x0 - 3, y1), number, false},
+        {"7 blank px past a number's end on its lowest rows", solid(x0 - 27, x0 - 7, y1), number, false},
+        {"8 blank px past a number's end on its lowest rows", solid(x0 - 28, x0 - 8, y1), number, true},
+        {"3 blank px past a one-digit number's end on its lowest rows", solid(x0 - 23, x0 - 3, y1), one_digit, false},
+        {"3 blank px past a number's end, above its lowest rows", solid(x0 - 23, x0 - 3, y1 + 10), number, true},
+        {"3 blank px past a number's end, under its line", solid(x0 - 23, x0 - 3, y0 - 2), number, true},
+        {"3 blank px past the end of a text that is no number, on its lowest rows", solid(x0 - 23, x0 - 3, y1), several,
+         true},
         {"3 blank px before a number's start on its lowest rows", solid(x1 + 3, x1 + 23, y1), number, true},
         {"one blank px before a number's start on its lowest rows", solid(x1 + 1, x1 + 21, y1), number, false},
-        {"3 blank px past a one-digit number's end on its lowest rows", solid(x0 - 23, x0 - 3, y1), one_digit, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(dot_clear_of_ink(200.3f, 200.3f, c.text, c.signs, c.run_end), c.clear) << c.name;

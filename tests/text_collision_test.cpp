@@ -47,11 +47,20 @@ TEST_P(TextCollision, NoTextCoversAnotherAndNoEraseLeavesAPiece) {
     EXPECT_TRUE(walk.ended_at_exit()) << "the walk did not reach the menu's exit";
     for (const std::string& problem : walk.problems()) ADD_FAILURE() << problem;
     EXPECT_GT(walk.pages(), 10);
-    for (const Finding& f : watch.findings) ADD_FAILURE() << f.what;
-    for (const Finding& f : watch.label_findings) ADD_FAILURE() << f.what;
+    // With the other fonts (other_fonts.dotted_arcs_*) the walk holds the
+    // dotted arcs, whose breaks follow the ink of the fonts in use; the
+    // texts and labels are laid out, and their exceptions recorded, for the
+    // lessons' own fonts.
+    const bool dotted_arcs_only = testing::other_fonts_in_place();
+    std::vector<Finding> held;
+    for (const Finding& f : watch.findings)
+        if (!dotted_arcs_only || f.dotted_arc) held.push_back(f);
+    if (!dotted_arcs_only) held.insert(held.end(), watch.label_findings.begin(), watch.label_findings.end());
+    for (const Finding& f : held) ADD_FAILURE() << f.what;
     // Every page walked: each exception recorded for the program still holds.
-    for (const std::string& stale : watch.stale_exceptions()) ADD_FAILURE() << stale;
-    if (!watch.findings.empty() || !watch.label_findings.empty()) {
+    if (!dotted_arcs_only)
+        for (const std::string& stale : watch.stale_exceptions()) ADD_FAILURE() << stale;
+    if (!held.empty()) {
         // The walk's keys, one a line, to replay a page that draws random
         // numbers as the walk saw it.
         // Written beside the test in the build folder, never into the sources.
@@ -574,14 +583,15 @@ TEST(AngleAtD, SixtyDegreesReadsAsDsAtEveryStep) {
 // ------------------------------------------------------------ dots beside a length
 // A dotted arc leaves out its dots between the glyphs of a text's ink, on its
 // rows, as well as within 2 px of its glyphs: a dot between the "4" and the
-// "c" of "15.4cm" reads as a second decimal point. A run of touching dots
-// ends short of where a number's full stop or a further decimal point would
-// stand (on its lowest 6 rows, within 2 px of the 6 columns past either end):
-// its end dot just past the last glyph on its line reads as a full stop. Its
-// ends and the inside of its runs of touching dots stay whatever stands
-// there.
+// "c" of "15.4cm" reads as a second decimal point. No dot stands where a
+// number's full stop would (on its lowest 6 rows, within 2 px of the 6
+// columns past its end): "6cm." A run of touching dots also ends short of
+// where a further decimal point would stand, within 2 px of the 6 columns
+// before its start. Its ends and the inside of its runs of touching dots
+// stay whatever stands there.
 struct LengthBesideDots {
     std::string name, program, page, keys, label;
+    std::vector<float> random = {};  // the page's first random values
 };
 
 void PrintTo(const LengthBesideDots& c, std::ostream* out) { *out << c.name; }
@@ -591,7 +601,7 @@ class DotsBesideALength : public ::testing::TestWithParam<LengthBesideDots> {};
 TEST_P(DotsBesideALength, NoDotBetweenItsGlyphsOrJustPastItsEnds) {
     const LengthBesideDots& c = GetParam();
     TextWatch watch(c.program, [&c] { return c.page; }, [&c] { return c.keys; });
-    ASSERT_EQ(replay(watch, c.program, c.keys, {}), 0);
+    ASSERT_EQ(replay(watch, c.program, c.keys, c.random), 0);
     for (const Finding& f : watch.findings) ADD_FAILURE() << f.what;
     const int w = watch.surface_width();
     label_rules::Ink label;
@@ -606,16 +616,20 @@ TEST_P(DotsBesideALength, NoDotBetweenItsGlyphsOrJustPastItsEnds) {
         if (!ink.near(label, reach + gap + 2)) continue;
         ++dots_near;
         // A row of the dot wholly between the label's first and last ink
-        // column, on its rows; and the blank columns between the dot and the
-        // label's ends on the label's lowest rows (-1: inside its box).
+        // column, on its rows; the blank columns between the dot and the
+        // label's ends on the label's lowest rows (-1: inside its box); and
+        // those between the dot and its end there, where its full stop would
+        // stand (negative: short of the end, from gap px short of it on).
         std::map<int, std::pair<int, int>> rows;
-        int past_ends = 1 << 20;
+        int past_ends = 1 << 20, past_end = 1 << 20;
         for (std::size_t at : dot.ink) {
             const int x = static_cast<int>(at % w), y = static_cast<int>(at / w);
             auto [row, fresh] = rows.try_emplace(y, x, x);
             if (!fresh) row->second = {std::min(row->second.first, x), std::max(row->second.second, x)};
-            if (y >= label.y1 - reach && y < label.y1)
+            if (y >= label.y1 - reach && y < label.y1) {
                 past_ends = std::min(past_ends, x < label.x0 ? label.x0 - x - 1 : x >= label.x1 ? x - label.x1 : -1);
+                if (x >= label.x1 - gap) past_end = std::min(past_end, x - label.x1);
+            }
         }
         bool between = false;
         for (const auto& [y, columns] : rows)
@@ -636,6 +650,7 @@ TEST_P(DotsBesideALength, NoDotBetweenItsGlyphsOrJustPastItsEnds) {
             continue;
         }
         EXPECT_FALSE(between) << where << " stands between the glyphs of \"" << c.label << "\"";
+        EXPECT_GE(past_end, reach + gap) << where << " stands where a full stop of \"" << c.label << "\" would";
         EXPECT_GE(from_glyphs, gap) << where << " comes within " << from_glyphs << " px of \"" << c.label << "\"";
     }
     // The arc passes by its label: the rule has dots to keep apart.
@@ -651,6 +666,23 @@ INSTANTIATE_TEST_SUITE_P(
         LengthBesideDots{"rhombus_abcd_bc_15_4cm", "tamerlo", "4-8", "4{enter}8{enter}", " 15.4cm"}),
     [](const ::testing::TestParamInfo<LengthBesideDots>& info) { return info.param.name; });
 
+// A separate dot of a length arc just past the end of a number on its line
+// would read as its full stop: the arc leaves it out.
+const std::vector<float> draskel_4_3_random = {0.31f, 0.52f, 0.77f, 0.18f, 0.93f, 0.05f,
+                                               0.44f, 0.66f, 0.29f, 0.81f, 0.12f, 0.58f};
+INSTANTIATE_TEST_SUITE_P(
+    FullStops, DotsBesideALength,
+    ::testing::Values(
+        // The 6cm arc passes the "m" at its foot: "6cm." with the lessons' fonts.
+        LengthBesideDots{"draskel_4_3_6cm", "draskel", "4-3", "4{enter}3{enter}", "6cm", draskel_4_3_random},
+        LengthBesideDots{"velquin_4_3_6cm", "velquin", "4-3", "4{enter}3{enter}", "6cm", draskel_4_3_random},
+        // The arc of 4 passes the foot of the "4": "4." with the other fonts
+        // (other_fonts.length_full_stops); with the lessons' its dot there
+        // comes within 2 px of the ink. On the way, at the page's first
+        // step, the arc of 6 passes the foot of the "6": "6." with both.
+        LengthBesideDots{"peltrix_1_9_4", "peltrix", "1-9", "1{enter}9{enter}111111", "4"}),
+    [](const ::testing::TestParamInfo<LengthBesideDots>& info) { return info.param.name; });
+
 // ------------------------------------------------------------ a dotted arc beside a mark or a number
 // A length arc drawn past a text printed before it, watched pixel by pixel:
 // it breaks only where the rule asks, and the watch finds nothing. The arc
@@ -658,10 +690,11 @@ INSTANTIATE_TEST_SUITE_P(
 // the fault named would show: a run of touching dots under the foot of a
 // mark stays whole; a dot in the empty corner of a triangle's box, well clear
 // of its ink, stays; a separate dot on a number's lowest rows a few blank px
-// past its end or before its start, clear of its ink, stays, as one of its
-// row; the end dot of a run of touching dots there, where it reads as a full
-// stop or a decimal point, goes ("11.3cm." where the run curls into the
-// arc's end beside the number).
+// past its end, where it reads as a full stop, goes ("8cm."), and before its
+// start, clear of its ink, stays, as one of its row, as it does past its end
+// above those rows; the end dot of a run of touching dots past its end or
+// before its start, where it reads as a full stop or a decimal point, goes
+// ("11.3cm." where the run curls into the arc's end beside the number).
 struct ArcBesideText {
     std::string name;  // the fault it catches
     std::string text;  // printed before the arc
@@ -733,9 +766,13 @@ INSTANTIATE_TEST_SUITE_P(
         ArcBesideText{"a_hole_beside_a_one_sign_mark_where_its_ink_is_not_on_the_arc", "△", 10,
                       [](const labels::Ink& t) { return down_through({t.x0 + 1.0f, t.y0 + 2.0f}); }, 9, true},
         // Down past the end of "8cm", 4 blank px from it on its lowest rows:
-        // a row of separate dots goes on past the number.
-        ArcBesideText{"a_hole_past_a_numbers_end_where_its_ink_is_not_within_2_px", "8cm", 10,
-                      [](const labels::Ink& t) { return down_through({t.x1 + 6.5f, t.y1 - 2.0f}); }, 9, true},
+        // "8cm." with a separate dot.
+        ArcBesideText{"a_separate_dot_where_a_numbers_full_stop_would_stand", "8cm", 10,
+                      [](const labels::Ink& t) { return down_through({t.x1 + 6.5f, t.y1 - 2.0f}); }, 9, false},
+        // The same, 10 px higher: a row of separate dots goes on past the
+        // number's end, off its line.
+        ArcBesideText{"a_hole_past_a_numbers_end_above_its_lowest_rows", "8cm", 10,
+                      [](const labels::Ink& t) { return down_through({t.x1 + 6.5f, t.y1 - 12.0f}); }, 9, true},
         // Down before the start of "8cm", 4 blank px from it on its lowest rows.
         ArcBesideText{"a_hole_before_a_numbers_start_where_its_ink_is_not_within_2_px", "8cm", 10,
                       [](const labels::Ink& t) { return down_through({t.x0 - 8.5f, t.y1 - 2.0f}); }, 9, true},

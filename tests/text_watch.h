@@ -17,11 +17,13 @@
 // a triangle, that is the only break), stand between two glyphs of a text
 // of several, or come within 2 px of the places past either end of a number
 // on its lowest rows where its full stop or a further decimal point would
-// stand; and it must leave out such a dot, but for its ends. It never leaves
-// out a dot with touching dots on both sides: a run of touching dots shows
-// as a solid line, and a gap in it as a mark; only a run's end dot goes
-// where it would read as a number's sign, which shortens the run. For the
-// same reason a label keeps a stroke's room from such a dot, not a dot's.
+// stand; and it must leave out such a dot, but for its ends. No dot but its
+// ends stands where a number's full stop would, past its end on its line. It
+// never leaves out a dot with touching dots on both sides: a run of touching
+// dots shows as a solid line, and a gap in it as a mark; only a run's end
+// dot goes where it would read as a number's sign, which shortens the run.
+// For the same reason a label keeps a stroke's room from such a dot, not a
+// dot's.
 //
 // An erase (a filled box, or anything drawn in the colour of its ground) that
 // takes a part of a text, or the larger part of a mark, and leaves the rest
@@ -124,7 +126,8 @@ struct Group {
 };
 
 struct Finding {
-    std::string what;  // the whole message
+    std::string what;         // the whole message
+    bool dotted_arc = false;  // about the dots a dotted arc draws or leaves out
 };
 
 // A label closer to something than the rules ask, as the watch words it:
@@ -1028,13 +1031,17 @@ private:
         return false;
     }
     // Whether a dot's ink, on the lowest `reach` rows of number `t`, comes
-    // within `room` blank px of the `reach` columns past either end of it.
-    static bool at_number_sign(const std::vector<std::size_t>& dot, int width, const TextBox& t, int reach, int room) {
+    // within `room` blank px of the `reach` columns past its end, where its
+    // full stop would stand, or (`before_start`) of those before its start,
+    // where a decimal point would.
+    static bool at_number_sign(const std::vector<std::size_t>& dot, int width, const TextBox& t, int reach, int room,
+                               bool before_start = true) {
         if (!t.number) return false;
         for (std::size_t at : dot) {
             const int x = static_cast<int>(at % width), y = static_cast<int>(at / width);
             if (y < t.y1 - reach || y >= t.y1) continue;
-            if ((x >= t.x1 - room && x < t.x1 + reach + room) || (x >= t.x0 - reach - room && x < t.x0 + room))
+            if ((x >= t.x1 - room && x < t.x1 + reach + room) ||
+                (before_start && x >= t.x0 - reach - room && x < t.x0 + room))
                 return true;
         }
         return false;
@@ -1064,6 +1071,7 @@ private:
     }
 
     void check_dot_runs() {
+        const std::size_t found_before = findings.size();
         const int s = platform_detail::surface_scale();
         const int sign_reach = label_rules::number_sign_reach * s, room = label_rules::dot_gap * s;
         const std::vector<TextBox> texts = shown_text_boxes();
@@ -1106,28 +1114,30 @@ private:
                 for (std::size_t j = a; j < i; ++j) drawn_before = drawn_before || run.places[j].drawn;
                 for (std::size_t j = i + 1; j <= b; ++j) drawn_after = drawn_after || run.places[j].drawn;
                 const std::vector<std::size_t> reach = dot_reach(p.x, p.y, radius);
-                auto at_a_number_sign = [&] {
-                    return std::any_of(texts.begin(), texts.end(),
-                                       [&](const TextBox& t) { return at_number_sign(reach, width_, t, sign_reach, room); });
+                auto at_a_number_sign = [&](bool before_start) {
+                    return std::any_of(texts.begin(), texts.end(), [&](const TextBox& t) {
+                        return at_number_sign(reach, width_, t, sign_reach, room, before_start);
+                    });
                 };
                 if (drawn_before && drawn_after) {
                     findings.push_back({place() + ": " + arc + " leaves a gap at " + where(p) + " in a run of dots that touch"});
                 } else if (a < b) {
                     // A run is shortened from its end, only where its end
                     // dot would read as a number's full stop or decimal point.
-                    if (!at_a_number_sign())
+                    if (!at_a_number_sign(true))
                         findings.push_back({place() + ": " + arc + " leaves out the dot at " + where(p) +
                                             " of a run of dots that touch, beside no number's end"});
                 } else if (!text_near_dot(p.x, p.y, radius, label_rules::dot_gap) &&
                            std::none_of(texts.begin(), texts.end(),
                                         [&](const TextBox& t) { return between_glyphs(reach, width_, t, false); }) &&
-                           !(may_touch_a_neighbour(i) && at_a_number_sign())) {
-                    // A separate dot beside a number's end reads as one of
-                    // its row: the places of the number's signs are no
+                           !at_a_number_sign(may_touch_a_neighbour(i))) {
+                    // A separate dot before a number's start reads as one
+                    // of its row: the place of a decimal point there is no
                     // reason to leave it out. (A dot whose pixels, not on the
                     // page, may touch a neighbour's may end a run.)
                     findings.push_back({place() + ": " + arc + " leaves out its dot at " + where(p) + ", with no text's ink within " +
-                                        std::to_string(label_rules::dot_gap) + " px of it and between no text's glyphs"});
+                                        std::to_string(label_rules::dot_gap) + " px of it, between no text's glyphs and " +
+                                        "at no number's full stop"});
                 }
             }
             // The dots it draws: none where it reads as a sign of a text
@@ -1135,7 +1145,7 @@ private:
             // after it. Its ends and the dots inside its runs of touching
             // dots stand wherever they fall, a run's end dot wherever it
             // reads as no number's sign, and a separate dot anywhere but
-            // between a text's glyphs.
+            // between a text's glyphs and at a number's full stop.
             for (std::size_t i = 1; i + 1 < n; ++i) {
                 const int id = run.items[i];
                 if (id < 0 || items_[static_cast<std::size_t>(id)].live == 0) continue;
@@ -1148,12 +1158,16 @@ private:
                     if (touching == 0 && between_glyphs(ink, width_, t, true))
                         findings.push_back({place() + ": " + arc + " draws a dot at " + where(run.places[i]) +
                                             " between the glyphs of \"" + t.text + "\""});
+                    else if (touching == 0 && at_number_sign(ink, width_, t, sign_reach, room, false))
+                        findings.push_back({place() + ": " + arc + " draws a dot at " + where(run.places[i]) +
+                                            " where a full stop of \"" + t.text + "\" would stand"});
                     else if (touching == 1 && at_number_sign(ink, width_, t, sign_reach, room))
                         findings.push_back({place() + ": " + arc + " draws a dot at " + where(run.places[i]) +
                                             " where a full stop or decimal point of \"" + t.text + "\" would stand"});
                 }
             }
         }
+        for (std::size_t i = found_before; i < findings.size(); ++i) findings[i].dotted_arc = true;
         dot_runs_.clear();
     }
 
