@@ -171,10 +171,15 @@ void forget_all_halos() { halos.clear(); }
 
 using namespace platform_detail;
 
-void break_strokes_around(const InkRuns& ink, int blank, float px, float py, const std::vector<DrawnLine>& drawn) {
+InkRuns halo_pixels(const InkRuns& ink, int blank) { return grown(ink, std::max(blank, 0)); }
+
+void break_strokes_around(const InkRuns& ink, int blank, float px, float py, const std::vector<DrawnLine>& drawn,
+                          const InkRuns& taken) {
     if (!drawing() || ink.empty()) return;
     ensure_surface();
     Halo halo{grown(ink, std::max(blank, 0)), 0, 0, -1, -1, px, py, drawn};
+    // The trace gives the box round the name's halo; the pieces taken with
+    // it stand beside that box.
     halo.x0 = halo.rows.front().x0, halo.x1 = halo.rows.front().x1 - 1;
     halo.y0 = halo.rows.front().y, halo.y1 = halo.rows.back().y;
     for (const InkRun& r : halo.rows) halo.x0 = std::min(halo.x0, r.x0), halo.x1 = std::max(halo.x1, r.x1 - 1);
@@ -186,9 +191,22 @@ void break_strokes_around(const InkRuns& ink, int blank, float px, float py, con
         for (const DrawnLine& l : drawn) shape.insert(shape.end(), {l.x1, l.y1, l.x2, l.y2, l.pen});
         for (const InkRun& r : ink) shape.insert(shape.end(), {static_cast<float>(r.y), static_cast<float>(r.x0),
                                                               static_cast<float>(r.x1)});
+        shape.push_back(static_cast<float>(taken.size()));
+        for (const InkRun& r : taken) shape.insert(shape.end(), {static_cast<float>(r.y), static_cast<float>(r.x0),
+                                                                static_cast<float>(r.x1)});
         return KeptCall{std::move(shape), {},
-                        [ink, blank, px, py, drawn] { break_strokes_around(ink, blank, px, py, drawn); }};
+                        [ink, blank, px, py, drawn, taken] { break_strokes_around(ink, blank, px, py, drawn, taken); }};
     });
+    if (!taken.empty()) {
+        SpansByRow by_row;
+        for (const InkRun& r : halo.rows) by_row[r.y].push_back({r.x0, r.x1});
+        for (const InkRun& r : taken) by_row[r.y].push_back({r.x0, r.x1});
+        halo.rows = joined(by_row);
+    }
+    // The box of every pixel it clears.
+    int x0 = halo.x0, y0 = halo.y0, x1 = halo.x1, y1 = halo.y1;
+    for (const InkRun& r : taken) x0 = std::min(x0, r.x0), x1 = std::max(x1, r.x1 - 1), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
+    halo.x0 = x0, halo.y0 = y0, halo.x1 = x1, halo.y1 = y1;
     // What the lines through the point drew there goes; the glyphs of texts
     // stay.
     if (!drawn.empty()) {

@@ -221,7 +221,14 @@ struct DrawnLine {
 // until an erase covers it whole or the page is cleared. Nothing else
 // breaks there: other lines, arcs, dots, marks, fills and texts show whole.
 // A `halo` event in the trace, with the box it clears, `blank` and the point.
-void break_strokes_around(const InkRuns& ink, int blank, float px, float py, const std::vector<DrawnLine>& drawn);
+// `taken`: pixels of those lines beyond the halo (each set by one of them
+// alone) that break with it: a piece of a line too short to stand on its own
+// beside the name, which would read as a mark of its own.
+void break_strokes_around(const InkRuns& ink, int blank, float px, float py, const std::vector<DrawnLine>& drawn,
+                          const InkRuns& taken = {});
+// The pixels a halo round `ink` clears: each row of the ink filled from its
+// first pixel to its last, grown by `blank` px across, down and slanting.
+InkRuns halo_pixels(const InkRuns& ink, int blank);
 // The pixels a line from (x1, y1) to (x2, y2) sets with the pen in force, as
 // RT_LINE draws a segment: remembered, and good until line_ink is asked
 // again (the record of lines may be dropped then).

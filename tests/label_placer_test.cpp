@@ -1034,7 +1034,7 @@ TEST(LabelGround, ADottedArcBreaksOnTheGroundWhereItBreaksOnThePage) {
 // each before the next (labels/standing.h): 1. legible within reach; 2.
 // against its own lines, which break round it; 3. within reach with a line
 // not its point's under its edge, its middle on its point's side of that
-// line and 4 px off it; 4. further out, on its point's side; 5. across a
+// line and more than 4 px off it; 4. further out, on its point's side; 5. across a
 // line from its point. Each case leaves its stage and the next one open, so
 // that two stages swapped (or the middle's rule left out) place the name in
 // the later one. The lines stand where the name's own ink decides, so that
@@ -1056,10 +1056,10 @@ TEST(LabelPlacer, APointsNameStandsByTheEarliestStageOfItsRule) {
          Figure::flat_strip, 10, NameStage::within_in_sight, false},
         {"its own line broken round it, before another line broken under its edge", Figure::flat_strip, 6,
          NameStage::within_in_sight, true},
-        {"another line under its edge, its middle 4.5 px off, before further out", Figure::ring, 4,
+        {"another line under its edge, its middle 5.5 px off, before further out", Figure::ring, 5,
          NameStage::within_breaking_a_line, true},
-        {"further out on its side, before within reach with another line 3.5 px from its middle, or across it",
-         Figure::ring, 3, NameStage::further_in_sight, false},
+        {"further out on its side, before within reach with another line 4 px from its middle, or across it",
+         Figure::ring, 3.5f, NameStage::further_in_sight, false},
     };
     for (const Case& c : cases) {
         labels::Placed placed;

@@ -74,6 +74,9 @@ struct Placed {
     // through it, the only strokes the halo breaks.
     Spot halo_point{};
     std::vector<DrawnLine> halo_lines{};
+    // ... and the pixels of those lines beyond the halo that break with it:
+    // the pieces too short to stand on their own beside it (pieces.h).
+    InkRuns halo_taken{};
     // A legible place in sight was there but for another text standing by
     // it: placed again together with that text's label, it may find one.
     bool texts_in_the_way = false;

@@ -51,9 +51,14 @@ inline constexpr int halo_blank = 2;
 // which it would hide ...
 inline constexpr float clear_of_its_point = 2.5f;
 // ... and the middle of its box on its point's side of that line, at least
-// this many px off it: the line runs under the name's edge, not through its
-// middle, where a class would read the name as a point of that line.
-inline constexpr float middle_off_a_broken_line = 4;
+// 4 px off it (half a pixel more, for where the eye puts the middle of a
+// box): the line runs under the name's edge, not through its middle, where
+// a class would read the name as a point of that line.
+inline constexpr float middle_off_a_broken_line = 4.5f;
+// A piece of a line a halo would leave standing beside a name, shorter than
+// this along its line (px, a pixel counted as one), reads as a mark of its
+// own ("S'", a dash): it goes with the break.
+inline constexpr float shortest_piece_of_a_line = 8;
 
 // ------------------------------------------------------------ the search
 // How far a label may move from where the figure prints it, unless its

@@ -8,6 +8,7 @@
 
 #include "candidates.h"
 #include "own_lines.h"
+#include "pieces.h"
 #include "platform/line_through.h"
 
 namespace lesson::labels {
@@ -692,10 +693,11 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
 }
 
 Placed place(Ground& ground, const Wish& wish) {
-    const Placed placed = find_place(ground, wish, nullptr);
-    ground.add_text(placed.ink);
-    break_strokes_round({placed});
-    return placed;
+    std::vector<Placed> placed{find_place(ground, wish, nullptr)};
+    take_short_pieces(ground, placed);
+    ground.add_text(placed[0].ink);
+    break_strokes_round(placed);
+    return placed[0];
 }
 
 }  // namespace lesson::labels

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "candidates.h"
+#include "pieces.h"
 
 namespace lesson::labels {
 
@@ -30,7 +31,8 @@ Standing standing_of(const std::vector<Placed>& placed) {
 
 void break_strokes_round(const std::vector<Placed>& placed) {
     for (const Placed& p : placed)
-        if (p.halo) break_strokes_around(p.ink.runs, halo_blank, p.halo_point.x, p.halo_point.y, p.halo_lines);
+        if (p.halo)
+            break_strokes_around(p.ink.runs, halo_blank, p.halo_point.x, p.halo_point.y, p.halo_lines, p.halo_taken);
 }
 
 namespace {
@@ -348,6 +350,7 @@ std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes) {
     std::vector<const Wish*> in_turn;
     for (const Wish& wish : wishes) in_turn.push_back(&wish);
     std::vector<Placed> placed = place_in_turn(ground, in_turn, std::vector<LabelRecall*>(wishes.size(), nullptr));
+    take_short_pieces(ground, placed);
     break_strokes_round(placed);
     return placed;
 }
@@ -459,6 +462,7 @@ std::vector<Placed> place_hemmed_first(Ground& ground, const std::vector<Wish>& 
 
 std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wish>& wishes, Memory* memory) {
     std::vector<Placed> placed = place_hemmed_first(ground, wishes, memory, nullptr);
+    take_short_pieces(ground, placed);
     break_strokes_round(placed);
     return placed;
 }
@@ -514,6 +518,12 @@ const Tried& place_on_best_try(const std::vector<float>& figure, const std::func
         if (best_standing.all_clear()) break;
     }
     if (!best) best = Tried{};
+    // The short pieces its halos leave, on the chosen try's ground.
+    if (ground && best->chosen < tries.size()) {
+        ground->back_to(bare);
+        tries[best->chosen].lay(*ground);
+        take_short_pieces(*ground, best->placed);
+    }
     const Tried& tried = figures.emplace(figure, std::move(*best)).first->second;
     break_strokes_round(tried.placed);
     return tried;
