@@ -78,7 +78,9 @@ int run_headless(void (*entry)(), const HeadlessOptions& options) {
     state.backend = std::make_unique<HeadlessBackend>(options);
     state.scripted_random.assign(options.random_values.begin(), options.random_values.end());
 
-    if (!options.trace_path.empty()) {
+    if (options.trace_file) {
+        open_trace(options.trace_file, options.trace_file != stdout);
+    } else if (!options.trace_path.empty()) {
         if (options.trace_path == "-") {
             open_trace(stdout, false);
         } else {
@@ -103,7 +105,8 @@ int run_headless(void (*entry)(), const HeadlessOptions& options) {
                      options.trace_path == "-" ? "standard output" : options.trace_path.c_str(), std::strerror(lost));
         status = 2;
     }
-    if (!options.png_path.empty() && !write_surface_png(options.png_path)) {
+    if ((options.png_file || !options.png_path.empty()) &&
+        !write_surface_png(options.png_file ? options.png_file : std::fopen(options.png_path.c_str(), "wb"))) {
         std::fprintf(stderr, "%s: cannot write the picture to %s\n", program_invocation_short_name,
                      options.png_path.c_str());
         status = 2;

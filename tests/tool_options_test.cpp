@@ -47,6 +47,8 @@ std::string contents(const fs::path& path) {
 // `memory_limit` bytes (0: none) fails instead of taking the machine's: the
 // sanitizers' allocator is held to it by its own option, any other by the
 // limit of the address space.
+// The tool runs in `scratch`, so that a file a relative name makes lands
+// there and is seen as left behind.
 // `environment_changes` sets "NAME=value" and takes "-NAME" away;
 // `standard_output` is where the tool's standard output goes instead. A tool
 // that hangs is ended after `limit_s` seconds (the alarm outlives the
@@ -85,7 +87,7 @@ Outcome run_tool(const std::string& tool, const std::vector<std::string>& args, 
     if (pid == 0) {
         const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | (standard_output.empty() ? O_TRUNC : 0), 0644);
         const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(scratch.c_str()) != 0) _exit(126);
         alarm(limit_s);
 #if !defined(__SANITIZE_ADDRESS__)
         if (memory_limit > 0) {
@@ -125,6 +127,7 @@ public:
         std::vector<std::string> names;
         for (const fs::directory_entry& entry : fs::directory_iterator(path_))
             names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
         return names;
     }
 
@@ -138,6 +141,7 @@ struct Refusal {
     std::vector<std::string> args;  // "@" stands for the test's scratch folder
     const char* message;            // the one line on standard error
     int status;
+    void (*setup)(const fs::path& scratch) = nullptr;  // makes what the row's files need
 };
 
 // A failing row names itself and its arguments.
@@ -147,6 +151,10 @@ void PrintTo(const Refusal& row, std::ostream* out) {
 }
 
 const char* const headless = LESSON_HEADLESS;
+
+// "link", a symbolic link to "trace", which the runner is asked for first
+// and which is not there yet.
+void link_to_the_trace(const fs::path& scratch) { fs::create_symlink("trace", scratch / "link"); }
 
 const Refusal refusals[] = {
     // Counts held to their range, also past what a long holds: such a count
@@ -262,6 +270,17 @@ const Refusal refusals[] = {
      "lesson-headless: --trace and --png name one file: @/trace", 2},
     {"picture_over_the_trace_by_another_name", headless, {"tamerlo", "--png", "@/./trace"},
      "lesson-headless: --trace and --png name one file: @/./trace", 2},
+    // Names of a file not there yet were compared as written, and "X" and
+    // "./X" were taken for two files; a link to it was not followed. (The
+    // runs are in the scratch folder, where "X" is made.)
+    {"picture_over_a_trace_not_there_yet_by_another_name", headless, {"tamerlo", "--trace", "X", "--png", "./X"},
+     "lesson-headless: --trace and --png name one file: ./X", 2},
+    {"picture_over_the_trace_through_a_link", headless, {"tamerlo", "--png", "@/link"},
+     "lesson-headless: --trace and --png name one file: @/link", 2, link_to_the_trace},
+    // Standard output, named by "-" and by /dev/stdout (here a file), is one
+    // file too.
+    {"picture_over_the_trace_on_standard_output", headless, {"tamerlo", "--trace", "-", "--png", "/dev/stdout"},
+     "lesson-headless: --trace and --png name one file: /dev/stdout", 2},
     // An unknown option is named as unknown wherever it stands.
     {"unknown_option_last", headless, {"tamerlo", "--bogus"}, "lesson-headless: unknown option --bogus", 2},
     {"unknown_option_first", headless, {"--bogus", "tamerlo"}, "lesson-headless: unknown option --bogus", 2},
@@ -321,6 +340,11 @@ const Refusal refusals[] = {
      "lesson-window: --picture and --png name one file: @/p", 2},
     {"window_times_over_the_first_picture", LESSON_WINDOW, {"hestira", "--first-picture", "@/t", "--times", "@/t"},
      "lesson-window: --first-picture and --times name one file: @/t", 2},
+    {"window_png_over_a_picture_not_there_yet_by_another_name", LESSON_WINDOW,
+     {"hestira", "--picture", "X", "--png", "./X"}, "lesson-window: --picture and --png name one file: ./X", 2},
+    {"window_times_on_standard_output_over_the_picture", LESSON_WINDOW,
+     {"hestira", "--picture", "/dev/stdout", "--times", "-"},
+     "lesson-window: --picture and --times name one file: standard output", 2},
 #endif
 };
 
@@ -351,13 +375,14 @@ TEST_P(BadOption, IsRefusedInOneLineBeforeAnythingRuns) {
     if (pipe) {
         ASSERT_EQ(mkfifo(pipe_path.c_str(), 0600), 0);
     }
+    if (row.setup) row.setup(scratch.path());
+    const std::vector<std::string> before = scratch.left_behind();
 
     const Outcome outcome = run_tool(row.tool, args, scratch.path(), 0, {}, 20);
-    if (pipe) fs::remove(pipe_path);
     EXPECT_EQ(outcome.status, row.status);
     EXPECT_EQ(outcome.err, in_scratch(row.message, scratch.path()) + "\n");
     EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(scratch.left_behind(), std::vector<std::string>{});
+    EXPECT_EQ(scratch.left_behind(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadOption, ::testing::ValuesIn(refusals),
