@@ -110,6 +110,9 @@ void open_trace(std::FILE* file, bool close_at_end);
 void open_trace_sink(std::function<void(const std::string&)> sink);
 // Ends the trace: 0 when every line reached its file, else why not (errno).
 int close_trace();
+// A line of the trace did not reach its file (a full disk, a pipe whose
+// reader has gone): nothing after it can make the trace whole.
+bool trace_broken();
 bool tracing();
 // Writes one event line; fields are joined by tabs.
 void trace_line(const std::string& line);

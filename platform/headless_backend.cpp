@@ -30,6 +30,10 @@ public:
     // waiting, as a learner's key arrives while the program waits: a loop
     // that empties the keyboard queue does not swallow the whole script.
     int poll_key() override {
+        // A trace that lost a line ends the run at its next key: the rest
+        // would be lost too (a reader that has gone), and a count of random
+        // keys of no end would run for ever. The run's end says why.
+        if (trace_broken()) throw ProgramEnd{};
         if (!found_empty_) {
             found_empty_ = true;
             return -1;

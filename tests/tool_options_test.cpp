@@ -546,6 +546,76 @@ TEST(OutputPipe, WithAReaderIsWrittenWhole) {
     EXPECT_TRUE(got.ends_with("\nend\n")) << "the reader got " << got.size() << " bytes";
 }
 
+// A pipe whose reader goes once the tool has checked it: the tool opened
+// the pipe again by its name to write it and waited for a reader for ever,
+// or a write into it ended the tool without a word (SIGPIPE). The tool
+// writes through the pipe it checked, stops at the first write that fails
+// and says so in one line, with its status, within a few seconds: Peltrix's
+// random keys of seed 0 walk its pages for some 12 s before they reach its
+// exit item (with the trace on /dev/null), so a run that went on after its
+// trace was lost outlives the limit.
+struct LeftPipe {
+    const char* name;  // what the row protects
+    const char* tool;
+    std::vector<std::string> args;  // "@/pipe" is the pipe
+    const char* message;
+    int status;
+    bool standard_output = false;               // the pipe is the tool's standard output
+    std::vector<std::string> environment = {};  // "NAME=value", "-NAME" taken away
+};
+
+void PrintTo(const LeftPipe& row, std::ostream* out) { *out << row.name; }
+
+const char* const endless_keys = "9223372036854775807";
+constexpr unsigned left_pipe_limit_s = 5;
+
+const LeftPipe left_pipes[] = {
+    {"trace_into_a_pipe_left_after_the_check", headless,
+     {"peltrix", "--random-keys", endless_keys, "--seed", "0", "--trace", "@/pipe"},
+     "lesson-headless: cannot write the trace to @/pipe: Broken pipe", 2},
+    {"trace_to_standard_output_left_by_its_reader", headless,
+     {"peltrix", "--random-keys", endless_keys, "--seed", "0", "--trace", "-"},
+     "lesson-headless: cannot write the trace to standard output: Broken pipe", 2, true},
+    {"picture_into_a_pipe_left_after_the_check", headless, {"hestira", "--keys", "1{enter}", "--png", "@/pipe"},
+     "lesson-headless: cannot write the picture to @/pipe", 2},
+#ifdef LESSON_WINDOW
+    {"window_picture_into_a_pipe_left_after_the_check", LESSON_WINDOW, {"hestira", "--keys", "1", "--picture", "@/pipe"},
+     "lesson-window: cannot write @/pipe: Broken pipe", 1, false, off_screen},
+    {"window_times_to_standard_output_left_by_its_reader", LESSON_WINDOW, {"hestira", "--keys", "1", "--times", "-"},
+     "lesson-window: cannot write standard output: Broken pipe", 1, true, off_screen},
+#endif
+};
+
+class OutputPipeLeft : public ::testing::TestWithParam<LeftPipe> {};
+
+TEST_P(OutputPipeLeft, EndsTheToolInOneLine) {
+    const LeftPipe& row = GetParam();
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const fs::path pipe = scratch.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // The reader goes as soon as a writer has come: a read finds the pipe
+    // empty (EAGAIN) rather than ended (0), or finds bytes.
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    std::thread reading([reader] {
+        char byte;
+        for (int waits = 0; waits < 20000 && read(reader, &byte, 1) == 0; ++waits) usleep(1000);
+        close(reader);
+    });
+    std::vector<std::string> args;
+    for (const std::string& a : row.args) args.push_back(in_scratch(a, scratch.path()));
+    const Outcome outcome =
+        run_tool(row.tool, args, scratch.path(), 0, row.environment, left_pipe_limit_s,
+                 row.standard_output ? pipe : fs::path());
+    reading.join();
+    EXPECT_EQ(outcome.status, row.status);
+    EXPECT_EQ(outcome.err, in_scratch(row.message, scratch.path()) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OutputPipeLeft, ::testing::ValuesIn(left_pipes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 #ifdef LESSON_BENCHMARK
 // The peak memory the benchmark gives for a run is the run's own: the
 // kernel's figure for a child (ru_maxrss) also counts the benchmark's memory

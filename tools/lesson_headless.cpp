@@ -127,6 +127,7 @@ constexpr std::string_view value_options[] = {"--keys", "--clock", "--random", "
 }  // namespace
 
 int main(int argc, char** argv) {
+    lesson::report_broken_pipes();
     std::vector<std::string> args(argv + 1, argv + argc);
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {

@@ -98,6 +98,7 @@ constexpr long longest_linger_ms = 3600000;  // --linger and --key-gap, ms
 }  // namespace
 
 int main(int argc, char** argv) {
+    lesson::report_broken_pipes();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string program_id, times_path, first_picture_path;
     lesson::WindowScript script;

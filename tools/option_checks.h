@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -210,6 +211,11 @@ private:
             }
     }
 };
+
+// A write into a pipe whose reader has gone fails (EPIPE), and the tool
+// says in one line which file it could not write, with its status, rather
+// than being ended by SIGPIPE without a word. Called first in main.
+inline void report_broken_pipes() { std::signal(SIGPIPE, SIG_IGN); }
 
 // Finishes a file written with stdio: 0 when every byte reached it, else
 // why not: `why`, the errno of a write that failed earlier, or that of the
