@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -641,6 +642,67 @@ TEST(BenchmarkMemory, IsTheRunnersOwnNotTheBenchmarks) {
               std::string::npos)
         << outcome.out;
 }
+
+// A runner that hands the work to the headless runner: the benchmark
+// follows it to the process that does the work. One that execs it was
+// killed by the trap its second exec raised under the benchmark's tracing;
+// one that starts it and waits gave the shell's 2 MB as the run's peak. A
+// process the runner leaves running (as the display libraries may leave a
+// session bus) is let go: neither waited for, nor stopped, nor killed. (In a
+// script, "{runner}" stands for the headless runner, and "{left}" for the
+// file where each process left running adds its number.)
+struct HandingRunner {
+    const char* name;  // what the row protects
+    const char* script;
+};
+
+void PrintTo(const HandingRunner& row, std::ostream* out) { *out << row.name; }
+
+const HandingRunner handing_runners[] = {
+    {"runner_that_execs_the_runner", "#!/bin/sh\nexec '{runner}' \"$@\"\n"},
+    {"runner_that_starts_the_runner_and_waits", "#!/bin/sh\n'{runner}' \"$@\"\nexit $?\n"},
+    {"runner_that_leaves_a_process_running", "#!/bin/sh\nsleep 120 &\necho $! >> '{left}'\nexec '{runner}' \"$@\"\n"},
+};
+
+class BenchmarkRunner : public ::testing::TestWithParam<HandingRunner> {};
+
+TEST_P(BenchmarkRunner, IsMeasuredInTheProcessThatDoesTheWork) {
+    const HandingRunner& row = GetParam();
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    std::string script = row.script;
+    for (const auto& [name, value] : {std::pair<std::string, std::string>{"{runner}", headless},
+                                      {"{left}", (scratch.path() / "left").string()}})
+        if (const std::size_t at = script.find(name); at != std::string::npos) script.replace(at, name.size(), value);
+    const fs::path runner = scratch.path() / "runner";
+    std::ofstream(runner) << script;
+    fs::permissions(runner, fs::perms::owner_all);
+    const Outcome outcome = run_tool(LESSON_BENCHMARK, {"hestira", "--no-window", "--repeat", "1", "--runner", runner},
+                                     scratch.path(), 0, {}, 60);
+    // Each process left running (one a run of the runner) is still there,
+    // running or sleeping (R, S or D), neither stopped (T, t) nor ended (Z, X).
+    std::istringstream left(contents(scratch.path() / "left"));
+    for (long process = 0; left >> process;) {
+        const std::string state = contents("/proc/" + std::to_string(process) + "/stat");
+        kill(static_cast<pid_t>(process), SIGKILL);
+        const std::size_t after_name = state.rfind(") ");
+        EXPECT_NE(after_name, std::string::npos) << "a process left running has ended";
+        if (after_name != std::string::npos) {
+            EXPECT_NE(std::string("RSD").find(state[after_name + 2]), std::string::npos) << state;
+        }
+    }
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::string marker = "peak resident memory: hestira, ";
+    const std::size_t line = outcome.out.find(marker);
+    ASSERT_NE(line, std::string::npos) << outcome.out;
+    const std::string figure = outcome.out.substr(line, outcome.out.find('\n', line) - line);
+    // The headless runner's own peak, some 25 MB, met: a shell's is under 8.
+    EXPECT_GT(std::atof(figure.c_str() + marker.size()), 8) << figure;
+    EXPECT_TRUE(figure.ends_with("(aim: under 60 MB: met)")) << figure;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BenchmarkRunner, ::testing::ValuesIn(handing_runners),
+                         [](const auto& info) { return std::string(info.param.name); });
 #endif
 
 // Every key of a random storm gathered before the run started: a count past
