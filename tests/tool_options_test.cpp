@@ -168,8 +168,8 @@ const Refusal refusals[] = {
      "lesson-headless: --random-keys takes a whole number from 0 to 9223372036854775807, not \"-1\"", 2},
     {"random_keys_with_letters_after", headless, {"tamerlo", "--random-keys", "12abc"},
      "lesson-headless: --random-keys takes a whole number from 0 to 9223372036854775807, not \"12abc\"", 2},
-    // A seed is held to the generator's 32 bits: 4294967296 typed the keys
-    // of seed 0, and -1 those of 4294967295.
+    // A seed is held to the generator's 32 bits: 4294967296 taken as it
+    // stands would type the keys of seed 0, and -1 those of 4294967295.
     {"seed_past_a_long", headless, {"tamerlo", "--random-keys", "10", "--seed", "99999999999999999999"},
      "lesson-headless: --seed takes a whole number from 0 to 4294967295, not \"99999999999999999999\"", 2},
     {"seed_below_a_long", headless, {"tamerlo", "--seed", "-99999999999999999999"},
@@ -259,21 +259,21 @@ const Refusal refusals[] = {
      "lesson-headless: --trace: cannot write @/missing/trace: No such file or directory", 2},
     {"trace_over_a_folder", headless, {"tamerlo", "--trace", "@"}, "lesson-headless: --trace: cannot write @: Is a directory",
      2},
-    // A pipe nobody reads: opening it to write waited for a reader for ever.
-    // ("@/pipe" is a pipe the test makes.)
+    // A pipe nobody reads: opening it to write would wait for a reader for
+    // ever. ("@/pipe" is a pipe the test makes.)
     {"picture_into_a_pipe_nobody_reads", headless, {"tamerlo", "--png", "@/pipe"},
      "lesson-headless: --png: cannot write @/pipe: a pipe that nobody reads", 2},
     {"trace_into_a_pipe_nobody_reads", headless, {"tamerlo", "--trace", "@/pipe"},
      "lesson-headless: --trace: cannot write @/pipe: a pipe that nobody reads", 2},
-    // Two options naming one file: the picture wrote over the trace. (The
-    // test asks for a trace at @/trace first.)
+    // Two options naming one file: the picture would write over the trace.
+    // (The test asks for a trace at @/trace first.)
     {"picture_over_the_trace", headless, {"tamerlo", "--png", "@/trace"},
      "lesson-headless: --trace and --png name one file: @/trace", 2},
     {"picture_over_the_trace_by_another_name", headless, {"tamerlo", "--png", "@/./trace"},
      "lesson-headless: --trace and --png name one file: @/./trace", 2},
-    // Names of a file not there yet were compared as written, and "X" and
-    // "./X" were taken for two files; a link to it was not followed. (The
-    // runs are in the scratch folder, where "X" is made.)
+    // One file by two names, not there yet: "X" and "./X", compared as
+    // written, or a link, not followed, would pass for two files. (The runs
+    // are in the scratch folder, where "X" is made.)
     {"picture_over_a_trace_not_there_yet_by_another_name", headless, {"tamerlo", "--trace", "X", "--png", "./X"},
      "lesson-headless: --trace and --png name one file: ./X", 2},
     {"picture_over_the_trace_through_a_link", headless, {"tamerlo", "--png", "@/link"},
@@ -299,7 +299,7 @@ const Refusal refusals[] = {
      "lesson-benchmark: --repeat needs a value", 2},
     {"benchmark_unknown_option", LESSON_BENCHMARK, {"tamerlo", "--bogus"},
      "lesson-benchmark: unknown option --bogus", 2},
-    // A folder as the runner measured nothing and called every aim met.
+    // A folder as the runner would measure nothing and call every aim met.
     {"benchmark_runner_a_folder", LESSON_BENCHMARK, {"hestira", "--no-window", "--repeat", "1", "--runner", "@"},
      "lesson-benchmark: no headless runner at @ (--runner PATH)", 2},
 #endif
@@ -319,8 +319,8 @@ const Refusal refusals[] = {
     {"window_unknown_option", LESSON_WINDOW, {"hestira", "--bogus"}, "lesson-window: unknown option --bogus",
      2},
     // Its four files are checked before the window opens, as
-    // lesson-headless checks its own: a file it could not write was found
-    // only after the run, and said without the tool's name.
+    // lesson-headless checks its own, rather than found unwritable only
+    // after the run.
     {"window_picture_without_a_name", LESSON_WINDOW, {"hestira", "--picture", ""},
      "lesson-window: --picture takes a file name, not \"\"", 2},
     {"window_png_without_a_name", LESSON_WINDOW, {"hestira", "--png", ""},
@@ -432,15 +432,16 @@ const char* const no_fonts =
 const std::vector<std::string> off_screen = {"-DISPLAY", "SDL_VIDEODRIVER=offscreen"};
 
 const Failure failures[] = {
-    // A trace or a picture cut short (a full disk) was lost without a word,
-    // with status 0.
+    // A trace or a picture cut short (a full disk) is said, not lost
+    // without a word with status 0.
     {"trace_onto_a_full_device", headless, {"hestira", "--keys", "1{enter}", "--trace", "/dev/full"},
      "lesson-headless: cannot write the trace to /dev/full: No space left on device", 2},
     {"trace_to_a_full_standard_output", headless, {"hestira", "--keys", "1{enter}", "--trace", "-"},
      "lesson-headless: cannot write the trace to standard output: No space left on device", 2, {}, true},
     {"picture_onto_a_full_device", headless, {"hestira", "--png", "/dev/full"},
      "lesson-headless: cannot write the picture to /dev/full", 2},
-    // Without the lessons' fonts every text was an empty box, with status 0.
+    // Without the lessons' fonts every text would be an empty box: the tool
+    // says so instead.
     {"runner_without_the_fonts", headless, {"hestira"}, nullptr, 1,
      {"FONTCONFIG_FILE=@/fonts.conf"}, false, write_empty_font_configuration},
 #if defined(LESSON_HESTIRA) && !defined(__SANITIZE_ADDRESS__)
@@ -451,7 +452,7 @@ const Failure failures[] = {
      write_empty_font_configuration},
 #endif
 #ifdef LESSON_BENCHMARK
-    // A runner that failed gave figures of 0 ms and 0 MB, each "met".
+    // A runner that fails would give figures of 0 ms and 0 MB, each "met".
     {"benchmark_runner_that_fails", LESSON_BENCHMARK, {"hestira", "--no-window", "--repeat", "1", "--runner", "/bin/false"},
      "lesson-benchmark: the runner /bin/false ended with status 1 (hestira, start-up)", 1},
     {"benchmark_runner_that_cannot_start", LESSON_BENCHMARK,
@@ -460,8 +461,8 @@ const Failure failures[] = {
      write_runner_that_cannot_start},
 #endif
 #ifdef LESSON_WINDOW
-    // Files written after the run: a failed write or close went unsaid,
-    // with status 0.
+    // Files written after the run: a failed write or close is said, with
+    // its status, not passed over with status 0.
     {"window_picture_onto_a_full_device", LESSON_WINDOW, {"hestira", "--keys", "1", "--picture", "/dev/full"},
      "lesson-window: cannot write /dev/full: No space left on device", 1, off_screen},
     {"window_png_onto_a_full_device", LESSON_WINDOW, {"hestira", "--keys", "1", "--png", "/dev/full"},
@@ -473,7 +474,7 @@ const Failure failures[] = {
     {"window_first_picture_onto_a_full_device", LESSON_WINDOW,
      {"hestira", "--keys", "1", "--first-picture", "/dev/full"},
      "lesson-window: cannot write /dev/full: No space left on device", 1, off_screen},
-    // Without a display it ran on SDL's off-screen driver and reported
+    // Without a display, SDL's off-screen driver would run it and report
     // pictures nobody saw.
     {"window_without_a_display", LESSON_WINDOW, {"hestira", "--keys", "1"},
      "lesson-window: no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without "
@@ -514,10 +515,10 @@ TEST_P(FailedRun, IsSaidInOneLineWithAStatus) {
 INSTANTIATE_TEST_SUITE_P(Table, FailedRun, ::testing::ValuesIn(failures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A pipe with a reader is written, whole, without a hang: the check that
-// opened it to see a reader was there closed it again, its reader took that
-// for the end and went, and the runner's own open then waited for a reader
-// for ever.
+// A pipe with a reader is written, whole, without a hang: a check that
+// opened it to see a reader was there and closed it again would make its
+// reader take that for the end and go, and an open after it would wait for
+// a reader for ever.
 TEST(OutputPipe, WithAReaderIsWrittenWhole) {
     Scratch scratch;
     ASSERT_FALSE(scratch.path().empty());
@@ -547,14 +548,14 @@ TEST(OutputPipe, WithAReaderIsWrittenWhole) {
     EXPECT_TRUE(got.ends_with("\nend\n")) << "the reader got " << got.size() << " bytes";
 }
 
-// A pipe whose reader goes once the tool has checked it: the tool opened
-// the pipe again by its name to write it and waited for a reader for ever,
-// or a write into it ended the tool without a word (SIGPIPE). The tool
-// writes through the pipe it checked, stops at the first write that fails
-// and says so in one line, with its status, within a few seconds: Peltrix's
-// random keys of seed 0 walk its pages for some 12 s before they reach its
-// exit item (with the trace on /dev/null), so a run that went on after its
-// trace was lost outlives the limit.
+// A pipe whose reader goes once the tool has checked it: opened again by
+// its name, it would keep the tool waiting for a reader for ever, and a
+// write into it, SIGPIPE left as it is, would end the tool without a word.
+// The tool writes through the pipe it checked, stops at the first write
+// that fails and says so in one line, with its status, within a few
+// seconds: Peltrix's random keys of seed 0 walk its pages for some 12 s
+// before they reach its exit item (with the trace on /dev/null), so a run
+// that goes on after its trace is lost outlives the limit.
 struct LeftPipe {
     const char* name;  // what the row protects
     const char* tool;
@@ -621,8 +622,8 @@ INSTANTIATE_TEST_SUITE_P(Table, OutputPipeLeft, ::testing::ValuesIn(left_pipes),
 // The peak memory the benchmark gives for a run is the run's own: the
 // kernel's figure for a child (ru_maxrss) also counts the benchmark's memory
 // the child held before its exec, so a runner that does nothing (/bin/true)
-// showed the benchmark's 20 MB. That run also never reaches the menu's last
-// item, so its figure meets no aim: it was not measured.
+// would show the benchmark's 20 MB. That run also never reaches the menu's
+// last item, so its figure meets no aim: it is not measured.
 TEST(BenchmarkMemory, IsTheRunnersOwnNotTheBenchmarks) {
     Scratch scratch;
     ASSERT_FALSE(scratch.path().empty());
@@ -644,9 +645,10 @@ TEST(BenchmarkMemory, IsTheRunnersOwnNotTheBenchmarks) {
 }
 
 // A runner that hands the work to the headless runner: the benchmark
-// follows it to the process that does the work. One that execs it was
-// killed by the trap its second exec raised under the benchmark's tracing;
-// one that starts it and waits gave the shell's 2 MB as the run's peak. A
+// follows it to the process that does the work. Under a tracing that does
+// not follow execs, one that execs it would be killed by the trap its
+// second exec raises; measured alone, one that starts it and waits would
+// give the shell's 2 MB as the run's peak. A
 // process the runner leaves running (as the display libraries may leave a
 // session bus) is let go: neither waited for, nor stopped, nor killed. (In a
 // script, "{runner}" stands for the headless runner, and "{left}" for the
@@ -705,8 +707,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BenchmarkRunner, ::testing::ValuesIn(handing_run
                          [](const auto& info) { return std::string(info.param.name); });
 #endif
 
-// Every key of a random storm gathered before the run started: a count past
-// the memory's grew the runner until it was killed.
+// The keys of a random storm are drawn as the run goes: gathered before the
+// run, a count past the memory's would grow the runner until it is killed.
 TEST(RandomKeys, OfAnyCountAreDrawnAsTheRunGoes) {
     Scratch scratch;
     ASSERT_FALSE(scratch.path().empty());
