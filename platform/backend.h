@@ -76,7 +76,9 @@ void resize_surface(int width, int height);
 const unsigned char* surface_pixels();
 int surface_stride();
 int surface_scale();  // device pixels per logical pixel, rounded to a whole number
-bool write_surface_png(const std::string& path);
+// Writes the surface as a PNG to `out` and closes it: false when not every
+// byte reached the file (or `out` is nullptr: it could not be opened).
+bool write_surface_png(std::FILE* out);
 // What was drawn since the window last showed the surface, in device pixels:
 // whether the page was cleared, and the rectangles the drawing calls touched
 // (since the clearing), joined where they overlap or lie close together.
@@ -108,6 +110,9 @@ void open_trace(std::FILE* file, bool close_at_end);
 void open_trace_sink(std::function<void(const std::string&)> sink);
 // Ends the trace: 0 when every line reached its file, else why not (errno).
 int close_trace();
+// A line of the trace did not reach its file (a full disk, a pipe whose
+// reader has gone): nothing after it can make the trace whole.
+bool trace_broken();
 bool tracing();
 // Writes one event line; fields are joined by tabs.
 void trace_line(const std::string& line);

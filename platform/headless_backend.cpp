@@ -30,6 +30,10 @@ public:
     // waiting, as a learner's key arrives while the program waits: a loop
     // that empties the keyboard queue does not swallow the whole script.
     int poll_key() override {
+        // A trace that lost a line ends the run at its next key: the rest
+        // would be lost too (a reader that has gone), and a count of random
+        // keys of no end would run for ever. The run's end says why.
+        if (trace_broken()) throw ProgramEnd{};
         if (!found_empty_) {
             found_empty_ = true;
             return -1;
@@ -78,7 +82,9 @@ int run_headless(void (*entry)(), const HeadlessOptions& options) {
     state.backend = std::make_unique<HeadlessBackend>(options);
     state.scripted_random.assign(options.random_values.begin(), options.random_values.end());
 
-    if (!options.trace_path.empty()) {
+    if (options.trace_file) {
+        open_trace(options.trace_file, options.trace_file != stdout);
+    } else if (!options.trace_path.empty()) {
         if (options.trace_path == "-") {
             open_trace(stdout, false);
         } else {
@@ -103,7 +109,8 @@ int run_headless(void (*entry)(), const HeadlessOptions& options) {
                      options.trace_path == "-" ? "standard output" : options.trace_path.c_str(), std::strerror(lost));
         status = 2;
     }
-    if (!options.png_path.empty() && !write_surface_png(options.png_path)) {
+    if ((options.png_file || !options.png_path.empty()) &&
+        !write_surface_png(options.png_file ? options.png_file : std::fopen(options.png_path.c_str(), "wb"))) {
         std::fprintf(stderr, "%s: cannot write the picture to %s\n", program_invocation_short_name,
                      options.png_path.c_str());
         status = 2;

@@ -8,6 +8,7 @@
 // background. Texts are CP932 (Windows Shift-JIS) byte strings.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -369,6 +370,12 @@ struct HeadlessOptions {
     std::vector<float> random_values; // first values RT_RANDOM returns
     std::string png_path;             // write the surface here at the end
     std::string trace_path;           // "-" for standard output
+    // The trace and the picture already open (the runner opens its files as
+    // it checks its options, so that nothing comes between the check and
+    // the write): written through and closed at the end, the paths above
+    // only naming them in messages. Without them the paths are opened.
+    std::FILE* trace_file = nullptr;
+    std::FILE* png_file = nullptr;
     // Each trace line as it is written, for a driver inside the same process
     // (a drawing event arrives before its pixels are drawn).
     std::function<void(const std::string& line)> trace_sink;
@@ -404,6 +411,10 @@ struct WindowScript {
     bool check_frames = false;        // compare every shown picture with the whole surface shown afresh
     std::string picture_path;         // at the end: the window's picture as a PPM ("": none)
     std::string surface_png_path;     // at the end: the surface as a PNG ("": none)
+    // The two files already open, as the headless runner's may be: written
+    // through and closed at the end, the paths above only naming them.
+    std::FILE* picture_file = nullptr;
+    std::FILE* surface_png_file = nullptr;
 };
 struct WindowScriptResult {
     bool opened = false;  // false: no window could be opened

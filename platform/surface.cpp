@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -362,10 +363,18 @@ int surface_width() { return width_px; }
 int surface_height() { return height_px; }
 int surface_generation() { return generation; }
 
-bool write_surface_png(const std::string& path) {
+bool write_surface_png(std::FILE* out) {
+    if (!out) return false;
     ensure_surface();
     cairo_surface_flush(surface);
-    return cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    const auto write = [](void* closure, const unsigned char* data, unsigned int length) {
+        return std::fwrite(data, 1, length, static_cast<std::FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                                      : CAIRO_STATUS_WRITE_ERROR;
+    };
+    bool written = cairo_surface_write_to_png_stream(surface, write, out) == CAIRO_STATUS_SUCCESS;
+    if (std::ferror(out)) written = false;
+    if (std::fclose(out) != 0) written = false;
+    return written;
 }
 
 void reset_draw_state() {

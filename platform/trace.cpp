@@ -47,6 +47,8 @@ int close_trace() {
     return why;
 }
 
+bool trace_broken() { return trace_lost != 0; }
+
 bool tracing() { return (trace_file != nullptr || trace_sink) && draw.measuring == 0 && !redrawing; }
 
 void trace_line(const std::string& line) {

@@ -575,13 +575,16 @@ public:
 
     std::string time_of_day() override { return script_.clock; }
 
-    // The window's picture as it was last shown, as a binary PPM: 0 when
-    // every byte reached the file, else why not (an errno value).
-    int write_picture(const std::string& path) {
-        SDL_Surface* shown = SDL_GetWindowSurface(window());
-        if (!shown) return EIO;
-        std::FILE* out = std::fopen(path.c_str(), "wb");
+    // The window's picture as it was last shown, as a binary PPM, written
+    // to `out` and closed: 0 when every byte reached the file, else why not
+    // (an errno value; nullptr: `errno` says why it could not be opened).
+    int write_picture(std::FILE* out) {
         if (!out) return errno;
+        SDL_Surface* shown = SDL_GetWindowSurface(window());
+        if (!shown) {
+            std::fclose(out);
+            return EIO;
+        }
         int why = std::fprintf(out, "P6\n%d %d\n255\n", shown->w, shown->h) < 0 ? errno : 0;
         std::vector<unsigned char> row(static_cast<std::size_t>(shown->w) * 3);
         SDL_LockSurface(shown);
@@ -878,13 +881,16 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
     }
     reset_run_state();
     // A file not written whole is a failed run, said in one line.
-    if (!script.picture_path.empty())
-        if (const int why = scripted->write_picture(script.picture_path)) {
+    if (script.picture_file || !script.picture_path.empty())
+        if (const int why = scripted->write_picture(
+                script.picture_file ? script.picture_file : std::fopen(script.picture_path.c_str(), "wb"))) {
             std::fprintf(stderr, "%s: cannot write %s: %s\n", program_invocation_short_name,
                          script.picture_path.c_str(), std::strerror(why));
             result.files_written = false;
         }
-    if (!script.surface_png_path.empty() && !write_surface_png(script.surface_png_path)) {
+    if ((script.surface_png_file || !script.surface_png_path.empty()) &&
+        !write_surface_png(script.surface_png_file ? script.surface_png_file
+                                                   : std::fopen(script.surface_png_path.c_str(), "wb"))) {
         std::fprintf(stderr, "%s: cannot write the picture to %s\n", program_invocation_short_name,
                      script.surface_png_path.c_str());
         result.files_written = false;

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,6 +48,8 @@ std::string contents(const fs::path& path) {
 // `memory_limit` bytes (0: none) fails instead of taking the machine's: the
 // sanitizers' allocator is held to it by its own option, any other by the
 // limit of the address space.
+// The tool runs in `scratch`, so that a file a relative name makes lands
+// there and is seen as left behind.
 // `environment_changes` sets "NAME=value" and takes "-NAME" away;
 // `standard_output` is where the tool's standard output goes instead. A tool
 // that hangs is ended after `limit_s` seconds (the alarm outlives the
@@ -85,7 +88,7 @@ Outcome run_tool(const std::string& tool, const std::vector<std::string>& args, 
     if (pid == 0) {
         const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | (standard_output.empty() ? O_TRUNC : 0), 0644);
         const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(126);
+        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(scratch.c_str()) != 0) _exit(126);
         alarm(limit_s);
 #if !defined(__SANITIZE_ADDRESS__)
         if (memory_limit > 0) {
@@ -125,6 +128,7 @@ public:
         std::vector<std::string> names;
         for (const fs::directory_entry& entry : fs::directory_iterator(path_))
             names.push_back(entry.path().filename().string());
+        std::ranges::sort(names);
         return names;
     }
 
@@ -138,6 +142,7 @@ struct Refusal {
     std::vector<std::string> args;  // "@" stands for the test's scratch folder
     const char* message;            // the one line on standard error
     int status;
+    void (*setup)(const fs::path& scratch) = nullptr;  // makes what the row's files need
 };
 
 // A failing row names itself and its arguments.
@@ -147,6 +152,10 @@ void PrintTo(const Refusal& row, std::ostream* out) {
 }
 
 const char* const headless = LESSON_HEADLESS;
+
+// "link", a symbolic link to "trace", which the runner is asked for first
+// and which is not there yet.
+void link_to_the_trace(const fs::path& scratch) { fs::create_symlink("trace", scratch / "link"); }
 
 const Refusal refusals[] = {
     // Counts held to their range, also past what a long holds: such a count
@@ -159,8 +168,8 @@ const Refusal refusals[] = {
      "lesson-headless: --random-keys takes a whole number from 0 to 9223372036854775807, not \"-1\"", 2},
     {"random_keys_with_letters_after", headless, {"tamerlo", "--random-keys", "12abc"},
      "lesson-headless: --random-keys takes a whole number from 0 to 9223372036854775807, not \"12abc\"", 2},
-    // A seed is held to the generator's 32 bits: 4294967296 typed the keys
-    // of seed 0, and -1 those of 4294967295.
+    // A seed is held to the generator's 32 bits: 4294967296 taken as it
+    // stands would type the keys of seed 0, and -1 those of 4294967295.
     {"seed_past_a_long", headless, {"tamerlo", "--random-keys", "10", "--seed", "99999999999999999999"},
      "lesson-headless: --seed takes a whole number from 0 to 4294967295, not \"99999999999999999999\"", 2},
     {"seed_below_a_long", headless, {"tamerlo", "--seed", "-99999999999999999999"},
@@ -250,18 +259,29 @@ const Refusal refusals[] = {
      "lesson-headless: --trace: cannot write @/missing/trace: No such file or directory", 2},
     {"trace_over_a_folder", headless, {"tamerlo", "--trace", "@"}, "lesson-headless: --trace: cannot write @: Is a directory",
      2},
-    // A pipe nobody reads: opening it to write waited for a reader for ever.
-    // ("@/pipe" is a pipe the test makes.)
+    // A pipe nobody reads: opening it to write would wait for a reader for
+    // ever. ("@/pipe" is a pipe the test makes.)
     {"picture_into_a_pipe_nobody_reads", headless, {"tamerlo", "--png", "@/pipe"},
      "lesson-headless: --png: cannot write @/pipe: a pipe that nobody reads", 2},
     {"trace_into_a_pipe_nobody_reads", headless, {"tamerlo", "--trace", "@/pipe"},
      "lesson-headless: --trace: cannot write @/pipe: a pipe that nobody reads", 2},
-    // Two options naming one file: the picture wrote over the trace. (The
-    // test asks for a trace at @/trace first.)
+    // Two options naming one file: the picture would write over the trace.
+    // (The test asks for a trace at @/trace first.)
     {"picture_over_the_trace", headless, {"tamerlo", "--png", "@/trace"},
      "lesson-headless: --trace and --png name one file: @/trace", 2},
     {"picture_over_the_trace_by_another_name", headless, {"tamerlo", "--png", "@/./trace"},
      "lesson-headless: --trace and --png name one file: @/./trace", 2},
+    // One file by two names, not there yet: "X" and "./X", compared as
+    // written, or a link, not followed, would pass for two files. (The runs
+    // are in the scratch folder, where "X" is made.)
+    {"picture_over_a_trace_not_there_yet_by_another_name", headless, {"tamerlo", "--trace", "X", "--png", "./X"},
+     "lesson-headless: --trace and --png name one file: ./X", 2},
+    {"picture_over_the_trace_through_a_link", headless, {"tamerlo", "--png", "@/link"},
+     "lesson-headless: --trace and --png name one file: @/link", 2, link_to_the_trace},
+    // Standard output, named by "-" and by /dev/stdout (here a file), is one
+    // file too.
+    {"picture_over_the_trace_on_standard_output", headless, {"tamerlo", "--trace", "-", "--png", "/dev/stdout"},
+     "lesson-headless: --trace and --png name one file: /dev/stdout", 2},
     // An unknown option is named as unknown wherever it stands.
     {"unknown_option_last", headless, {"tamerlo", "--bogus"}, "lesson-headless: unknown option --bogus", 2},
     {"unknown_option_first", headless, {"--bogus", "tamerlo"}, "lesson-headless: unknown option --bogus", 2},
@@ -279,7 +299,7 @@ const Refusal refusals[] = {
      "lesson-benchmark: --repeat needs a value", 2},
     {"benchmark_unknown_option", LESSON_BENCHMARK, {"tamerlo", "--bogus"},
      "lesson-benchmark: unknown option --bogus", 2},
-    // A folder as the runner measured nothing and called every aim met.
+    // A folder as the runner would measure nothing and call every aim met.
     {"benchmark_runner_a_folder", LESSON_BENCHMARK, {"hestira", "--no-window", "--repeat", "1", "--runner", "@"},
      "lesson-benchmark: no headless runner at @ (--runner PATH)", 2},
 #endif
@@ -299,8 +319,8 @@ const Refusal refusals[] = {
     {"window_unknown_option", LESSON_WINDOW, {"hestira", "--bogus"}, "lesson-window: unknown option --bogus",
      2},
     // Its four files are checked before the window opens, as
-    // lesson-headless checks its own: a file it could not write was found
-    // only after the run, and said without the tool's name.
+    // lesson-headless checks its own, rather than found unwritable only
+    // after the run.
     {"window_picture_without_a_name", LESSON_WINDOW, {"hestira", "--picture", ""},
      "lesson-window: --picture takes a file name, not \"\"", 2},
     {"window_png_without_a_name", LESSON_WINDOW, {"hestira", "--png", ""},
@@ -321,6 +341,11 @@ const Refusal refusals[] = {
      "lesson-window: --picture and --png name one file: @/p", 2},
     {"window_times_over_the_first_picture", LESSON_WINDOW, {"hestira", "--first-picture", "@/t", "--times", "@/t"},
      "lesson-window: --first-picture and --times name one file: @/t", 2},
+    {"window_png_over_a_picture_not_there_yet_by_another_name", LESSON_WINDOW,
+     {"hestira", "--picture", "X", "--png", "./X"}, "lesson-window: --picture and --png name one file: ./X", 2},
+    {"window_times_on_standard_output_over_the_picture", LESSON_WINDOW,
+     {"hestira", "--picture", "/dev/stdout", "--times", "-"},
+     "lesson-window: --picture and --times name one file: standard output", 2},
 #endif
 };
 
@@ -351,13 +376,14 @@ TEST_P(BadOption, IsRefusedInOneLineBeforeAnythingRuns) {
     if (pipe) {
         ASSERT_EQ(mkfifo(pipe_path.c_str(), 0600), 0);
     }
+    if (row.setup) row.setup(scratch.path());
+    const std::vector<std::string> before = scratch.left_behind();
 
     const Outcome outcome = run_tool(row.tool, args, scratch.path(), 0, {}, 20);
-    if (pipe) fs::remove(pipe_path);
     EXPECT_EQ(outcome.status, row.status);
     EXPECT_EQ(outcome.err, in_scratch(row.message, scratch.path()) + "\n");
     EXPECT_EQ(outcome.out, "");
-    EXPECT_EQ(scratch.left_behind(), std::vector<std::string>{});
+    EXPECT_EQ(scratch.left_behind(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadOption, ::testing::ValuesIn(refusals),
@@ -406,15 +432,16 @@ const char* const no_fonts =
 const std::vector<std::string> off_screen = {"-DISPLAY", "SDL_VIDEODRIVER=offscreen"};
 
 const Failure failures[] = {
-    // A trace or a picture cut short (a full disk) was lost without a word,
-    // with status 0.
+    // A trace or a picture cut short (a full disk) is said, not lost
+    // without a word with status 0.
     {"trace_onto_a_full_device", headless, {"hestira", "--keys", "1{enter}", "--trace", "/dev/full"},
      "lesson-headless: cannot write the trace to /dev/full: No space left on device", 2},
     {"trace_to_a_full_standard_output", headless, {"hestira", "--keys", "1{enter}", "--trace", "-"},
      "lesson-headless: cannot write the trace to standard output: No space left on device", 2, {}, true},
     {"picture_onto_a_full_device", headless, {"hestira", "--png", "/dev/full"},
      "lesson-headless: cannot write the picture to /dev/full", 2},
-    // Without the lessons' fonts every text was an empty box, with status 0.
+    // Without the lessons' fonts every text would be an empty box: the tool
+    // says so instead.
     {"runner_without_the_fonts", headless, {"hestira"}, nullptr, 1,
      {"FONTCONFIG_FILE=@/fonts.conf"}, false, write_empty_font_configuration},
 #if defined(LESSON_HESTIRA) && !defined(__SANITIZE_ADDRESS__)
@@ -425,7 +452,7 @@ const Failure failures[] = {
      write_empty_font_configuration},
 #endif
 #ifdef LESSON_BENCHMARK
-    // A runner that failed gave figures of 0 ms and 0 MB, each "met".
+    // A runner that fails would give figures of 0 ms and 0 MB, each "met".
     {"benchmark_runner_that_fails", LESSON_BENCHMARK, {"hestira", "--no-window", "--repeat", "1", "--runner", "/bin/false"},
      "lesson-benchmark: the runner /bin/false ended with status 1 (hestira, start-up)", 1},
     {"benchmark_runner_that_cannot_start", LESSON_BENCHMARK,
@@ -434,8 +461,8 @@ const Failure failures[] = {
      write_runner_that_cannot_start},
 #endif
 #ifdef LESSON_WINDOW
-    // Files written after the run: a failed write or close went unsaid,
-    // with status 0.
+    // Files written after the run: a failed write or close is said, with
+    // its status, not passed over with status 0.
     {"window_picture_onto_a_full_device", LESSON_WINDOW, {"hestira", "--keys", "1", "--picture", "/dev/full"},
      "lesson-window: cannot write /dev/full: No space left on device", 1, off_screen},
     {"window_png_onto_a_full_device", LESSON_WINDOW, {"hestira", "--keys", "1", "--png", "/dev/full"},
@@ -447,7 +474,7 @@ const Failure failures[] = {
     {"window_first_picture_onto_a_full_device", LESSON_WINDOW,
      {"hestira", "--keys", "1", "--first-picture", "/dev/full"},
      "lesson-window: cannot write /dev/full: No space left on device", 1, off_screen},
-    // Without a display it ran on SDL's off-screen driver and reported
+    // Without a display, SDL's off-screen driver would run it and report
     // pictures nobody saw.
     {"window_without_a_display", LESSON_WINDOW, {"hestira", "--keys", "1"},
      "lesson-window: no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without "
@@ -488,10 +515,10 @@ TEST_P(FailedRun, IsSaidInOneLineWithAStatus) {
 INSTANTIATE_TEST_SUITE_P(Table, FailedRun, ::testing::ValuesIn(failures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A pipe with a reader is written, whole, without a hang: the check that
-// opened it to see a reader was there closed it again, its reader took that
-// for the end and went, and the runner's own open then waited for a reader
-// for ever.
+// A pipe with a reader is written, whole, without a hang: a check that
+// opened it to see a reader was there and closed it again would make its
+// reader take that for the end and go, and an open after it would wait for
+// a reader for ever.
 TEST(OutputPipe, WithAReaderIsWrittenWhole) {
     Scratch scratch;
     ASSERT_FALSE(scratch.path().empty());
@@ -521,12 +548,82 @@ TEST(OutputPipe, WithAReaderIsWrittenWhole) {
     EXPECT_TRUE(got.ends_with("\nend\n")) << "the reader got " << got.size() << " bytes";
 }
 
+// A pipe whose reader goes once the tool has checked it: opened again by
+// its name, it would keep the tool waiting for a reader for ever, and a
+// write into it, SIGPIPE left as it is, would end the tool without a word.
+// The tool writes through the pipe it checked, stops at the first write
+// that fails and says so in one line, with its status, within a few
+// seconds: Peltrix's random keys of seed 0 walk its pages for some 12 s
+// before they reach its exit item (with the trace on /dev/null), so a run
+// that goes on after its trace is lost outlives the limit.
+struct LeftPipe {
+    const char* name;  // what the row protects
+    const char* tool;
+    std::vector<std::string> args;  // "@/pipe" is the pipe
+    const char* message;
+    int status;
+    bool standard_output = false;               // the pipe is the tool's standard output
+    std::vector<std::string> environment = {};  // "NAME=value", "-NAME" taken away
+};
+
+void PrintTo(const LeftPipe& row, std::ostream* out) { *out << row.name; }
+
+const char* const endless_keys = "9223372036854775807";
+constexpr unsigned left_pipe_limit_s = 5;
+
+const LeftPipe left_pipes[] = {
+    {"trace_into_a_pipe_left_after_the_check", headless,
+     {"peltrix", "--random-keys", endless_keys, "--seed", "0", "--trace", "@/pipe"},
+     "lesson-headless: cannot write the trace to @/pipe: Broken pipe", 2},
+    {"trace_to_standard_output_left_by_its_reader", headless,
+     {"peltrix", "--random-keys", endless_keys, "--seed", "0", "--trace", "-"},
+     "lesson-headless: cannot write the trace to standard output: Broken pipe", 2, true},
+    {"picture_into_a_pipe_left_after_the_check", headless, {"hestira", "--keys", "1{enter}", "--png", "@/pipe"},
+     "lesson-headless: cannot write the picture to @/pipe", 2},
+#ifdef LESSON_WINDOW
+    {"window_picture_into_a_pipe_left_after_the_check", LESSON_WINDOW, {"hestira", "--keys", "1", "--picture", "@/pipe"},
+     "lesson-window: cannot write @/pipe: Broken pipe", 1, false, off_screen},
+    {"window_times_to_standard_output_left_by_its_reader", LESSON_WINDOW, {"hestira", "--keys", "1", "--times", "-"},
+     "lesson-window: cannot write standard output: Broken pipe", 1, true, off_screen},
+#endif
+};
+
+class OutputPipeLeft : public ::testing::TestWithParam<LeftPipe> {};
+
+TEST_P(OutputPipeLeft, EndsTheToolInOneLine) {
+    const LeftPipe& row = GetParam();
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const fs::path pipe = scratch.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    // The reader goes as soon as a writer has come: a read finds the pipe
+    // empty (EAGAIN) rather than ended (0), or finds bytes.
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    std::thread reading([reader] {
+        char byte;
+        for (int waits = 0; waits < 20000 && read(reader, &byte, 1) == 0; ++waits) usleep(1000);
+        close(reader);
+    });
+    std::vector<std::string> args;
+    for (const std::string& a : row.args) args.push_back(in_scratch(a, scratch.path()));
+    const Outcome outcome =
+        run_tool(row.tool, args, scratch.path(), 0, row.environment, left_pipe_limit_s,
+                 row.standard_output ? pipe : fs::path());
+    reading.join();
+    EXPECT_EQ(outcome.status, row.status);
+    EXPECT_EQ(outcome.err, in_scratch(row.message, scratch.path()) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OutputPipeLeft, ::testing::ValuesIn(left_pipes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 #ifdef LESSON_BENCHMARK
 // The peak memory the benchmark gives for a run is the run's own: the
 // kernel's figure for a child (ru_maxrss) also counts the benchmark's memory
 // the child held before its exec, so a runner that does nothing (/bin/true)
-// showed the benchmark's 20 MB. That run also never reaches the menu's last
-// item, so its figure meets no aim: it was not measured.
+// would show the benchmark's 20 MB. That run also never reaches the menu's
+// last item, so its figure meets no aim: it is not measured.
 TEST(BenchmarkMemory, IsTheRunnersOwnNotTheBenchmarks) {
     Scratch scratch;
     ASSERT_FALSE(scratch.path().empty());
@@ -546,10 +643,72 @@ TEST(BenchmarkMemory, IsTheRunnersOwnNotTheBenchmarks) {
               std::string::npos)
         << outcome.out;
 }
+
+// A runner that hands the work to the headless runner: the benchmark
+// follows it to the process that does the work. Under a tracing that does
+// not follow execs, one that execs it would be killed by the trap its
+// second exec raises; measured alone, one that starts it and waits would
+// give the shell's 2 MB as the run's peak. A
+// process the runner leaves running (as the display libraries may leave a
+// session bus) is let go: neither waited for, nor stopped, nor killed. (In a
+// script, "{runner}" stands for the headless runner, and "{left}" for the
+// file where each process left running adds its number.)
+struct HandingRunner {
+    const char* name;  // what the row protects
+    const char* script;
+};
+
+void PrintTo(const HandingRunner& row, std::ostream* out) { *out << row.name; }
+
+const HandingRunner handing_runners[] = {
+    {"runner_that_execs_the_runner", "#!/bin/sh\nexec '{runner}' \"$@\"\n"},
+    {"runner_that_starts_the_runner_and_waits", "#!/bin/sh\n'{runner}' \"$@\"\nexit $?\n"},
+    {"runner_that_leaves_a_process_running", "#!/bin/sh\nsleep 120 &\necho $! >> '{left}'\nexec '{runner}' \"$@\"\n"},
+};
+
+class BenchmarkRunner : public ::testing::TestWithParam<HandingRunner> {};
+
+TEST_P(BenchmarkRunner, IsMeasuredInTheProcessThatDoesTheWork) {
+    const HandingRunner& row = GetParam();
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    std::string script = row.script;
+    for (const auto& [name, value] : {std::pair<std::string, std::string>{"{runner}", headless},
+                                      {"{left}", (scratch.path() / "left").string()}})
+        if (const std::size_t at = script.find(name); at != std::string::npos) script.replace(at, name.size(), value);
+    const fs::path runner = scratch.path() / "runner";
+    std::ofstream(runner) << script;
+    fs::permissions(runner, fs::perms::owner_all);
+    const Outcome outcome = run_tool(LESSON_BENCHMARK, {"hestira", "--no-window", "--repeat", "1", "--runner", runner},
+                                     scratch.path(), 0, {}, 60);
+    // Each process left running (one a run of the runner) is still there,
+    // running or sleeping (R, S or D), neither stopped (T, t) nor ended (Z, X).
+    std::istringstream left(contents(scratch.path() / "left"));
+    for (long process = 0; left >> process;) {
+        const std::string state = contents("/proc/" + std::to_string(process) + "/stat");
+        kill(static_cast<pid_t>(process), SIGKILL);
+        const std::size_t after_name = state.rfind(") ");
+        EXPECT_NE(after_name, std::string::npos) << "a process left running has ended";
+        if (after_name != std::string::npos) {
+            EXPECT_NE(std::string("RSD").find(state[after_name + 2]), std::string::npos) << state;
+        }
+    }
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    const std::string marker = "peak resident memory: hestira, ";
+    const std::size_t line = outcome.out.find(marker);
+    ASSERT_NE(line, std::string::npos) << outcome.out;
+    const std::string figure = outcome.out.substr(line, outcome.out.find('\n', line) - line);
+    // The headless runner's own peak, some 25 MB, met: a shell's is under 8.
+    EXPECT_GT(std::atof(figure.c_str() + marker.size()), 8) << figure;
+    EXPECT_TRUE(figure.ends_with("(aim: under 60 MB: met)")) << figure;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BenchmarkRunner, ::testing::ValuesIn(handing_runners),
+                         [](const auto& info) { return std::string(info.param.name); });
 #endif
 
-// Every key of a random storm gathered before the run started: a count past
-// the memory's grew the runner until it was killed.
+// The keys of a random storm are drawn as the run goes: gathered before the
+// run, a count past the memory's would grow the runner until it is killed.
 TEST(RandomKeys, OfAnyCountAreDrawnAsTheRunGoes) {
     Scratch scratch;
     ASSERT_FALSE(scratch.path().empty());

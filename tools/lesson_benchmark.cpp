@@ -55,6 +55,7 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -301,13 +302,19 @@ long own_peak_kb(pid_t pid) {
     return -1;
 }
 
-// Runs a tool as its own process: wall time and the process's own peak
-// resident memory, read from /proc as it ends, while it still holds its
-// memory: the process is traced and stops once on its way out. The peak the
-// kernel hands a parent (ru_maxrss) keeps the largest memory the process
-// ever had, and before its exec it had this benchmark's: no figure could
-// fall below the benchmark's own size. Where tracing is not allowed the
-// memory is not measured (-1), and said so.
+// Runs a tool as its own process: wall time and the peak resident memory
+// of the process that does the work, read from /proc as each process ends,
+// while it still holds its memory. The tool is traced, and so is every
+// process it starts while it runs, each followed through its execs and
+// stopping once on its way out: a runner may hand its work on (a script
+// that execs the headless runner, a wrapper that starts it and waits), and
+// the peak is then the largest of theirs, the worker's. What is still
+// running when the tool ends (a session bus the display libraries started)
+// is let go, untraced, neither waited for nor measured. The peak the kernel
+// hands a parent (ru_maxrss) keeps the largest memory the process ever had,
+// and before its exec it had this benchmark's: no figure could fall below
+// the benchmark's own size. Where tracing is not allowed the memory is not
+// measured (-1), and said so.
 SpawnResult spawn_measuring_memory(const std::string& runner, const std::vector<std::string>& args) {
     Arguments arguments(runner, args);
     SpawnResult result;
@@ -338,27 +345,68 @@ SpawnResult spawn_measuring_memory(const std::string& runner, const std::vector<
     int error = 0;
     if (read(started[0], &error, sizeof error) == static_cast<ssize_t>(sizeof error)) result.start_error = error;
     close(started[0]);
+    // Each traced process stops at an exec (no trap left for it to take), at
+    // the start of a process it starts (traced from its first instruction),
+    // and as it ends; a thread is not followed, as it shares its process's
+    // memory.
+    const long follow = PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL | PTRACE_O_TRACEEXEC | PTRACE_O_TRACEFORK |
+                        PTRACE_O_TRACEVFORK;
+    std::set<pid_t> running = {pid};  // the traced processes not yet ended or let go
+    std::set<pid_t> starting;         // started, their first stop (SIGSTOP) not yet seen
     bool options_set = false;
-    for (;;) {
+    // Once the tool has ended, each process still running is stopped and
+    // let go at that stop, and so is each it starts meanwhile at its first.
+    bool letting_go = false;
+    while (!running.empty()) {
         int wstatus = 0;
-        if (waitpid(pid, &wstatus, 0) != pid) break;
-        if (WIFEXITED(wstatus) || WIFSIGNALED(wstatus)) {
-            result.ms = now_ms() - result.started_ms;
-            take_status(result, wstatus);
+        const pid_t who = waitpid(-1, &wstatus, __WALL);
+        if (who < 0) {
+            if (errno == EINTR) continue;
             break;
         }
-        if (!WIFSTOPPED(wstatus)) continue;
-        int deliver = 0;
-        if (!options_set) {
-            // Stopped after its exec: from now on it stops once more, as it ends.
-            options_set = true;
-            ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL);
-        } else if (wstatus >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
-            result.max_rss_kb = own_peak_kb(pid);
-        } else {
-            deliver = WSTOPSIG(wstatus);  // its own signals go through
+        if (WIFEXITED(wstatus) || WIFSIGNALED(wstatus)) {
+            running.erase(who);
+            starting.erase(who);
+            if (who != pid) continue;
+            result.ms = now_ms() - result.started_ms;
+            take_status(result, wstatus);
+            letting_go = true;
+            for (const pid_t other : running)
+                if (!starting.contains(other)) kill(other, SIGSTOP);
+            continue;
         }
-        ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void*>(static_cast<long>(deliver)));
+        if (!WIFSTOPPED(wstatus)) continue;
+        const int signal = WSTOPSIG(wstatus);
+        const int event = signal == SIGTRAP ? wstatus >> 16 : 0;
+        // A process started by a traced one may stop before its parent's
+        // stop that says it was started.
+        const bool first_stop = signal == SIGSTOP && (starting.erase(who) > 0 || !running.contains(who));
+        running.insert(who);
+        if (letting_go && signal == SIGSTOP) {
+            ptrace(PTRACE_DETACH, who, nullptr, nullptr);
+            running.erase(who);
+            continue;
+        }
+        int deliver = 0;
+        if (who == pid && !options_set) {
+            // Stopped after its exec: from now on it and the processes it
+            // starts stop as said above.
+            options_set = true;
+            ptrace(PTRACE_SETOPTIONS, pid, nullptr, follow);
+        } else if (event == PTRACE_EVENT_EXIT) {
+            result.max_rss_kb = std::max(result.max_rss_kb, own_peak_kb(who));
+        } else if (event == PTRACE_EVENT_FORK || event == PTRACE_EVENT_VFORK) {
+            unsigned long started_pid = 0;
+            const auto child = static_cast<pid_t>(
+                ptrace(PTRACE_GETEVENTMSG, who, nullptr, &started_pid) == 0 ? started_pid : 0);
+            if (child > 0 && !running.contains(child)) {
+                running.insert(child);
+                starting.insert(child);
+            }
+        } else if (event == 0 && !first_stop) {
+            deliver = signal;  // its own signals go through
+        }
+        ptrace(PTRACE_CONT, who, nullptr, reinterpret_cast<void*>(static_cast<long>(deliver)));
     }
     return result;
 }
@@ -745,7 +793,10 @@ public:
         return true;
     }
     void stop() {
-        if (pid_ > 0) {
+        // Only while it runs: a server that has ended may have been waited
+        // for already (the memory's runs wait for any process), and its
+        // number be another's by now.
+        if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
         }
@@ -1308,7 +1359,9 @@ int usage() {
         "them against their aims.\n"
         "A runner that cannot start or ends with an error stops the benchmark with\n"
         "one line naming it (status 1); a figure not measured meets no aim. The\n"
-        "peak memory of a run is the process's own, read as it ends.\n",
+        "peak memory of a run is the process's own, read as it ends, and that of\n"
+        "the process doing the work where the runner hands it on (an exec, or a\n"
+        "process it starts and waits for).\n",
         stderr);
     return 2;
 }

@@ -127,6 +127,7 @@ constexpr std::string_view value_options[] = {"--keys", "--clock", "--random", "
 }  // namespace
 
 int main(int argc, char** argv) {
+    lesson::report_broken_pipes();
     std::vector<std::string> args(argv + 1, argv + argc);
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
@@ -177,26 +178,21 @@ int main(int argc, char** argv) {
                 return usage_error(lesson::whole_number_wanted(a, value, 1, 4));
             options.scale = static_cast<int>(scale);
         } else if (a == "--png" || a == "--trace") {
-            // Refused now rather than after the whole run: the picture is
-            // written at its end. "-" writes the trace to standard output.
-            if (value.empty()) return usage_error(a + " takes a file name, not \"\"");
-            if (a == "--trace" && value == "-") {
-                options.trace_path = value;
-                continue;
-            }
-            if (const std::string why = lesson::file_write_problem(value); !why.empty())
-                return usage_error(a + ": cannot write " + value + ": " + why);
-            if (const std::string other = outputs.taken_by(a, value); !other.empty())
-                return usage_error(other + " and " + a + " name one file: " + value);
-            if (a == "--png")
-                options.png_path = value;
-            else
-                options.trace_path = value;
+            // Opened now, and written through what was opened: refused now
+            // rather than after the whole run (the picture is written at its
+            // end). "-" writes the trace to standard output.
+            const std::string why =
+                a == "--trace" && value == "-" ? outputs.standard_output(a) : outputs.open(a, value);
+            if (!why.empty()) return usage_error(why);
+            (a == "--png" ? options.png_path : options.trace_path) = value;
         }
     }
     if (program_id.empty()) return usage_error("no program given");
     const lesson::ProgramSettings* program = lesson::find_program(program_id);
     if (!program) return usage_error("unknown program " + program_id);
+    if (const std::string why = outputs.keep(); !why.empty()) return usage_error(why);
+    options.png_file = outputs.take("--png");
+    options.trace_file = outputs.take("--trace");
 
     RandomKeys random(random_keys, seed);
     if (random_keys > 0) options.more_keys = [&random] { return random.next(); };

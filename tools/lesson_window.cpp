@@ -53,8 +53,9 @@ const char* const usage_text =
     "  --png FILE        at the end, the surface (2 x 2 samples a window pixel)\n"
     "                    as a PNG\n"
     "\n"
-    "The four files are checked before the run: a missing folder, a folder, a\n"
-    "pipe nobody reads, or a file another option names is refused.\n"
+    "The four files are opened before the run, and written through what was\n"
+    "opened: a missing folder, a folder, a pipe nobody reads, or a file another\n"
+    "option names (by any name) is refused.\n"
     "Exit status: 0 when every file was written whole, 1 when the window could\n"
     "not be opened, the lessons' fonts are not installed, a file could not be\n"
     "written whole (one line says which) or --check-frames found a picture\n"
@@ -97,29 +98,16 @@ constexpr long longest_linger_ms = 3600000;  // --linger and --key-gap, ms
 }  // namespace
 
 int main(int argc, char** argv) {
+    lesson::report_broken_pipes();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string program_id, times_path, first_picture_path;
     lesson::WindowScript script;
     std::string error;
-    // A file an option names is checked as the option is read, as
-    // lesson-headless checks its own: named, writable without waiting for
-    // a reader, and named by no other option.
+    // A file an option names is opened as the option is read, as
+    // lesson-headless opens its own: named, writable without waiting for a
+    // reader, and named by no other option; it is written through what was
+    // opened.
     lesson::OutputFiles outputs;
-    auto output_file = [&outputs](const std::string& option, const std::string& path, std::string& why) {
-        if (path.empty()) {
-            why = option + " takes a file name, not \"\"";
-            return false;
-        }
-        if (const std::string problem = lesson::file_write_problem(path); !problem.empty()) {
-            why = option + ": cannot write " + path + ": " + problem;
-            return false;
-        }
-        if (const std::string other = outputs.taken_by(option, path); !other.empty()) {
-            why = other + " and " + option + " name one file: " + path;
-            return false;
-        }
-        return true;
-    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -160,7 +148,7 @@ int main(int argc, char** argv) {
                                    "\"");
             script.resize_after_keys = static_cast<int>(number);
         } else if (a == "--picture" || a == "--png") {
-            if (!output_file(a, value, error)) return usage_error(error);
+            if (const std::string why = outputs.open(a, value); !why.empty()) return usage_error(why);
             (a == "--picture" ? script.picture_path : script.surface_png_path) = value;
         } else if (a == "--linger") {
             if (!lesson::read_whole(value, 0, longest_linger_ms, number))
@@ -171,16 +159,22 @@ int main(int argc, char** argv) {
                 return usage_error(lesson::whole_number_wanted(a, value, 0, longest_linger_ms));
             script.key_gap_ms = static_cast<int>(number);
         } else if (a == "--times") {
-            if (value != "-" && !output_file(a, value, error)) return usage_error(error);
+            const std::string why = value == "-" ? outputs.standard_output(a) : outputs.open(a, value);
+            if (!why.empty()) return usage_error(why);
             times_path = value;
         } else if (a == "--first-picture") {
-            if (!output_file(a, value, error)) return usage_error(error);
+            if (const std::string why = outputs.open(a, value); !why.empty()) return usage_error(why);
             first_picture_path = value;
         }
     }
     if (program_id.empty()) return usage_error("no program given");
     const lesson::ProgramSettings* program = lesson::find_program(program_id);
     if (!program) return usage_error("unknown program " + program_id);
+    if (const std::string why = outputs.keep(); !why.empty()) return usage_error(why);
+    script.picture_file = outputs.take("--picture");
+    script.surface_png_file = outputs.take("--png");
+    std::FILE* const times_file = outputs.take("--times");
+    std::FILE* const first_picture_file = outputs.take("--first-picture");
 
     lesson::program = program;
     lesson::WindowScriptResult result =
@@ -195,12 +189,7 @@ int main(int argc, char** argv) {
                      std::strerror(why));
         status = 1;
     };
-    if (!times_path.empty()) {
-        std::FILE* out = times_path == "-" ? stdout : std::fopen(times_path.c_str(), "w");
-        if (!out) {
-            std::fprintf(stderr, "lesson-window: cannot write %s: %s\n", times_path.c_str(), std::strerror(errno));
-            return 1;
-        }
+    if (std::FILE* const out = times_file) {
         int why = 0;
         for (const std::vector<double>& run : result.key_cpu_ms) {
             for (std::size_t k = 0; k < run.size() && !why; ++k)
@@ -209,13 +198,7 @@ int main(int argc, char** argv) {
         }
         finish(out, times_path, why);
     }
-    if (!first_picture_path.empty()) {
-        std::FILE* out = std::fopen(first_picture_path.c_str(), "w");
-        if (!out) {
-            std::fprintf(stderr, "lesson-window: cannot write %s: %s\n", first_picture_path.c_str(),
-                         std::strerror(errno));
-            return 1;
-        }
+    if (std::FILE* const out = first_picture_file) {
         const int why =
             std::fprintf(out, "%.3f %.3f\n", result.first_picture_clock_ms, result.first_picture_cpu_ms) < 0 ? errno : 0;
         finish(out, first_picture_path, why);

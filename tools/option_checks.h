@@ -1,10 +1,10 @@
 // The values the tools' options take (lesson-headless, lesson-window,
 // lesson-benchmark), checked as the options are read, so that a value a tool
 // cannot use is refused with one line before anything runs: a number read
-// whole, one way for every option, and held to its range; a file that can
-// be written without waiting, named by one option only.
-// strtol and atoi took "99999999999999999999" as the largest long, and
-// "12abc" as 12, without a word.
+// whole, one way for every option, and held to its range ("12abc" is not 12,
+// and a number past what a long holds is refused, not read as the largest
+// long); a file that can be written without waiting, named by one option
+// only, and opened once.
 #pragma once
 
 #include <fcntl.h>
@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -46,7 +47,8 @@ inline std::string whole_number_wanted(const std::string& option, const std::str
 // `text` as a number from `least` up to but not including `most`, as a
 // single-precision number (0.99999999 reads as 1): digits with a point and
 // an exponent as C writes them, read as the whole numbers are: no spaces,
-// no "+", no hexadecimal, nothing after it. strtof took " 0.5" and "0x0.8".
+// no "+", no hexadecimal, nothing after it (" 0.5" and "0x0.8", which
+// strtof reads, are refused).
 inline bool read_fraction(std::string_view text, float least, float most, float& value) {
     float read = 0;
     const char* end = text.data() + text.size();
@@ -58,67 +60,162 @@ inline bool read_fraction(std::string_view text, float least, float most, float&
     return true;
 }
 
-// Why a file cannot be written at `path`, or "" when it can: asked before a
-// run, without waiting for anybody and without leaving anything behind.
-// A folder, a block device or a socket is refused, and so is a pipe that no
-// process reads (opening it to write would wait for a reader for ever); a
-// pipe with a reader and a character device (/dev/null, a terminal) are
-// written. A file that did not exist is created and taken away again, and
-// one that did is left as it was (not emptied).
-inline std::string file_write_problem(const std::string& path) {
-    if (path.empty()) return std::strerror(ENOENT);
-    struct stat status {};
-    if (stat(path.c_str(), &status) == 0) {
-        if (S_ISDIR(status.st_mode)) return std::strerror(EISDIR);
-        if (S_ISBLK(status.st_mode) || S_ISSOCK(status.st_mode)) return "not a file that can be written";
-        const int file = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (file < 0)
-            return errno == ENXIO && S_ISFIFO(status.st_mode) ? "a pipe that nobody reads" : std::strerror(errno);
-        // A pipe is kept open for writing until the tool ends: closed now,
-        // its reader would take the check for the whole of what is written
-        // and go, and the tool's own open would wait for a reader for ever.
-        if (!S_ISFIFO(status.st_mode)) close(file);
-        return "";
-    }
-    if (errno != ENOENT) return std::strerror(errno);
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (file < 0) return std::strerror(errno);
-    close(file);
-    unlink(path.c_str());
-    return "";
-}
-
-// The output files a tool was given, so that two options naming one file
-// are refused before the run: the second would write over the first. Two
-// names of one file (a link, "./x" for "x") are one file; a character
-// device (/dev/null) may take several, since nothing written to it is kept.
+// The output files a tool was given, each opened as its option is read and
+// written later through what was opened, never opened again by its name:
+// nothing can come between the check and the write (a pipe's reader that
+// leaves, another file put in the name's place). Opening asks no question
+// that waits for anybody: a folder, a block device, a socket and a pipe
+// that no process reads are refused; a pipe with a reader and a character
+// device (/dev/null, a terminal) are written.
+// Two options naming one file are told by the file they opened (its device
+// and inode), however each names it: "x" and "./x", a link, /dev/stdout and
+// the standard output "-". A character device may take several options,
+// since nothing written to it is kept.
+// Until `keep`, the files are the check's: a refused run (the tool returns
+// before `keep`) takes away each file it made and leaves each file that was
+// there as it was, not emptied.
 class OutputFiles {
 public:
-    // The option that already names `path`, or "" (and `path` is noted for
-    // `option`).
-    std::string taken_by(const std::string& option, const std::string& path) {
-        struct stat status {};
-        const bool exists = stat(path.c_str(), &status) == 0;
-        if (exists && S_ISCHR(status.st_mode)) return "";
-        std::error_code ignored;
-        const std::string whole = std::filesystem::weakly_canonical(path, ignored).string();
-        for (const Named& n : named_) {
-            if (!whole.empty() && whole == n.whole) return n.option;
-            if (exists && n.exists && status.st_dev == n.device && status.st_ino == n.inode) return n.option;
+    OutputFiles() = default;
+    OutputFiles(const OutputFiles&) = delete;
+    OutputFiles& operator=(const OutputFiles&) = delete;
+    ~OutputFiles() {
+        for (Opened& o : opened_) drop(o);
+    }
+
+    // Opens `path` for `option`: "" when it can be written, else the line
+    // that refuses it ("--png: cannot write x: Is a directory", "--trace and
+    // --png name one file: ./x"). An option given again drops the file it
+    // named before.
+    std::string open(const std::string& option, const std::string& path) {
+        if (path.empty()) return option + " takes a file name, not \"\"";
+        forget(option);
+        Opened o;
+        o.option = option;
+        o.path = path;
+        const int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        int file = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+        if (file >= 0) {
+            o.made = path;
+        } else if (errno == EEXIST) {
+            file = ::open(path.c_str(), flags);
+            // A link to no file: the file is made where the link points.
+            if (file < 0 && errno == ENOENT && (file = ::open(path.c_str(), flags | O_CREAT, 0666)) >= 0) {
+                std::error_code ignored;
+                o.made = std::filesystem::canonical(path, ignored).string();
+            }
         }
-        named_.push_back({option, whole, exists, exists ? status.st_dev : 0, exists ? status.st_ino : 0});
+        if (file < 0) return option + ": cannot write " + path + ": " + open_problem(path, errno);
+        o.file = file;
+        opened_.push_back(o);
+        Opened& added = opened_.back();
+        if (fstat(file, &added.status) != 0) return option + ": cannot write " + path + ": " + std::strerror(errno);
+        if (S_ISBLK(added.status.st_mode))
+            return option + ": cannot write " + path + ": not a file that can be written";
+        // Written from now on as any file is: a pipe's writer waits while its
+        // reader catches up, rather than fail on a full pipe.
+        fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
+        added.stream = fdopen(file, "w");
+        if (!added.stream) return option + ": cannot write " + path + ": " + std::strerror(errno);
+        added.file = -1;  // closed with its stream
+        return one_file(added);
+    }
+
+    // The standard output for `option` ("-"): "" when no other option names
+    // its file, else the line that refuses it.
+    std::string standard_output(const std::string& option) {
+        forget(option);
+        opened_.emplace_back();
+        Opened& added = opened_.back();
+        added.option = option;
+        added.path = "-";
+        added.stream = stdout;
+        if (fstat(STDOUT_FILENO, &added.status) != 0) added.status.st_mode = S_IFCHR;  // closed: nothing to compare
+        return one_file(added);
+    }
+
+    // The run goes ahead: the files that were there are emptied now, as the
+    // run starts to write them. "" or the line that says which could not be.
+    std::string keep() {
+        for (Opened& o : opened_) {
+            o.kept = true;
+            if (o.stream && o.stream != stdout && o.made.empty() && S_ISREG(o.status.st_mode) && ftruncate(fileno(o.stream), 0) != 0)
+                return o.option + ": cannot write " + o.path + ": " + std::strerror(errno);
+        }
         return "";
+    }
+
+    // The stream `option` writes through, handed over with its closing
+    // (standard output is flushed, not closed); nullptr when not given.
+    std::FILE* take(const std::string& option) {
+        for (Opened& o : opened_)
+            if (o.option == option) {
+                std::FILE* stream = o.stream;
+                o.stream = nullptr;
+                return stream;
+            }
+        return nullptr;
     }
 
 private:
-    struct Named {
-        std::string option, whole;
-        bool exists;
-        dev_t device;
-        ino_t inode;
+    struct Opened {
+        std::string option, path;
+        std::string made;  // the name of the file the check made, "" when it was there
+        int file = -1;
+        std::FILE* stream = nullptr;
+        struct stat status {};
+        bool kept = false;
     };
-    std::vector<Named> named_;
+    std::vector<Opened> opened_;
+
+    // Why `path` could not be opened to write with `error`: a pipe and a
+    // socket both answer "no such device" when nobody reads them.
+    static std::string open_problem(const std::string& path, int error) {
+        struct stat status {};
+        if (error == ENXIO && stat(path.c_str(), &status) == 0)
+            return S_ISFIFO(status.st_mode) ? "a pipe that nobody reads" : "not a file that can be written";
+        return std::strerror(error);
+    }
+
+    // The line refusing `added` when an option before it opened its file.
+    std::string one_file(const Opened& added) const {
+        if (S_ISCHR(added.status.st_mode)) return "";
+        for (const Opened& o : opened_)
+            if (&o != &added && o.status.st_dev == added.status.st_dev && o.status.st_ino == added.status.st_ino &&
+                !S_ISCHR(o.status.st_mode))
+                return o.option + " and " + added.option + " name one file: " +
+                       (added.path == "-" ? std::string("standard output") : added.path);
+        return "";
+    }
+
+    // Closes what `o` opened, and before `keep` takes away the file the
+    // check made (while its name still names that file).
+    static void drop(Opened& o) {
+        if (o.stream && o.stream != stdout) std::fclose(o.stream);
+        if (o.file >= 0) close(o.file);
+        struct stat now {};
+        if (!o.kept && !o.made.empty() && stat(o.made.c_str(), &now) == 0 && now.st_dev == o.status.st_dev &&
+            now.st_ino == o.status.st_ino)
+            unlink(o.made.c_str());
+        o.stream = nullptr;
+        o.file = -1;
+    }
+
+    // Drops the file `option` named before, given again.
+    void forget(const std::string& option) {
+        for (auto o = opened_.begin(); o != opened_.end(); ++o)
+            if (o->option == option) {
+                drop(*o);
+                opened_.erase(o);
+                return;
+            }
+    }
 };
+
+// A write into a pipe whose reader has gone fails (EPIPE), and the tool
+// says in one line which file it could not write, with its status, rather
+// than being ended by SIGPIPE without a word. Called first in main.
+inline void report_broken_pipes() { std::signal(SIGPIPE, SIG_IGN); }
 
 // Finishes a file written with stdio: 0 when every byte reached it, else
 // why not: `why`, the errno of a write that failed earlier, or that of the
