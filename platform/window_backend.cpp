@@ -820,10 +820,14 @@ int run_in_window(void (*entry)(), const char* window_title) {
     run_state().backend = std::move(owned);
     shown->present();
     run_entry(entry);
-
-    run_state().backend.reset();
-    close_window(window);
-    return 0;
+    // The program has ended, or its window was closed: the process ends here.
+    // Nothing it holds outlives it (the X server takes the window, its pixel
+    // buffer and every connection away with the process), and taking them
+    // down one by one waits on the display at each step (the window hidden,
+    // then destroyed, SDL's connections closed), which a busy machine makes
+    // long. Only what the program wrote is handed on first.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_title,
