@@ -386,8 +386,10 @@ struct HeadlessOptions {
     int scale = 1;  // device pixels per logical pixel of the surface, as on a fine screen
 };
 
-// Run a program (its entry never returns) in a real window; returns the exit
-// status of the process.
+// Runs a program (its entry never returns) in a real window. Once the
+// program ends, or its window is closed, the process ends there (status 0);
+// where no window can be opened, or the lessons' fonts are missing, one line
+// says why and it returns the exit status of the process (1).
 int run_in_window(void (*entry)(), const char* window_title);
 
 // A real window that types scripted keys instead of reading the keyboard:

@@ -34,12 +34,13 @@ using namespace platform_detail;
 namespace {
 
 // Where a glyph drawn from the font goes when its ink is placed (GlyphInk):
-// the pen and baseline that put its ink's centre where asked, on whole device
-// pixels, so that the same sign looks the same wherever it stands.
-void place_ink(const cairo_text_extents_t& ink, const GlyphInk& shape, double& pen, double& baseline) {
-    if (shape.centre_x) pen = std::round((*shape.centre_x - ink.x_bearing - ink.width / 2) * scale_x) / scale_x;
-    if (shape.centre_y)
-        baseline = std::round((*shape.centre_y - ink.y_bearing - ink.height / 2) * scale_y) / scale_y;
+// the pen and baseline that put its ink's centre where asked, on whole pixels
+// of a surface of that scale, so that the same sign looks the same wherever
+// it stands.
+void place_ink(const cairo_text_extents_t& ink, const GlyphInk& shape, double& pen, double& baseline,
+               double across, double down) {
+    if (shape.centre_x) pen = std::round((*shape.centre_x - ink.x_bearing - ink.width / 2) * across) / across;
+    if (shape.centre_y) baseline = std::round((*shape.centre_y - ink.y_bearing - ink.height / 2) * down) / down;
 }
 
 // A round dot of diameter `d` centred on (cx, cy).
@@ -260,6 +261,32 @@ const FontGlyph& font_glyph(const std::string& character) {
     return known({font_in_force(), device_scale(), character}, [&] { return font_glyph_of_cairo(character); });
 }
 
+// A character's ink's extents in the font set on `cr` at one device pixel a
+// logical pixel, the scale the record of where texts stand is kept at
+// (text_ink.cpp). The extents at the window's scale, hinted on its pixels,
+// differ from these by a fraction of a pixel, and a glyph placed by its ink
+// lands on another logical pixel: a dot of an arc beside it, or a label
+// placed clear of it, would decide otherwise at each window size, and a
+// window resized would keep what it decided at its old size.
+const cairo_text_extents_t& ink_at_one_pixel(const std::string& character) {
+    static constexpr DeviceScale one{1, 0, 0, 1};
+    if (device_scale() == one) return font_glyph(character).ink;
+    static CairoAnswers<FontGlyphKey, cairo_text_extents_t> known(1 << 14);
+    return known({font_in_force(), one, character}, [&] {
+        static cairo_surface_t* const blank = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+        cairo_t* c = cairo_create(blank);
+        set_drawing_options(c);
+        cairo_matrix_t font;
+        cairo_get_font_matrix(cr, &font);
+        cairo_set_font_face(c, cairo_get_font_face(cr));
+        cairo_set_font_matrix(c, &font);
+        cairo_text_extents_t ink{};
+        cairo_text_extents(c, character.c_str(), &ink);
+        cairo_destroy(c);
+        return ink;
+    });
+}
+
 void draw_text(float x, float y, const Text& text, float h, float v, float colour, const GlyphInk* shape,
                Loc loc) {
     RT_EVENT_CHECK();
@@ -347,9 +374,14 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
             const FontGlyph& found = font_glyph(*glyph);
             const cairo_text_extents_t ink = found.ink;
             double at = pen;
-            if (shape) place_ink(ink, *shape, at, baseline);
-            const bool inked = ink.width > 0 && ink.height > 0;
-            if (inked && noting_text_ink()) {
+            const double cell_baseline = baseline;
+            if (shape) place_ink(ink, *shape, at, baseline, scale_x, scale_y);
+            // The glyph's ink is noted where the page at one device pixel a
+            // logical pixel has it, whatever the surface's scale.
+            const cairo_text_extents_t seen = noting_text_ink() ? ink_at_one_pixel(*glyph) : ink;
+            if (seen.width > 0 && seen.height > 0 && noting_text_ink()) {
+                double pen_at = pen, line_at = cell_baseline;
+                if (shape) place_ink(seen, *shape, pen_at, line_at, 1, 1);
                 // The glyph's ink is painted alone, where a mark comes near
                 // it, as the page paints it; glyphs of one key share it.
                 cairo_matrix_t font_matrix;
@@ -357,16 +389,15 @@ void lay_out_glyphs(float x, float y, const Text& text, float h, float v, int c,
                 cairo_font_face_t* font = used->face;
                 const FontInForce in_force = font_in_force();
                 const std::string& shown = *glyph;
-                const double pen_at = at, line_at = baseline;
                 GlyphPainter painter = [=](cairo_t* mask) {
                     cairo_set_font_face(mask, font);
                     cairo_set_font_matrix(mask, &font_matrix);
                     move_to_glyph_origin(mask, pen_at, line_at);
                     cairo_show_text(mask, shown.c_str());
                 };
-                const double whole_x = std::floor(at), whole_y = std::floor(baseline);
-                const double left = at + ink.x_bearing, top = baseline + ink.y_bearing;
-                note_text_ink(left, top, left + ink.width, top + ink.height, c, std::move(painter),
+                const double whole_x = std::floor(pen_at), whole_y = std::floor(line_at);
+                const double left = pen_at + seen.x_bearing, top = line_at + seen.y_bearing;
+                note_text_ink(left, top, left + seen.width, top + seen.height, c, std::move(painter),
                               GlyphKey{in_force, shown, pen_at - whole_x, line_at - whole_y},
                               static_cast<int>(whole_x), static_cast<int>(whole_y));
             }

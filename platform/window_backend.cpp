@@ -49,8 +49,7 @@ constexpr Uint64 cursor_half_period_ms = 250;
 // A key wait sleeps on the event queue: a key, or anything else the display
 // sends, wakes it at once, so it sleeps until the next cursor blink, and at
 // most this long. Each wake-up costs the process a pass through the display
-// and the system: waking every few milliseconds while a learner types cost a
-// moving figure as much as a tenth of its move.
+// and the system, time a moving figure's next move would wait for.
 constexpr Uint64 key_wait_ms = 100;
 constexpr int idle_wait_ms = 50;
 
@@ -91,7 +90,7 @@ PictureLayout layout_for(int width, int height) {
 // buffer is fresh shared memory the size of the window (7.5 MB for a window
 // of 1728 x 1080); filling it page by page costs a fault per page on its first
 // picture, several times what one request for them all costs. A kernel
-// without the request leaves the pages to come one by one, as before.
+// without the request leaves the pages to come one by one.
 void take_pages_at_once(SDL_Surface* buffer) {
     if (!buffer || !buffer->pixels) return;
     const long page = sysconf(_SC_PAGESIZE);
@@ -104,13 +103,13 @@ void take_pages_at_once(SDL_Surface* buffer) {
 #endif
 }
 
-// The window taken away as the program ends: hidden first, which asks the
-// display whether it is shown and waits until it is taken off the screen,
-// so that whatever SDL sent to the window before reaches it while it still
-// exists. SDL wakes its own wait with an event sent to the window over a
-// second connection, as the close request arrives; destroyed at once, a
-// busy display could take the destroy first, and the program would end with
-// an X error (status 1) instead of quietly.
+// The window taken away: hidden first, which asks the display whether it is
+// shown and waits until it is taken off the screen, so that whatever SDL sent
+// to the window before reaches it while it still exists. SDL wakes its own
+// wait with an event sent to the window over a second connection, as the
+// close request arrives; destroyed at once, a busy display could take the
+// destroy first, and the run would end with an X error (status 1) instead of
+// quietly.
 void hide_then_destroy(SDL_Window* window) {
     SDL_HideWindow(window);
     SDL_DestroyWindow(window);
@@ -165,9 +164,8 @@ public:
         if (keys_.empty()) {
             // Nothing waiting: the step has ended, so what it drew is shown
             // now, however soon after the last picture (a cursor blink's,
-            // say): held back to the next frame, it waited for the sleep
-            // below to run out, a tenth of a second. Then sleep on the
-            // queue, so that a key loop does not burn a core.
+            // say), not at the next frame after the sleep below. Then sleep
+            // on the queue, so that a key loop does not burn a core.
             if (pending()) present();
             SDL_Event event;
             const Uint64 now = SDL_GetTicks64();
@@ -711,46 +709,99 @@ std::string drivers_for_a_screen() {
 // full-width ones included, come from their key presses.
 void stop_text_input() { SDL_StopTextInput(); }
 
-int no_display() {
-    std::fprintf(stderr,
-                 "%s: no display to open a window on (start it from a desktop session, or set "
-                 "DISPLAY); lesson-headless draws pages without one\n",
-                 program_invocation_short_name);
-    return 1;
+// The surface, the window and SDL ended, each in turn.
+void close_window(SDL_Window* window) {
+    keep_page_drawing(false);
+    destroy_surface();
+    hide_then_destroy(window);
+    SDL_Quit();
 }
+
+// How every run in a window starts, a program's and lesson-window's alike:
+// the fonts read, and whether the lessons' fonts are there at all, on a
+// thread of their own while SDL connects to the display and opens its input
+// method and the window, which is mostly waiting on the X server; then the
+// window ready to draw in.
+class WindowStart {
+public:
+    WindowStart() : fonts_([this] {
+        load_first_faces();
+        missing_ = missing_fonts();
+    }) {}
+
+    // SDL started on a driver that shows a window: false, with one line
+    // saying why, where none answers (`advice` closes the line: where to
+    // start the program instead) or the driver the user named fails.
+    bool start_sdl(const char* advice) {
+        auto no_display = [advice] {
+            std::fprintf(stderr, "%s: no display to open a window on %s\n", program_invocation_short_name, advice);
+            return false;
+        };
+        // The window's own pixel buffer (shared memory on X11): updating a
+        // small rectangle of it sends only that rectangle to the screen.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        const bool driver_asked = asked && *asked;
+        if (!driver_asked) {
+            const std::string drivers = drivers_for_a_screen();
+            if (drivers.empty()) return no_display();
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+        }
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            if (!driver_asked) return no_display();
+            std::fprintf(stderr, "%s: cannot open a window with SDL_VIDEODRIVER=%s: %s\n",
+                         program_invocation_short_name, asked, SDL_GetError());
+            return false;
+        }
+        if (!driver_asked && shows_no_window(SDL_GetCurrentVideoDriver())) {
+            SDL_Quit();
+            return no_display();
+        }
+        return true;
+    }
+
+    // The window opened with text input off, a surface made for the size it
+    // has (a window manager may have maximised it already) and the fonts
+    // read: nullptr, with SDL ended and one line saying why, where it cannot
+    // be opened or the lessons' fonts are not installed.
+    SDL_Window* open_window(const char* title, int width, int height, Uint32 flags) {
+        SDL_Window* window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              width, height, flags);
+        if (!window) {
+            std::fprintf(stderr, "%s: cannot open a window: %s\n", program_invocation_short_name, SDL_GetError());
+            SDL_Quit();
+            return nullptr;
+        }
+        stop_text_input();
+        SDL_PumpEvents();
+        if (SDL_Surface* buffer = SDL_GetWindowSurface(window)) {
+            std::jthread pages = prepare_buffer(buffer);
+            create_surface_for(buffer->w, buffer->h);
+        } else {
+            create_surface_for(width, height);
+        }
+        keep_page_drawing(true);
+        fonts_.join();
+        if (!missing_.empty()) {
+            std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, missing_.c_str());
+            close_window(window);
+            return nullptr;
+        }
+        return window;
+    }
+
+private:
+    std::string missing_;  // what missing_fonts() says
+    std::jthread fonts_;   // joined before the window draws, or as the start gives up
+};
 
 }  // namespace
 
 int run_in_window(void (*entry)(), const char* window_title) {
     reset_run_state();
-    // The fonts are read, and whether the lessons' fonts are there at all,
-    // while SDL connects to the display and opens its input method, which is
-    // mostly waiting on the X server.
-    std::string missing;
-    std::jthread faces([&missing] {
-        load_first_faces();
-        missing = missing_fonts();
-    });
-    // The window's own pixel buffer (shared memory on X11): updating a small
-    // rectangle of it sends only that rectangle to the screen.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    const bool driver_asked = asked && *asked;
-    if (!driver_asked) {
-        std::string drivers = drivers_for_a_screen();
-        if (drivers.empty()) return no_display();
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-    }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        if (!driver_asked) return no_display();
-        std::fprintf(stderr, "%s: cannot open a window with SDL_VIDEODRIVER=%s: %s\n",
-                     program_invocation_short_name, asked, SDL_GetError());
+    WindowStart start;
+    if (!start.start_sdl("(start it from a desktop session, or set DISPLAY); lesson-headless draws pages without one"))
         return 1;
-    }
-    if (!driver_asked && shows_no_window(SDL_GetCurrentVideoDriver())) {
-        SDL_Quit();
-        return no_display();
-    }
     // The window opens maximised; should no window manager maximise it, it
     // still takes the largest 16:10 part of nine tenths of the screen.
     int width = logical_width, height = logical_height;
@@ -763,111 +814,39 @@ int run_in_window(void (*entry)(), const char* window_title) {
             width = height * logical_width / logical_height;
         }
     }
-    SDL_Window* window = SDL_CreateWindow(
-        window_title ? window_title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        std::fprintf(stderr, "%s: cannot open a window: %s\n", program_invocation_short_name, SDL_GetError());
-        SDL_Quit();
-        return 1;
-    }
-    // The surface takes the window's size as it is now (a window manager
-    // may already have maximised it).
-    SDL_PumpEvents();
-    if (SDL_Surface* buffer = SDL_GetWindowSurface(window)) {
-        std::jthread pages = prepare_buffer(buffer);
-        create_surface_for(buffer->w, buffer->h);
-    } else {
-        create_surface_for(width, height);
-    }
-    keep_page_drawing(true);
-    stop_text_input();
-    faces.join();
-    if (!missing.empty()) {
-        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, missing.c_str());
-        keep_page_drawing(false);
-        destroy_surface();
-        hide_then_destroy(window);
-        SDL_Quit();
-        return 1;
-    }
+    SDL_Window* window = start.open_window(window_title, width, height,
+                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) return 1;
 
     auto owned = std::make_unique<WindowBackend>(window);
     WindowBackend* shown = owned.get();
     run_state().backend = std::move(owned);
     shown->present();
     run_entry(entry);
-
-    run_state().backend.reset();
-    keep_page_drawing(false);
-    destroy_surface();
-    hide_then_destroy(window);
-    SDL_Quit();
-    return 0;
+    // The program has ended, or its window was closed: the process ends here.
+    // Nothing it holds outlives it (the X server takes the window, its pixel
+    // buffer and every connection away with the process), and taking them
+    // down one by one waits on the display at each step (the window hidden,
+    // then destroyed, SDL's connections closed), which a busy machine makes
+    // long. Only what the program wrote is handed on first.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_title,
                                           const WindowScript& script) {
     WindowScriptResult result;
     reset_run_state();
-    std::string missing;
-    std::jthread faces([&missing] {
-        load_first_faces();
-        missing = missing_fonts();
-    });
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    WindowStart start;
     // As the programs do, it refuses to run where nobody would see the
     // window: its pictures and times would be SDL's off-screen driver's,
     // not a display's. A driver the user names is taken as asked.
-    const char* asked = std::getenv("SDL_VIDEODRIVER");
-    const bool driver_asked = asked && *asked;
-    auto no_display_for_script = [] {
-        std::fprintf(stderr,
-                     "%s: no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run "
-                     "without showing the window)\n",
-                     program_invocation_short_name);
-        return WindowScriptResult{};
-    };
-    if (!driver_asked) {
-        const std::string drivers = drivers_for_a_screen();
-        if (drivers.empty()) return no_display_for_script();
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-    }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        if (!driver_asked) return no_display_for_script();
-        std::fprintf(stderr, "%s: cannot open a window with SDL_VIDEODRIVER=%s: %s\n",
-                     program_invocation_short_name, asked, SDL_GetError());
+    if (!start.start_sdl("(set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without showing the window)"))
         return result;
-    }
-    if (!driver_asked && shows_no_window(SDL_GetCurrentVideoDriver())) {
-        SDL_Quit();
-        return no_display_for_script();
-    }
-    SDL_Window* window = SDL_CreateWindow(window_title ? window_title : "", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, script.width, script.height,
-                                          script.resize_after_keys >= 0 ? SDL_WINDOW_RESIZABLE : 0);
-    if (!window) {
-        std::fprintf(stderr, "%s: cannot open a window: %s\n", program_invocation_short_name, SDL_GetError());
-        SDL_Quit();
-        return result;
-    }
+    SDL_Window* window = start.open_window(window_title, script.width, script.height,
+                                           script.resize_after_keys >= 0 ? SDL_WINDOW_RESIZABLE : 0);
+    if (!window) return result;
     result.opened = true;
-    stop_text_input();
-    {
-        std::jthread pages = prepare_buffer(SDL_GetWindowSurface(window));
-        create_surface_for(script.width, script.height);
-    }
-    keep_page_drawing(true);
-    faces.join();
-    if (!missing.empty()) {
-        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, missing.c_str());
-        result.opened = false;
-        keep_page_drawing(false);
-        destroy_surface();
-        hide_then_destroy(window);
-        SDL_Quit();
-        return result;
-    }
     // One back end for every run, so that later runs find the window's
     // picture as the earlier one left it, as on a learner's second visit.
     auto scripted = std::make_unique<ScriptedWindowBackend>(window, script, result);
@@ -896,10 +875,7 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
         result.files_written = false;
     }
     scripted.reset();
-    keep_page_drawing(false);
-    destroy_surface();
-    hide_then_destroy(window);
-    SDL_Quit();
+    close_window(window);
     return result;
 }
 

@@ -774,6 +774,41 @@ TEST(DotsBesideTexts, ADotAsksATextOfManyGlyphsAsItsWholeInk) {
     EXPECT_EQ(differ, 0);
 }
 
+// Where a text stands is noted as the page at one device pixel a logical
+// pixel has it, whatever the surface's scale. A glyph placed by the centre of
+// its ink goes to whole device pixels, and its ink's extents are hinted on
+// them: noted from there, a dot of an arc or a label beside it would decide
+// otherwise in each window size, and a window resized while the page is shown
+// would keep what it decided at its old size.
+TEST(DotsBesideTexts, AGlyphPlacedByItsInkIsNotedWhereTheOnePixelPageHasIt) {
+    static float centre_x = 0, centre_y = 0;
+    static std::vector<InkRun> noted;
+    auto page = [] {
+        RT_SET_FONT_NAME("Times New Roman"_sj);
+        RT_SET_FONT_ITALIC(true);
+        RT_TEXT(0, 0, "a", 1, 1, 7, GlyphInk{.em = 27, .centre_x = centre_x, .centre_y = centre_y});
+        noted.clear();
+        for (const InkRuns& glyph : standing_text_ink(0, 0, 1440, 900)) noted.insert(noted.end(), glyph.begin(), glyph.end());
+    };
+    auto as_text = [](const std::vector<InkRun>& runs) {
+        std::string text;
+        for (const InkRun& r : runs) text += std::to_string(r.y) + ":" + std::to_string(r.x0) + "-" + std::to_string(r.x1) + " ";
+        return text;
+    };
+    for (int step = 0; step < 8; ++step) {
+        centre_x = 400 + step * 0.125f, centre_y = 300 + step * 0.125f;
+        run_headless(page, {});
+        const std::string at_one = as_text(noted);
+        ASSERT_FALSE(noted.empty());
+        for (int scale : {2, 3}) {
+            HeadlessOptions finer;
+            finer.scale = scale;
+            run_headless(page, finer);
+            EXPECT_EQ(as_text(noted), at_one) << "centre (" << centre_x << ", " << centre_y << ") at scale " << scale;
+        }
+    }
+}
+
 // ------------------------------------------------------------------ halos
 
 // The name of the point (200, 200) for the halos: an "O" of 12 x 16 px, its

@@ -9,9 +9,12 @@
 # digits, a page drawn step by step with its erases and dotted arcs, and an
 # arrow-key animation that erases and redraws its figure; in windows of
 # several sizes, and resized while a page is shown, when the page is drawn
-# again at once on a surface of the new size: that surface must be the one a
-# window of that size from the start ends with. And a slanted line's edge
-# must show blended pixels, colours between the line's and the page's.
+# again at once on a surface of the new size: that surface, and the picture
+# the window shows, must be the ones a window of that size from the start
+# ends with, also on pages where what is drawn beside a text depends on where
+# the text's glyphs stand (an arc's dot left out beside its label, a label
+# placed clear of a figure). And a slanted line's edge must show blended
+# pixels, colours between the line's and the page's.
 #
 #   window_pictures.sh LESSON_WINDOW PICTURE_EDGES WINDOW_CLIENT
 #
@@ -44,13 +47,16 @@ cases=(
   "a screen finer than two pixels per page pixel (copied)|peltrix|1{enter}2{enter}{enter}{enter}|0|3200x2000|-|5|0"
   "a window made smaller while a page is shown|peltrix|1{enter}2{enter}{enter}{enter}{enter}|0|1728x1080|5:1000x1000|0|7"
   "a window made larger during an animation|mondrec|1{enter}1{enter}x{right}{right}{right}{left}{left}{up}{down}|0|1000x1000|7:1920x1200|0|10"
+  "an arc's dot left out beside its label, window made smaller|peltrix|2{enter}3{enter}|0|1728x1080|4:1000x1000|0|6"
+  "a label placed clear of its figure, window made smaller|draskel|1{enter}2{enter}|0|1728x1080|4:1000x1000|0|6"
+  "a new example's figure, window made smaller|peltrix|1{enter}1{enter}{enter}2{enter}|0|1728x1080|7:1000x1000|0|8"
 )
 # (The resized cases end where no cursor blinks, whose phase would differ
 # between the two runs compared.)
 for c in "${cases[@]}"; do
   IFS='|' read -r what program keys linger size resize fewest_copied fewest_reduced <<<"$c"
   extra=()
-  [ "$resize" != "-" ] && extra=(--resize "$resize" --png "$work/resized.png")
+  [ "$resize" != "-" ] && extra=(--resize "$resize" --png "$work/resized.png" --picture "$work/resized.ppm")
   out=$("$tool" "$program" --keys "$keys" --linger "$linger" --size "$size" "${extra[@]}" --check-frames 2>&1)
   status=$?
   echo "$what ($program, $size${extra[*]:+, resized at $resize}): $out"
@@ -68,10 +74,15 @@ for c in "${cases[@]}"; do
   fi
   if [ "$resize" != "-" ]; then
     # The page drawn again at the new size is the page drawn at that size
-    # from the start.
-    "$tool" "$program" --keys "$keys" --size "${resize#*:}" --png "$work/from-start.png" >/dev/null 2>&1
+    # from the start, on the surface and in the window alike.
+    "$tool" "$program" --keys "$keys" --size "${resize#*:}" --png "$work/from-start.png" \
+      --picture "$work/from-start.ppm" >/dev/null 2>&1
     if ! cmp -s "$work/resized.png" "$work/from-start.png"; then
       echo "FAIL: $what: the surface after the resize differs from a window of ${resize#*:} from the start"
+      failures=$((failures + 1))
+    fi
+    if ! cmp -s "$work/resized.ppm" "$work/from-start.ppm"; then
+      echo "FAIL: $what: the window's picture after the resize differs from a window of ${resize#*:} from the start"
       failures=$((failures + 1))
     fi
   fi
