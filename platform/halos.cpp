@@ -178,14 +178,19 @@ void break_strokes_around(const InkRuns& ink, int blank, float px, float py, con
     if (!drawing() || ink.empty()) return;
     ensure_surface();
     Halo halo{grown(ink, std::max(blank, 0)), 0, 0, -1, -1, px, py, drawn};
-    // The trace gives the box round the name's halo; the pieces taken with
-    // it stand beside that box.
     halo.x0 = halo.rows.front().x0, halo.x1 = halo.rows.front().x1 - 1;
     halo.y0 = halo.rows.front().y, halo.y1 = halo.rows.back().y;
     for (const InkRun& r : halo.rows) halo.x0 = std::min(halo.x0, r.x0), halo.x1 = std::max(halo.x1, r.x1 - 1);
-    if (tracing()) trace_line("halo" + fields({static_cast<double>(halo.x0), static_cast<double>(halo.y0),
-                                                 static_cast<double>(halo.x1), static_cast<double>(halo.y1),
-                                                 static_cast<double>(blank), px, py}));
+    // The box of every pixel it clears: the pieces taken with it stand
+    // beside the name's.
+    int x0 = halo.x0, y0 = halo.y0, x1 = halo.x1, y1 = halo.y1;
+    for (const InkRun& r : taken) x0 = std::min(x0, r.x0), x1 = std::max(x1, r.x1 - 1), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
+    if (tracing())
+        trace_line("halo" +
+                   fields({static_cast<double>(halo.x0), static_cast<double>(halo.y0), static_cast<double>(halo.x1),
+                           static_cast<double>(halo.y1), static_cast<double>(blank), px, py}) +
+                   (taken.empty() ? std::string() : fields({static_cast<double>(x0), static_cast<double>(y0),
+                                                            static_cast<double>(x1), static_cast<double>(y1)})));
     KeptForRedraw keep([&] {
         std::vector<float> shape{9, static_cast<float>(blank), px, py, static_cast<float>(drawn.size())};
         for (const DrawnLine& l : drawn) shape.insert(shape.end(), {l.x1, l.y1, l.x2, l.y2, l.pen});
@@ -203,9 +208,6 @@ void break_strokes_around(const InkRuns& ink, int blank, float px, float py, con
         for (const InkRun& r : taken) by_row[r.y].push_back({r.x0, r.x1});
         halo.rows = joined(by_row);
     }
-    // The box of every pixel it clears.
-    int x0 = halo.x0, y0 = halo.y0, x1 = halo.x1, y1 = halo.y1;
-    for (const InkRun& r : taken) x0 = std::min(x0, r.x0), x1 = std::max(x1, r.x1 - 1), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
     halo.x0 = x0, halo.y0 = y0, halo.x1 = x1, halo.y1 = y1;
     // What the lines through the point drew there goes; the glyphs of texts
     // stay.

@@ -221,10 +221,11 @@ struct DrawnLine {
 // `drawn` (a line the label engine found under the name) leaves it blank,
 // until an erase covers it whole or the page is cleared. Nothing else
 // breaks there: other lines, arcs, dots, marks, fills and texts show whole.
-// A `halo` event in the trace, with the box it clears, `blank` and the point.
-// `taken`: pixels of those lines beyond the halo (each set by one of them
-// alone) that break with it: a piece of a line too short to stand on its own
-// beside the name, which would read as a mark of its own.
+// A `halo` event in the trace, with the box round the name's halo, `blank`
+// and the point, and where it takes pixels beyond it, the box of all it
+// clears. `taken`: pixels of those lines beyond the halo that break with it:
+// a piece of a line too short to stand on its own beside the name, which
+// would read as a mark of its own.
 void break_strokes_around(const InkRuns& ink, int blank, float px, float py, const std::vector<DrawnLine>& drawn,
                           const InkRuns& taken = {});
 // The pixels a halo round `ink` clears: each row of the ink filled from its

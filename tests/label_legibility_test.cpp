@@ -1,7 +1,7 @@
 // A label is legible first: where its point leaves it no place in sight that
-// nothing touches, it stands close by across a line; where no place at all
-// is legible, the strokes break round it, and a point's name keeps off the
-// lines through its point. Small grounds of level lines, each case built so
+// nothing touches, it stands close by across a stroke; where no place is
+// legible but with a line broken under it, the lines under it break round
+// it, and a point's name keeps off the lines through its point. Small grounds of level lines, each case built so
 // that only the rule it names decides where the name goes.
 #include <gtest/gtest.h>
 
@@ -17,13 +17,16 @@ using testing::run_case;
 
 
 
-// A level line of pen 1 across the ground at y.
+// A level line across the ground at y, with the pen in force.
 void add_level(labels::Ground& ground, float y) { ground.add_line({0, y}, {600, y}, RT_GET_LINE_WIDTH()); }
+// ... and a level stroke of a mark there (a halo never breaks one).
+void add_level_mark(labels::Ground& ground, float y) { ground.add_mark_sides({{0, y}, {600, y}}, RT_GET_LINE_WIDTH()); }
 
-// The name of a point standing in a gap between two level lines no wider
-// than its ink (it touches one of them wherever it stands there), with a gap
-// wide enough for it just above (a blank pixel each side): in sight of its
-// point it cannot be read; across the line above it can, close by.
+// The name of a point standing in a gap between two level strokes of marks
+// no wider than its ink (it touches one of them wherever it stands there),
+// with a gap wide enough for it just above (a blank pixel each side): in
+// sight of its point it cannot be read; across the stroke above it can,
+// close by.
 TEST(Legibility, ANameCloseByAcrossALineBeatsOneInSightThatALineTouches) {
     labels::Placed placed;
     Spot point{};
@@ -35,10 +38,10 @@ TEST(Legibility, ANameCloseByAcrossALineBeatsOneInSightThatALineTouches) {
         // h + 2.
         const float top = static_cast<float>(ink.y0) - 1, bottom = top + static_cast<float>(h) + 1;
         labels::Ground ground;
-        add_level(ground, top - static_cast<float>(h) - 3);
-        add_level(ground, top);
-        add_level(ground, bottom);
-        add_level(ground, bottom + static_cast<float>(h) + 1);
+        add_level_mark(ground, top - static_cast<float>(h) - 3);
+        add_level_mark(ground, top);
+        add_level_mark(ground, bottom);
+        add_level_mark(ground, bottom + static_cast<float>(h) + 1);
         point = {static_cast<float>(ink.x1) + 12, (top + bottom) / 2};
         placed = labels::place(ground, {ink, labels::names::point(point, {}), 60});
     });
@@ -50,14 +53,15 @@ TEST(Legibility, ANameCloseByAcrossALineBeatsOneInSightThatALineTouches) {
 }
 
 // Level lines whose pens overlap every place within reach: no place is
-// legible. The name stands by its point and the strokes break round it as
-// it is placed: a halo in the trace over its ink grown by 2 px. Where its
-// point lies on the crossing of two lines, it stands in one of their angles,
-// a blank pixel at least from both; only the other lines break round it.
+// legible but with a line broken under it. The name stands by its point, a
+// line under its edge, and the line breaks round it as it is placed: a halo
+// in the trace over its ink grown by 2 px. Where its point lies on the
+// crossing of two lines, it stands in one of their angles, a blank pixel at
+// least from both.
 TEST(Legibility, WhereNoPlaceIsLegibleTheStrokesBreakRoundTheName) {
     for (const bool on_a_crossing : {false, true}) {
         labels::Placed placed;
-        labels::Room from_crossing;
+        labels::Room from_crossing, from_lines;
         const testing::HeadlessRun run = run_case([&] {
             RT_SET_LINE_WIDTH(5);
             const labels::Ink ink = labels::text_ink({180, 250}, to_cp932("O"));
@@ -77,11 +81,13 @@ TEST(Legibility, WhereNoPlaceIsLegibleTheStrokesBreakRoundTheName) {
             wish.graze = 2.5f;
             placed = labels::place(ground, wish);
             from_crossing = labels::room_of(crossing, placed.ink);
+            from_lines = labels::room_of(ground, placed.ink);
         });
         SCOPED_TRACE(on_a_crossing ? "its point on a crossing" : "its point between the lines");
         EXPECT_TRUE(placed.belongs);
         EXPECT_TRUE(placed.in_sight);
-        EXPECT_FALSE(placed.room.legible()) << "the case needs no legible place";
+        EXPECT_FALSE(from_lines.legible()) << "the case needs no legible place without a halo";
+        EXPECT_EQ(static_cast<int>(placed.stage), static_cast<int>(labels::NameStage::within_breaking_a_line));
         EXPECT_TRUE(placed.halo);
         const std::vector<testing::TraceEvent> halos = run.of_kind("halo");
         ASSERT_EQ(halos.size(), 1u);

@@ -15,6 +15,7 @@
 
 #include "framework/framework.h"
 #include "framework/labels/move_maps.h"
+#include "framework/labels/pieces.h"
 #include "headless_run.h"
 #include "platform/backend.h"
 
@@ -179,6 +180,7 @@ TEST(LabelPlacer, NearestPlaceThatKeepsTheRoomByWhatItNames) {
         bool belongs_to_point;  // the name of the point (200, 300), else anywhere
         int short_by;           // how short of the room it falls where it goes
         bool moves;
+        bool halo = false;      // the lines under it broken round it
     };
     const Case cases[] = {
         {"a clear place is kept", [](labels::Ground&) {}, {180, 250}, true, 0, false},
@@ -187,11 +189,11 @@ TEST(LabelPlacer, NearestPlaceThatKeepsTheRoomByWhatItNames) {
         {"a name beside another text moves a character's room away",
          [](labels::Ground& g) { g.add_text(labels::text_ink({210, 250}, to_cp932("B"))); }, {180, 250}, true, 0,
          true},
-        {"a name hemmed in by lines stays by its point, in sight of it, short of the room",
+        {"a name hemmed in by lines stays by its point, in sight of it, the lines under it broken round it",
          [](labels::Ground& g) {
              for (int y = 180; y <= 420; y += 8) g.add_line({100, static_cast<float>(y)}, {300, static_cast<float>(y)}, RT_GET_LINE_WIDTH());
          },
-         {180, 250}, true, 4, true},
+         {180, 250}, true, 1, true, true},
         {"a label named for nothing, on a line, moves off it",
          [](labels::Ground& g) { g.add_line({100, 262}, {400, 262}, RT_GET_LINE_WIDTH()); }, {180, 250}, false, 0, true},
     };
@@ -208,9 +210,12 @@ TEST(LabelPlacer, NearestPlaceThatKeepsTheRoomByWhatItNames) {
             placed = labels::place(ground, wish);
             EXPECT_EQ(labels::blank_between(ground.texts.back(), placed.ink, 0), -1)
                 << c.name << ": the placed label counts among the texts";
-            expect_nothing_nearer_stands_as_well(before, wish, placed, c.name);
+            // (A place with lines broken round it stands by its halo, which
+            // the rules alone do not see.)
+            if (!c.halo) expect_nothing_nearer_stands_as_well(before, wish, placed, c.name);
         });
         EXPECT_EQ(placed.room.short_by, c.short_by) << c.name;
+        EXPECT_EQ(placed.halo, c.halo) << c.name;
         EXPECT_EQ(placed.dx != 0 || placed.dy != 0, c.moves) << c.name;
         if (c.belongs_to_point) {
             EXPECT_TRUE(placed.belongs) << c.name;
@@ -486,13 +491,14 @@ void add_hemming_lines(labels::Ground& ground, const labels::Ink& ink, float rig
         ground.add_line({0, static_cast<float>(y)}, {right, static_cast<float>(y)}, RT_GET_LINE_WIDTH());
 }
 
-// A name hemmed in by lines, every place by its point overlapped by a pen:
-// only a wish that lets a line graze it takes a place where the pens reach
-// at most that deep into its ink, their middles outside, the shallowest
-// there is; without, or where every place is run into deeper than the wish
-// allows, it stays run into, as near to the room as it comes. Printed
-// across a line, it still finds the places a line only grazes.
-TEST(LabelPlacer, AHemmedNameMayBeGrazedOnlyWhereTheWishAllows) {
+// A label hemmed in by lines, every place by what it names overlapped by a
+// pen: only a wish that lets a line graze it takes a place where the pens
+// reach at most that deep into its ink, their middles outside, the
+// shallowest there is; without, or where every place is run into deeper than
+// the wish allows, it stays run into, as near to the room as it comes.
+// Printed across a line, it still finds the places a line only grazes. (A
+// point's name there has a line broken under it: its own rule.)
+TEST(LabelPlacer, AHemmedLabelMayBeGrazedOnlyWhereTheWishAllows) {
     struct Case {
         const char* name;
         float graze;
@@ -514,8 +520,10 @@ TEST(LabelPlacer, AHemmedNameMayBeGrazedOnlyWhereTheWishAllows) {
             labels::Ground ground;
             add_hemming_lines(ground, ink, 600);
             const int spacing = ink.y1 - ink.y0 + 3;
-            labels::Wish wish{c.across_a_line ? labels::shifted(ink, 0, spacing / 2) : ink,
-                              labels::names::point({200, 300}, {{260, 300}}), 80};
+            // Read by the spot (200, 300), within 40 px of it and in sight.
+            const labels::Belongs by_the_spot(
+                [](const labels::Ink& at) { return labels::ink_within(at, {200, 300}, 40); }, labels::sight_of_point({200, 300}));
+            labels::Wish wish{c.across_a_line ? labels::shifted(ink, 0, spacing / 2) : ink, by_the_spot, 80};
             wish.graze = c.graze;
             // The least any line reaches into the ink at a place where only lines overlap it.
             for (int dy = -spacing; dy <= spacing; ++dy) {
@@ -1028,17 +1036,16 @@ TEST(LabelGround, ADottedArcBreaksOnTheGroundWhereItBreaksOnThePage) {
     }
 }
 
-
-
 // Where no place keeps a point's name clear, it stands by its rule's stages,
 // each before the next (labels/standing.h): 1. legible within reach; 2.
 // against its own lines, which break round it; 3. within reach with a line
-// not its point's under its edge, its middle on its point's side of that
-// line and more than 4 px off it; 4. further out, on its point's side; 5. across a
-// line from its point. Each case leaves its stage and the next one open, so
-// that two stages swapped (or the middle's rule left out) place the name in
-// the later one. The lines stand where the name's own ink decides, so that
-// any face the fonts give reads the same.
+// not its point's under its edge, its middle on its point's side of that line
+// and more than 4 px off it; 4. further out, on its point's side; 5. across a
+// line from its point; and only then a line broken through its middle. Each
+// case leaves its stage and the next one open, so that two stages swapped
+// (or the middle's rule left out) place the name in the later one. The lines
+// stand where the name's own ink decides, so that any face the fonts give
+// reads the same.
 TEST(LabelPlacer, APointsNameStandsByTheEarliestStageOfItsRule) {
     using labels::NameStage;
     const Spot p{400, 400};
@@ -1049,7 +1056,8 @@ TEST(LabelPlacer, APointsNameStandsByTheEarliestStageOfItsRule) {
         float apart;  // flat_strip: the other lines' middles from the point's line, beyond the name's height;
                       // ring: the other line's middle right of the point, beyond the name's half width
         NameStage stage;
-        bool halo;  // its lines broken round it
+        bool halo;                 // its lines broken round it
+        float further_out = 50;    // how far out it may stand on its point's side
     };
     const Case cases[] = {
         {"legible with a blank pixel between its own line and another, before a halo on its own line",
@@ -1060,6 +1068,8 @@ TEST(LabelPlacer, APointsNameStandsByTheEarliestStageOfItsRule) {
          NameStage::within_breaking_a_line, true},
         {"further out on its side, before within reach with another line 4 px from its middle, or across it",
          Figure::ring, 3.5f, NameStage::further_in_sight, false},
+        {"across a line within reach, before that line broken through its middle", Figure::ring, 3.5f,
+         NameStage::across_within, false, 30},
     };
     for (const Case& c : cases) {
         labels::Placed placed;
@@ -1097,7 +1107,7 @@ TEST(LabelPlacer, APointsNameStandsByTheEarliestStageOfItsRule) {
                 ground.add_line({x, p.y - 120}, {x, p.y + 120}, 5);
             }
             labels::Wish wish{ink, labels::names::point(p, {}, 30, 1), 80};
-            wish.further = labels::names::point(p, {}, 50, 1);
+            wish.further = labels::names::point(p, {}, c.further_out, 1);
             placed = labels::place(ground, wish);
         });
         EXPECT_EQ(static_cast<int>(placed.stage), static_cast<int>(c.stage))
@@ -1105,6 +1115,74 @@ TEST(LabelPlacer, APointsNameStandsByTheEarliestStageOfItsRule) {
             << ")";
         EXPECT_EQ(placed.halo, c.halo) << c.name;
         EXPECT_EQ(placed.breaks_other_lines, c.stage == NameStage::within_breaking_a_line) << c.name;
+    }
+}
+
+
+// A halo leaves no piece of a line shorter than 8 px beside a name: a piece
+// its break would leave between the name and the line's end goes with the
+// break, on the page too, and a longer one stays; so does another line's or
+// a mark's pixel in it. The name here stands 4 px (or 12 px) from the end of
+// a level line it breaks; a line across the stub, or a mark on it, keeps its
+// pixels.
+TEST(LabelPlacer, APieceOfLineTooShortToStandBreaksWithTheHalo) {
+    enum class Across { nothing, a_line, a_mark };
+    struct Case {
+        const char* name;
+        float from_the_end;  // px between the line's end and the name's ink
+        Across across;
+        bool taken;          // the stub goes with the break
+    };
+    const Case cases[] = {
+        {"a stub of 4 px goes", 4, Across::nothing, true},
+        {"a piece of 12 px stays", 12, Across::nothing, false},
+        {"a stub of 4 px goes, another line's pixels across it stay", 4, Across::a_line, true},
+        {"a stub of 4 px goes, a mark's pixels on it stay", 4, Across::a_mark, true},
+    };
+    for (const Case& c : cases) {
+        labels::Placed placed;
+        std::set<std::pair<int, int>> stub, kept, blank_after;
+        run_case([&] {
+            erase_all();
+            RT_SET_LINE_WIDTH(5);
+            const Spot end{300, 400};
+            const labels::Ink ink = labels::text_ink({end.x + c.from_the_end - 3, end.y - 20}, to_cp932("N"));
+            const float first = static_cast<float>(ink.x0) - c.from_the_end;  // the line's end: its ink's distance left
+            labels::Ground ground;
+            ground.add_line({first, end.y}, {first + 200, end.y}, 5);
+            if (c.across == Across::a_line) ground.add_line({first, end.y - 30}, {first, end.y + 30}, 1);
+            if (c.across == Across::a_mark) ground.add_stroke(line_ink(first, end.y - 3, first, end.y + 3, 1));
+            placed.ink = ink;
+            placed.halo = true;
+            placed.halo_point = {first + 200, end.y};
+            placed.halo_lines = {{first, end.y, first + 200, end.y, 5}};
+            std::vector<labels::Placed> all{placed};
+            labels::take_short_pieces(ground, all);
+            placed = all[0];
+            // On the page: the line drawn, the name's halo, then the line drawn again.
+            RT_LINE(first, end.y, false, first + 200, end.y, 0);
+            labels::break_strokes_round(all);
+            RT_LINE(first, end.y, false, first + 200, end.y, 0);
+            for (const InkRun& r : line_ink(first, end.y, first + 200, end.y, 5))
+                for (int x = r.x0; x < r.x1; ++x)
+                    if (x < ink.x0 - 2) stub.insert({x, r.y});
+            for (const InkRun& r : placed.halo_taken)
+                for (int x = r.x0; x < r.x1; ++x) kept.insert({x, r.y});
+            for (const auto& [x, y] : stub)
+                if (surface_colour(x, y) != 0) blank_after.insert({x, y});
+        });
+        EXPECT_EQ(!placed.halo_taken.empty(), c.taken) << c.name;
+        if (!c.taken) {
+            EXPECT_TRUE(blank_after.empty()) << c.name << ": the piece shows";
+            continue;
+        }
+        // The stub's pixels go, drawn before the halo or after it, but those
+        // another line or a mark sets there.
+        EXPECT_EQ(blank_after, kept) << c.name << ": the pixels taken are the pixels left blank";
+        if (c.across == Across::nothing)
+            EXPECT_EQ(kept, stub) << c.name;
+        else
+            EXPECT_LT(kept.size(), stub.size()) << c.name;
     }
 }
 

@@ -328,7 +328,8 @@ Shown last_figure(const std::vector<TraceEvent>& events) {
             shown.a_y = e.num(1);
             first_edge = false;
         }
-        if (e.kind == "circle" && e.num(2) == 30 && e.num(7) == 1) ++shown.sectors;
+        // (30 px across, or 12 where the names ask the smaller marks.)
+        if (e.kind == "circle" && (e.num(2) == 30 || e.num(2) == 12) && e.num(7) == 1) ++shown.sectors;
         if (e.kind == "poly" && e.num(0) == 5 && e.num(3) == 6) ++shown.squares;
     }
     return shown;

@@ -511,7 +511,9 @@ private:
             colour = static_cast<int>(std::lround(e.num(5) >= 0 ? e.num(5) : e.num(4)));
             pen = e.num(6);
         } else if (kind == "halo") {  // its box, first to last pixel, then how far it reaches
-            left = e.num(0), top = e.num(1), right = e.num(2) + 1, bottom = e.num(3) + 1;
+            // (the box of all it clears, where it takes pieces of line beyond the name's)
+            const std::size_t box = e.fields.size() >= 11 ? 7 : 0;
+            left = e.num(box), top = e.num(box + 1), right = e.num(box + 2) + 1, bottom = e.num(box + 3) + 1;
             colour = 15;
             pen = 0;
         } else if (kind == "circle") {

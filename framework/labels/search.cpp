@@ -366,7 +366,8 @@ Ranked against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& re
 // it. Of such places, those with the fewest lines run under it first, then
 // those keeping all their room from the rest, then the first in order.
 // None where none is.
-Ranked breaking_a_line(const Ground& ground, const Wish& wish, LabelRecall& recall, TextRooms& texts) {
+Ranked breaking_a_line(const Ground& ground, const Wish& wish, LabelRecall& recall, TextRooms& texts,
+                       bool through_its_middle = false) {
     const Spot point = wish.belongs.near;
     const std::vector<const Ground::Line*> own = lines_on(ground, point);
     const BesideOwnLines& beside = recall.beside(ground, wish, true);
@@ -400,11 +401,15 @@ Ranked breaking_a_line(const Ground& ground, const Wish& wish, LabelRecall& reca
             if (in_between) return true;
             // Broken through the name's middle, or with the middle across it,
             // the line would read as the name's own: the name a point of it.
-            for (const Ground::Line* line : under)
-                if (!middle_beside(*line, point, ink)) return true;
+            // (Where nothing else is legible, a place breaking a line through
+            // its middle still reads before one that something touches.)
+            if (!through_its_middle)
+                for (const Ground::Line* line : under)
+                    if (!middle_beside(*line, point, ink)) return true;
             const int blank_strokes = beside.blank_strokes(c.dx, c.dy), blank_dots = beside.blank_dots(c.dx, c.dy);
             const bool full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot;
-            const NameRank rank{NameStage::within_breaking_a_line, NameRank::breaking(static_cast<int>(under.size()), full)};
+            const NameRank rank{through_its_middle ? NameStage::breaking_through_its_middle : NameStage::within_breaking_a_line,
+                                NameRank::breaking(static_cast<int>(under.size()), full)};
             if (!(rank < found)) return true;
             kept_to_side = own;
             kept_to_side.insert(kept_to_side.end(), under.begin(), under.end());
@@ -576,17 +581,18 @@ std::optional<Placed> legible_by_the_rule(const Ground& ground, const Wish& wish
                 NameRank{NameStage::within_in_sight, 0}};
     };
     if (wish.belongs.reach < 0) return legible_in_sight().placed;
-    // A point's name: each search of its rule in turn, while it may find a
-    // place in an earlier stage, or a better rank in the same, than the best
-    // found (standing.h: name_searches, may_better).
+    // A point's name: each search of its rule in turn, asked only where it
+    // may find a place in an earlier stage, or a better rank in the same,
+    // than the best found (standing.h: name_searches, may_better).
     Ranked best;
     for (const NameSearch search : name_searches) {
-        if (!may_better(best.rank, first_stage_of(search))) break;
+        if (!may_better(best.rank, first_stage_of(search))) continue;
         Ranked found;
         switch (search) {
             case NameSearch::legible_in_sight: found = legible_in_sight(); break;
             case NameSearch::against_own_lines: found = against_own_lines(ground, wish, known, *looking, texts); break;
             case NameSearch::breaking_a_line: found = breaking_a_line(ground, wish, known, texts); break;
+            case NameSearch::breaking_through_its_middle: found = breaking_a_line(ground, wish, known, texts, true); break;
             case NameSearch::legible_unseen:
                 if (wish.belongs.sight.empty()) continue;
                 found.placed = nearest_legible_unseen(ground, wish, known, texts, legible_unseen_within);

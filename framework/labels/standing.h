@@ -106,8 +106,11 @@ struct Standing {
 //    of it first (further_in_sight, further_on_its_side);
 // 5. across a line from its point, within reach (in sight of it with a
 //    halo, or legible out of sight close to it), then further out
-//    (across_within, across_further); last, touching the rest of the figure
-//    (touching).
+//    (across_within, across_further).
+// Where none of these is legible, a name within reach with a line not its
+// point's broken under it, however near its middle (a class may take it for
+// a point of that line, but reads it: breaking_through_its_middle), before
+// one that something of the figure touches (touching).
 // Points standing together keep their own rule (names.h, `together`).
 enum class NameStage {
     within_in_sight,
@@ -117,6 +120,7 @@ enum class NameStage {
     further_on_its_side,
     across_within,
     across_further,
+    breaking_through_its_middle,
     touching,
     none,
 };
@@ -138,7 +142,8 @@ struct NameRank {
     // and keeping all its room, nor one with a single line under it.
     bool unbettered() const {
         return (stage == NameStage::within_in_sight && rank <= beside_own_lines(1, false, true)) ||
-               (stage == NameStage::within_breaking_a_line && rank <= breaking(1, true));
+               ((stage == NameStage::within_breaking_a_line || stage == NameStage::breaking_through_its_middle) &&
+                rank <= breaking(1, true));
     }
 };
 
@@ -151,18 +156,28 @@ struct NameRank {
 //   (stage 3);
 // - the legible places out of sight whose ink comes within
 //   legible_unseen_within px of its point: across a line within reach
-//   (stage 5), nearest its point by its ink.
+//   (stage 5), nearest its point by its ink;
+// - where none of these is legible, the places within reach with a line
+//   not its point's under it, however near its middle.
 // Of what they find, the place of the earliest stage stands, of the best
 // rank in it; of places alike, the one found first.
-enum class NameSearch { legible_in_sight, against_own_lines, breaking_a_line, legible_unseen };
+enum class NameSearch {
+    legible_in_sight,
+    against_own_lines,
+    breaking_a_line,
+    legible_unseen,
+    breaking_through_its_middle
+};
 inline constexpr NameSearch name_searches[] = {NameSearch::legible_in_sight, NameSearch::against_own_lines,
-                                               NameSearch::breaking_a_line, NameSearch::legible_unseen};
+                                               NameSearch::breaking_a_line, NameSearch::legible_unseen,
+                                               NameSearch::breaking_through_its_middle};
 inline constexpr NameStage first_stage_of(NameSearch search) {
     switch (search) {
         case NameSearch::legible_in_sight: return NameStage::within_in_sight;
         case NameSearch::against_own_lines: return NameStage::within_in_sight;
         case NameSearch::breaking_a_line: return NameStage::within_breaking_a_line;
         case NameSearch::legible_unseen: return NameStage::across_within;
+        case NameSearch::breaking_through_its_middle: return NameStage::breaking_through_its_middle;
     }
     return NameStage::none;
 }

@@ -300,7 +300,9 @@ std::vector<labels::Wish> names_to_place(const std::vector<const FollowingName*>
         wish.belongs = labels::names::point(at, others, name_reach, 1, points_together);
         wish.further = labels::names::point(at, others, farthest_reach, 1, points_together);
         wish.graze = graze_depth;
-        wish.reach = 80;  // far enough for a place 60 px out
+        // The farthest a name moves from where the printer puts it, px: round
+        // its point, and out to places up to farthest_reach from it.
+        wish.reach = 80;
         wishes.push_back(std::move(wish));
     }
     return wishes;

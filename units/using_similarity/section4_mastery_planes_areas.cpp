@@ -202,7 +202,7 @@ LengthArcLook trapezoid_pb_ratio_look() {
         .side = -1, .dot_step = 15, .height = 0, .dot_colour = 0, .label_colour = 3, .label_dx = 5, .label_dy = 6};
     const LengthArcSpots arc = length_arc_spots(5, 2, "③"_sj, look);
     labels::Ground ground;
-    add_table_lines(ground, 5, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}, {6, 7}, {5, 2}, {2, 3}, {3, 5}});
+    add_table_lines(ground, 5, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 3}, {2, 4}, {6, 7}, {5, 2}, {3, 5}});
     add_table_lines(ground, 8, {{5, 4}, {4, 1}, {1, 5}});
     const std::vector<labels::names::Part> others = {
         {table_point(5), table_point(3)}, {table_point(2), table_point(3)}, {table_point(5), table_point(1)},
