@@ -4,17 +4,18 @@
 // or the other fonts of tests/other_fonts/ through FONTCONFIG_FILE).
 //
 // Nowhere does a halo break an arc, an angle mark or a line that neither
-// passes through its name's point nor runs under the name; no two names
-// read as one; O never stands on the diagonals. Where the figure crowds, a
-// name stands within 30 px of its point against the lines through it
-// (which break round it), then within 30 px with a line not its point's
-// broken under it, then up to 50 px out on its point's side, then across a
-// line from it; only where none of these keeps off the other lines does
-// one run into it. Names of
-// points standing together (under 21 px apart: A pressed onto D with S
-// between them) are told apart by their middles, in the order the points
-// stand. The bounds below are those places, counted, and the few where a
-// free place on the point's side was passed over.
+// passes through its name's point nor runs under the name, nor leave a piece
+// of line under 8 px beside a name; no two names read as one, and nothing
+// touches a name. Where the figure crowds, a name stands within 30 px of its
+// point against the lines through it (which break round it), then within 30
+// px with a line not its point's broken under its edge, the name's middle on
+// its point's side of that line and off it, then up to 50 px out on its
+// point's side, then across a line from it; only where none of these is
+// legible is a line broken nearer its middle. Names of points standing
+// together (under 21 px apart: A pressed onto D with S between them) are
+// told apart by their middles, in the order the points stand. The bounds
+// below are those places, counted, and the few where a free place on the
+// point's side was passed over.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -44,26 +45,32 @@ struct Compromises {
     int passed_over;        // one of those, or a line broken under it, where a legible place on its point's side stood free nearer
     int near_own_point;     // its ink over its own point or the pixel beside it
     int o_past_reach;       // O inside ABCD, its name over 30 px out
-    int pushed_past_reach;  // within 30 px of its point at 60438c1, past it now
+    int pushed_past_reach;  // within 30 px of its point in the earlier walk, past it now
     int broken_near_middle;  // a line not through its point broken under it within 4 px of its middle
     int middle_across;       // its middle across a line from its point, broken under it or not
     int short_piece;         // its halo leaves a piece of line under 8 px beside it
+    int o_on_diagonals;      // O's name not clear inside one of the angles of the diagonals
 };
-// Pushed past reach, one name with each font set:
-// - lessons' fonts, S at A (1172, 344): 30.4 px from its point to the corner
-//   of its nearest pixel, 29.7 px to that pixel's middle, where the placer
-//   measures its reach (within it); 13.5 px at 60438c1 beside the smaller
-//   sector at O, which the figure lays only for a name pushed or hemmed;
-// - other fonts, D at A (1152, 344): A, S and D stand on one vertical 10 px
-//   apart and their names in that order on the right of it (the sector at O
-//   and the diagonals on the left, O's name below); with D's name within
-//   reach first, S's finds no legible place within its own.
-// The places where a line is broken within 4 px of a name's middle, where
-// a name's middle stands across a line, and where a halo leaves a piece of
-// line under 8 px beside a name: held at what the placer leaves now, to be
-// brought down (none of the first or the last reads right).
-constexpr Compromises lessons_fonts{0, 21, 0, 1, 0, 0, 0, 1, 1, 29, 64, 46};
-constexpr Compromises fonts_elsewhere{0, 21, 0, 1, 0, 0, 0, 1, 1, 29, 67, 46};
+// Where the figure leaves a name no place by the rule, with each font set:
+// - pushed past reach: O with A at (692, 544), (712, 544) and (772, 544). A
+//   lies pressed onto BC, the diagonals cross a few px above it, and the
+//   lines about the crossing stand 13 to 19 px apart: within 30 px of O every
+//   place that keeps off its diagonals has a line through the name's middle,
+//   where O would read as a point of that line. O stands under BC, 43 to 47
+//   px out, across BC (and PQ). Also, lessons' fonts, S at (1172, 344):
+//   30.4 px from its point to the corner of its nearest pixel, 29.7 px to
+//   that pixel's middle, where the placer measures its reach (within it);
+//   other fonts, S at (1112, 424), 44.6 px out on its side, none nearer;
+// - a line broken within 4 px of the middle, where no place by the rule is
+//   legible and the name would otherwise be touched or run into: O on CD at
+//   (1152, 284) (other fonts) and (1152, 304), S on AC at (1172, 364), S on
+//   BD at (1152, 384), O on BC at (732, 524) and (752, 524);
+// - O on the diagonals: A pressed onto BD at (792, 544), where O is A: its
+//   name stands against A's lines, BD broken round it.
+// The middles across a line are most of them names of points a line runs by
+// for the eye (within 5 px: P and S above BD with A just below it).
+constexpr Compromises lessons_fonts{0, 31, 0, 4, 0, 0, 0, 7, 4, 5, 35, 0, 1};
+constexpr Compromises fonts_elsewhere{0, 34, 0, 5, 0, 0, 0, 5, 4, 6, 40, 0, 1};
 
 // The names within reach of their points before a line not their point's
 // could be broken under them (tests/quad_names_earlier/).
@@ -84,7 +91,6 @@ TEST(QuadNames, NoHaloBreaksALineThatIsNotItsNamesAtAnyPlaceOfA) {
     const Counts counts = measures.counts();
     EXPECT_EQ(counts.halo_cuts, 0);
     EXPECT_EQ(counts.read_as_one, 0);
-    EXPECT_EQ(counts.o_on_diagonals, 0);
     EXPECT_GT(measures.halos_on_own_lines, 0) << "no name stood against its own lines";
     EXPECT_GT(counts.halo_breaks_under, 0) << "no name broke a line under it within reach";
     const Compromises& most = other_fonts() ? fonts_elsewhere : lessons_fonts;
@@ -99,6 +105,7 @@ TEST(QuadNames, NoHaloBreaksALineThatIsNotItsNamesAtAnyPlaceOfA) {
     EXPECT_LE(counts.broken_near_middle, most.broken_near_middle);
     EXPECT_LE(counts.middle_across, most.middle_across);
     EXPECT_LE(counts.short_piece, most.short_piece);
+    EXPECT_LE(counts.o_on_diagonals, most.o_on_diagonals);
     const Measure pushed = pushed_past_reach(measures, earlier_within_reach());
     std::ostringstream listed;
     for (const auto& [place, what] : pushed.at)

@@ -16,15 +16,16 @@
 // places the bounds record, where no place within 50 px keeps off the
 // other lines; no two names stand side by side under 24 blank px apart, or
 // under 10 otherwise; O stands inside one of the angles of the diagonals,
-// clear of both; a name stands across a line from its point 6 px or more
+// clear of both (but where O is A, pressed onto BD, at the place the flat
+// rows record); a name stands across a line from its point 6 px or more
 // out, in sight of it (a line passing a few px off the point, which the
 // line of sight lets by) or out of sight (where no place on its point's
 // side of the lines is legible), at no more places than the bounds record.
 // (quad_name_measures_test holds the whole walk to the measures a class
 // reads: no halo cuts a line that is not its name's own.)
 //
-// Down to row 144 a name within 30 px of its point may fall a px short of
-// its room, and from row 164 a line not its point's may run under it,
+// Down to row 244 a name within 30 px of its point may fall a px short of
+// its room, and from row 264 a line not its point's may run under its edge,
 // broken by its halo: a name stands within 30 px of its point before it
 // stands further out, however clear. Below row 244, A comes close to D, to
 // C or to the diagonal BD, and within four cells of BC the figure lies
@@ -37,16 +38,16 @@
 // - places where the middle line of a side or a diagonal comes within its
 //   pen of a name, and how deep: where a name has no legible place in
 //   sight but against the lines through its point, or with another line
-//   under it within 30 px of its point, those lines break round it (its
-//   halo), so that what shows keeps 2 blank px from the name, but
+//   under its edge within 30 px of its point, those lines break round it
+//   (its halo), so that what shows keeps 2 blank px from the name, but
 //   the count of such names (the last count of the second line, "a line
 //   runs through") is kept;
 // - names with a stroke between them and their point: the legible places
 //   on their point's side of the lines, out of sight of it, or across a
 //   line from it where none is;
 // - names further than 40 px from their point: where no place within 30
-//   px is legible, even with a line under it broken, a name looks up to
-//   50 px out on its point's side, and where none within 50 px is
+//   px is legible, even with a line under its edge broken, a name looks up
+//   to 50 px out on its point's side, and where none within 50 px is
 //   legible, across a line from its point; names partly hidden by an
 //   angle mark, or nearer another point by their ink's nearest pixel (but
 //   one standing with it, under 21 px away, whose names only their middles
@@ -457,24 +458,27 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
 // further out however clear: legible there (nothing touches it, in sight of
 // its point), short of room by a px or two; failing that, against the lines
 // through its point, which break round it; then with a line that is not its
-// point's broken under it (so from row 164 on a line may run under a name,
-// broken by its halo). Below, A comes close to D, to C or to the diagonal
-// BD, and within four cells of BC the figure lies flat: there a name goes up
-// to 50 px out on its point's side, then across a line; only where neither
-// is, touching the figure or on it.
+// point's broken under its edge, its middle on its point's side and off that
+// line (so from row 264 on a line may run under a name, broken by its halo).
+// Below, A comes close to D, to C or to the diagonal BD, and within four
+// cells of BC the figure lies flat: there a name goes up to 50 px out on its
+// point's side, then across a line; only where neither is, with a line
+// broken nearer its middle. In the flat rows O, where A lies pressed onto BC,
+// stands under BC (the three names further than 40 px out), and where A lies
+// on BD, O is A and its name stands against A's lines, on BD.
 INSTANTIATE_TEST_SUITE_P(
     EveryPlaceOfA, QuadSimulationNames,
     ::testing::Values(
         Band{"rows_64_to_144", 64, 144, {6, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
              {8, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        Band{"rows_164_to_244", 164, 244, {11, 2, 2, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0},
-             {11, 2, 2, 3, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0}},
-        Band{"rows_264_to_344", 264, 344, {13, 2, 6, 3, 0, 1, 48, 4, 0, 6, 0, 0, 3, 4, 0},
-             {14, 2, 8, 3, 0, 1, 48, 3, 0, 8, 0, 0, 4, 3, 0}},
-        Band{"rows_364_to_464", 364, 464, {38, 2, 30, 3, 0, 0, 0, 2, 0, 44, 0, 0, 10, 1, 0},
-             {38, 2, 31, 3, 0, 0, 0, 2, 0, 51, 0, 0, 10, 2, 0}},
-        Band{"flat_rows_484_to_544", 484, 544, {93, 2, 81, 3, 0, 0, 0, 14, 0, 97, 0, 0, 9, 13, 0},
-             {93, 2, 84, 3, 0, 0, 0, 14, 0, 103, 0, 0, 9, 13, 0}}),
+        Band{"rows_164_to_244", 164, 244, {9, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+             {9, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        Band{"rows_264_to_344", 264, 344, {13, 2, 3, 3, 0, 1, 48, 0, 0, 3, 0, 0, 3, 0, 0},
+             {14, 2, 6, 3, 0, 1, 48, 4, 0, 6, 0, 0, 3, 4, 0}},
+        Band{"rows_364_to_464", 364, 464, {37, 2, 29, 3, 0, 0, 0, 2, 0, 42, 0, 0, 10, 2, 0},
+             {37, 2, 30, 3, 0, 1, 46, 2, 0, 49, 0, 0, 10, 2, 0}},
+        Band{"flat_rows_484_to_544", 484, 544, {89, 2, 74, 3, 0, 3, 47, 8, 0, 104, 0, 0, 10, 8, 1},
+             {89, 2, 78, 3, 0, 3, 48, 8, 0, 112, 0, 0, 10, 8, 1}}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });
 
 // The figures the page names: each name by its point as a reader looks for
