@@ -221,11 +221,16 @@ bool ink_within(const Ink& ink, Spot p, float distance) {
 }
 
 bool body_within(const Ink& ink, Spot p, float distance) {
-    // Each row's first and last pixel, the rows near enough alone (runs go
-    // row by row).
+    // Each row's first and last pixel, of the rows near enough alone (runs
+    // go row by row).
     const float reach2 = distance * distance;
     const std::vector<InkRun>& runs = ink.runs;
-    for (std::size_t i = 0; i < runs.size();) {
+    const float first_row = p.y - distance - 1;
+    std::size_t i = static_cast<std::size_t>(
+        std::lower_bound(runs.begin(), runs.end(), first_row,
+                         [](const InkRun& r, float y) { return static_cast<float>(r.y) < y; }) -
+        runs.begin());
+    while (i < runs.size() && static_cast<float>(runs[i].y) <= p.y + distance + 1) {
         const int y = runs[i].y;
         int x0 = runs[i].x0, x1 = runs[i].x1;
         for (++i; i < runs.size() && runs[i].y == y; ++i) x0 = std::min(x0, runs[i].x0), x1 = std::max(x1, runs[i].x1);

@@ -274,10 +274,11 @@ std::optional<Placed> nearest_legible_unseen(const Ground& ground, const Wish& w
 // marks, arcs, dots, faces) and no text crowds it. Its own lines may touch
 // it or run into it; where two of them run on through the point (the
 // diagonals through their crossing), it keeps a blank pixel from them: it
-// stands in one of the angles between them. The places go by the stages
-// and ranks of the rule (standing.h, NameStage and NameRank) but the one
-// breaking a line under the name (breaking_a_line); where `wish` breaks a
-// line within reach, the name keeps off its point. None where none is.
+// stands in one of the angles between them, and its body keeps off its
+// point. The places go by the stages and ranks of the rule (standing.h,
+// NameStage and NameRank) but those breaking a line under the name
+// (breaking_a_line); with the stage and rank of the best. None where none
+// is.
 Ranked against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking& looking,
                          TextRooms& texts) {
     const Spot point = wish.belongs.near;
@@ -356,84 +357,165 @@ Ranked against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& re
     return {best, found};
 }
 
+// The places a point's name may take with a line that is not its point's
+// running under it, broken round it by its halo (breaking_a_line): nothing
+// but lines comes near its body (no mark, arc, dot or text: a halo breaks
+// lines only); it keeps off its own lines running on through the point (the
+// diagonals through their crossing), its body off its point, and it stands
+// on its point's side of every line that does not run under it.
+class BreakingALine {
+public:
+    BreakingALine(const Ground& ground, const Wish& wish, LabelRecall& recall, TextRooms& texts)
+        : ground_(ground), wish_(wish), recall_(recall), texts_(texts), point_(wish.belongs.near),
+          own_(lines_on(ground, point_)), beside_(recall.beside(ground, wish, true)) {
+        open_ = beside_.strokes[0];
+        for (std::size_t i = 0; i < open_.bits.size(); ++i)
+            open_.bits[i] = ~beside_.strokes[0].bits[i] & ~beside_.dots[0].bits[i] & ~beside_.running_on.bits[i];
+    }
+    const Moves& open() const { return open_; }
+    // The lines that run under the ink, their pens coming into it or onto
+    // the pixels beside it; false where one stops short of that by less than
+    // a pixel (neither broken nor clear of it) or its body stands on its
+    // point (it would hide it).
+    bool lines_under(const Ink& ink, std::vector<const Ground::Line*>& under) const {
+        if (body_within(ink, point_, clear_of_its_point)) return false;
+        under.clear();
+        for (const Ground::Line& line : ground_.lines()) {
+            if (std::find(own_.begin(), own_.end(), &line) != own_.end()) continue;
+            const UnderAName stands = under_a_name(line_reach(line, ink));
+            if (stands == UnderAName::in_between) return false;
+            if (stands == UnderAName::under) under.push_back(&line);
+        }
+        return true;
+    }
+    // Its rank among such places (NameRank::breaking) at the move (dx, dy).
+    int rank_at(int dx, int dy, std::size_t lines_under) const {
+        const int blank_strokes = beside_.blank_strokes(dx, dy), blank_dots = beside_.blank_dots(dx, dy);
+        return NameRank::breaking(static_cast<int>(lines_under),
+                                  blank_strokes >= room_from_stroke && blank_dots >= room_from_dot);
+    }
+    // The place at the candidate with `under` under it, where it stands on
+    // its point's side of the other lines and no text crowds it; none where
+    // it does not.
+    std::optional<Placed> place(const Candidate& c, const std::vector<const Ground::Line*>& under) {
+        const Ink& ink = c.ink();
+        kept_to_side_ = own_;
+        kept_to_side_.insert(kept_to_side_.end(), under.begin(), under.end());
+        if (across_a_line(ground_, point_, ink, kept_to_side_)) return std::nullopt;
+        Room room = room_asked(ground_, texts_, ink, &recall_, 1 << 20, nullptr, 0.0f);
+        if (!room.texts_kept() || room.in_face || !room.inside) return std::nullopt;
+        // The lines under it broken round it by the halo's blank px.
+        const int blank_strokes = beside_.blank_strokes(c.dx, c.dy), blank_dots = beside_.blank_dots(c.dx, c.dy);
+        room.from_strokes = std::min(blank_strokes, halo_blank);
+        room.from_dots = blank_dots;
+        room.from_marks = std::max(room.from_marks, 0);
+        room.line_depth = 0;
+        room.short_by = std::max({room_from_stroke - room.from_strokes, room_from_dot - blank_dots, 0});
+        Placed placed = placed_at(c, room, way_of(room, wish_.graze));
+        placed.breaks_own_lines = true;
+        placed.off_other_lines = true;
+        placed.breaks_other_lines = !under.empty();
+        placed.in_sight = true;
+        for (const Ground::Line* line : under)
+            placed.halo_lines.push_back({line->a.x, line->a.y, line->b.x, line->b.y, 2 * line->half_pen});
+        return placed;
+    }
+    Spot point() const { return point_; }
+    // Whether a line that is not its point's runs under the ink with the
+    // ink's middle across it or near it (middle_beside): a line a class
+    // would read the name as a point of. Asked of those lines alone, before
+    // every line's reach is measured.
+    bool line_near_its_middle(const Ink& ink) const {
+        for (const Ground::Line& line : ground_.lines()) {
+            if (std::find(own_.begin(), own_.end(), &line) != own_.end() || middle_beside(line, point_, ink)) continue;
+            if (under_a_name(line_reach(line, ink)) == UnderAName::under) return true;
+        }
+        return false;
+    }
+
+private:
+    const Ground& ground_;
+    const Wish& wish_;
+    LabelRecall& recall_;
+    TextRooms& texts_;
+    Spot point_;
+    std::vector<const Ground::Line*> own_, kept_to_side_;
+    const BesideOwnLines& beside_;
+    Moves open_;
+};
+
+// The moves where a line runs under a point's name through its middle (or
+// with its middle across it), as breaking_a_line passed them over (their
+// places in the order): where nothing else is legible they are asked
+// (through_its_middle).
+struct ThroughItsMiddle {
+    std::vector<std::size_t> moves;
+};
+
 // For a point's name with no legible place within its reach but where a
 // line that is not its point's runs under it: the place within reach where
-// a halo breaking that line (and its own lines) round it leaves it
-// legible. Nothing but lines comes near its body (no mark, arc, dot or
-// text: a halo breaks lines only); it keeps off its own lines running on
-// through the point (the diagonals through their crossing), off its point
-// itself, and on its point's side of every line that does not run under
-// it. Of such places, those with the fewest lines run under it first, then
-// those keeping all their room from the rest, then the first in order.
-// None where none is.
+// a halo breaking that line (and its own lines) round it leaves it legible,
+// as BreakingALine says, its middle on its point's side of each line under
+// it and off it (middle_beside). Of such places, those with the fewest lines
+// run under it first, then those keeping all their room from the rest, then
+// the first in order; with the stage and rank of the best. None where none
+// is. The moves it passes over for a line near the name's middle go into
+// `through`.
 Ranked breaking_a_line(const Ground& ground, const Wish& wish, LabelRecall& recall, TextRooms& texts,
-                       bool through_its_middle = false) {
-    const Spot point = wish.belongs.near;
-    const std::vector<const Ground::Line*> own = lines_on(ground, point);
-    const BesideOwnLines& beside = recall.beside(ground, wish, true);
-    Moves open = beside.strokes[0];
-    for (std::size_t i = 0; i < open.bits.size(); ++i)
-        open.bits[i] = ~beside.strokes[0].bits[i] & ~beside.dots[0].bits[i] & ~beside.running_on.bits[i];
-    std::optional<Placed> best;
-    NameRank found;
-    std::vector<const Ground::Line*> under, kept_to_side;
+                       ThroughItsMiddle& through) {
+    BreakingALine breaking(ground, wish, recall, texts);
+    Ranked best;
+    through.moves.clear();
+    std::vector<const Ground::Line*> under;
     for_each_place(
         wish, Test::belongs, &recall, nullptr,
         [&](std::size_t, int dx, int dy) {
-            if (!open.at(dx, dy) || faced_or_outside(ground, wish.ink, dx, dy)) return Next::pass;
+            if (!breaking.open().at(dx, dy) || faced_or_outside(ground, wish.ink, dx, dy)) return Next::pass;
             return Next::ask;
         },
         [&](const Candidate& c) {
             const Ink& ink = c.ink();
-            // Its body over its point, or beside it, hides the point.
-            if (body_within(ink, point, clear_of_its_point)) return true;
-            // The lines whose pen comes into its ink or onto the pixels beside
-            // it run under it; one that stops short of that by less than a
-            // pixel would be neither broken nor clear of it.
-            under.clear();
-            bool in_between = false;
-            for (const Ground::Line& line : ground.lines()) {
-                if (std::find(own.begin(), own.end(), &line) != own.end()) continue;
-                const UnderAName stands = under_a_name(line_reach(line, ink));
-                if (stands == UnderAName::under) under.push_back(&line);
-                else if (stands == UnderAName::in_between) in_between = true;
-            }
-            if (in_between) return true;
             // Broken through the name's middle, or with the middle across it,
             // the line would read as the name's own: the name a point of it.
-            // (Where nothing else is legible, a place breaking a line through
-            // its middle still reads before one that something touches.)
-            if (!through_its_middle)
-                for (const Ground::Line* line : under)
-                    if (!middle_beside(*line, point, ink)) return true;
-            const int blank_strokes = beside.blank_strokes(c.dx, c.dy), blank_dots = beside.blank_dots(c.dx, c.dy);
-            const bool full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot;
-            const NameRank rank{through_its_middle ? NameStage::breaking_through_its_middle : NameStage::within_breaking_a_line,
-                                NameRank::breaking(static_cast<int>(under.size()), full)};
-            if (!(rank < found)) return true;
-            kept_to_side = own;
-            kept_to_side.insert(kept_to_side.end(), under.begin(), under.end());
-            if (across_a_line(ground, point, ink, kept_to_side)) return true;
-            Room room = room_asked(ground, texts, ink, &recall, 1 << 20, nullptr, 0.0f);
-            if (!room.texts_kept() || room.in_face || !room.inside) return true;
-            // The lines under it broken round it by the halo's blank px.
-            room.from_strokes = std::min(blank_strokes, halo_blank);
-            room.from_dots = blank_dots;
-            room.from_marks = std::max(room.from_marks, 0);
-            room.line_depth = 0;
-            room.short_by = std::max({room_from_stroke - room.from_strokes, room_from_dot - blank_dots, 0});
-            best = placed_at(c, room, way_of(room, wish.graze));
-            best->breaks_own_lines = true;
-            best->off_other_lines = true;
-            best->breaks_other_lines = !under.empty();
-            best->in_sight = true;
-            for (const Ground::Line* line : under)
-                best->halo_lines.push_back({line->a.x, line->a.y, line->b.x, line->b.y, 2 * line->half_pen});
-            found = rank;
-            return !found.unbettered();
+            if (breaking.line_near_its_middle(ink)) {
+                through.moves.push_back(c.k);
+                return true;
+            }
+            if (!breaking.lines_under(ink, under)) return true;
+            const NameRank ranked{NameStage::within_breaking_a_line, breaking.rank_at(c.dx, c.dy, under.size())};
+            if (!(ranked < best.rank)) return true;
+            if (std::optional<Placed> placed = breaking.place(c, under)) best = {std::move(placed), ranked};
+            return !best.rank.unbettered();
         },
-        &open, 0, true);
-    return {best, found};
+        &breaking.open(), 0, true);
+    return best;
+}
+
+// Where nothing else is legible: of the moves breaking_a_line passed over
+// for a line near the name's middle, the place that stands best, by the
+// same order (breaking_through_its_middle).
+Ranked through_its_middle(const Ground& ground, const Wish& wish, LabelRecall& recall, TextRooms& texts,
+                          const ThroughItsMiddle& through) {
+    BreakingALine breaking(ground, wish, recall, texts);
+    // The moves that may hold such a place, with their ranks, in order.
+    std::vector<std::pair<int, std::size_t>> ranked;
+    std::vector<const Ground::Line*> under;
+    for (const std::size_t k : through.moves) {
+        const Move& m = move_at(k);
+        if (!breaking.lines_under(moving_ink(wish.ink, m.dx, m.dy), under)) continue;
+        ranked.push_back({breaking.rank_at(m.dx, m.dy, under.size()), k});
+    }
+    std::stable_sort(ranked.begin(), ranked.end());
+    for (const auto& [rank, k] : ranked) {
+        const Move& m = move_at(k);
+        MovedInk at(wish.ink);
+        at.to(m.dx, m.dy);
+        const Candidate c{k, m.dx, m.dy, at};
+        if (!breaking.lines_under(c.ink(), under)) continue;
+        if (std::optional<Placed> placed = breaking.place(c, under))
+            return {std::move(placed), NameRank{NameStage::breaking_through_its_middle, rank}};
+    }
+    return {};
 }
 
 // Where no belonging place keeps all its room and none is legible: of the
@@ -564,13 +646,12 @@ std::optional<Placed> first_clear(const Ground& ground, const Wish& wish, LabelR
     return best;
 }
 
-// Where no place keeps clear: the legible place in sight that stands best;
-// for a point's name, then the places of its rule against its own lines,
-// breaking a line under it or further out (standing.h, NameStage); then the
-// legible place nearest its point by its ink, close to it, out of sight.
-// None where none is; `texts_in_the_way` says whether a text stood where
-// the label would be legible in sight (a neighbour placed again with it may
-// give way).
+// Where no place keeps clear: for a label of a side or an angle, the legible
+// place in sight that stands best; for a point's name, the place its rule
+// gives it, stage by stage (standing.h: NameStage, name_searches), its
+// stage set on it. None where none is; `texts_in_the_way` says whether a
+// text stood where the label would be legible in sight (a neighbour placed
+// again with it may give way).
 std::optional<Placed> legible_by_the_rule(const Ground& ground, const Wish& wish, LabelRecall& known, Looking* looking,
                                           TextRooms& texts, bool& texts_in_the_way) {
     if (!looking || wish.ink.empty() || wish.reach <= 0) return std::nullopt;
@@ -585,14 +666,19 @@ std::optional<Placed> legible_by_the_rule(const Ground& ground, const Wish& wish
     // may find a place in an earlier stage, or a better rank in the same,
     // than the best found (standing.h: name_searches, may_better).
     Ranked best;
+    ThroughItsMiddle through;
     for (const NameSearch search : name_searches) {
         if (!may_better(best.rank, first_stage_of(search))) continue;
         Ranked found;
         switch (search) {
             case NameSearch::legible_in_sight: found = legible_in_sight(); break;
             case NameSearch::against_own_lines: found = against_own_lines(ground, wish, known, *looking, texts); break;
-            case NameSearch::breaking_a_line: found = breaking_a_line(ground, wish, known, texts); break;
-            case NameSearch::breaking_through_its_middle: found = breaking_a_line(ground, wish, known, texts, true); break;
+            case NameSearch::breaking_a_line: found = breaking_a_line(ground, wish, known, texts, through); break;
+            // Of the moves the places breaking a line passed over (looked for
+            // wherever these may better what was found: their stage is later).
+            case NameSearch::breaking_through_its_middle:
+                found = through_its_middle(ground, wish, known, texts, through);
+                break;
             case NameSearch::legible_unseen:
                 if (wish.belongs.sight.empty()) continue;
                 found.placed = nearest_legible_unseen(ground, wish, known, texts, legible_unseen_within);

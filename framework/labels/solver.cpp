@@ -271,19 +271,17 @@ std::vector<Placed> place_in_turn(Ground& ground, const std::vector<const Wish*>
     return placed;
 }
 
-// A point's name carried beyond its reach (Placed::beyond_reach, where the
-// wish breaks a line within reach before going further) while neighbours'
-// names stand within that reach of its point, with the room a text keeps:
-// a neighbour may hold the place the name had within reach. Where the name
-// finds a place within reach with all those neighbours away, it is placed
-// again first and a neighbour after it, among the texts as they then stand,
-// for each neighbour whose text stands short of its room from that place;
-// and first with all those neighbours after it, in their order. Of these,
-// the labels that stand best (standing.h) are kept, where fewer of them
-// stand illegible, astray, out of sight, run into or further out than
-// before (Standing::hemmed: a name brought within reach is not traded for
-// another pushed out, nor for moves or room). `text_of` says where each
-// label's text stands among the ground's texts.
+// A point's name carried beyond its reach (Placed::beyond_reach) while
+// neighbours' names stand within that reach of its point, with the room a
+// text keeps: a neighbour may hold the place the name had within reach.
+// Where the name finds a place within reach with all those neighbours away,
+// it is placed again first and a neighbour after it, among the texts as they
+// then stand, for each neighbour whose text stands short of its room from
+// that place; and first with all those neighbours after it, in their order.
+// Of these, the labels are kept as standing.h's kept_within_reach_again
+// says (a name brought within reach is not traded for another pushed out,
+// nor for moves or room). `text_of` says where each label's text stands
+// among the ground's texts.
 void within_reach_again(Ground& ground, const std::vector<const Wish*>& wishes,
                         const std::vector<LabelRecall*>& recalls, std::vector<Placed>& placed,
                         const std::vector<std::optional<std::size_t>>& text_of) {
