@@ -1124,9 +1124,12 @@ TEST(LabelPlacer, APointsNameStandsByTheEarliestStageOfItsRule) {
 // break, on the page too, and a longer one stays; so does another line's or
 // a mark's pixel in it. The name here stands 4 px (or 12 px) from the end of
 // a level line it breaks; a line across the stub, or a mark on it, keeps its
-// pixels.
+// pixels; a second line lying on the first (a side pressed onto a diagonal),
+// which the halo breaks too, goes with its stub, and runs on past the name
+// with the first: the piece there, though no pixel of it is the second
+// line's alone, stays.
 TEST(LabelPlacer, APieceOfLineTooShortToStandBreaksWithTheHalo) {
-    enum class Across { nothing, a_line, a_mark };
+    enum class Across { nothing, a_line, a_mark, a_line_on_it };
     struct Case {
         const char* name;
         float from_the_end;  // px between the line's end and the name's ink
@@ -1138,10 +1141,12 @@ TEST(LabelPlacer, APieceOfLineTooShortToStandBreaksWithTheHalo) {
         {"a piece of 12 px stays", 12, Across::nothing, false},
         {"a stub of 4 px goes, another line's pixels across it stay", 4, Across::a_line, true},
         {"a stub of 4 px goes, a mark's pixels on it stay", 4, Across::a_mark, true},
+        {"a stub of 4 px of two lines lying on each other goes, their piece past the name stays", 4,
+         Across::a_line_on_it, true},
     };
     for (const Case& c : cases) {
         labels::Placed placed;
-        std::set<std::pair<int, int>> stub, kept, blank_after;
+        std::set<std::pair<int, int>> stub, kept, blank_after, past_the_name;
         run_case([&] {
             erase_all();
             RT_SET_LINE_WIDTH(5);
@@ -1156,6 +1161,10 @@ TEST(LabelPlacer, APieceOfLineTooShortToStandBreaksWithTheHalo) {
             placed.halo = true;
             placed.halo_point = {first + 200, end.y};
             placed.halo_lines = {{first, end.y, first + 200, end.y, 5}};
+            if (c.across == Across::a_line_on_it) {
+                ground.add_line({first, end.y}, {first + 150, end.y}, 5);
+                placed.halo_lines.push_back({first, end.y, first + 150, end.y, 5});
+            }
             std::vector<labels::Placed> all{placed};
             labels::take_short_pieces(ground, all);
             placed = all[0];
@@ -1170,7 +1179,10 @@ TEST(LabelPlacer, APieceOfLineTooShortToStandBreaksWithTheHalo) {
                 for (int x = r.x0; x < r.x1; ++x) kept.insert({x, r.y});
             for (const auto& [x, y] : stub)
                 if (surface_colour(x, y) != 0) blank_after.insert({x, y});
+            for (const auto& [x, y] : kept)
+                if (x > ink.x1) past_the_name.insert({x, y});
         });
+        EXPECT_TRUE(past_the_name.empty()) << c.name << ": " << past_the_name.size() << " px taken past the name";
         EXPECT_EQ(!placed.halo_taken.empty(), c.taken) << c.name;
         if (!c.taken) {
             EXPECT_TRUE(blank_after.empty()) << c.name << ": the piece shows";
@@ -1179,7 +1191,7 @@ TEST(LabelPlacer, APieceOfLineTooShortToStandBreaksWithTheHalo) {
         // The stub's pixels go, drawn before the halo or after it, but those
         // another line or a mark sets there.
         EXPECT_EQ(blank_after, kept) << c.name << ": the pixels taken are the pixels left blank";
-        if (c.across == Across::nothing)
+        if (c.across == Across::nothing || c.across == Across::a_line_on_it)
             EXPECT_EQ(kept, stub) << c.name;
         else
             EXPECT_LT(kept.size(), stub.size()) << c.name;
