@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "framework/startup.h"
 #include "headless_run.h"
@@ -42,6 +43,7 @@ struct Stroke {
     std::string signature;   // the call as the watch signs it
     std::vector<Spot> path;  // a line's two points, a square's three corners; a dot's or a sector's centre
     float pen = 1;
+    int colour = 0;  // a line's, as the palette numbers it
     float radius = 0, start = 0, end = 0;  // a sector: its radius and its limits, fractions of a turn
     // Its unbroken ink, row by row, with its box (pixels, inclusive).
     InkRuns ink;
@@ -134,10 +136,15 @@ std::string signature_of(const TraceEvent& e, std::size_t colour_field) {
     return sig.str();
 }
 
-// A halo as the trace gives it: the box it clears, pixels inclusive, and
-// how many blank px it keeps round the name's body.
+// A halo as the trace gives it: the box round the name's body grown by its
+// blank, pixels inclusive, how many blank px it keeps round the body, and
+// the box of all it clears (the same, but where it takes pieces of line
+// beyond it: then the trace gives that box too).
 struct Halo {
     int x0, y0, x1, y1, blank;
+    int clear_x0, clear_y0, clear_x1, clear_y1;
+
+    bool clears_within(int x, int y) const { return x >= clear_x0 && x <= clear_x1 && y >= clear_y0 && y <= clear_y1; }
 };
 
 // A name as it shows: its ink, its body row by row, and a small map of the
@@ -176,7 +183,8 @@ struct ShownName {
 
     // The box of the body grown by `blank`, as a halo of it would clear.
     Halo grown_box(int blank) const {
-        return {ink.x0 - blank, ink.y0 - blank, ink.x1 - 1 + blank, ink.y1 - 1 + blank, blank};
+        const int x0 = ink.x0 - blank, y0 = ink.y0 - blank, x1 = ink.x1 - 1 + blank, y1 = ink.y1 - 1 + blank;
+        return {x0, y0, x1, y1, blank, x0, y0, x1, y1};
     }
 
     void make(int width) {
@@ -255,6 +263,7 @@ void collect(const TraceEvent& e, Drawing& drawing) {
         s.signature = signature_of(e, 4);
         s.path = {{e.num(0), e.num(1)}, {e.num(2), e.num(3)}};
         s.pen = static_cast<float>(e.num(5));
+        s.colour = static_cast<int>(std::lround(e.num(4)));
         s.name = line_name(s.path[0], s.path[1], quad_walk::named_points(drawing.a));
     } else if (e.kind == "circle" && e.num(2) == 0.5 && e.num(7) != 0) {
         // circle x y r colour aspect start end filled fill pen: a dot of BC's arc.
@@ -288,8 +297,12 @@ void collect(const TraceEvent& e, Drawing& drawing) {
         for (const auto& [name, p] : quad_walk::named_points(drawing.a))
             if (name == "P" && std::hypot(v.x - p.x, v.y - p.y) < 1) s.name = "the square at P";
     } else if (e.kind == "halo") {
+        // halo x0 y0 x1 y1 blank px py [x0 y0 x1 y1 of all it clears]
+        const std::size_t clear = e.fields.size() >= 11 ? 7 : 0;
         drawing.halos.push_back({static_cast<int>(e.num(0)), static_cast<int>(e.num(1)), static_cast<int>(e.num(2)),
-                                 static_cast<int>(e.num(3)), static_cast<int>(e.num(4))});
+                                 static_cast<int>(e.num(3)), static_cast<int>(e.num(4)),
+                                 static_cast<int>(e.num(clear)), static_cast<int>(e.num(clear + 1)),
+                                 static_cast<int>(e.num(clear + 2)), static_cast<int>(e.num(clear + 3))});
         return;
     } else {
         return;
@@ -317,6 +330,18 @@ constexpr double near_middle = 4;
 // A piece of line a halo leaves shorter than this along the line reads as
 // a mark of its own beside the name (a prime, a dash), px.
 constexpr double short_piece_under = 8;
+// ... of which a piece this long or longer shows as a dash beside the name,
+// not a speck at the line's broken end, px.
+constexpr double piece_seen_from = 3;
+
+// A point keeps its ink where the picture shows a stroke of the figure this
+// near it, px: the first pixels of its lines, the dot of an arc at it.
+constexpr double point_ink_within = 2.5;
+// How much of a line next to its own point a class reads as reaching it,
+// px along the line: more than half of it white, the line stops short.
+constexpr int line_next_to_point = 6;
+// A name over a point, or the pixel beside it, px from its body.
+constexpr double over_a_point = 1.5;
 
 // One drawing measured: the names as they show at the key wait after it.
 class PlaceMeasure {
@@ -342,6 +367,10 @@ public:
         }
         halo_cuts();
         short_pieces();
+        points_without_ink();
+        lines_cut_back();
+        names_over_other_points();
+        pieces_as_shown();
         read_as_one();
         for (const ShownName& n : names_) passed_over(n);
     }
@@ -1003,6 +1032,238 @@ private:
         }
     }
 
+    // ------------------------------------------ the points and their ink
+
+    // Whether the picture shows a stroke of the figure at pixel (x, y): a
+    // line, a dot, a mark; not a text (a name's glyph over a point is not
+    // the point's ink, nor the ink a line would show there).
+    bool stroke_shown(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width_ || y >= static_cast<int>(platform_detail::surface_height())) return false;
+        const text_watch::Item* item = watch_.shown_at(static_cast<std::size_t>(y) * width_ + x);
+        return item && item->kind != "text";
+    }
+
+    // Whether pixel (x, y) shows a text's ink.
+    bool text_shown(int x, int y) const {
+        const text_watch::Item* item = watch_.shown_at(static_cast<std::size_t>(y) * width_ + x);
+        return item && item->kind == "text";
+    }
+
+    // How near a stroke's ink shows to spot p, px from the pixel's middle;
+    // past `within`, more than it.
+    double stroke_ink_from(Spot p, double within) const {
+        double nearest = within + 1;
+        const int reach = static_cast<int>(std::ceil(within));
+        for (int y = static_cast<int>(std::floor(p.y)) - reach; y <= static_cast<int>(std::ceil(p.y)) + reach; ++y)
+            for (int x = static_cast<int>(std::floor(p.x)) - reach; x <= static_cast<int>(std::ceil(p.x)) + reach; ++x)
+                if (const double d = std::hypot(x - p.x, y - p.y); d < nearest && stroke_shown(x, y)) nearest = d;
+        return nearest;
+    }
+
+    // A named point with no stroke's ink within 2.5 px of it: its lines
+    // stop short of it, the corner or midpoint cut away.
+    void points_without_ink() {
+        constexpr double looked_within = 10;
+        for (const ShownName& n : names_) {
+            const double nearest = stroke_ink_from(n.point, looked_within);
+            if (nearest <= point_ink_within) continue;
+            out_.points_without_ink.add(
+                place_, {n.name, n.name,
+                         nearest > looked_within ? "no ink within " + rounded(looked_within) + " px"
+                                                 : "its nearest ink " + rounded(nearest) + " px out"});
+        }
+    }
+
+    // The named point at spot p, or "" where none stands there.
+    std::string point_named_at(Spot p) const {
+        for (const auto& [name, spot] : quad_walk::named_points(drawing_.a))
+            if (std::hypot(spot.x - p.x, spot.y - p.y) < 0.01) return name;
+        return "";
+    }
+
+    // A line cut back from a point of it outside every halo: of the 6 px of
+    // the line next to the point (along its middle line, each way the line
+    // runs on from it), more than half are white where its unbroken ink
+    // would set them, and not within a halo (a name's body grown by the
+    // halo's blank): a piece taken with a halo, or nothing at all, erased
+    // there, and the line stops short of its corner or midpoint. Points
+    // that coincide (A on D, O on A) are one end.
+    void lines_cut_back() {
+        std::set<std::tuple<std::size_t, long, long, int>> seen;
+        for (std::size_t i = 0; i < drawing_.strokes.size(); ++i) {
+            const Stroke& s = drawing_.strokes[i];
+            if (s.kind != Stroke::Kind::line) continue;
+            const double length = std::hypot(s.path[1].x - s.path[0].x, s.path[1].y - s.path[0].y);
+            if (length < 1) continue;
+            const Spot u{(s.path[1].x - s.path[0].x) / length, (s.path[1].y - s.path[0].y) / length};
+            for (const ShownName& n : names_) {
+                if (!s.passes_through(n.point)) continue;
+                const double t = std::clamp((n.point.x - s.path[0].x) * u.x + (n.point.y - s.path[0].y) * u.y, 0.0, length);
+                const Spot foot{s.path[0].x + t * u.x, s.path[0].y + t * u.y};
+                for (const int way : {-1, 1}) {
+                    const double room = way > 0 ? length - t : t;
+                    if (room < 1) continue;
+                    if (!seen.insert({i, std::lround(foot.x * 10), std::lround(foot.y * 10), way}).second) continue;
+                    auto pixel_at = [&](int k) {
+                        return Pixel{static_cast<int>(std::lround(foot.x + way * k * u.x)),
+                                     static_cast<int>(std::lround(foot.y + way * k * u.y))};
+                    };
+                    const int steps = std::min(line_next_to_point, static_cast<int>(std::floor(room)));
+                    int white = 0;
+                    for (int k = 1; k <= steps; ++k) {
+                        const auto [x, y] = pixel_at(k);
+                        if (s.inks(x, y) && blank(x, y) && !in_a_halo(x, y)) ++white;
+                    }
+                    if (2 * white <= steps) continue;
+                    // Where its ink shows again, along the line.
+                    int back = 0;
+                    for (int k = 1; k <= static_cast<int>(std::floor(room)) && !back; ++k) {
+                        const auto [x, y] = pixel_at(k);
+                        if (!blank(x, y)) back = k;
+                    }
+                    const std::string towards = point_named_at(s.path[way > 0 ? 1 : 0]);
+                    const bool end = room > length - 0.5;
+                    out_.cut_back_from_point.add(
+                        place_, {n.name, s.name + " cut back from " + n.name,
+                                 (end ? "its end" : "towards " + towards) + ": " + std::to_string(white) + " of its " +
+                                     std::to_string(steps) + " px next to " + n.name + " white outside every halo; " +
+                                     (back ? "its ink from " + std::to_string(back) + " px out" : "no ink up to its end")});
+                }
+            }
+        }
+    }
+
+    // A name over another point of the figure: its body (its ink filled
+    // across each row) over the point or the pixel beside it, as
+    // near_own_point reads a name's ink over its own. A point standing on
+    // the name's own (A pressed onto D) is its own.
+    void names_over_other_points() {
+        for (const ShownName& n : names_)
+            for (const ShownName& m : names_) {
+                if (&m == &n || std::hypot(m.point.x - n.point.x, m.point.y - n.point.y) < 1) continue;
+                double nearest = 1e9;
+                for (const auto& [y, span] : n.body) {
+                    const double x = std::clamp(m.point.x, static_cast<double>(span.first), static_cast<double>(span.second));
+                    for (const double column : {std::floor(x), std::ceil(x)})
+                        nearest = std::min(nearest, std::hypot(column - m.point.x, y - m.point.y));
+                }
+                if (nearest > over_a_point) continue;
+                const auto row = n.body.find(static_cast<int>(std::lround(m.point.y)));
+                const bool inside = row != n.body.end() && m.point.x >= row->second.first && m.point.x <= row->second.second;
+                out_.over_another_point.add(place_, {n.name, n.name + " over " + m.name,
+                                                     inside ? m.name + "'s point inside its body"
+                                                            : rounded(nearest) + " px from " + m.name + "'s point"});
+            }
+    }
+
+    // The pieces of line as the picture shows them beside the names: runs
+    // of a line's ink that shows (a stroke's ink, no text over it) outside
+    // every halo (a name's body grown by its blank), its pixels joined
+    // across, down or slanting, that touch a pixel of the line a halo
+    // cleared: its unbroken ink left white within the box of all the halo
+    // clears, the name's break or a piece taken with it. (short_pieces
+    // follows the unbroken ink instead, through the pixels a taken piece
+    // cleared, and so reads a piece left beyond one as part of a long run.)
+    // Each run is followed whole. Of a run, the pixels that another line
+    // meeting at an end of the line sets are their joint and left out, and
+    // so are those that show another line's ink in another colour (it
+    // reads as that line's); what is left, a pixel of it at least showing
+    // as the line itself, is the piece. Its length: along the line, from
+    // its first pixel to its last, each a pixel long. A piece shorter than
+    // 8 px reads as a mark of its own (a dash, a prime) beside the halos
+    // that cleared what it touches, told beside the nearest name.
+    void pieces_as_shown() {
+        const int height = static_cast<int>(platform_detail::surface_height());
+        for (const Stroke& s : drawing_.strokes) {
+            if (s.kind != Stroke::Kind::line) continue;
+            const double length = std::hypot(s.path[1].x - s.path[0].x, s.path[1].y - s.path[0].y);
+            if (length < 1) continue;
+            const Spot u{(s.path[1].x - s.path[0].x) / length, (s.path[1].y - s.path[0].y) / length};
+            auto along = [&](int x, int y) { return (x - s.path[0].x) * u.x + (y - s.path[0].y) * u.y; };
+            auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < width_ && y < height; };
+            auto cleared = [&](int x, int y) { return inside(x, y) && s.inks(x, y) && blank(x, y); };
+            auto shown = [&](int x, int y) {
+                return inside(x, y) && s.inks(x, y) && !blank(x, y) && !text_shown(x, y) && !in_a_halo(x, y);
+            };
+            // The other lines meeting at an end of it.
+            std::vector<const Stroke*> joint;
+            for (const Spot end : s.path)
+                for (const Stroke& o : drawing_.strokes)
+                    if (&o != &s && o.passes_through(end)) joint.push_back(&o);
+            std::set<Pixel> followed;
+            for (const ShownName& n : names_) {
+                if (n.halo < 0) continue;
+                const Halo& halo = drawing_.halos[static_cast<std::size_t>(n.halo)];
+                for (int y = std::max(s.y0, halo.clear_y0); y <= std::min(s.y1, halo.clear_y1); ++y)
+                    for (int x = std::max(s.x0, halo.clear_x0); x <= std::min(s.x1, halo.clear_x1); ++x) {
+                        if (!cleared(x, y)) continue;
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx) {
+                                if (!shown(x + dx, y + dy) || followed.count({x + dx, y + dy})) continue;
+                                // The whole run, however long: it stays on the line's ink.
+                                std::vector<Pixel> run, next{{x + dx, y + dy}};
+                                followed.insert({x + dx, y + dy});
+                                while (!next.empty()) {
+                                    const auto [px, py] = next.back();
+                                    next.pop_back();
+                                    run.push_back({px, py});
+                                    for (int ny = py - 1; ny <= py + 1; ++ny)
+                                        for (int nx = px - 1; nx <= px + 1; ++nx) {
+                                            if (!shown(nx, ny) || followed.count({nx, ny})) continue;
+                                            followed.insert({nx, ny});
+                                            next.push_back({nx, ny});
+                                        }
+                                }
+                                piece_shown(s, run, joint, along);
+                            }
+                    }
+            }
+        }
+    }
+
+    template <class Along>
+    void piece_shown(const Stroke& s, const std::vector<Pixel>& run, const std::vector<const Stroke*>& joint, Along along) {
+        double low = 1e9, high = -1e9;
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -(1 << 30), y1 = -(1 << 30);
+        bool shows_as_line = false;
+        for (const auto& [x, y] : run) {
+            if (std::any_of(joint.begin(), joint.end(), [&](const Stroke* o) { return o->inks(x, y); })) continue;
+            // Another line's ink over it, in another colour, reads as that line.
+            const text_watch::Item* item = watch_.shown_at(static_cast<std::size_t>(y) * width_ + x);
+            if (item->colour != s.colour) continue;
+            low = std::min(low, along(x, y)), high = std::max(high, along(x, y));
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            shows_as_line = shows_as_line || shows(x, y, s);
+        }
+        if (!shows_as_line) return;
+        const double length = high - low + 1;
+        if (length >= short_piece_under) return;
+        // The names whose halos cleared the pixels of the line it touches.
+        std::vector<const ShownName*> beside;
+        for (const auto& [x, y] : run)
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (!s.inks(x + dx, y + dy) || !blank(x + dx, y + dy)) continue;
+                    for (const ShownName& n : names_)
+                        if (n.halo >= 0 && drawing_.halos[static_cast<std::size_t>(n.halo)].clears_within(x + dx, y + dy) &&
+                            std::find(beside.begin(), beside.end(), &n) == beside.end())
+                            beside.push_back(&n);
+                }
+        if (beside.empty()) return;
+        const Spot at{(x0 + x1) / 2.0, (y0 + y1) / 2.0};
+        auto from = [&](const ShownName* n) { return std::hypot(at.x - n->middle().x, at.y - n->middle().y); };
+        const ShownName* nearest = *std::min_element(beside.begin(), beside.end(),
+                                                     [&](const ShownName* a, const ShownName* b) { return from(a) < from(b); });
+        std::string detail = rounded(length) + " px long at (" + rounded(at.x) + ", " + rounded(at.y) + "), " +
+                             side_of(*nearest, at) + " " + nearest->name;
+        for (const ShownName* n : beside)
+            if (n != nearest) detail += ", touching what " + n->name + "'s halo cleared too";
+        if (s.passes_through(nearest->point)) detail += "; its own line";
+        const Case what{nearest->name, s.name + "'s piece beside " + nearest->name, detail};
+        out_.pieces_shown.add(place_, what);
+        if (length >= piece_seen_from) out_.pieces_3_to_7.add(place_, what);
+    }
+
     // Where spot p stands from the name's middle, in eight words.
     static std::string side_of(const ShownName& n, Spot p) {
         static const char* const sides[] = {"right of", "lower right of", "below", "lower left of",
@@ -1064,7 +1325,9 @@ Counts Measures::counts() const {
     return {line_across.places(), across_line.places(),    halo_cuts.places(), touched.places(),
             read_as_one.places(), o_on_diagonals.places(), far.places(),       angle_mark_under.places(),
             passed_over.places(), near_own_point.places(), o_past_reach.places(), line_drawn_across.places(),
-            halo_breaks_under.places(), broken_near_middle.places(), middle_across.places(), short_piece.places()};
+            halo_breaks_under.places(), broken_near_middle.places(), middle_across.places(), short_piece.places(),
+            points_without_ink.cases(), cut_back_from_point.cases(), over_another_point.cases(), pieces_3_to_7.cases(),
+            pieces_shown.cases()};
 }
 
 Measure pushed_past_reach(const Measures& now, const std::map<Place, std::vector<NameAt>>& before) {
@@ -1149,42 +1412,69 @@ Measures measure_every_place_of_a() {
 namespace {
 
 struct Row {
+    const char* key;  // the measure's name in Measures, for --only
     const char* what;
     const Measure Measures::*measure;
     const char* cases;  // what one case of it is
 };
 const Row rows[] = {
-    {"a line not through a name's point runs across the name, drawn or cut", &Measures::line_across,
+    {"line_across", "a line not through a name's point runs across the name, drawn or cut", &Measures::line_across,
      "names and lines"},
-    {"... drawn on it or touching it", &Measures::line_drawn_across, "names and lines"},
-    {"a halo breaks a line not through the name's point running under the name", &Measures::halo_breaks_under,
-     "halos and lines"},
-    {"a name across a line from its point", &Measures::across_line, "names and lines"},
-    {"a halo cuts a line not through the name's point nor under the name, an arc or an angle mark", &Measures::halo_cuts,
-     "halos and what they cut"},
-    {"something touches a name", &Measures::touched, "names"},
-    {"two names read as one", &Measures::read_as_one, "pairs"},
-    {"O on the diagonals", &Measures::o_on_diagonals, "names"},
-    {"a name over 40 px from its point", &Measures::far, "names"},
-    {"an angle mark under a name", &Measures::angle_mark_under, "names and marks"},
-    {"a halo breaks a line not through the name's point within 4 px of the name's middle", &Measures::broken_near_middle,
+    {"line_drawn_across", "... drawn on it or touching it", &Measures::line_drawn_across, "names and lines"},
+    {"halo_breaks_under", "a halo breaks a line not through the name's point running under the name",
+     &Measures::halo_breaks_under, "halos and lines"},
+    {"across_line", "a name across a line from its point", &Measures::across_line, "names and lines"},
+    {"halo_cuts", "a halo cuts a line not through the name's point nor under the name, an arc or an angle mark",
+     &Measures::halo_cuts, "halos and what they cut"},
+    {"touched", "something touches a name", &Measures::touched, "names"},
+    {"read_as_one", "two names read as one", &Measures::read_as_one, "pairs"},
+    {"o_on_diagonals", "O on the diagonals", &Measures::o_on_diagonals, "names"},
+    {"far", "a name over 40 px from its point", &Measures::far, "names"},
+    {"angle_mark_under", "an angle mark under a name", &Measures::angle_mark_under, "names and marks"},
+    {"broken_near_middle", "a halo breaks a line not through the name's point within 4 px of the name's middle",
+     &Measures::broken_near_middle, "names and lines"},
+    {"middle_across", "a name's middle across a line from its point", &Measures::middle_across, "names and lines"},
+    {"middle_across_broken", "... across a line broken under it", &Measures::middle_across_broken, "names and lines"},
+    {"middle_across_unbroken", "... across a line not broken under it", &Measures::middle_across_unbroken,
      "names and lines"},
-    {"a name's middle across a line from its point", &Measures::middle_across, "names and lines"},
-    {"... across a line broken under it", &Measures::middle_across_broken, "names and lines"},
-    {"... across a line not broken under it", &Measures::middle_across_unbroken, "names and lines"},
-    {"... ... that line more than 5 px from the point", &Measures::middle_across_line_off_point, "names and lines"},
-    {"a halo leaves a piece of line under 8 px beside a name", &Measures::short_piece, "pieces"},
-    {"one of those above, with a legible place on the point's side free nearer", &Measures::passed_over, "names"},
-    {"a name's ink over its own point or the pixel beside it", &Measures::near_own_point, "names"},
-    {"O inside ABCD, its name over 30 px out", &Measures::o_past_reach, "names"},
+    {"middle_across_line_off_point", "... ... that line more than 5 px from the point",
+     &Measures::middle_across_line_off_point, "names and lines"},
+    {"short_piece", "a halo leaves a piece of line under 8 px beside a name", &Measures::short_piece, "pieces"},
+    {"passed_over", "one of those above, with a legible place on the point's side free nearer", &Measures::passed_over,
+     "names"},
+    {"near_own_point", "a name's ink over its own point or the pixel beside it", &Measures::near_own_point, "names"},
+    {"o_past_reach", "O inside ABCD, its name over 30 px out", &Measures::o_past_reach, "names"},
+    {"points_without_ink", "a named point with no stroke's ink within 2.5 px", &Measures::points_without_ink,
+     "points"},
+    {"cut_back_from_point", "a line cut back from its own point outside every halo", &Measures::cut_back_from_point,
+     "line ends"},
+    {"over_another_point", "a name's body over another point or the pixel beside it", &Measures::over_another_point,
+     "names and points"},
+    {"pieces_3_to_7", "a piece of line of 3-7 px beside a name, as the picture shows it", &Measures::pieces_3_to_7,
+     "pieces"},
+    {"pieces_shown", "a piece of line under 8 px beside a name, as the picture shows it", &Measures::pieces_shown,
+     "pieces"},
 };
 
 }  // namespace
 
-void print_measures(const Measures& measures, const std::string& fonts, int listed, std::ostream& out) {
+const std::vector<std::string>& points_measures() {
+    static const std::vector<std::string> keys{"points_without_ink", "cut_back_from_point", "over_another_point",
+                                               "pieces_3_to_7", "pieces_shown"};
+    return keys;
+}
+
+bool is_measure(const std::string& key) {
+    return std::any_of(std::begin(rows), std::end(rows), [&](const Row& row) { return key == row.key; });
+}
+
+void print_measures(const Measures& measures, const std::string& fonts, int listed, std::ostream& out,
+                    const std::vector<std::string>& only) {
+    auto shown = [&](const Row& row) { return only.empty() || std::find(only.begin(), only.end(), row.key) != only.end(); };
     out << "Tamerlo 4-1, the point names at " << measures.places_watched << " places of A, " << fonts << "\n\n";
     out << "| measure | places | names | cases |\n|---|---:|---:|---|\n";
     for (const Row& row : rows) {
+        if (!shown(row)) continue;
         const Measure& m = measures.*row.measure;
         out << "| " << row.what << " | " << m.places() << " | " << m.names() << " | " << m.cases() << " "
             << row.cases << " |\n";
@@ -1193,6 +1483,7 @@ void print_measures(const Measures& measures, const std::string& fonts, int list
         << measures.halos_on_own_lines << ", nothing else: " << measures.halos_on_own_lines_only << "\n";
     for (const std::string& p : measures.problems) out << "problem: " << p << "\n";
     for (const Row& row : rows) {
+        if (!shown(row)) continue;
         const Measure& m = measures.*row.measure;
         out << "\n" << row.what << ": " << m.places() << " places\n";
         if (m.at.empty()) continue;

@@ -118,6 +118,43 @@
 //   name;
 // - near_own_point: a name's ink over its own point or the pixel beside it
 //   (a pixel of it within 1.5 px of the point);
+// - points_without_ink: a named point of the figure (A, B, C, D, P, Q, R,
+//   S, and O where its name shows) with no stroke's ink on the picture
+//   within 2.5 px of it, by the pixels' middles: no pixel that shows a
+//   line, a dot of BC's arc or an angle mark. A text's ink is none of the
+//   point's: a name's glyph over the point hides the point, it does not
+//   mark it (near_own_point and over_another_point count those). A case
+//   gives how far out the nearest ink shows ("no ink within 10.0 px");
+// - cut_back_from_point: a line cut back from a point of it outside every
+//   halo: a line (a side of ABCD or PQRS, a diagonal) that ends at a named
+//   point or passes through one (a midpoint, O), where of the 6 px next to
+//   the point along its middle line, each way the line runs on from it,
+//   more than half (4 of 6) are white where its unbroken ink would set
+//   them, and those white pixels stand outside every halo (a name's body
+//   grown by its blank): a piece taken with a halo erased them, and the
+//   line stops short of its corner or midpoint. A pixel white within a
+//   halo is the name's break, and not counted. A case is a line and a way
+//   from the point ("CD cut back from R", towards C); points that coincide
+//   (A on D) count once. It gives how many of the 6 px are white and how
+//   far out the line's ink shows again;
+// - over_another_point: a name's body over another point of the figure or
+//   the pixel beside it (a pixel of the body within 1.5 px of the point,
+//   as near_own_point reads its own point with its ink); a point standing
+//   on the name's own (A pressed onto D, S between them) is its own;
+// - pieces_shown, pieces_3_to_7: the pieces of line under 8 px beside a
+//   name as the picture shows them, all of them and those 3 px long or
+//   more (shorter ones are specks at a line's broken end). A piece: a run
+//   of a line's ink that shows (no text over it), outside every halo, its
+//   pixels joined across, down or slanting, touching a pixel of the line a
+//   halo cleared (its unbroken ink white inside the box of all that halo
+//   clears, the pieces it takes with it). Followed whole; the pixels that
+//   another line meeting at an end of the line sets are left out (their
+//   joint), and so are those that show another line's ink in another
+//   colour; what is left holds a pixel that shows as the line. Its length
+//   along the line as short_piece's. short_piece follows the unbroken ink
+//   instead: a piece left beyond one a halo takes joins the taken pixels
+//   and the rest of the line there, and reads as long. A case gives what
+//   short_piece's does;
 // - o_past_reach: O stands inside ABCD and its name's ink is further than
 //   30 px from it;
 // - each name's distance from its point, px, at every place (`names_at`),
@@ -171,6 +208,14 @@ struct Counts {
     int broken_near_middle = 0;
     int middle_across = 0;
     int short_piece = 0;
+    // What a class reads of the figure's points: these count cases (points,
+    // line ends, names, pieces), as the aims for them are put, each over all
+    // the places.
+    int points_without_ink = 0;
+    int cut_back_from_point = 0;
+    int over_another_point = 0;
+    int pieces_3_to_7 = 0;
+    int pieces_shown = 0;
 };
 
 // A name at a place of A, and how far its ink stands from its point.
@@ -205,6 +250,12 @@ struct Measures {
     Measure middle_across, middle_across_broken, middle_across_unbroken, middle_across_line_off_point;
     // Pieces of line under 8 px a halo leaves beside a name.
     Measure short_piece;
+    // Each point of the figure keeps its ink: the named points with no
+    // stroke's ink within 2.5 px; the lines cut back from a point of theirs
+    // outside every halo (a case a line and a way from the point); the
+    // names over another point; and the pieces of line under 8 px as the
+    // picture shows them beside a name, all and those of 3 px or more.
+    Measure points_without_ink, cut_back_from_point, over_another_point, pieces_shown, pieces_3_to_7;
     // Every name shown at every place, with its distance from its point.
     std::map<Place, std::vector<NameAt>> names_at;
     // The names with a halo, at all places; those of them whose halo cuts a
@@ -233,6 +284,13 @@ bool read_names_at(std::istream& in, std::map<Place, std::vector<NameAt>>& out);
 // The table of counts, then each measure's cases, how often each holds
 // over the places and, place by place, the first `listed` places of each
 // (all of them where `listed` is negative).
-void print_measures(const Measures& measures, const std::string& fonts, int listed, std::ostream& out);
+// `only`: the measures to print, by their names in Measures (every one where
+// empty).
+void print_measures(const Measures& measures, const std::string& fonts, int listed, std::ostream& out,
+                    const std::vector<std::string>& only = {});
+// The names of the measures of the points' ink, as print_measures takes
+// them; whether a name is a measure's.
+const std::vector<std::string>& points_measures();
+bool is_measure(const std::string& key);
 
 }  // namespace lesson::quad_names

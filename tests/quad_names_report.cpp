@@ -8,6 +8,14 @@
 //       both font sets, listing the first N places of each measure (all by default)
 //   quad_names_report --fonts-in-force [--first N]
 //       the fonts this process finds (FONTCONFIG_FILE as it is set)
+//   ... --only MEASURE[,MEASURE...]
+//       only those measures, by their names in Measures (quad_name_measures.h),
+//       in the table and place by place
+//   ... --points
+//       only the measures of the points' ink, place by place: the named
+//       points with no ink within 2.5 px, the lines cut back from their own
+//       point, the names over another point and the pieces of line as the
+//       picture shows them (--only with their names)
 //   ... --names-at FOLDER
 //       writes each name's distance from its point at every place to
 //       FOLDER/lessons.txt or FOLDER/other.txt (a line a name: x y name
@@ -17,6 +25,7 @@
 //       written so to FOLDER/lessons.txt or FOLDER/other.txt
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -61,7 +70,8 @@ private:
 int main(int argc, char** argv) {
     bool fonts_in_force = false;
     int listed = -1;
-    std::string names_at, against;
+    std::string names_at, against, only_list;
+    std::vector<std::string> only;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--fonts-in-force") {
@@ -69,13 +79,31 @@ int main(int argc, char** argv) {
         } else if (arg == "--first" && i + 1 < argc && std::strspn(argv[i + 1], "0123456789") == std::strlen(argv[i + 1]) &&
                    std::strlen(argv[i + 1]) > 0 && std::strlen(argv[i + 1]) < 7) {
             listed = std::atoi(argv[++i]);
+        } else if (arg == "--only" && i + 1 < argc) {
+            only_list = argv[++i];
+            std::size_t from = 0;
+            while (from <= only_list.size()) {
+                const std::size_t comma = std::min(only_list.find(',', from), only_list.size());
+                const std::string key = only_list.substr(from, comma - from);
+                if (!lesson::quad_names::is_measure(key)) {
+                    std::cerr << "quad_names_report: no measure is called \"" << key
+                              << "\" (the fields of Measures in tests/quad_name_measures.h)\n";
+                    return 2;
+                }
+                only.push_back(key);
+                from = comma + 1;
+            }
+        } else if (arg == "--points") {
+            only = lesson::quad_names::points_measures();
+            only_list.clear();
+            for (const std::string& key : only) only_list += (only_list.empty() ? "" : ",") + key;
         } else if (arg == "--names-at" && i + 1 < argc) {
             names_at = argv[++i];
         } else if (arg == "--against" && i + 1 < argc) {
             against = argv[++i];
         } else {
             std::cerr << "quad_names_report: unknown option " << arg
-                      << " (--first N, --fonts-in-force, --names-at FOLDER, --against FOLDER)\n";
+                      << " (--first N, --fonts-in-force, --only MEASURE,..., --points, --names-at FOLDER, --against FOLDER)\n";
             return 2;
         }
     }
@@ -86,7 +114,7 @@ int main(int argc, char** argv) {
         lesson::quad_names::print_measures(
             measures, other ? "with the other fonts (VL Gothic, DejaVu Serif: tests/other_fonts/fonts.conf)"
                             : "with the lessons' fonts",
-            listed, std::cout);
+            listed, std::cout, only);
         const std::string suffix = other ? "/other.txt" : "/lessons.txt";
         if (!names_at.empty()) {
             std::ofstream file(names_at + suffix);
@@ -112,6 +140,7 @@ int main(int argc, char** argv) {
     }
     const std::string self = "'" + this_program() + "' --fonts-in-force" +
                              (listed >= 0 ? " --first " + std::to_string(listed) : std::string()) +
+                             (only_list.empty() ? std::string() : " --only '" + only_list + "'") +
                              (names_at.empty() ? std::string() : " --names-at '" + names_at + "'") +
                              (against.empty() ? std::string() : " --against '" + against + "'");
     Walk own("env -u FONTCONFIG_FILE " + self);
