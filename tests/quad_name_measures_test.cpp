@@ -15,7 +15,12 @@
 // together (under 21 px apart: A pressed onto D with S between them) are
 // told apart by their middles, in the order the points stand. The bounds
 // below are those places, counted, and the few where a free place on the
-// point's side was passed over.
+// point's side was passed over. Where a halo, or a piece of line taken with
+// it, erases a line next to a point of the figure, the point loses its ink:
+// the named points with no ink within 2.5 px, the lines cut back from their
+// point outside every halo, the names over another point and the short
+// pieces of line as the picture shows them are held to the counts recorded
+// below, each a number of its own.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -81,8 +86,14 @@ std::map<Place, std::vector<NameAt>> earlier_within_reach() {
     return earlier;
 }
 
+// The walk over every place of A, once a process: each test reads it.
+const Measures& measured() {
+    static const Measures measures = measure_every_place_of_a();
+    return measures;
+}
+
 TEST(QuadNames, NoHaloBreaksALineThatIsNotItsNamesAtAnyPlaceOfA) {
-    const Measures measures = measure_every_place_of_a();
+    const Measures& measures = measured();
     ASSERT_TRUE(measures.problems.empty()) << measures.problems.front();
     ASSERT_EQ(measures.places_watched, 750);
     std::ostringstream table;
@@ -111,6 +122,51 @@ TEST(QuadNames, NoHaloBreaksALineThatIsNotItsNamesAtAnyPlaceOfA) {
     for (const auto& [place, what] : pushed.at)
         for (const Case& c : what) listed << "(" << place.first << ", " << place.second << ") " << c.name << " " << c.detail << "\n";
     EXPECT_LE(pushed.names(), most.pushed_past_reach) << listed.str();
+}
+
+// What a class reads of the figure's points where a halo, or a piece of
+// line taken with it, erases a line next to a point, over all the places
+// of A: cases at most, one number a measure and a font set. These are the
+// counts the label engine leaves now; each comes down to 0 as the engine
+// keeps every point's ink.
+struct PointsKept {
+    int points_without_ink;   // named points with no stroke's ink within 2.5 px
+    int cut_back_from_point;  // line ends cut back from their point outside every halo
+    int over_another_point;   // names over another point of the figure
+    int pieces_3_to_7;        // pieces of line of 3-7 px beside a name, as the picture shows them
+    int pieces_shown;         // pieces of line under 8 px beside a name, as the picture shows them
+};
+// Where they stand: quad_names_report --points.
+constexpr PointsKept points_with_lessons_fonts{
+    .points_without_ink = 52,
+    .cut_back_from_point = 26,
+    .over_another_point = 1,
+    .pieces_3_to_7 = 10,
+    .pieces_shown = 16,
+};
+constexpr PointsKept points_with_fonts_elsewhere{
+    .points_without_ink = 55,
+    .cut_back_from_point = 33,
+    .over_another_point = 2,
+    .pieces_3_to_7 = 10,
+    .pieces_shown = 13,
+};
+
+TEST(QuadNames, NoPointOfTheFigureLosesItsInkAtMorePlacesThanRecorded) {
+    const Measures& measures = measured();
+    ASSERT_TRUE(measures.problems.empty()) << measures.problems.front();
+    ASSERT_EQ(measures.places_watched, 750);
+    std::ostringstream table;
+    print_measures(measures, other_fonts() ? "with the other fonts" : "with the lessons' fonts", -1, table,
+                   points_measures());
+    SCOPED_TRACE(table.str());
+    const Counts counts = measures.counts();
+    const PointsKept& most = other_fonts() ? points_with_fonts_elsewhere : points_with_lessons_fonts;
+    EXPECT_LE(counts.points_without_ink, most.points_without_ink);
+    EXPECT_LE(counts.cut_back_from_point, most.cut_back_from_point);
+    EXPECT_LE(counts.over_another_point, most.over_another_point);
+    EXPECT_LE(counts.pieces_3_to_7, most.pieces_3_to_7);
+    EXPECT_LE(counts.pieces_shown, most.pieces_shown);
 }
 
 }  // namespace
