@@ -64,15 +64,36 @@ InkRuns joined(SpansByRow& by_row) {
 // stroke of the letter), grown by `blank` px across, down and slanting,
 // each row's runs joined where they meet.
 InkRuns grown(const InkRuns& ink, int blank) {
-    std::map<int, std::pair<int, int>> filled;
+    if (ink.empty()) return {};
+    // Each row's first and last pixel, by row from the first (the runs stand
+    // row by row, but any order will do).
+    int top = ink.front().y, bottom = top;
+    for (const InkRun& r : ink) top = std::min(top, r.y), bottom = std::max(bottom, r.y);
+    std::vector<std::pair<int, int>> filled(static_cast<std::size_t>(bottom - top + 1), {0, 0});
     for (const InkRun& r : ink) {
-        auto [at, fresh] = filled.try_emplace(r.y, r.x0, r.x1);
-        if (!fresh) at->second = {std::min(at->second.first, r.x0), std::max(at->second.second, r.x1)};
+        std::pair<int, int>& span = filled[static_cast<std::size_t>(r.y - top)];
+        span = span.first < span.second ? std::pair{std::min(span.first, r.x0), std::max(span.second, r.x1)}
+                                        : std::pair{r.x0, r.x1};
     }
-    SpansByRow by_row;
-    for (const auto& [row, span] : filled)
-        for (int y = row - blank; y <= row + blank; ++y) by_row[y].push_back({span.first - blank, span.second + blank});
-    return joined(by_row);
+    // Each row of the grown ink: the spans of the rows within `blank` of it,
+    // grown across, joined where they meet or overlap.
+    InkRuns rows;
+    std::vector<std::pair<int, int>> spans;
+    for (int y = top - blank; y <= bottom + blank; ++y) {
+        spans.clear();
+        for (int from = std::max(y - blank, top); from <= std::min(y + blank, bottom); ++from) {
+            const auto [x0, x1] = filled[static_cast<std::size_t>(from - top)];
+            if (x0 < x1) spans.push_back({x0 - blank, x1 + blank});
+        }
+        std::sort(spans.begin(), spans.end());
+        for (const auto& [x0, x1] : spans) {
+            if (!rows.empty() && rows.back().y == y && x0 <= rows.back().x1)
+                rows.back().x1 = std::max(rows.back().x1, x1);
+            else
+                rows.push_back({y, x0, x1});
+        }
+    }
+    return rows;
 }
 
 // Row runs less the pixels of `cut` (runs of any rows, in any order).
