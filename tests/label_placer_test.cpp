@@ -1127,7 +1127,8 @@ TEST(LabelPlacer, APointsNameStandsByTheEarliestStageOfItsRule) {
 // pixels; a second line lying on the first (a side pressed onto a diagonal),
 // which the halo breaks too, goes with its stub, and runs on past the name
 // with the first: the piece there, though no pixel of it is the second
-// line's alone, stays.
+// line's alone, stays. Where the line's end is a point of the figure (a
+// corner), the stub holds it and stays whole: a corner keeps its lines.
 TEST(LabelPlacer, APieceOfLineTooShortToStandBreaksWithTheHalo) {
     enum class Across { nothing, a_line, a_mark, a_line_on_it };
     struct Case {
@@ -1135,6 +1136,7 @@ TEST(LabelPlacer, APieceOfLineTooShortToStandBreaksWithTheHalo) {
         float from_the_end;  // px between the line's end and the name's ink
         Across across;
         bool taken;          // the stub goes with the break
+        bool end_a_point = false;  // the line's end is one of the figure's points
     };
     const Case cases[] = {
         {"a stub of 4 px goes", 4, Across::nothing, true},
@@ -1143,6 +1145,7 @@ TEST(LabelPlacer, APieceOfLineTooShortToStandBreaksWithTheHalo) {
         {"a stub of 4 px goes, a mark's pixels on it stay", 4, Across::a_mark, true},
         {"a stub of 4 px of two lines lying on each other goes, their piece past the name stays", 4,
          Across::a_line_on_it, true},
+        {"a stub of 4 px holding a corner stays", 4, Across::nothing, false, true},
     };
     for (const Case& c : cases) {
         labels::Placed placed;
@@ -1166,7 +1169,9 @@ TEST(LabelPlacer, APieceOfLineTooShortToStandBreaksWithTheHalo) {
                 placed.halo_lines.push_back({first, end.y, first + 150, end.y, 5});
             }
             std::vector<labels::Placed> all{placed};
-            labels::take_short_pieces(ground, all);
+            std::vector<Spot> points;
+            if (c.end_a_point) points.push_back({first, end.y});
+            labels::take_short_pieces(ground, points, all);
             placed = all[0];
             // On the page: the line drawn, the name's halo, then the line drawn again.
             RT_LINE(first, end.y, false, first + 200, end.y, 0);
@@ -1195,6 +1200,58 @@ TEST(LabelPlacer, APieceOfLineTooShortToStandBreaksWithTheHalo) {
             EXPECT_EQ(kept, stub) << c.name;
         else
             EXPECT_LT(kept.size(), stub.size()) << c.name;
+    }
+}
+
+// A halo keeps every point of the figure its ink: a name whose halo would
+// cut a line it breaks short of another point on it (leaving a piece that
+// would go with the break, or a dash), whose body would stand over another
+// point, or whose halo would leave a stub of its own line at its own point
+// that reads as a prime, may not stand there; one whose halo leaves the
+// line a piece long enough to stand may. The name "N" stands on a level
+// line (pen 5) its halo breaks, its ink's left edge `from_the_end` px right
+// of the line's left end; the point the table names is that end, another
+// point on the line (a corner the line reaches), or the name's own point.
+TEST(LabelPlacer, AHaloKeepsEveryPointOfTheFigureItsInk) {
+    enum class End { another_point, its_own_point };
+    struct Case {
+        const char* name;
+        float from_the_end;  // px between the line's left end and the name's ink
+        End end;
+        bool over_a_point;   // another point stands under the name's body
+        bool keeps;          // the place keeps every point's ink
+    };
+    const Case cases[] = {
+        {"a halo 4 px from a corner on the line it breaks cuts the corner's line short", 4, End::another_point, false,
+         false},
+        {"a halo 7 px from a corner leaves a dash that holds the corner", 7, End::another_point, false, false},
+        {"a halo 16 px from a corner leaves the line a piece that stands", 16, End::another_point, false, true},
+        {"a halo 6 px from its own point leaves a prime of its own line", 6, End::its_own_point, false, false},
+        {"a halo 16 px from its own point leaves its own line a piece that stands", 16, End::its_own_point, false,
+         true},
+        {"a body over another point", 16, End::another_point, true, false},
+    };
+    for (const Case& c : cases) {
+        bool keeps = !c.keeps;
+        run_case([&] {
+            const Spot end{300, 400};
+            const labels::Ink ink = labels::text_ink({end.x + c.from_the_end - 3, end.y - 20}, to_cp932("N"));
+            const float first = static_cast<float>(ink.x0) - c.from_the_end;  // the line's left end
+            labels::Ground ground;
+            ground.add_line({first, end.y}, {first + 200, end.y}, 5);
+            const Spot corner{first, end.y}, middle{first + 100, end.y};
+            std::vector<Spot> points{corner, {first + 200, end.y}, middle};
+            if (c.over_a_point) {
+                // A line ending under the name's body, its end a point.
+                const Spot under{static_cast<float>(ink.x0 + ink.x1) / 2, static_cast<float>(ink.y0) + 4};
+                ground.add_line(under, {under.x, under.y - 60}, 5);
+                points.push_back(under);
+            }
+            const Spot own = c.end == End::its_own_point ? corner : middle;
+            const std::vector<const labels::Ground::Line*> broken{&ground.lines().front()};
+            keeps = labels::halo_keeps_the_points(ground, own, points, ink, broken);
+        });
+        EXPECT_EQ(keeps, c.keeps) << c.name;
     }
 }
 

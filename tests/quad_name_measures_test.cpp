@@ -5,7 +5,7 @@
 //
 // Nowhere does a halo break an arc, an angle mark or a line that neither
 // passes through its name's point nor runs under the name, nor leave a piece
-// of line under 8 px beside a name; no two names read as one, and nothing
+// of line of 3 to 7 px beside a name; no two names read as one, and nothing
 // touches a name. Where the figure crowds, a name stands within 30 px of its
 // point against the lines through it (which break round it), then within 30
 // px with a line not its point's broken under its edge, the name's middle on
@@ -15,12 +15,11 @@
 // together (under 21 px apart: A pressed onto D with S between them) are
 // told apart by their middles, in the order the points stand. The bounds
 // below are those places, counted, and the few where a free place on the
-// point's side was passed over. Where a halo, or a piece of line taken with
-// it, erases a line next to a point of the figure, the point loses its ink:
-// the named points with no ink within 2.5 px, the lines cut back from their
-// point outside every halo, the names over another point and the short
-// pieces of line as the picture shows them are held to the counts recorded
-// below, each a number of its own.
+// point's side was passed over. No halo, nor a piece of line taken with
+// it, erases a line next to a point of the figure: no named point is left
+// with no ink within 2.5 px, no line is cut back from its point outside
+// every halo, no name stands over another point (a name that would stands
+// elsewhere, and the bounds above count where it went).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -65,17 +64,33 @@ struct Compromises {
 //   px out, across BC (and PQ). Also, lessons' fonts, S at (1172, 344):
 //   30.4 px from its point to the corner of its nearest pixel, 29.7 px to
 //   that pixel's middle, where the placer measures its reach (within it);
-//   other fonts, S at (1112, 424), 44.6 px out on its side, none nearer;
+//   other fonts, S at (1112, 424), 44.6 px out on its side, none nearer.
+//   And P with A at (792, 544), where A lies on BD and O is A: O's name
+//   stands beside A's with no line run into either, where P's stood, and P
+//   goes 44.8 px out on its side (far too);
+// - a name that would take a point's ink stands elsewhere: S at (1112, 404)
+//   and, lessons' fonts, P at (832, 544) across CD and BC (across a line,
+//   their middles too), where their halos cut D's and B's lines short; S at
+//   (1172, 384), both font sets, a line broken within 4 px of its middle
+//   (below), where it stood over D; other fonts, S at (1152, 324) 48.0 px out
+//   on its side (far), where it stood over A;
 // - a line broken within 4 px of the middle, where no place by the rule is
 //   legible and the name would otherwise be touched or run into: O on CD at
 //   (1152, 284) (other fonts) and (1152, 304), S on AC at (1172, 364), S on
-//   BD at (1152, 384), O on BC at (732, 524) and (752, 524);
-// - O on the diagonals: A pressed onto BD at (792, 544), where O is A: its
-//   name stands against A's lines, BD broken round it.
+//   BD at (1152, 384), O on BC at (732, 524) and (752, 524), S on AB and CD
+//   at (1172, 384);
+// - passed over: A at (1112, 424) stands on SP, broken under its edge, where
+//   a place against its own lines stood free 7 px out: there its halo would
+//   leave a stub of AB or AC 3 to 7 px long at its corner, a prime;
+// - short pieces, as the unbroken ink reads them (short_piece): the stub of
+//   a name's own line at its point that shows as a speck of the joint (under
+//   3 px as the picture shows it, pieces_shown below), or lies under a line
+//   of another colour drawn after it, counts here by the pixels the line
+//   would set; what shows is held below.
 // The middles across a line are most of them names of points a line runs by
 // for the eye (within 5 px: P and S above BD with A just below it).
-constexpr Compromises lessons_fonts{0, 31, 0, 4, 0, 0, 0, 7, 4, 5, 35, 0, 1};
-constexpr Compromises fonts_elsewhere{0, 34, 0, 5, 0, 0, 0, 5, 4, 6, 40, 0, 1};
+constexpr Compromises lessons_fonts{0, 33, 0, 5, 0, 1, 0, 7, 5, 6, 37, 23, 0};
+constexpr Compromises fonts_elsewhere{0, 34, 0, 6, 0, 1, 0, 5, 5, 7, 41, 25, 0};
 
 // The names within reach of their points before a line not their point's
 // could be broken under them (tests/quad_names_earlier/).
@@ -125,10 +140,11 @@ TEST(QuadNames, NoHaloBreaksALineThatIsNotItsNamesAtAnyPlaceOfA) {
 }
 
 // What a class reads of the figure's points where a halo, or a piece of
-// line taken with it, erases a line next to a point, over all the places
-// of A: cases at most, one number a measure and a font set. These are the
-// counts the label engine leaves now; each comes down to 0 as the engine
-// keeps every point's ink.
+// line taken with it, would erase a line next to a point, over all the
+// places of A: cases at most, one number a measure and a font set. A point
+// keeps its ink, a line reaches its point, no name stands over another
+// point and no piece of 3 to 7 px stands beside a name, at every place; a
+// speck of 1 or 2 px beside a name is the joint of the lines at its point.
 struct PointsKept {
     int points_without_ink;   // named points with no stroke's ink within 2.5 px
     int cut_back_from_point;  // line ends cut back from their point outside every halo
@@ -138,18 +154,18 @@ struct PointsKept {
 };
 // Where they stand: quad_names_report --points.
 constexpr PointsKept points_with_lessons_fonts{
-    .points_without_ink = 52,
-    .cut_back_from_point = 26,
-    .over_another_point = 1,
-    .pieces_3_to_7 = 10,
-    .pieces_shown = 16,
+    .points_without_ink = 0,
+    .cut_back_from_point = 0,
+    .over_another_point = 0,
+    .pieces_3_to_7 = 0,
+    .pieces_shown = 19,
 };
 constexpr PointsKept points_with_fonts_elsewhere{
-    .points_without_ink = 55,
-    .cut_back_from_point = 33,
-    .over_another_point = 2,
-    .pieces_3_to_7 = 10,
-    .pieces_shown = 13,
+    .points_without_ink = 0,
+    .cut_back_from_point = 0,
+    .over_another_point = 0,
+    .pieces_3_to_7 = 0,
+    .pieces_shown = 21,
 };
 
 TEST(QuadNames, NoPointOfTheFigureLosesItsInkAtMorePlacesThanRecorded) {

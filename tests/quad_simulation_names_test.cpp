@@ -464,8 +464,14 @@ TEST_P(QuadSimulationNames, StandByTheirPointsWhereverAGoes) {
 // cells of BC the figure lies flat: there a name goes up to 50 px out on its
 // point's side, then across a line; only where neither is, with a line
 // broken nearer its middle. In the flat rows O, where A lies pressed onto BC,
-// stands under BC (the three names further than 40 px out), and where A lies
-// on BD, O is A and its name stands against A's lines, on BD.
+// stands under BC (three names further than 40 px out), and where A lies on
+// BD, O is A: its name stands beside A's, with no line run into either,
+// where P's stood, and P goes 45 px out on its side (the fourth). A name
+// whose halo would take a corner's or a midpoint's ink stands elsewhere: at
+// (1152, 324), other fonts, S between A and D goes 48.6 px out on its side
+// (its body would stand over A or D anywhere nearer); at (1112, 404), and
+// with the lessons' fonts at (832, 544), S and P stand out of sight across
+// CD and BC, where their halos would have cut D's and B's lines short.
 INSTANTIATE_TEST_SUITE_P(
     EveryPlaceOfA, QuadSimulationNames,
     ::testing::Values(
@@ -474,11 +480,11 @@ INSTANTIATE_TEST_SUITE_P(
         Band{"rows_164_to_244", 164, 244, {9, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
              {9, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         Band{"rows_264_to_344", 264, 344, {13, 2, 3, 3, 0, 1, 48, 0, 0, 3, 0, 0, 3, 0, 0},
-             {14, 2, 6, 3, 0, 1, 48, 4, 0, 6, 0, 0, 3, 4, 0}},
-        Band{"rows_364_to_464", 364, 464, {38, 2, 29, 3, 0, 0, 0, 2, 0, 42, 0, 0, 10, 2, 0},
+             {14, 2, 6, 3, 0, 2, 48.6, 4, 0, 6, 0, 0, 3, 4, 0}},
+        Band{"rows_364_to_464", 364, 464, {38, 2, 29, 3, 0, 0, 0, 3, 0, 42, 0, 0, 10, 3, 0},
              {38, 2, 30, 3, 0, 1, 46, 2, 0, 49, 0, 0, 10, 2, 0}},
-        Band{"flat_rows_484_to_544", 484, 544, {89, 2, 74, 3, 0, 3, 47, 8, 0, 104, 0, 0, 10, 8, 1},
-             {89, 2, 78, 3, 0, 3, 48, 8, 0, 112, 0, 0, 10, 8, 1}}),
+        Band{"flat_rows_484_to_544", 484, 544, {89, 2, 74, 3, 0, 4, 47, 9, 0, 104, 0, 0, 10, 9, 1},
+             {89, 2, 78, 3, 0, 4, 48, 8, 0, 112, 0, 0, 10, 8, 1}}),
                          [](const ::testing::TestParamInfo<Band>& info) { return info.param.name; });
 
 // The figures the page names: each name by its point as a reader looks for

@@ -89,6 +89,7 @@ bool nearest_part(Spot m, const Shape& own, const std::vector<Shape>& others, fl
 namespace names {
 
 Belongs point(Spot p, std::vector<Spot> others, float reach, float margin, float together) {
+    const std::vector<Spot> named = others;
     std::erase_if(others, [p](Spot o) { return distance(o, p) < 0.5f; });
     const std::vector<Spot> belongs_others = others;
     // The points standing with it, told apart by the middle alone.
@@ -122,6 +123,7 @@ Belongs point(Spot p, std::vector<Spot> others, float reach, float margin, float
     };
     Belongs belongs{std::move(test), sight_of_point(p)};
     belongs.near = p, belongs.reach = reach;
+    belongs.others = named;
     belongs.key = {1, p.x, p.y, reach, margin, together};
     for (Spot o : belongs_others) belongs.key.insert(belongs.key.end(), {o.x, o.y});
     belongs.by_middle = std::move(by_middle);

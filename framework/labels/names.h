@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -25,6 +26,14 @@ struct Belongs {
     // to belong before its ink is moved there.
     Spot near{};
     float reach = -1;
+    // ... and the figure's other named points (one on the same spot too:
+    // O on a vertex), which its name keeps off and leaves their ink.
+    std::vector<Spot> others;
+    // Whether another named point stands on the same spot as its point.
+    bool shares_its_point() const {
+        return std::any_of(others.begin(), others.end(),
+                           [this](Spot o) { return std::hypot(o.x - near.x, o.y - near.y) < 0.5f; });
+    }
     // What the test is made of (its kind, its points, parts and margins),
     // for a memory to tell the same test met again; empty: a test it cannot
     // tell (its places are asked afresh each time).

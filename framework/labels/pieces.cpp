@@ -1,9 +1,11 @@
-// The pieces of line a halo would leave beside a name (pieces.h).
+// The pieces of line a halo leaves, and the figure's points it must leave
+// whole (pieces.h).
 #include "pieces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <deque>
+#include <utility>
 #include <vector>
 
 #include "platform/line_through.h"
@@ -18,183 +20,316 @@ namespace {
 // the joint it makes with the other lines at its point).
 constexpr int followed_past_a_halo = static_cast<int>(shortest_piece_of_a_line) + 12;
 
-bool set_on(const Ground& ground, Ground::Layer layer, int x, int y) {
-    if (x < 0 || y < 0 || x >= Ground::width || y >= Ground::height) return false;
-    return (ground.row(layer, y)[x / word_bits] >> (x % word_bits)) & 1;
+// A pixel of a line whose middle stands this near a point (px, both as the
+// page strokes them) is the line at that point: a piece holding such a
+// pixel holds or meets the point.
+constexpr float at_a_point = 2;
+
+// A stub of a name's own line at its point, shorter than this along the
+// line past the joint of the lines there (px), shows as a speck of that
+// joint, not as a mark of its own.
+constexpr float stub_that_reads_as_a_mark = 3;
+
+// A box of pixels, inclusive.
+struct Window {
+    int x0, y0, x1, y1;
+};
+
+Window box_of(const InkRuns& runs) {
+    Window w{Ground::width, Ground::height, -1, -1};
+    for (const InkRun& r : runs) w.x0 = std::min(w.x0, r.x0), w.x1 = std::max(w.x1, r.x1 - 1), w.y0 = std::min(w.y0, r.y), w.y1 = std::max(w.y1, r.y);
+    return w;
 }
 
-// The pixels about one halo, a cell a pixel: which of the lines near it set
-// it (a bit a line), and whether a halo breaking a line clears it there (a
-// bit a halo).
-class Cells {
+Window grown(Window w, int by) { return {w.x0 - by, w.y0 - by, w.x1 + by, w.y1 + by}; }
+
+// The distance between a pixel's middle and a point, both as the page
+// strokes them.
+float pixel_to_point(int x, int y, Spot p) { return std::hypot(static_cast<float>(x) - p.x, static_cast<float>(y) - p.y); }
+
+// One line of the ground over a window of the page, pixel by pixel, as the
+// halos breaking it leave it: which pixels it sets, which a break of it
+// clears, and what else sets them (another line, which `also_broken` says
+// breaks with it or not; a mark or a dot). Its pieces are followed from
+// here. A piece's own pixels are those no other line sets; or, for a piece
+// at a point (`joint_at`), those no other line through the point sets: there the
+// lines make one joint, and a line crossing the piece nearby does not hide
+// it (drawn in another colour, the piece may show over it).
+class LineWindow {
 public:
-    Cells(int x0, int y0, int x1, int y1) : x0_(x0), y0_(y0), w_(x1 - x0 + 1), h_(y1 - y0 + 1) {
-        cells_.resize(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_));
+    LineWindow(const Ground& ground, const Ground::Line& line, Window w, const std::vector<const InkRuns*>& breaks,
+               const std::vector<const Ground::Line*>& also_broken = {}, const Spot* joint_at = nullptr)
+        : line_(line), w_(w), width_(w.x1 - w.x0 + 1), cells_(static_cast<std::size_t>(width_) * (w.y1 - w.y0 + 1), 0),
+          not_own_(joint_at ? joint : other_line | other_line_broken) {
+        mark(line_ink(line.a.x, line.a.y, line.b.x, line.b.y, 2 * line.half_pen), on_line);
+        for (const InkRuns* clears : breaks) mark(*clears, cleared);
+        for (const Ground::Line& other : ground.lines()) {
+            if (&other == &line || !near(other)) continue;
+            const bool breaks_too = std::find(also_broken.begin(), also_broken.end(), &other) != also_broken.end();
+            const bool at_the_point =
+                joint_at && line_through_point(other.a.x, other.a.y, other.b.x, other.b.y, 2 * other.half_pen, joint_at->x, joint_at->y);
+            mark(line_ink(other.a.x, other.a.y, other.b.x, other.b.y, 2 * other.half_pen),
+                 static_cast<std::uint8_t>((breaks_too ? other_line_broken : other_line) | (at_the_point ? joint : 0)));
+        }
+        const int x0 = std::max(w.x0, 0), x1 = std::min(w.x1, Ground::width - 1);
+        if (x0 > x1 || !(ground.any(Ground::Layer::marks, x0, w.y0, x1, w.y1) || ground.any(Ground::Layer::dots, x0, w.y0, x1, w.y1)))
+            return;
+        for (int y = std::max(w.y0, 0); y <= std::min(w.y1, Ground::height - 1); ++y) {
+            const std::uint64_t* marks = ground.row(Ground::Layer::marks, y);
+            const std::uint64_t* dots = ground.row(Ground::Layer::dots, y);
+            for (int word = x0 / word_bits; word <= x1 / word_bits; ++word)
+                for (std::uint64_t bits = marks[word] | dots[word]; bits; bits &= bits - 1) {
+                    const int x = word * word_bits + __builtin_ctzll(bits);
+                    if (x >= x0 && x <= x1) at(x, y) |= mark_or_dot;
+                }
+        }
     }
-    struct Cell {
-        std::uint64_t lines = 0, halos = 0;
+
+    // A piece: the line's pixels no break clears, joined across, down or
+    // slanting; whether a break stands beside it, whether it runs on past
+    // the window (long enough to stand), and how far along the line its own
+    // pixels reach (those no other line sets, each a px long).
+    struct Piece {
+        std::vector<std::pair<int, int>> pixels;
+        bool cut = false, runs_on = false;
+        float t0 = 1e9f, t1 = -1e9f;
+        float own_length() const { return t1 < t0 ? 0 : t1 - t0 + 1; }
+        bool short_one() const { return cut && !runs_on && own_length() < shortest_piece_of_a_line; }
+        bool holds(Spot point) const {
+            return std::any_of(pixels.begin(), pixels.end(),
+                               [&](const std::pair<int, int>& p) { return pixel_to_point(p.first, p.second, point) <= at_a_point; });
+        }
     };
-    bool inside(int x, int y) const { return x >= x0_ && y >= y0_ && x < x0_ + w_ && y < y0_ + h_; }
-    bool on_edge(int x, int y) const { return x == x0_ || y == y0_ || x == x0_ + w_ - 1 || y == y0_ + h_ - 1; }
-    Cell& at(int x, int y) { return cells_[index(x, y)]; }
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y - y0_) * w_ + (x - x0_); }
-    int x0() const { return x0_; }
-    int y0() const { return y0_; }
-    int x1() const { return x0_ + w_ - 1; }
-    int y1() const { return y0_ + h_ - 1; }
-    std::size_t size() const { return cells_.size(); }
+
+    bool inside(int x, int y) const { return x >= w_.x0 && y >= w_.y0 && x <= w_.x1 && y <= w_.y1; }
+    // Whether the line shows at (x, y), not yet followed into a piece.
+    bool unfollowed(int x, int y) const {
+        return inside(x, y) && (cell(x, y) & (on_line | cleared | followed)) == on_line;
+    }
+    bool sets(int x, int y) const { return inside(x, y) && (cell(x, y) & on_line); }
+    // Whether the line shows at (x, y): it sets the pixel and no break clears it.
+    bool shows(int x, int y) const { return inside(x, y) && (cell(x, y) & (on_line | cleared)) == on_line; }
+    // Whether the pixel stays where a piece of the line goes with a break:
+    // a mark, a dot or a line not broken with it sets it too.
+    bool stays(int x, int y) const { return cell(x, y) & (mark_or_dot | other_line); }
+
+    // The piece standing at (x, y), where the line shows unfollowed;
+    // followed only until it is known to be long enough to stand (what a
+    // long piece is made of is never asked).
+    Piece piece_at(int x, int y) {
+        Piece piece;
+        piece.pixels.reserve(64);
+        at(x, y) |= followed;
+        piece.pixels.push_back({x, y});
+        for (std::size_t k = 0; k < piece.pixels.size(); ++k) {
+            const auto [px, py] = piece.pixels[k];
+            piece.runs_on = piece.runs_on || px == w_.x0 || py == w_.y0 || px == w_.x1 || py == w_.y1;
+            if (!(cell(px, py) & not_own_)) {
+                // Along the line, a pixel's middle against the line's.
+                const float t = (static_cast<float>(px) - line_.a.x) * line_.ux + (static_cast<float>(py) - line_.a.y) * line_.uy;
+                piece.t0 = std::min(piece.t0, t), piece.t1 = std::max(piece.t1, t);
+            }
+            if (piece.runs_on || piece.own_length() >= shortest_piece_of_a_line) return piece;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int qx = px + dx, qy = py + dy;
+                    if (!sets(qx, qy)) continue;
+                    if (cell(qx, qy) & cleared) {
+                        piece.cut = true;
+                        continue;
+                    }
+                    if (cell(qx, qy) & followed) continue;
+                    at(qx, qy) |= followed;
+                    piece.pixels.push_back({qx, qy});
+                }
+        }
+        return piece;
+    }
 
 private:
-    int x0_, y0_, w_, h_;
-    std::vector<Cell> cells_;
+    enum : std::uint8_t {
+        on_line = 1,
+        cleared = 2,
+        other_line = 4,
+        other_line_broken = 8,
+        mark_or_dot = 16,
+        followed = 32,
+        joint = 64,
+    };
+    const Ground::Line& line_;
+    Window w_;
+    int width_;
+    std::vector<std::uint8_t> cells_;
+    std::uint8_t not_own_;
+    std::uint8_t cell(int x, int y) const { return cells_[static_cast<std::size_t>(y - w_.y0) * width_ + (x - w_.x0)]; }
+    std::uint8_t& at(int x, int y) { return cells_[static_cast<std::size_t>(y - w_.y0) * width_ + (x - w_.x0)]; }
+    // Marks the pixels of runs that come into the window (runs stand row by
+    // row, top row first).
+    void mark(const InkRuns& runs, std::uint8_t flag) {
+        const auto first = std::lower_bound(runs.begin(), runs.end(), w_.y0, [](const InkRun& r, int y) { return r.y < y; });
+        for (auto it = first; it != runs.end() && it->y <= w_.y1; ++it) {
+            const InkRun& r = *it;
+            for (int x = std::max(r.x0, w_.x0); x < std::min(r.x1, w_.x1 + 1); ++x) at(x, r.y) |= flag;
+        }
+    }
+    // Whether a line's pixels may come into the window.
+    bool near(const Ground::Line& other) const {
+        const float pad = other.half_pen + 1;
+        return std::max(other.a.x, other.b.x) + pad >= static_cast<float>(w_.x0) &&
+               std::min(other.a.x, other.b.x) - pad <= static_cast<float>(w_.x1) &&
+               std::max(other.a.y, other.b.y) + pad >= static_cast<float>(w_.y0) &&
+               std::min(other.a.y, other.b.y) - pad <= static_cast<float>(w_.y1);
+    }
 };
+
+// How near the point the pixels `clear` takes from the line come (px, from
+// a pixel's middle to the point, both as the page strokes them), found row
+// by row over the band the line's pen may set (a pixel more each side);
+// far beyond any piece where they take none of it.
+float nearest_cut(const Ground::Line& line, Spot p, const InkRuns& clear) {
+    const float pad = line.half_pen + 1;
+    const float top = std::min(line.a.y, line.b.y) - pad, bottom = std::max(line.a.y, line.b.y) + pad;
+    const float left = std::min(line.a.x, line.b.x) - pad, right = std::max(line.a.x, line.b.x) + pad;
+    const float dx = line.b.x - line.a.x, dy = line.b.y - line.a.y;
+    float nearest2 = 1e18f;
+    for (const InkRun& r : clear) {
+        const float y = static_cast<float>(r.y);
+        if (y < top || y > bottom) continue;
+        // The columns of the band on this row.
+        float x0 = left, x1 = right;
+        if (std::fabs(dy) > 1e-3f) {
+            const float at = line.a.x + (y - line.a.y) * dx / dy, half = pad * line.length / std::fabs(dy);
+            x0 = std::max(x0, at - half), x1 = std::min(x1, at + half);
+        } else if (std::fabs(y - line.a.y) > pad) {
+            continue;
+        }
+        const float u0 = std::max(x0, static_cast<float>(r.x0)), u1 = std::min(x1, static_cast<float>(r.x1 - 1));
+        if (u0 > u1) continue;
+        const float nx = std::clamp(p.x, u0, u1);
+        nearest2 = std::min(nearest2, squared(nx - p.x) + squared(y - p.y));
+    }
+    return std::sqrt(nearest2);
+}
+
+bool through(const Ground::Line& line, Spot p) {
+    return line_through_point(line.a.x, line.a.y, line.b.x, line.b.y, 2 * line.half_pen, p.x, p.y);
+}
+
+bool same_point(Spot a, Spot b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.5f; }
 
 }  // namespace
 
-void take_short_pieces(const Ground& ground, std::vector<Placed>& placed) {
-    // The halos (a figure names far fewer than 64 points) and what each
-    // clears.
-    std::vector<std::size_t> halo_of;
-    std::vector<InkRuns> clears;
+std::vector<Spot> figure_points(const Ground& ground, const std::vector<const Wish*>& wishes) {
+    std::vector<Spot> points;
+    auto add = [&](Spot p) {
+        if (std::none_of(points.begin(), points.end(), [&](Spot q) { return same_point(p, q); })) points.push_back(p);
+    };
+    for (const Ground::Line& line : ground.lines()) add(line.a), add(line.b);
+    for (const Wish* wish : wishes) {
+        if (wish->belongs.reach < 0) continue;
+        add(wish->belongs.near);
+        for (Spot p : wish->belongs.others) add(p);
+    }
+    return points;
+}
+
+bool halo_keeps_the_points(const Ground& ground, Spot own, const std::vector<Spot>& points, const Ink& ink,
+                           const std::vector<const Ground::Line*>& broken) {
+    for (Spot p : points)
+        if (!same_point(p, own) && body_within(ink, p, clear_of_its_point)) return false;
+    const InkRuns clear = halo_pixels(ink.runs, halo_blank);
+    if (clear.empty()) return true;
+    const std::vector<const InkRuns*> breaks{&clear};
+    // Its own point keeps the ink of a line through it, where one runs
+    // through it: one the halo does not break, or a pixel of one it breaks.
+    bool own_inked = std::none_of(broken.begin(), broken.end(), [&](const Ground::Line* line) { return through(*line, own); }) ||
+                     std::any_of(ground.lines().begin(), ground.lines().end(), [&](const Ground::Line& line) {
+                         return through(line, own) && std::find(broken.begin(), broken.end(), &line) == broken.end();
+                     });
+    for (const Ground::Line* line : broken)
+        for (Spot p : points) {
+            if (!through(*line, p)) continue;
+            const bool its_own = same_point(p, own);
+            // A line the halo cuts no nearer a point than a piece is
+            // followed reaches it with a piece that stands.
+            if (nearest_cut(*line, p, clear) > static_cast<float>(followed_past_a_halo)) {
+                own_inked = own_inked || its_own;
+                continue;
+            }
+            const int px = static_cast<int>(std::lround(p.x)), py = static_cast<int>(std::lround(p.y));
+            LineWindow window(ground, *line, grown({px, py, px, py}, followed_past_a_halo + 2), breaks, {}, &p);
+            // Its pixels at the point that show, and the pieces they stand in.
+            bool inked = false;
+            for (int y = py - 3; y <= py + 3; ++y)
+                for (int x = px - 3; x <= px + 3; ++x) {
+                    if (pixel_to_point(x, y, p) > at_a_point || !window.shows(x, y)) continue;
+                    inked = true;
+                    if (!window.unfollowed(x, y)) continue;
+                    const LineWindow::Piece piece = window.piece_at(x, y);
+                    // Another point: the line reaches it with a piece that
+                    // stands. Its own point: no prime beside its name.
+                    if (piece.short_one() && (!its_own || piece.own_length() >= stub_that_reads_as_a_mark)) return false;
+                }
+            if (its_own)
+                own_inked = own_inked || inked;
+            else if (!inked)
+                return false;
+        }
+    return own_inked;
+}
+
+void take_short_pieces(const Ground& ground, const std::vector<Spot>& points, std::vector<Placed>& placed) {
+    // What each halo clears.
+    std::vector<InkRuns> clears(placed.size());
     for (std::size_t i = 0; i < placed.size(); ++i) {
         placed[i].halo_taken.clear();
-        if (!placed[i].halo || placed[i].ink.empty() || halo_of.size() == 64) continue;
-        halo_of.push_back(i);
-        clears.push_back(halo_pixels(placed[i].ink.runs, halo_blank));
+        if (placed[i].halo && !placed[i].ink.empty()) clears[i] = halo_pixels(placed[i].ink.runs, halo_blank);
     }
-    const std::vector<Ground::Line>& all = ground.lines();
-    // Which halos break each line of the ground.
-    std::vector<std::uint64_t> broken_by(all.size(), 0);
-    for (std::size_t l = 0; l < all.size(); ++l)
-        for (std::size_t h = 0; h < halo_of.size(); ++h)
-            for (const DrawnLine& d : placed[halo_of[h]].halo_lines)
-                if (same_line(d.x1, d.y1, d.x2, d.y2, all[l].a.x, all[l].a.y, all[l].b.x, all[l].b.y)) {
-                    broken_by[l] |= std::uint64_t{1} << h;
+    // The lines of the ground a label's halo breaks.
+    auto broken_by = [&](std::size_t i) {
+        std::vector<const Ground::Line*> lines;
+        if (clears[i].empty()) return lines;
+        for (const Ground::Line& line : ground.lines())
+            for (const DrawnLine& d : placed[i].halo_lines)
+                if (same_line(d.x1, d.y1, d.x2, d.y2, line.a.x, line.a.y, line.b.x, line.b.y)) {
+                    lines.push_back(&line);
                     break;
                 }
-    for (std::size_t h = 0; h < halo_of.size(); ++h) {
-        // The pixels about this halo, as far as a piece is followed past it.
-        int x0 = Ground::width, y0 = Ground::height, x1 = -1, y1 = -1;
-        for (const InkRun& r : clears[h])
-            x0 = std::min(x0, r.x0), x1 = std::max(x1, r.x1 - 1), y0 = std::min(y0, r.y), y1 = std::max(y1, r.y);
-        const int margin = followed_past_a_halo + 1;
-        Cells cells(x0 - margin, y0 - margin, x1 + margin, y1 + margin);
-        for (std::size_t g = 0; g < clears.size(); ++g)
-            for (const InkRun& r : clears[g]) {
-                if (r.y < cells.y0() || r.y > cells.y1()) continue;
-                for (int x = std::max(r.x0, cells.x0()); x < std::min(r.x1, cells.x1() + 1); ++x)
-                    cells.at(x, r.y).halos |= std::uint64_t{1} << g;
-            }
-        // The lines that come into it (a figure's few), a bit each.
-        std::vector<std::size_t> lines;
-        for (std::size_t l = 0; l < all.size() && lines.size() < 64; ++l) {
-            const Ground::Line& line = all[l];
-            const float pad = line.half_pen + 1;
-            if (std::max(line.a.x, line.b.x) + pad < static_cast<float>(cells.x0()) ||
-                std::min(line.a.x, line.b.x) - pad > static_cast<float>(cells.x1()) ||
-                std::max(line.a.y, line.b.y) + pad < static_cast<float>(cells.y0()) ||
-                std::min(line.a.y, line.b.y) - pad > static_cast<float>(cells.y1()))
-                continue;
-            const std::uint64_t bit = std::uint64_t{1} << lines.size();
-            for (const InkRun& r : line_ink(line.a.x, line.a.y, line.b.x, line.b.y, 2 * line.half_pen)) {
-                if (r.y < cells.y0() || r.y > cells.y1()) continue;
-                for (int x = std::max(r.x0, cells.x0()); x < std::min(r.x1, cells.x1() + 1); ++x)
-                    cells.at(x, r.y).lines |= bit;
-            }
-            lines.push_back(l);
-        }
-        // The piece of line n (of `lines`) left standing at (x, y): its pixels
-        // no halo breaking it clears, touching across, down or slanting. It is
-        // short where a halo cut it off, it does not run on past the pixels
-        // about this halo, and it runs less than shortest_piece_of_a_line
-        // along its line, counted over the pixels it alone sets (each 1 px).
-        struct Piece {
-            std::vector<std::pair<int, int>> pixels;
-            bool short_one = false;
-        };
-        // Of each line, the piece each cell stands in (-1: none followed yet).
-        std::vector<int> piece_at(lines.size() * cells.size(), -1);
-        auto piece_at_cell = [&](std::size_t n, int x, int y) -> int& { return piece_at[n * cells.size() + cells.index(x, y)]; };
-        std::deque<Piece> pieces;  // (a piece stays where it is while others are followed)
-        auto piece_of = [&](std::size_t n, int x, int y) -> const Piece& {
-            if (const int found = piece_at_cell(n, x, y); found >= 0) return pieces[static_cast<std::size_t>(found)];
-            const Ground::Line& line = all[lines[n]];
-            const std::uint64_t bit = std::uint64_t{1} << n, breaking = broken_by[lines[n]];
-            const int id = static_cast<int>(pieces.size());
-            Piece piece;
-            piece.pixels.push_back({x, y});
-            piece_at_cell(n, x, y) = id;
-            bool cut_off = false, runs_on = false;
-            float t0 = 1e9f, t1 = -1e9f;
-            for (std::size_t k = 0; k < piece.pixels.size(); ++k) {
-                const auto [px, py] = piece.pixels[k];
-                runs_on = runs_on || cells.on_edge(px, py);
-                if (cells.at(px, py).lines == bit) {
-                    // Along the line, a pixel's middle against the line's.
-                    const float t = (static_cast<float>(px) - line.a.x) * line.ux + (static_cast<float>(py) - line.a.y) * line.uy;
-                    t0 = std::min(t0, t), t1 = std::max(t1, t);
-                }
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int qx = px + dx, qy = py + dy;
-                        if (!cells.inside(qx, qy)) continue;
-                        const Cells::Cell& q = cells.at(qx, qy);
-                        if (!(q.lines & bit)) continue;
-                        if (q.halos & breaking) {
-                            cut_off = true;
-                            continue;
-                        }
-                        int& at = piece_at_cell(n, qx, qy);
-                        if (at >= 0) continue;
-                        at = id;
-                        piece.pixels.push_back({qx, qy});
-                    }
-            }
-            piece.short_one = cut_off && !runs_on && (t1 < t0 || t1 - t0 + 1 < shortest_piece_of_a_line);
-            pieces.push_back(std::move(piece));
-            return pieces.back();
-        };
-        // The pieces this halo cuts off the lines it breaks: those beside the
-        // pixels it clears. A short one goes with its break: the pixels it
-        // alone sets, and those it shares with short pieces of other lines
-        // (the joint of two lines cut off at their point) or with lines this
-        // halo breaks too (their break reaches a few px further); a pixel of
-        // another line, of a mark or of a dot stays.
-        const std::uint64_t halo_bit = std::uint64_t{1} << h;
-        std::vector<std::pair<int, int>> taking;
-        for (std::size_t n = 0; n < lines.size(); ++n) {
-            if (!(broken_by[lines[n]] & halo_bit)) continue;
-            const std::uint64_t bit = std::uint64_t{1} << n;
-            for (const InkRun& r : clears[h])
+        return lines;
+    };
+    std::vector<std::vector<const Ground::Line*>> breaking(placed.size());
+    for (std::size_t i = 0; i < placed.size(); ++i) breaking[i] = broken_by(i);
+    for (std::size_t h = 0; h < placed.size(); ++h) {
+        if (clears[h].empty()) continue;
+        const Window about = grown(box_of(clears[h]), followed_past_a_halo + 1);
+        std::vector<std::pair<int, int>> taking;  // (y, x)
+        for (const Ground::Line* line : breaking[h]) {
+            // Every halo that breaks this line clears it.
+            std::vector<const InkRuns*> breaks;
+            for (std::size_t g = 0; g < placed.size(); ++g)
+                if (std::find(breaking[g].begin(), breaking[g].end(), line) != breaking[g].end()) breaks.push_back(&clears[g]);
+            LineWindow window(ground, *line, about, breaks, breaking[h]);
+            // The pieces beside the pixels of the line this halo clears.
+            for (const InkRun& r : clears[h]) {
+                if (r.y < about.y0 || r.y > about.y1) continue;
                 for (int x = r.x0; x < r.x1; ++x) {
-                    if (!(cells.at(x, r.y).lines & bit)) continue;
+                    if (!window.sets(x, r.y)) continue;
                     for (int dy = -1; dy <= 1; ++dy)
                         for (int dx = -1; dx <= 1; ++dx) {
-                            const int qx = x + dx, qy = r.y + dy;
-                            if (!cells.inside(qx, qy)) continue;
-                            const Cells::Cell& q = cells.at(qx, qy);
-                            if (!(q.lines & bit) || (q.halos & broken_by[lines[n]])) continue;
-                            if (piece_at_cell(n, qx, qy) >= 0) continue;
-                            const Piece& piece = piece_of(n, qx, qy);
-                            if (!piece.short_one) continue;
-                            for (const auto& [px, py] : piece.pixels) {
-                                const Cells::Cell& c = cells.at(px, py);
-                                if (set_on(ground, Ground::Layer::marks, px, py) || set_on(ground, Ground::Layer::dots, px, py))
-                                    continue;
-                                bool stays = false;
-                                for (std::uint64_t others = c.lines & ~bit; others && !stays; others &= others - 1) {
-                                    const std::size_t m = static_cast<std::size_t>(__builtin_ctzll(others));
-                                    if (broken_by[lines[m]] & halo_bit) continue;
-                                    stays = (c.halos & broken_by[lines[m]]) || !piece_of(m, px, py).short_one;
-                                }
-                                if (!stays) taking.push_back({py, px});
-                            }
+                            if (!window.unfollowed(x + dx, r.y + dy)) continue;
+                            const LineWindow::Piece piece = window.piece_at(x + dx, r.y + dy);
+                            if (!piece.short_one() ||
+                                std::any_of(points.begin(), points.end(), [&](Spot p) { return piece.holds(p); }))
+                                continue;
+                            for (const auto& [px, py] : piece.pixels)
+                                if (!window.stays(px, py)) taking.push_back({py, px});
                         }
                 }
+            }
         }
         std::sort(taking.begin(), taking.end());
         taking.erase(std::unique(taking.begin(), taking.end()), taking.end());
-        InkRuns& runs = placed[halo_of[h]].halo_taken;
+        InkRuns& runs = placed[h].halo_taken;
         for (const auto& [y, x] : taking) {
             if (!runs.empty() && runs.back().y == y && runs.back().x1 == x)
                 ++runs.back().x1;

@@ -294,6 +294,8 @@ Ranked against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& re
     for (std::size_t i = 0; i < open.bits.size(); ++i)
         open.bits[i] = ~beside.strokes[0].bits[i] & ~beside.dots[0].bits[i] & ~beside.running_on.bits[i];
     const LabelMaps& maps = recall.make(ground, wish);
+    const std::vector<Spot> points = figure_points(ground, {&wish});
+    const bool shares_its_point = wish.belongs.shares_its_point();
     using enum NameStage;
     std::optional<Placed> best;
     NameRank found;
@@ -306,6 +308,9 @@ Ranked against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& re
             const bool legible = blank_strokes >= 1 && blank_dots >= 1;
             if (!legible && found.stage < touching) return Next::pass;
             on_own = beside.on_own[0].at(dx, dy) ? 2 : beside.on_own[1].at(dx, dy) ? 1 : 0;
+            // Two names of one spot (O on a vertex) stand by it with no line
+            // run into either: each is threaded on the other's lines there.
+            if (on_own == 2 && shares_its_point) return Next::pass;
             // Its rank, and the best stage it may stand in, from the maps and
             // what is known of the move already. Its own lines running into
             // it up to a graze come before deeper.
@@ -338,6 +343,8 @@ Ranked against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& re
             known.from_marks = maps.marks.at(c.dx, c.dy) ? -1 : room_from_stroke;
             Room room = room_asked(ground, texts, ink, &recall, 1 << 20, &known, on_own == 2 ? 0.0f : -1.0f);
             if (!room.texts_kept() || room.in_face || !room.inside) return true;
+            // A halo breaking its own lines leaves every point of the figure its ink.
+            if (on_own > 0 && !halo_keeps_the_points(ground, point, points, ink, beside.own)) return true;
             if (on_own > 0) {
                 // Its own lines broken round it by the halo's blank px.
                 room.from_strokes = std::min(blank_strokes, halo_blank);
@@ -357,6 +364,18 @@ Ranked against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& re
     return {best, found};
 }
 
+// Whether the pixels the line sets overlap the ink or touch it (across,
+// down or slanting).
+bool line_ink_touches(const Ground::Line& line, const Ink& ink) {
+    const InkRuns& runs = line_ink(line.a.x, line.a.y, line.b.x, line.b.y, 2 * line.half_pen);
+    for (const InkRun& r : ink.runs) {
+        const auto first = std::lower_bound(runs.begin(), runs.end(), r.y - 1, [](const InkRun& l, int y) { return l.y < y; });
+        for (auto it = first; it != runs.end() && it->y <= r.y + 1; ++it)
+            if (it->x0 <= r.x1 && it->x1 >= r.x0) return true;
+    }
+    return false;
+}
+
 // The places a point's name may take with a line that is not its point's
 // running under it, broken round it by its halo (breaking_a_line): nothing
 // but lines comes near its body (no mark, arc, dot or text: a halo breaks
@@ -367,7 +386,8 @@ class BreakingALine {
 public:
     BreakingALine(const Ground& ground, const Wish& wish, LabelRecall& recall, TextRooms& texts)
         : ground_(ground), wish_(wish), recall_(recall), texts_(texts), point_(wish.belongs.near),
-          own_(lines_on(ground, point_)), beside_(recall.beside(ground, wish, true)) {
+          own_(lines_on(ground, point_)), beside_(recall.beside(ground, wish, true)),
+          points_(figure_points(ground, {&wish})) {
         open_ = beside_.strokes[0];
         for (std::size_t i = 0; i < open_.bits.size(); ++i)
             open_.bits[i] = ~beside_.strokes[0].bits[i] & ~beside_.dots[0].bits[i] & ~beside_.running_on.bits[i];
@@ -382,7 +402,11 @@ public:
         under.clear();
         for (const Ground::Line& line : ground_.lines()) {
             if (std::find(own_.begin(), own_.end(), &line) != own_.end()) continue;
-            const UnderAName stands = under_a_name(line_reach(line, ink));
+            UnderAName stands = under_a_name(line_reach(line, ink));
+            // Under the name as the page sets its pixels: its ink on the
+            // name's or beside it; a pen that only nearly reaches leaves a
+            // blank pixel, the halo would cut its edge.
+            if (stands == UnderAName::under && !line_ink_touches(line, ink)) stands = UnderAName::in_between;
             if (stands == UnderAName::in_between) return false;
             if (stands == UnderAName::under) under.push_back(&line);
         }
@@ -404,6 +428,8 @@ public:
         if (across_a_line(ground_, point_, ink, kept_to_side_)) return std::nullopt;
         Room room = room_asked(ground_, texts_, ink, &recall_, 1 << 20, nullptr, 0.0f);
         if (!room.texts_kept() || room.in_face || !room.inside) return std::nullopt;
+        // Its halo leaves every point of the figure its ink.
+        if (!halo_keeps_the_points(ground_, point_, points_, ink, kept_to_side_)) return std::nullopt;
         // The lines under it broken round it by the halo's blank px.
         const int blank_strokes = beside_.blank_strokes(c.dx, c.dy), blank_dots = beside_.blank_dots(c.dx, c.dy);
         room.from_strokes = std::min(blank_strokes, halo_blank);
@@ -441,6 +467,7 @@ private:
     Spot point_;
     std::vector<const Ground::Line*> own_, kept_to_side_;
     const BesideOwnLines& beside_;
+    std::vector<Spot> points_;
     Moves open_;
 };
 
@@ -463,9 +490,11 @@ struct ThroughItsMiddle {
 // `through`.
 Ranked breaking_a_line(const Ground& ground, const Wish& wish, LabelRecall& recall, TextRooms& texts,
                        ThroughItsMiddle& through) {
+    through.moves.clear();
+    // Two names of one spot take no place with a line run into them.
+    if (wish.belongs.shares_its_point()) return {};
     BreakingALine breaking(ground, wish, recall, texts);
     Ranked best;
-    through.moves.clear();
     std::vector<const Ground::Line*> under;
     for_each_place(
         wish, Test::belongs, &recall, nullptr,
@@ -786,7 +815,7 @@ Placed find_place(const Ground& ground, const Wish& wish, LabelRecall* recall) {
 
 Placed place(Ground& ground, const Wish& wish) {
     std::vector<Placed> placed{find_place(ground, wish, nullptr)};
-    take_short_pieces(ground, placed);
+    take_short_pieces(ground, figure_points(ground, {&wish}), placed);
     ground.add_text(placed[0].ink);
     break_strokes_round(placed);
     return placed[0];

@@ -37,6 +37,13 @@ void break_strokes_round(const std::vector<Placed>& placed) {
 
 namespace {
 
+// The wishes, as the calls that take several in turn take them.
+std::vector<const Wish*> pointers_to(const std::vector<Wish>& wishes) {
+    std::vector<const Wish*> in_turn;
+    for (const Wish& wish : wishes) in_turn.push_back(&wish);
+    return in_turn;
+}
+
 // Every clear place of a label within its reach, in sight of what it names,
 // on a ground without the label it crowds, nearest first; or, `legible`,
 // every legible place (Room::legible), for a pair that has no clear places
@@ -345,10 +352,9 @@ void within_reach_again(Ground& ground, const std::vector<const Wish*>& wishes,
 }  // namespace
 
 std::vector<Placed> place_all(Ground& ground, const std::vector<Wish>& wishes) {
-    std::vector<const Wish*> in_turn;
-    for (const Wish& wish : wishes) in_turn.push_back(&wish);
+    const std::vector<const Wish*> in_turn = pointers_to(wishes);
     std::vector<Placed> placed = place_in_turn(ground, in_turn, std::vector<LabelRecall*>(wishes.size(), nullptr));
-    take_short_pieces(ground, placed);
+    take_short_pieces(ground, figure_points(ground, in_turn), placed);
     break_strokes_round(placed);
     return placed;
 }
@@ -460,7 +466,7 @@ std::vector<Placed> place_hemmed_first(Ground& ground, const std::vector<Wish>& 
 
 std::vector<Placed> place_all_hemmed_first(Ground& ground, const std::vector<Wish>& wishes, Memory* memory) {
     std::vector<Placed> placed = place_hemmed_first(ground, wishes, memory, nullptr);
-    take_short_pieces(ground, placed);
+    take_short_pieces(ground, figure_points(ground, pointers_to(wishes)), placed);
     break_strokes_round(placed);
     return placed;
 }
@@ -520,7 +526,7 @@ const Tried& place_on_best_try(const std::vector<float>& figure, const std::func
     if (ground && best->chosen < tries.size()) {
         ground->back_to(bare);
         tries[best->chosen].lay(*ground);
-        take_short_pieces(*ground, best->placed);
+        take_short_pieces(*ground, figure_points(*ground, pointers_to(wishes)), best->placed);
     }
     const Tried& tried = figures.emplace(figure, std::move(*best)).first->second;
     break_strokes_round(tried.placed);

@@ -287,14 +287,14 @@ std::vector<const FollowingName*> names_shown(bool o_shown) {
 // Each name by its point among the other named points, from where the
 // polygon's label printer would put it.
 std::vector<labels::Wish> names_to_place(const std::vector<const FollowingName*>& shown) {
-    std::vector<Spot> named;
-    for (const FollowingName* n : shown) named.push_back(table_point(n->point));
     std::vector<labels::Wish> wishes;
     for (const FollowingName* n : shown) {
         const Spot at = table_point(n->point);
+        // Every other named point, one on the same spot too (O on a vertex):
+        // the two names then stand by it together.
         std::vector<Spot> others;
-        for (Spot o : named)
-            if (o.x != at.x || o.y != at.y) others.push_back(o);
+        for (const FollowingName* o : shown)
+            if (o != n) others.push_back(table_point(o->point));
         labels::Wish wish;
         wish.ink = names_memory().text_ink(name_pen(*n), Text(n->text));
         wish.belongs = labels::names::point(at, others, name_reach, 1, points_together);
