@@ -54,7 +54,7 @@ struct Standing {
     int in_face = 0;   // ... inside a filled face
     int worst_short = 0;  // the most px a label falls short of one rule
     int short_of_room = 0;  // labels short of some room
-    int moved = 0;     // px the placed labels moved, across and down, added up
+    int moved_across_and_down = 0;  // px the placed labels moved, |dx| + |dy| each, added up
     auto operator<=>(const Standing&) const = default;
 
     // A label standing `way` with `room` at a place. A label outside the box
@@ -302,12 +302,30 @@ inline bool in_sight_before(bool belongs_in_sight, const Room& unseen) {
 // ---------------------------------------------- labels placed together
 // Two labels that crowd each other placed again together, of their places
 // apart: the pair that falls least short of its room (the two labels' px
-// short added up) stands best, then the one that moves least (the squares
-// of the two moves added up); of pairs alike, the first found.
+// short added up) stands best, then the one that moves least by the squares
+// of the two moves added up (two short moves before one long one, where
+// Standing adds up the moves across and down); of pairs alike, the first
+// found.
 struct PairRank {
     int short_by = 1 << 30;
-    int moved = 1 << 30;
+    int squared_moves = 1 << 30;  // dx * dx + dy * dy of each move, added up
     auto operator<=>(const PairRank&) const = default;
+    // One label's place, as it counts in a pair: its px short, its move.
+    static constexpr PairRank of(int short_by, int dx, int dy) { return {short_by, dx * dx + dy * dy}; }
+    // The pair of two places.
+    constexpr PairRank operator+(const PairRank& other) const {
+        return {short_by + other.short_by, squared_moves + other.squared_moves};
+    }
+    // Whether, this the best pair found, the first label's places (nearest
+    // first) are gone through no further from one (`first`, as it counts
+    // alone) that falls as short as the best pair and moves as far: each
+    // pair with it or a place after it moves as far or further. Of clear
+    // places, which fall short of nothing, none of those pairs betters the
+    // best; of legible ones, a place after it falling less short might, and
+    // is not looked for.
+    constexpr bool ends_the_search(const PairRank& first) const {
+        return first.short_by >= short_by && first.squared_moves >= squared_moves;
+    }
 };
 
 // A point's name carried beyond its reach, placed again before the
