@@ -1038,38 +1038,138 @@ TEST(LabelGround, ADottedArcBreaksOnTheGroundWhereItBreaksOnThePage) {
 
 // Where no place keeps a point's name clear, it stands by its rule's stages,
 // each before the next (labels/standing.h): 1. legible within reach; 2.
-// against its own lines, which break round it; 3. within reach with a line
-// not its point's under its edge, its middle on its point's side of that line
-// and more than 4 px off it; 4. further out, on its point's side; 5. across a
-// line from its point; and only then a line broken through its middle. Each
-// case leaves its stage and the next one open, so that two stages swapped
-// (or the middle's rule left out) place the name in the later one. The lines
-// stand where the name's own ink decides, so that any face the fonts give
-// reads the same.
+// against its own lines, which break round it, in sight of its point, then
+// out of sight on its point's side; 3. within reach with a line not its
+// point's under its edge, its middle on its point's side of that line and
+// more than 4 px off it; 4. further out, on its point's side, in sight then
+// out of sight; 5. across a line from its point, within reach then further
+// out; then a line broken through its middle; then a place something
+// touches. Each stage is the answer of a case that leaves it and the next
+// one open, so that any two stages swapped (or the middle's rule left out)
+// place the name in the later one. The lines and marks stand where the
+// name's own ink decides, so that any face the fonts give reads the same.
 TEST(LabelPlacer, APointsNameStandsByTheEarliestStageOfItsRule) {
     using labels::NameStage;
     const Spot p{400, 400};
-    enum class Figure { flat_strip, ring };
+    // The name's ink, px: the figure is laid out by it.
+    struct Name {
+        float width, height;
+    };
+    using Layer = std::function<void(labels::Ground&, const Name&)>;
+    // Where something up and down right of the point stands, from the name.
+    using RightOf = std::function<float(const Name&)>;
+    // `apart` px right of the name's half width beyond the point's dot.
+    auto past_half_width = [&](float apart) -> RightOf {
+        return [=](const Name& n) { return p.x + 3 + n.width / 2 + apart; };
+    };
+    // Its own line through it, and a line above and below it, `apart` px
+    // beyond its height: a name keeps a blank pixel from both where the
+    // other lines stand 10 px beyond it, though not its room; 6 px beyond
+    // it, it finds room only on its own line.
+    auto flat_strip = [&](float apart) -> Layer {
+        return [=](labels::Ground& ground, const Name& name) {
+            ground.add_line({p.x - 150, p.y}, {p.x + 150, p.y}, 5);
+            for (float side : {-1.0f, 1.0f}) {
+                const float y = p.y + side * (name.height + apart - 2);
+                ground.add_line({p.x - 150, y}, {p.x + 150, y}, 5);
+            }
+        };
+    };
+    // A ring of a mark 29 px round the point, open on its right; the point a
+    // dot, its own line from it to the left, through the ring.
+    const Layer ring = [&](labels::Ground& ground, const Name&) {
+        ground.add_stroke(arc_ink(p.x, p.y, 29, 0.2f, 0.8f, 4));
+        ground.add_dot(arc_ink(p.x, p.y, 0, 0, 1, 6));
+        ground.add_line(p, {p.x - 150, p.y}, 5);
+    };
+    // A face over the left of the point, from the ring's ends round, out to
+    // `radius` px: the ring's inside (27), or every place further out on
+    // the left too (80).
+    auto face_on_the_left = [&](float radius) -> Layer {
+        return [=](labels::Ground& ground, const Name&) {
+            std::vector<Spot> pie{p};
+            for (int k = 0; k <= 12; ++k) {
+                const float a = 2 * 3.14159265f * (0.15f + 0.7f / 12 * static_cast<float>(k));
+                pie.push_back({p.x + radius * std::cos(a), p.y + radius * std::sin(a)});
+            }
+            ground.add_face(pie);
+        };
+    };
+    // Another line up and down right of the point.
+    auto line_at = [&](RightOf x) -> Layer {
+        return [=](labels::Ground& ground, const Name& name) {
+            ground.add_line({x(name), p.y - 120}, {x(name), p.y + 120}, 5);
+        };
+    };
+    // A mark's side (a halo never breaks it; the places beyond it stand out
+    // of the point's sight) from (x0, y0) to (x1, y1) about the point, or up
+    // and down right of it with the pen `pen`.
+    auto mark = [&](float x0, float y0, float x1, float y1) -> Layer {
+        return [=](labels::Ground& ground, const Name&) {
+            ground.add_mark_sides({{p.x + x0, p.y + y0}, {p.x + x1, p.y + y1}}, 1);
+        };
+    };
+    auto mark_at = [&](RightOf x, float pen = 1) -> Layer {
+        return [=](labels::Ground& ground, const Name& name) {
+            ground.add_mark_sides({{x(name), p.y - 120}, {x(name), p.y + 120}}, pen);
+        };
+    };
+    // The ring with its other line 3.5 px past the name's half width: within
+    // reach between the two, only places with that line near the name's
+    // middle; further out on the left, in sight of the point over the ring.
+    const RightOf close = past_half_width(3.5f);
+    const std::vector<Layer> ring_and_close_line{ring, face_on_the_left(27), line_at(close)};
+    // A mark past that line, a name's width beyond it but 3 px: across the
+    // line, no place within reach keeps off it.
+    const Layer mark_past_the_line = mark_at([&](const Name& n) { return close(n) + n.width - 3; });
+    auto with = [](std::vector<Layer> figure, std::initializer_list<Layer> more) {
+        figure.insert(figure.end(), more);
+        return figure;
+    };
     struct Case {
         const char* name;
-        Figure figure;
-        float apart;  // flat_strip: the other lines' middles from the point's line, beyond the name's height;
-                      // ring: the other line's middle right of the point, beyond the name's half width
+        std::vector<Layer> figure;
         NameStage stage;
-        bool halo;                 // its lines broken round it
-        float further_out = 50;    // how far out it may stand on its point's side
+        bool halo;               // its lines broken round it
+        float further_out = 50;  // how far out it may stand on its point's side
     };
     const Case cases[] = {
         {"legible with a blank pixel between its own line and another, before a halo on its own line",
-         Figure::flat_strip, 10, NameStage::within_in_sight, false},
-        {"its own line broken round it, before another line broken under its edge", Figure::flat_strip, 6,
+         {flat_strip(10)}, NameStage::within_in_sight, false},
+        {"its own line broken round it, before another line broken under its edge", {flat_strip(6)},
          NameStage::within_in_sight, true},
-        {"another line under its edge, its middle 5.5 px off, before further out", Figure::ring, 5,
-         NameStage::within_breaking_a_line, true},
+        {"its own line broken round it in sight, before out of sight past a mark across it",
+         {flat_strip(6), mark_at([&](const Name&) { return p.x + 8; })}, NameStage::within_in_sight, true},
+        {"legible out of sight past a mark before its point, before another line broken under its edge",
+         {ring, face_on_the_left(27), line_at([&](const Name& n) { return p.x + n.width + 13; }), mark(6, -30, 6, 30)},
+         NameStage::within_on_its_side, false},
+        {"another line under its edge, its middle 5.5 px off, before further out",
+         {ring, face_on_the_left(27), line_at(past_half_width(5))}, NameStage::within_breaking_a_line, true},
         {"further out on its side, before within reach with another line 4 px from its middle, or across it",
-         Figure::ring, 3.5f, NameStage::further_in_sight, false},
-        {"across a line within reach, before that line broken through its middle", Figure::ring, 3.5f,
+         ring_and_close_line, NameStage::further_in_sight, false},
+        {"further out in sight below the ring, before nearer out of sight past a mark inside the ring",
+         with(ring_and_close_line, {mark(-5, -20, -20, -5)}), NameStage::further_in_sight, false},
+        {"further out past a wall round the ring, before across a line within reach",
+         with(ring_and_close_line,
+              {[&](labels::Ground& ground, const Name& name) {
+                  const float x = close(name) - 2;
+                  ground.add_mark_sides({{x, p.y - 34}, {p.x - 34, p.y - 34}, {p.x - 34, p.y + 34}, {x, p.y + 34}}, 1);
+              }}),
+         NameStage::further_on_its_side, false},
+        {"across a line within reach, before that line broken through its middle", ring_and_close_line,
          NameStage::across_within, false, 30},
+        {"across a line within reach, before across it further out", with(ring_and_close_line, {face_on_the_left(80)}),
+         NameStage::across_within, false},
+        {"across a line further out, before that line broken through its middle",
+         with(ring_and_close_line, {face_on_the_left(80), mark_past_the_line}),
+         NameStage::across_further, false},
+        {"that line broken through its middle, before a place something touches",
+         with(ring_and_close_line, {face_on_the_left(80), mark_past_the_line}),
+         NameStage::breaking_through_its_middle, true, 30},
+        {"touched by marks on both sides further out, where nothing else holds it",
+         {ring, face_on_the_left(80), mark_at(close, 5), mark_at([&](const Name& n) { return close(n) + n.width; }),
+          mark_at([&](const Name& n) { return close(n) + 2 * n.width + 2; })},
+         NameStage::touching, false},
     };
     for (const Case& c : cases) {
         labels::Placed placed;
@@ -1079,33 +1179,7 @@ TEST(LabelPlacer, APointsNameStandsByTheEarliestStageOfItsRule) {
             // The name printed over its point, up to its right.
             const labels::Ink ink = labels::text_ink({p.x - 4, p.y - 20}, to_cp932("P"));
             width = ink.x1 - ink.x0 + 1, height = ink.y1 - ink.y0 + 1;
-            if (c.figure == Figure::flat_strip) {
-                // Its own line through it, and a line above and below it: a
-                // name keeps a blank pixel from both where the other lines
-                // stand 10 px beyond its height, though not its room; 6 px
-                // beyond it, it finds room only on its own line.
-                ground.add_line({p.x - 150, p.y}, {p.x + 150, p.y}, 5);
-                for (float side : {-1.0f, 1.0f}) {
-                    const float y = p.y + side * (static_cast<float>(height) + c.apart - 2);
-                    ground.add_line({p.x - 150, y}, {p.x + 150, y}, 5);
-                }
-            } else {
-                // A ring of a mark 29 px round the point, filled, open on its
-                // right, where another line runs up and down within reach;
-                // the point a dot, its own line from it to the left, through
-                // the ring.
-                ground.add_stroke(arc_ink(p.x, p.y, 29, 0.2f, 0.8f, 4));
-                std::vector<Spot> pie{p};
-                for (int k = 0; k <= 12; ++k) {
-                    const float a = 2 * 3.14159265f * (0.15f + 0.7f / 12 * static_cast<float>(k));
-                    pie.push_back({p.x + 27 * std::cos(a), p.y + 27 * std::sin(a)});
-                }
-                ground.add_face(pie);
-                ground.add_dot(arc_ink(p.x, p.y, 0, 0, 1, 6));
-                ground.add_line(p, {p.x - 150, p.y}, 5);
-                const float x = p.x + 3 + static_cast<float>(width) / 2 + c.apart;
-                ground.add_line({x, p.y - 120}, {x, p.y + 120}, 5);
-            }
+            for (const Layer& layer : c.figure) layer(ground, {static_cast<float>(width), static_cast<float>(height)});
             labels::Wish wish{ink, labels::names::point(p, {}, 30, 1), 80};
             wish.further = labels::names::point(p, {}, c.further_out, 1);
             placed = labels::place(ground, wish);
@@ -1114,7 +1188,9 @@ TEST(LabelPlacer, APointsNameStandsByTheEarliestStageOfItsRule) {
             << c.name << " (the name " << width << " x " << height << " px, moved " << placed.dx << ", " << placed.dy
             << ")";
         EXPECT_EQ(placed.halo, c.halo) << c.name;
-        EXPECT_EQ(placed.breaks_other_lines, c.stage == NameStage::within_breaking_a_line) << c.name;
+        EXPECT_EQ(placed.breaks_other_lines,
+                  c.stage == NameStage::within_breaking_a_line || c.stage == NameStage::breaking_through_its_middle)
+            << c.name;
     }
 }
 

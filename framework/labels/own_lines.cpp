@@ -118,12 +118,8 @@ bool middle_beside(const Ground::Line& line, Spot point, const Ink& ink) {
     const Spot p{point.x + 0.5f, point.y + 0.5f}, m = ink.middle();
     const float middle_side = cross(a, b, m), point_side = cross(a, b, p);
     if (middle_side * point_side <= 0) return false;
-    // The middle's distance from the line's middle line, its ends included
-    // (as from_middle_line), squared.
-    const float dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-    const float t = length2 > 0 ? std::clamp(((m.x - a.x) * dx + (m.y - a.y) * dy) / length2, 0.0f, 1.0f) : 0;
-    const float ox = m.x - (a.x + t * dx), oy = m.y - (a.y + t * dy);
-    return ox * ox + oy * oy >= middle_off_a_broken_line * middle_off_a_broken_line;
+    // The middle's distance from the line's middle line, its ends included.
+    return from_middle_line(a.x, a.y, b.x, b.y, m.x, m.y) >= middle_off_a_broken_line;
 }
 
 }  // namespace lesson::labels

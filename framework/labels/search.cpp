@@ -276,9 +276,8 @@ std::optional<Placed> nearest_legible_unseen(const Ground& ground, const Wish& w
 // diagonals through their crossing), it keeps a blank pixel from them: it
 // stands in one of the angles between them, and its body keeps off its
 // point. The places go by the stages and ranks of the rule (standing.h,
-// NameStage and NameRank) but those breaking a line under the name
-// (breaking_a_line); with the stage and rank of the best. None where none
-// is.
+// name_rank) but those breaking a line under the name (breaking_a_line);
+// with the stage and rank of the best. None where none is.
 Ranked against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& recall, Looking& looking,
                          TextRooms& texts) {
     const Spot point = wish.belongs.near;
@@ -296,68 +295,71 @@ Ranked against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& re
     const LabelMaps& maps = recall.make(ground, wish);
     const std::vector<Spot> points = figure_points(ground, {&wish});
     const bool shares_its_point = wish.belongs.shares_its_point();
-    using enum NameStage;
     std::optional<Placed> best;
     NameRank found;
-    int blank_strokes = 0, blank_dots = 0, on_own = 0, rank = 0;
-    auto better = [&](NameStage stage, int rank) { return NameRank{stage, rank} < found; };
+    int blank_strokes = 0, blank_dots = 0;
+    // What is known of the place at the move so far (name_rank reads its
+    // stage and rank): from the maps first, then within reach, across a
+    // line and in sight, each asked only where it may still better what was
+    // found.
+    NamePlace at;
+    auto better = [&] { return name_rank(at) < found; };
     for_each_place(
         wish, test, &recall, nullptr,
         [&](std::size_t k, int dx, int dy) {
             blank_strokes = beside.blank_strokes(dx, dy), blank_dots = beside.blank_dots(dx, dy);
-            const bool legible = blank_strokes >= 1 && blank_dots >= 1;
-            if (!legible && found.stage < touching) return Next::pass;
-            on_own = beside.on_own[0].at(dx, dy) ? 2 : beside.on_own[1].at(dx, dy) ? 1 : 0;
+            // From the maps and what is known of the move already. Its own
+            // lines running into it up to a graze come before deeper.
+            at = {.against = NamePlace::Against::own_lines,
+                  .touched = blank_strokes < 1 || blank_dots < 1,
+                  .within = !recall.naming[0].known_not_to_belong(k),
+                  .on_own = beside.on_own[0].at(dx, dy) ? 2 : beside.on_own[1].at(dx, dy) ? 1 : 0,
+                  .deeper = beside.deeper.at(dx, dy),
+                  .full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot};
             // Two names of one spot (O on a vertex) stand by it with no line
             // run into either: each is threaded on the other's lines there.
-            if (on_own == 2 && shares_its_point) return Next::pass;
-            // Its rank, and the best stage it may stand in, from the maps and
-            // what is known of the move already. Its own lines running into
-            // it up to a graze come before deeper.
-            const bool full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot;
-            rank = NameRank::beside_own_lines(on_own, beside.deeper.at(dx, dy), full);
-            const bool within = !recall.naming[0].known_not_to_belong(k);
-            if (!better(!legible ? touching : !within ? further_in_sight : on_own > 0 ? within_in_sight : within_on_its_side,
-                        rank))
-                return Next::pass;
+            if (at.on_own == 2 && shares_its_point) return Next::pass;
+            if (!better()) return Next::pass;
             if (faced_or_outside(ground, wish.ink, dx, dy)) return Next::pass;
             return Next::ask;
         },
         [&](const Candidate& c) {
             const Ink& ink = c.ink();
             if (body_within(ink, point, clear_of_its_point)) return true;
-            const bool legible = blank_strokes >= 1 && blank_dots >= 1;
-            const bool within = recall.naming[0].belongs_at(c.k, wish.belongs, c.moved);
-            // The stage it may stand in at best, before asking across and sight.
-            NameStage stage = !legible ? touching : within ? (on_own > 0 ? within_in_sight : within_on_its_side) : further_in_sight;
-            if (!better(stage, rank)) return true;
-            const bool across = across_a_line(ground, point, ink, beside.own);
-            if (across && legible) stage = within ? across_within : across_further;
-            const bool unseen_asked = !across && (stage == within_in_sight || stage == further_in_sight) && sight;
-            if (unseen_asked && !recall.naming[t].in_sight_at(c.k, *sight, c.moved))
-                stage = stage == within_in_sight ? within_on_its_side : further_on_its_side;
-            if (!better(stage, rank)) return true;
+            at.within = recall.naming[0].belongs_at(c.k, wish.belongs, c.moved);
+            if (!better()) return true;
+            at.across = across_a_line(ground, point, ink, beside.own);
+            // The line of sight, where the stage hangs on it.
+            const NameRank seen = name_rank(at);
+            at.in_sight = false;
+            const bool sight_decides = name_rank(at) != seen;
+            at.in_sight = !(sight_decides && sight && !recall.naming[t].in_sight_at(c.k, *sight, c.moved));
+            if (!better()) return true;
             // The room from the strokes and the dots is the label's maps'.
             Room known;
             known.from_strokes = maps.blank_strokes(c.dx, c.dy), known.from_dots = maps.blank_dots(c.dx, c.dy);
             known.from_marks = maps.marks.at(c.dx, c.dy) ? -1 : room_from_stroke;
-            Room room = room_asked(ground, texts, ink, &recall, 1 << 20, &known, on_own == 2 ? 0.0f : -1.0f);
+            Room room = room_asked(ground, texts, ink, &recall, 1 << 20, &known, at.on_own == 2 ? 0.0f : -1.0f);
             if (!room.texts_kept() || room.in_face || !room.inside) return true;
             // A halo breaking its own lines leaves every point of the figure its ink.
-            if (on_own > 0 && !halo_keeps_the_points(ground, point, points, ink, beside.own)) return true;
-            if (on_own > 0) {
+            if (at.on_own > 0 && !halo_keeps_the_points(ground, point, points, ink, beside.own)) return true;
+            if (at.on_own > 0) {
                 // Its own lines broken round it by the halo's blank px.
                 room.from_strokes = std::min(blank_strokes, halo_blank);
                 room.from_marks = std::max(room.from_marks, 0);
                 room.line_depth = 0;
                 room.short_by = std::max({room_from_stroke - room.from_strokes, room_from_dot - blank_dots, 0});
             }
+            found = name_rank(at);
             best = placed_at(c, room, way_of(room, wish.graze));
-            best->breaks_own_lines = on_own > 0;
+            best->breaks_own_lines = at.on_own > 0;
             best->off_other_lines = true;
-            best->in_sight = stage == within_in_sight || stage == further_in_sight ||
-                             (stage == within_on_its_side && sight && recall.naming[t].in_sight_at(c.k, *sight, c.moved));
-            found = {stage, rank};
+            // In sight at a stage in sight; on its point's side, where the
+            // line of sight says so.
+            using enum NameStage;
+            best->in_sight = found.stage == within_in_sight || found.stage == further_in_sight ||
+                             (found.stage == within_on_its_side && sight &&
+                              recall.naming[t].in_sight_at(c.k, *sight, c.moved));
             return !found.unbettered();
         },
         &open, 0, true);
@@ -412,24 +414,30 @@ public:
         }
         return true;
     }
-    // Its rank among such places (NameRank::breaking) at the move (dx, dy).
-    int rank_at(int dx, int dy, std::size_t lines_under) const {
+    // What is known of the place at the move (dx, dy) with `lines_under`
+    // under it, against such a line as `against` says, before it is asked
+    // whether it stands across another line.
+    NamePlace found_at(int dx, int dy, NamePlace::Against against, std::size_t lines_under) const {
         const int blank_strokes = beside_.blank_strokes(dx, dy), blank_dots = beside_.blank_dots(dx, dy);
-        return NameRank::breaking(static_cast<int>(lines_under),
-                                  blank_strokes >= room_from_stroke && blank_dots >= room_from_dot);
+        return {.against = against,
+                .lines_under = static_cast<int>(lines_under),
+                .full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot};
     }
-    // The place at the candidate with `under` under it, where it stands on
-    // its point's side of the other lines and no text crowds it; none where
-    // it does not.
-    std::optional<Placed> place(const Candidate& c, const std::vector<const Ground::Line*>& under) {
+    // The place at the candidate with `under` under it, found so (found_at),
+    // with its stage and rank, where it stands in a stage of the rule (not
+    // across a line not under it) and no text crowds it; none where it does
+    // not.
+    Ranked place(const Candidate& c, const std::vector<const Ground::Line*>& under, NamePlace found) {
         const Ink& ink = c.ink();
         kept_to_side_ = own_;
         kept_to_side_.insert(kept_to_side_.end(), under.begin(), under.end());
-        if (across_a_line(ground_, point_, ink, kept_to_side_)) return std::nullopt;
+        found.across = across_a_line(ground_, point_, ink, kept_to_side_);
+        const NameRank ranked = name_rank(found);
+        if (ranked.stage == NameStage::none) return {};
         Room room = room_asked(ground_, texts_, ink, &recall_, 1 << 20, nullptr, 0.0f);
-        if (!room.texts_kept() || room.in_face || !room.inside) return std::nullopt;
+        if (!room.texts_kept() || room.in_face || !room.inside) return {};
         // Its halo leaves every point of the figure its ink.
-        if (!halo_keeps_the_points(ground_, point_, points_, ink, kept_to_side_)) return std::nullopt;
+        if (!halo_keeps_the_points(ground_, point_, points_, ink, kept_to_side_)) return {};
         // The lines under it broken round it by the halo's blank px.
         const int blank_strokes = beside_.blank_strokes(c.dx, c.dy), blank_dots = beside_.blank_dots(c.dx, c.dy);
         room.from_strokes = std::min(blank_strokes, halo_blank);
@@ -444,7 +452,7 @@ public:
         placed.in_sight = true;
         for (const Ground::Line* line : under)
             placed.halo_lines.push_back({line->a.x, line->a.y, line->b.x, line->b.y, 2 * line->half_pen});
-        return placed;
+        return {std::move(placed), ranked};
     }
     Spot point() const { return point_; }
     // Whether a line that is not its point's runs under the ink with the
@@ -505,15 +513,18 @@ Ranked breaking_a_line(const Ground& ground, const Wish& wish, LabelRecall& reca
         [&](const Candidate& c) {
             const Ink& ink = c.ink();
             // Broken through the name's middle, or with the middle across it,
-            // the line would read as the name's own: the name a point of it.
+            // the line would read as the name's own: the name a point of it,
+            // at a later stage, asked of these moves where nothing else is
+            // legible.
             if (breaking.line_near_its_middle(ink)) {
                 through.moves.push_back(c.k);
                 return true;
             }
             if (!breaking.lines_under(ink, under)) return true;
-            const NameRank ranked{NameStage::within_breaking_a_line, breaking.rank_at(c.dx, c.dy, under.size())};
-            if (!(ranked < best.rank)) return true;
-            if (std::optional<Placed> placed = breaking.place(c, under)) best = {std::move(placed), ranked};
+            const NamePlace found =
+                breaking.found_at(c.dx, c.dy, NamePlace::Against::a_line_under_its_edge, under.size());
+            if (!(name_rank(found) < best.rank)) return true;
+            if (Ranked placed = breaking.place(c, under, found); placed.placed) best = std::move(placed);
             return !best.rank.unbettered();
         },
         &breaking.open(), 0, true);
@@ -527,12 +538,13 @@ Ranked through_its_middle(const Ground& ground, const Wish& wish, LabelRecall& r
                           const ThroughItsMiddle& through) {
     BreakingALine breaking(ground, wish, recall, texts);
     // The moves that may hold such a place, with their ranks, in order.
-    std::vector<std::pair<int, std::size_t>> ranked;
+    constexpr auto near_its_middle = NamePlace::Against::a_line_through_its_middle;
+    std::vector<std::pair<NameRank, std::size_t>> ranked;
     std::vector<const Ground::Line*> under;
     for (const std::size_t k : through.moves) {
         const Move& m = move_at(k);
         if (!breaking.lines_under(moving_ink(wish.ink, m.dx, m.dy), under)) continue;
-        ranked.push_back({breaking.rank_at(m.dx, m.dy, under.size()), k});
+        ranked.push_back({name_rank(breaking.found_at(m.dx, m.dy, near_its_middle, under.size())), k});
     }
     std::stable_sort(ranked.begin(), ranked.end());
     for (const auto& [rank, k] : ranked) {
@@ -541,8 +553,9 @@ Ranked through_its_middle(const Ground& ground, const Wish& wish, LabelRecall& r
         at.to(m.dx, m.dy);
         const Candidate c{k, m.dx, m.dy, at};
         if (!breaking.lines_under(c.ink(), under)) continue;
-        if (std::optional<Placed> placed = breaking.place(c, under))
-            return {std::move(placed), NameRank{NameStage::breaking_through_its_middle, rank}};
+        if (Ranked placed = breaking.place(c, under, breaking.found_at(m.dx, m.dy, near_its_middle, under.size()));
+            placed.placed)
+            return placed;
     }
     return {};
 }
@@ -688,7 +701,7 @@ std::optional<Placed> legible_by_the_rule(const Ground& ground, const Wish& wish
     // stage, and all a label of a side or an angle is given here.
     auto legible_in_sight = [&]() -> Ranked {
         return {best_in_passes(ground, wish, known, looking, texts, {Way::legible}, {.texts_in_the_way = &texts_in_the_way}),
-                NameRank{NameStage::within_in_sight, 0}};
+                name_rank(NamePlace{})};
     };
     if (wish.belongs.reach < 0) return legible_in_sight().placed;
     // A point's name: each search of its rule in turn, asked only where it
@@ -711,7 +724,10 @@ std::optional<Placed> legible_by_the_rule(const Ground& ground, const Wish& wish
             case NameSearch::legible_unseen:
                 if (wish.belongs.sight.empty()) continue;
                 found.placed = nearest_legible_unseen(ground, wish, known, texts, legible_unseen_within);
-                if (found.placed) found.rank = legible_unseen_rank(found.placed->room);
+                if (found.placed)
+                    found.rank = name_rank({.in_sight = false,
+                                            .full = found.placed->room.from_strokes >= room_from_stroke &&
+                                                    found.placed->room.from_dots >= room_from_dot});
                 break;
         }
         if (found.placed && found.rank < best.rank) best = std::move(found);

@@ -135,11 +135,11 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
         return known == 1;
     };
     // What the pairs are weighed by, of each of the second one's places, side
-    // by side: how far it falls short of its room, its move's cost, where its
-    // move stands among the differences (the two moves' difference is the
-    // first one's part plus this), and the place.
+    // by side: how it counts in a pair (PairRank::of), where its move stands
+    // among the differences (the two moves' difference is the first one's
+    // part plus this), and the place.
     struct Second {
-        int short_by, cost;
+        PairRank rank;
         std::ptrdiff_t at;
         std::size_t j;
     };
@@ -148,7 +148,7 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
     for (std::size_t j = 0; j < cb.size(); ++j) {
         const Placed& q = cb[j];
         seconds.push_back(
-            {q.room.short_by, q.dx * q.dx + q.dy * q.dy, static_cast<std::ptrdiff_t>(q.dy) * side + q.dx, j});
+            {PairRank::of(q.room.short_by, q.dx, q.dy), static_cast<std::ptrdiff_t>(q.dy) * side + q.dx, j});
     }
     // The pairs stand by PairRank (standing.h). The second one's places,
     // the least short first, then the nearest (as they come, where they
@@ -156,18 +156,16 @@ bool place_pair(Ground& ground, const Wish& wa, const Wish& wb, LabelRecall* ra,
     // its best, and past the best pair found none can better it. Clear
     // places fall short of nothing: of them, only pairs short of nothing
     // are asked.
-    std::stable_sort(seconds.begin(), seconds.end(), [](const Second& x, const Second& y) {
-        return PairRank{x.short_by, x.cost} < PairRank{y.short_by, y.cost};
-    });
+    std::stable_sort(seconds.begin(), seconds.end(), [](const Second& x, const Second& y) { return x.rank < y.rank; });
     PairRank best{.short_by = legible ? 1 << 30 : 0};
     bool found = false;
     for (const Placed& p : ca) {
-        const int p_cost = p.dx * p.dx + p.dy * p.dy;
         // The first one's places come nearest first.
-        if (p_cost >= best.moved && p.room.short_by >= best.short_by) break;
+        const PairRank first = PairRank::of(p.room.short_by, p.dx, p.dy);
+        if (best.ends_the_search(first)) break;
         signed char* const by_p = apart_by.data() + (static_cast<std::ptrdiff_t>(span - p.dy) * side + span - p.dx);
         for (const Second& q : seconds) {
-            const PairRank pair{p.room.short_by + q.short_by, p_cost + q.cost};
+            const PairRank pair = first + q.rank;
             if (!(pair < best)) break;
             if (!apart(by_p[q.at], p, cb[q.j])) continue;
             best = pair, a = p, b = cb[q.j], found = true;

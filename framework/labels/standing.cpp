@@ -39,7 +39,7 @@ Standing Standing::of(const Room& room, Way way, const Placing& placing) {
     s.out_of_sight = !placing.in_sight;
     s.breaking = placing.breaking;
     if (placing.beyond_reach) s.further = 1;
-    s.moved = std::abs(placing.dx) + std::abs(placing.dy);
+    s.moved_across_and_down = std::abs(placing.dx) + std::abs(placing.dy);
     return s;
 }
 
@@ -52,7 +52,7 @@ Standing& Standing::operator+=(const Standing& other) {
     outside += other.outside, in_face += other.in_face;
     worst_short = std::max(worst_short, other.worst_short);
     short_of_room += other.short_of_room;
-    moved += other.moved;
+    moved_across_and_down += other.moved_across_and_down;
     return *this;
 }
 

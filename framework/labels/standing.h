@@ -14,15 +14,17 @@
 // first tried stays. Placed labels count their moves too.
 //
 // Every choice of the placer is made here, each named once: how a place
-// stands (Standing); a point's name's stages, their ranks and the order of
-// the searches that find them (NameStage, NameRank, name_searches); what
-// gives way to what where nothing is legible; two labels placed again
-// together (PairRank); a name brought back within its reach, and a figure's
-// tries (kept_within_reach_again, try_better). The searches and the solver
-// only ask these.
+// stands (Standing); a point's name's stages and their ranks, read from what
+// a search found of a place (NameStage, NameRank, name_rank), and the order
+// of the searches that find them (name_searches); what gives way to what
+// where nothing is legible; two labels placed again together (PairRank); a
+// name brought back within its reach, and a figure's tries
+// (kept_within_reach_again, try_better). The searches and the solver only
+// ask these: they report what they find.
 #pragma once
 
 #include <compare>
+#include <iterator>
 
 #include "room.h"
 
@@ -52,7 +54,7 @@ struct Standing {
     int in_face = 0;   // ... inside a filled face
     int worst_short = 0;  // the most px a label falls short of one rule
     int short_of_room = 0;  // labels short of some room
-    int moved = 0;     // px the placed labels moved, across and down, added up
+    int moved_across_and_down = 0;  // px the placed labels moved, |dx| + |dy| each, added up
     auto operator<=>(const Standing&) const = default;
 
     // A label standing `way` with `room` at a place. A label outside the box
@@ -136,8 +138,10 @@ struct NameRank {
     NameStage stage = NameStage::none;
     int rank = 0;
     auto operator<=>(const NameRank&) const = default;
-    static int beside_own_lines(int on_own, bool deeper, bool full) { return 4 * on_own + 2 * (on_own == 2 && deeper) + !full; }
-    static int breaking(int lines_under, bool full) { return 2 * lines_under + !full; }
+    static constexpr int beside_own_lines(int on_own, bool deeper, bool full) {
+        return 4 * on_own + 2 * (on_own == 2 && deeper) + !full;
+    }
+    static constexpr int breaking(int lines_under, bool full) { return 2 * lines_under + !full; }
     // Nothing betters a place in the first stage its own lines only touch
     // and keeping all its room, nor one with a single line under it.
     bool unbettered() const {
@@ -147,8 +151,67 @@ struct NameRank {
     }
 };
 
+// What a search of a point's name's rule found of one of its places: the
+// facts alone, which name_rank reads its stage and rank from. A search asks
+// the costly facts last (across a line, in sight), each only where the
+// place may still better what was found: one not yet asked it leaves as
+// below, the best, so that name_rank gives the best the place may stand at.
+struct NamePlace {
+    // What the name stands against there, as the search that found it
+    // looks: nothing, legible as the figure is drawn; its own lines (the
+    // lines through its point), a halo breaking those that touch it, nothing
+    // else of the figure near it; a line not its point's under its edge,
+    // broken under it with its own lines, its middle on its point's side of
+    // that line and off it (middle_beside); such a line with the name's
+    // middle across it or near it.
+    enum class Against { nothing, own_lines, a_line_under_its_edge, a_line_through_its_middle };
+    Against against = Against::nothing;
+    bool touched = false;  // something of the figure that no halo breaks touches it
+    bool within = true;    // within its reach of its point; else further out, by the wish's looser test
+    bool across = false;   // the way from its point to its ink's nearest pixel crosses a line not its own
+    bool in_sight = true;  // nothing of the figure stands between it and its point (sight.h)
+    int on_own = 0;        // its own lines clear of it (0), touching it (1) or running into it (2) ...
+    bool deeper = false;   // ... the middle line of one of them through its ink
+    int lines_under = 0;   // lines not its point's broken under it
+    bool full = true;      // it keeps all its room from the rest of the figure (room_from_stroke, room_from_dot)
+};
+
+// The stage and rank of a point's name's place, from what its search found
+// there (none where the place stands in no stage of the rule).
+constexpr NameRank name_rank(const NamePlace& place) {
+    using enum NameStage;
+    using Against = NamePlace::Against;
+    switch (place.against) {
+        case Against::nothing:
+            // Legible in sight: the search took the one that stands best
+            // (Standing), before any other of the stage. Out of sight, close
+            // to its point (legible_unseen_within): across a line, something
+            // of the figure standing between them.
+            if (place.in_sight) return {within_in_sight, 0};
+            return {across_within, NameRank::beside_own_lines(0, false, place.full)};
+        case Against::own_lines: {
+            const int rank = NameRank::beside_own_lines(place.on_own, place.deeper, place.full);
+            if (place.touched) return {touching, rank};
+            if (place.across) return {place.within ? across_within : across_further, rank};
+            if (!place.within) return {place.in_sight ? further_in_sight : further_on_its_side, rank};
+            // One its own lines leave whole stands on its point's side: the
+            // legible places in sight were asked before (legible_in_sight).
+            return {place.on_own > 0 && place.in_sight ? within_in_sight : within_on_its_side, rank};
+        }
+        case Against::a_line_under_its_edge:
+        case Against::a_line_through_its_middle:
+            // Across a line not under it, it stands in neither stage.
+            if (place.across) return {};
+            return {place.against == Against::a_line_under_its_edge ? within_breaking_a_line
+                                                                    : breaking_through_its_middle,
+                    NameRank::breaking(place.lines_under, place.full)};
+    }
+    return {};
+}
+
 // The searches that find a point's name's places (search.cpp), in the order
-// they are asked, each with the first stage it finds places in:
+// they are asked, and the best place each may find (best_found_by), whose
+// stage is the first it finds places in (first_stage_of):
 // - the legible places within reach in sight (stage 1);
 // - the places against its own lines, or keeping off every other line,
 //   within reach, further out and across a line (stages 2, 4 and 5);
@@ -158,7 +221,10 @@ struct NameRank {
 //   legible_unseen_within px of its point: across a line within reach
 //   (stage 5), nearest its point by its ink;
 // - where none of these is legible, the places within reach with a line
-//   not its point's under it, however near its middle.
+//   not its point's under it, however near its middle: those the search
+//   for stage 3 passed over for that line, so that it comes after that
+//   search (which is left out only where a place of stage 3 or earlier was
+//   found, and then so is this one).
 // Of what they find, the place of the earliest stage stands, of the best
 // rank in it; of places alike, the one found first.
 enum class NameSearch {
@@ -171,25 +237,31 @@ enum class NameSearch {
 inline constexpr NameSearch name_searches[] = {NameSearch::legible_in_sight, NameSearch::against_own_lines,
                                                NameSearch::breaking_a_line, NameSearch::legible_unseen,
                                                NameSearch::breaking_through_its_middle};
-inline constexpr NameStage first_stage_of(NameSearch search) {
+inline constexpr NamePlace best_found_by(NameSearch search) {
+    using Against = NamePlace::Against;
     switch (search) {
-        case NameSearch::legible_in_sight: return NameStage::within_in_sight;
-        case NameSearch::against_own_lines: return NameStage::within_in_sight;
-        case NameSearch::breaking_a_line: return NameStage::within_breaking_a_line;
-        case NameSearch::legible_unseen: return NameStage::across_within;
-        case NameSearch::breaking_through_its_middle: return NameStage::breaking_through_its_middle;
+        case NameSearch::legible_in_sight: return {};
+        case NameSearch::against_own_lines: return {.against = Against::own_lines, .on_own = 1};
+        case NameSearch::breaking_a_line: return {.against = Against::a_line_under_its_edge};
+        case NameSearch::legible_unseen: return {.in_sight = false};
+        case NameSearch::breaking_through_its_middle: return {.against = Against::a_line_through_its_middle};
     }
-    return NameStage::none;
+    return {};
 }
+inline constexpr NameStage first_stage_of(NameSearch search) { return name_rank(best_found_by(search)).stage; }
 // Whether a search whose places stand in `earliest` at best may better what
 // was found (it finds nothing past the stages from `earliest` on).
 inline bool may_better(NameRank found, NameStage earliest) { return NameRank{earliest, 0} < found; }
-// A legible place out of sight, with `room`: across a line within reach,
-// ranked as a place its own lines leave whole.
-inline NameRank legible_unseen_rank(const Room& room) {
-    return {NameStage::across_within,
-            NameRank::beside_own_lines(0, false, room.from_strokes >= room_from_stroke && room.from_dots >= room_from_dot)};
-}
+// The search through a line's middle goes through the moves the search for
+// stage 3 passed over: it is asked after it.
+static_assert([] {
+    int under_its_edge = -1, through_its_middle = -1;
+    for (int k = 0; k < static_cast<int>(std::size(name_searches)); ++k) {
+        if (name_searches[k] == NameSearch::breaking_a_line) under_its_edge = k;
+        if (name_searches[k] == NameSearch::breaking_through_its_middle) through_its_middle = k;
+    }
+    return 0 <= under_its_edge && under_its_edge < through_its_middle;
+}());
 
 // ---------------------------------------------- where nothing is legible
 // A label no legible place holds (none in sight, and for a point's name none
@@ -230,12 +302,30 @@ inline bool in_sight_before(bool belongs_in_sight, const Room& unseen) {
 // ---------------------------------------------- labels placed together
 // Two labels that crowd each other placed again together, of their places
 // apart: the pair that falls least short of its room (the two labels' px
-// short added up) stands best, then the one that moves least (the squares
-// of the two moves added up); of pairs alike, the first found.
+// short added up) stands best, then the one that moves least by the squares
+// of the two moves added up (two short moves before one long one, where
+// Standing adds up the moves across and down); of pairs alike, the first
+// found.
 struct PairRank {
     int short_by = 1 << 30;
-    int moved = 1 << 30;
+    int squared_moves = 1 << 30;  // dx * dx + dy * dy of each move, added up
     auto operator<=>(const PairRank&) const = default;
+    // One label's place, as it counts in a pair: its px short, its move.
+    static constexpr PairRank of(int short_by, int dx, int dy) { return {short_by, dx * dx + dy * dy}; }
+    // The pair of two places.
+    constexpr PairRank operator+(const PairRank& other) const {
+        return {short_by + other.short_by, squared_moves + other.squared_moves};
+    }
+    // Whether, this the best pair found, the first label's places (nearest
+    // first) are gone through no further from one (`first`, as it counts
+    // alone) that falls as short as the best pair and moves as far: each
+    // pair with it or a place after it moves as far or further. Of clear
+    // places, which fall short of nothing, none of those pairs betters the
+    // best; of legible ones, a place after it falling less short might, and
+    // is not looked for.
+    constexpr bool ends_the_search(const PairRank& first) const {
+        return first.short_by >= short_by && first.squared_moves >= squared_moves;
+    }
 };
 
 // A point's name carried beyond its reach, placed again before the
