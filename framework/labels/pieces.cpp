@@ -146,6 +146,19 @@ public:
         return piece;
     }
 
+    // Each piece standing beside the pixels of the line that `clear` takes,
+    // once: what a break there leaves of the line on either side.
+    template <class Each>
+    void for_each_piece_beside(const InkRuns& clear, const Each& each) {
+        for (const InkRun& r : clear)
+            for (int x = r.x0; x < r.x1; ++x) {
+                if (!sets(x, r.y)) continue;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if (unfollowed(x + dx, r.y + dy)) each(piece_at(x + dx, r.y + dy));
+            }
+    }
+
 private:
     enum : std::uint8_t {
         on_line = 1,
@@ -209,6 +222,31 @@ float nearest_cut(const Ground::Line& line, Spot p, const InkRuns& clear) {
         nearest2 = std::min(nearest2, squared(nx - p.x) + squared(y - p.y));
     }
     return std::sqrt(nearest2);
+}
+
+// The lines of the ground a halo given `drawn` breaks.
+std::vector<const Ground::Line*> lines_broken(const Ground& ground, const std::vector<DrawnLine>& drawn) {
+    std::vector<const Ground::Line*> lines;
+    for (const Ground::Line& line : ground.lines())
+        if (std::any_of(drawn.begin(), drawn.end(), [&](const DrawnLine& d) {
+                return same_line(d.x1, d.y1, d.x2, d.y2, line.a.x, line.a.y, line.b.x, line.b.y);
+            }))
+            lines.push_back(&line);
+    return lines;
+}
+
+// Pixels (y, x) as row runs, each pixel once.
+InkRuns runs_of(std::vector<std::pair<int, int>> pixels) {
+    std::sort(pixels.begin(), pixels.end());
+    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+    InkRuns runs;
+    for (const auto& [y, x] : pixels) {
+        if (!runs.empty() && runs.back().y == y && runs.back().x1 == x)
+            ++runs.back().x1;
+        else
+            runs.push_back({y, x, x + 1});
+    }
+    return runs;
 }
 
 bool through(const Ground::Line& line, Spot p) {
@@ -279,26 +317,15 @@ bool halo_keeps_the_points(const Ground& ground, Spot own, const std::vector<Spo
 }
 
 void take_short_pieces(const Ground& ground, const std::vector<Spot>& points, std::vector<Placed>& placed) {
-    // What each halo clears.
+    // What each halo clears, and the lines of the ground it breaks.
     std::vector<InkRuns> clears(placed.size());
+    std::vector<std::vector<const Ground::Line*>> breaking(placed.size());
     for (std::size_t i = 0; i < placed.size(); ++i) {
         placed[i].halo_taken.clear();
-        if (placed[i].halo && !placed[i].ink.empty()) clears[i] = halo_pixels(placed[i].ink.runs, halo_blank);
+        if (!placed[i].halo || placed[i].ink.empty()) continue;
+        clears[i] = halo_pixels(placed[i].ink.runs, halo_blank);
+        breaking[i] = lines_broken(ground, placed[i].halo_lines);
     }
-    // The lines of the ground a label's halo breaks.
-    auto broken_by = [&](std::size_t i) {
-        std::vector<const Ground::Line*> lines;
-        if (clears[i].empty()) return lines;
-        for (const Ground::Line& line : ground.lines())
-            for (const DrawnLine& d : placed[i].halo_lines)
-                if (same_line(d.x1, d.y1, d.x2, d.y2, line.a.x, line.a.y, line.b.x, line.b.y)) {
-                    lines.push_back(&line);
-                    break;
-                }
-        return lines;
-    };
-    std::vector<std::vector<const Ground::Line*>> breaking(placed.size());
-    for (std::size_t i = 0; i < placed.size(); ++i) breaking[i] = broken_by(i);
     for (std::size_t h = 0; h < placed.size(); ++h) {
         if (clears[h].empty()) continue;
         const Window about = grown(box_of(clears[h]), followed_past_a_halo + 1);
@@ -309,33 +336,14 @@ void take_short_pieces(const Ground& ground, const std::vector<Spot>& points, st
             for (std::size_t g = 0; g < placed.size(); ++g)
                 if (std::find(breaking[g].begin(), breaking[g].end(), line) != breaking[g].end()) breaks.push_back(&clears[g]);
             LineWindow window(ground, *line, about, breaks, breaking[h]);
-            // The pieces beside the pixels of the line this halo clears.
-            for (const InkRun& r : clears[h]) {
-                if (r.y < about.y0 || r.y > about.y1) continue;
-                for (int x = r.x0; x < r.x1; ++x) {
-                    if (!window.sets(x, r.y)) continue;
-                    for (int dy = -1; dy <= 1; ++dy)
-                        for (int dx = -1; dx <= 1; ++dx) {
-                            if (!window.unfollowed(x + dx, r.y + dy)) continue;
-                            const LineWindow::Piece piece = window.piece_at(x + dx, r.y + dy);
-                            if (!piece.short_one() ||
-                                std::any_of(points.begin(), points.end(), [&](Spot p) { return piece.holds(p); }))
-                                continue;
-                            for (const auto& [px, py] : piece.pixels)
-                                if (!window.stays(px, py)) taking.push_back({py, px});
-                        }
-                }
-            }
+            window.for_each_piece_beside(clears[h], [&](const LineWindow::Piece& piece) {
+                if (!piece.short_one() || std::any_of(points.begin(), points.end(), [&](Spot p) { return piece.holds(p); }))
+                    return;
+                for (const auto& [x, y] : piece.pixels)
+                    if (!window.stays(x, y)) taking.push_back({y, x});
+            });
         }
-        std::sort(taking.begin(), taking.end());
-        taking.erase(std::unique(taking.begin(), taking.end()), taking.end());
-        InkRuns& runs = placed[h].halo_taken;
-        for (const auto& [y, x] : taking) {
-            if (!runs.empty() && runs.back().y == y && runs.back().x1 == x)
-                ++runs.back().x1;
-            else
-                runs.push_back({y, x, x + 1});
-        }
+        placed[h].halo_taken = runs_of(std::move(taking));
     }
 }
 
