@@ -31,7 +31,11 @@ inline double from_middle_line(double x1, double y1, double x2, double y2, doubl
     const double dx = x2 - x1, dy = y2 - y1, length_squared = dx * dx + dy * dy;
     const double along =
         length_squared > 0 ? std::clamp(((px - x1) * dx + (py - y1) * dy) / length_squared, 0.0, 1.0) : 0;
-    return std::hypot(px - (x1 + along * dx), py - (y1 + along * dy));
+    // (A page's distances never near overflow: the root of the squares,
+    // which the engine asks of every place it weighs, costs a fraction of
+    // std::hypot.)
+    const double ex = px - (x1 + along * dx), ey = py - (y1 + along * dy);
+    return std::sqrt(ex * ex + ey * ey);
 }
 
 // Whether a line from (x1, y1) to (x2, y2) drawn with `pen` passes through

@@ -45,31 +45,30 @@ Window grown(Window w, int by) { return {w.x0 - by, w.y0 - by, w.x1 + by, w.y1 +
 
 // The distance between a pixel's middle and a point, both as the page
 // strokes them.
-float pixel_to_point(int x, int y, Spot p) { return std::hypot(static_cast<float>(x) - p.x, static_cast<float>(y) - p.y); }
+float pixel_to_point(int x, int y, Spot p) {
+    return std::sqrt(squared(static_cast<float>(x) - p.x) + squared(static_cast<float>(y) - p.y));
+}
 
 // One line of the ground over a window of the page, pixel by pixel, as the
 // halos breaking it leave it: which pixels it sets, which a break of it
-// clears, and what else sets them (another line, which `also_broken` says
-// breaks with it or not; a mark or a dot). Its pieces are followed from
-// here. A piece's own pixels are those no other line sets; or, for a piece
-// at a point (`joint_at`), those no other line through the point sets: there the
-// lines make one joint, and a line crossing the piece nearby does not hide
-// it (drawn in another colour, the piece may show over it).
+// clears, and what else sets them. Its pieces are followed from here. Beside
+// the halos, a piece's own pixels are those no other line sets; at a point,
+// those no other line through the point sets: there the lines make one
+// joint, and a line crossing the piece nearby does not hide it (drawn in
+// another colour, the piece may show over it).
 class LineWindow {
 public:
+    // The window about the pieces the halos `breaks` leave of the line,
+    // with what else sets each pixel: another line (one of `also_broken`
+    // goes with the same break), a mark or a dot.
     LineWindow(const Ground& ground, const Ground::Line& line, Window w, const std::vector<const InkRuns*>& breaks,
-               const std::vector<const Ground::Line*>& also_broken = {}, const Spot* joint_at = nullptr)
-        : line_(line), w_(w), width_(w.x1 - w.x0 + 1), cells_(static_cast<std::size_t>(width_) * (w.y1 - w.y0 + 1), 0),
-          not_own_(joint_at ? joint : other_line | other_line_broken) {
-        mark(line_ink(line.a.x, line.a.y, line.b.x, line.b.y, 2 * line.half_pen), on_line);
-        for (const InkRuns* clears : breaks) mark(*clears, cleared);
+               const std::vector<const Ground::Line*>& also_broken)
+        : LineWindow(line, w, breaks, other_line | other_line_broken) {
         for (const Ground::Line& other : ground.lines()) {
             if (&other == &line || !near(other)) continue;
             const bool breaks_too = std::find(also_broken.begin(), also_broken.end(), &other) != also_broken.end();
-            const bool at_the_point =
-                joint_at && line_through_point(other.a.x, other.a.y, other.b.x, other.b.y, 2 * other.half_pen, joint_at->x, joint_at->y);
             mark(line_ink(other.a.x, other.a.y, other.b.x, other.b.y, 2 * other.half_pen),
-                 static_cast<std::uint8_t>((breaks_too ? other_line_broken : other_line) | (at_the_point ? joint : 0)));
+                 breaks_too ? other_line_broken : other_line);
         }
         const int x0 = std::max(w.x0, 0), x1 = std::min(w.x1, Ground::width - 1);
         if (x0 > x1 || !(ground.any(Ground::Layer::marks, x0, w.y0, x1, w.y1) || ground.any(Ground::Layer::dots, x0, w.y0, x1, w.y1)))
@@ -83,6 +82,15 @@ public:
                     if (x >= x0 && x <= x1) at(x, y) |= mark_or_dot;
                 }
         }
+    }
+    // The window about a point on the line, as the halo `clear` leaves it,
+    // with the other lines through the point (their joint) alone.
+    LineWindow(const Ground& ground, const Ground::Line& line, Window w, const InkRuns& clear, Spot point)
+        : LineWindow(line, w, {&clear}, joint) {
+        for (const Ground::Line& other : ground.lines())
+            if (&other != &line && near(other) &&
+                line_through_point(other.a.x, other.a.y, other.b.x, other.b.y, 2 * other.half_pen, point.x, point.y))
+                mark(line_ink(other.a.x, other.a.y, other.b.x, other.b.y, 2 * other.half_pen), joint);
     }
 
     // A piece: the line's pixels no break clears, joined across, down or
@@ -169,6 +177,14 @@ private:
         followed = 32,
         joint = 64,
     };
+    // The line's pixels and those the halos clear, over the window; a
+    // piece's own pixels are those none of `not_own` sets.
+    LineWindow(const Ground::Line& line, Window w, const std::vector<const InkRuns*>& breaks, std::uint8_t not_own)
+        : line_(line), w_(w), width_(w.x1 - w.x0 + 1), cells_(static_cast<std::size_t>(width_) * (w.y1 - w.y0 + 1), 0),
+          not_own_(not_own) {
+        mark(line_ink(line.a.x, line.a.y, line.b.x, line.b.y, 2 * line.half_pen), on_line);
+        for (const InkRuns* clears : breaks) mark(*clears, cleared);
+    }
     const Ground::Line& line_;
     Window w_;
     int width_;
@@ -277,7 +293,6 @@ bool halo_keeps_the_points(const Ground& ground, Spot own, const std::vector<Spo
         if (!same_point(p, own) && body_within(ink, p, clear_of_its_point)) return false;
     const InkRuns clear = halo_pixels(ink.runs, halo_blank);
     if (clear.empty()) return true;
-    const std::vector<const InkRuns*> breaks{&clear};
     // Its own point keeps the ink of a line through it, where one runs
     // through it: one the halo does not break, or a pixel of one it breaks.
     bool own_inked = std::none_of(broken.begin(), broken.end(), [&](const Ground::Line* line) { return through(*line, own); }) ||
@@ -295,7 +310,7 @@ bool halo_keeps_the_points(const Ground& ground, Spot own, const std::vector<Spo
                 continue;
             }
             const int px = static_cast<int>(std::lround(p.x)), py = static_cast<int>(std::lround(p.y));
-            LineWindow window(ground, *line, grown({px, py, px, py}, followed_past_a_halo + 2), breaks, {}, &p);
+            LineWindow window(ground, *line, grown({px, py, px, py}, followed_past_a_halo + 2), clear, p);
             // Its pixels at the point that show, and the pieces they stand in.
             bool inked = false;
             for (int y = py - 3; y <= py + 3; ++y)

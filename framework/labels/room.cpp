@@ -25,8 +25,19 @@ float line_reach(const Ground::Line& line, const Ink& ink) {
     // into anywhere counts.
     const Spot a{line.a.x + 0.5f, line.a.y + 0.5f}, b{line.b.x + 0.5f, line.b.y + 0.5f};
     const float length = line.length, ux = line.ux, uy = line.uy;
-    // A line that passes the whole box further off than its pen reaches.
+    // A line that passes the whole box further off than its pen reaches:
+    // beyond the circle round the box, or with every corner of the box on
+    // one side of it and further off than that.
     if (std::fabs(ux * (cy - a.y) - uy * (cx - a.x)) > half_diagonal + pad) return -2;
+    {
+        const float left = static_cast<float>(ink.x0) - a.x, right = static_cast<float>(ink.x1 + 1) - a.x;
+        const float top = static_cast<float>(ink.y0) - a.y, bottom = static_cast<float>(ink.y1 + 1) - a.y;
+        const float across[4] = {ux * top - uy * left, ux * top - uy * right, ux * bottom - uy * left,
+                                 ux * bottom - uy * right};
+        if (std::min({across[0], across[1], across[2], across[3]}) > pad ||
+            std::max({across[0], across[1], across[2], across[3]}) < -pad)
+            return -2;
+    }
     float nearest = 1e9f;
     for (const InkRun& r : ink.runs) {
         const float half_width = static_cast<float>(r.x1 - r.x0) / 2;

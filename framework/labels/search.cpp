@@ -404,11 +404,14 @@ public:
         under.clear();
         for (const Ground::Line& line : ground_.lines()) {
             if (std::find(own_.begin(), own_.end(), &line) != own_.end()) continue;
-            UnderAName stands = under_a_name(line_reach(line, ink));
+            const float reach_of_line = line_reach(line, ink);
+            UnderAName stands = under_a_name(reach_of_line);
             // Under the name as the page sets its pixels: its ink on the
             // name's or beside it; a pen that only nearly reaches leaves a
             // blank pixel, the halo would cut its edge.
-            if (stands == UnderAName::under && !line_ink_touches(line, ink)) stands = UnderAName::in_between;
+            // (A pen reaching a pixel into the ink sets a pixel of it.)
+            if (stands == UnderAName::under && reach_of_line < 1 && !line_ink_touches(line, ink))
+                stands = UnderAName::in_between;
             if (stands == UnderAName::in_between) return false;
             if (stands == UnderAName::under) under.push_back(&line);
         }
