@@ -407,9 +407,9 @@ public:
             const float reach_of_line = line_reach(line, ink);
             UnderAName stands = under_a_name(reach_of_line);
             // Under the name as the page sets its pixels: its ink on the
-            // name's or beside it; a pen that only nearly reaches leaves a
-            // blank pixel, the halo would cut its edge.
-            // (A pen reaching a pixel into the ink sets a pixel of it.)
+            // name's or beside it. A pen that only nearly reaches leaves a
+            // blank pixel, where the halo would cut the line's edge; one
+            // reaching a pixel into the ink surely sets a pixel of it.
             if (stands == UnderAName::under && reach_of_line < 1 && !line_ink_touches(line, ink))
                 stands = UnderAName::in_between;
             if (stands == UnderAName::in_between) return false;
