@@ -385,6 +385,11 @@ struct HeadlessOptions {
     // ends the run as usual.
     std::function<std::vector<int>()> more_keys;
     int scale = 1;  // device pixels per logical pixel of the surface, as on a fine screen
+    // Called once the run can draw (the lessons' fonts are there), before
+    // anything is drawn or written: a tool's files become the run's here, so
+    // that a run that cannot start leaves every file as it was. false ends
+    // the run there with status 2 (the tool has said why).
+    std::function<bool()> on_drawing_start;
 };
 
 // Runs a program (its entry never returns) in a real window. Once the
@@ -418,9 +423,15 @@ struct WindowScript {
     // through and closed at the end, the paths above only naming them.
     std::FILE* picture_file = nullptr;
     std::FILE* surface_png_file = nullptr;
+    // Called once the window is open and the lessons' fonts are there,
+    // before anything is drawn or written: a tool's files become the run's
+    // here, so that a run that cannot start leaves every file as it was.
+    // false ends the run there, as one whose window could not be opened (the
+    // tool has said why).
+    std::function<bool()> on_drawing_start;
 };
 struct WindowScriptResult {
-    bool opened = false;  // false: no window could be opened
+    bool opened = false;  // false: no window could be opened (or on_drawing_start refused the run)
     bool files_written = true;  // false: the picture or the PNG was not written whole (said on stderr)
     // For each run, the processor time of the process (ms) when each key
     // was typed and, last, when the run ended at a wait with its picture shown.

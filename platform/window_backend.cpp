@@ -846,6 +846,10 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
     SDL_Window* window = start.open_window(window_title, script.width, script.height,
                                            script.resize_after_keys >= 0 ? SDL_WINDOW_RESIZABLE : 0);
     if (!window) return result;
+    if (script.on_drawing_start && !script.on_drawing_start()) {
+        close_window(window);
+        return result;
+    }
     result.opened = true;
     // One back end for every run, so that later runs find the window's
     // picture as the earlier one left it, as on a learner's second visit.

@@ -43,22 +43,36 @@ std::string contents(const fs::path& path) {
     return text.str();
 }
 
-// Runs `tool` with `args`, its standard output and error kept in `scratch`
-// (and taken away again). A process that asks for more memory than
-// `memory_limit` bytes (0: none) fails instead of taking the machine's: the
-// sanitizers' allocator is held to it by its own option, any other by the
-// limit of the address space.
-// The tool runs in `scratch`, so that a file a relative name makes lands
-// there and is seen as left behind.
-// `environment_changes` sets "NAME=value" and takes "-NAME" away;
-// `standard_output` is where the tool's standard output goes instead. A tool
-// that hangs is ended after `limit_s` seconds (the alarm outlives the
-// exec): its status is then 128 + SIGALRM.
-Outcome run_tool(const std::string& tool, const std::vector<std::string>& args, const fs::path& scratch,
-                 long memory_limit = 0, const std::vector<std::string>& environment_changes = {},
-                 unsigned limit_s = 60, const fs::path& standard_output = {}) {
-    const fs::path out_path = standard_output.empty() ? scratch / "stdout" : standard_output,
-                   err_path = scratch / "stderr";
+// How a check runs a tool, beyond its arguments.
+struct RunSettings {
+    // More memory than this (bytes; 0: no limit) fails the process instead
+    // of taking the machine's: the sanitizers' allocator is held to it by
+    // its own option, any other by the limit of the address space.
+    long memory_limit = 0;
+    std::vector<std::string> environment = {};  // "NAME=value" set, "-NAME" taken away
+    // A tool that hangs is ended after this many seconds (the alarm outlives
+    // the exec): its status is then 128 + SIGALRM.
+    unsigned guard_s = 60;
+    fs::path standard_output = {};  // where standard output goes, else a file read back
+    bool standard_output_closed = false;
+};
+
+// A tool started and not yet waited for (finish_tool waits for it).
+struct Started {
+    pid_t pid = -1;
+    fs::path out_path, err_path;
+    bool read_output = false;
+};
+
+// Starts `tool` with `args` in `scratch`, so that a file a relative name
+// makes lands there and is seen as left behind; its standard output and
+// error go to files there (taken away again by finish_tool).
+Started start_tool(const std::string& tool, const std::vector<std::string>& args, const fs::path& scratch,
+                   const RunSettings& settings = {}) {
+    Started started;
+    started.read_output = settings.standard_output.empty() && !settings.standard_output_closed;
+    started.out_path = settings.standard_output.empty() ? scratch / "stdout" : settings.standard_output;
+    started.err_path = scratch / "stderr";
     std::vector<std::string> words = {tool};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -66,13 +80,13 @@ Outcome run_tool(const std::string& tool, const std::vector<std::string>& args, 
     argv.push_back(nullptr);
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) environment.emplace_back(*e);
-    for (const std::string& change : environment_changes) {
+    for (const std::string& change : settings.environment) {
         const std::string name = change.substr(change[0] == '-' ? 1 : 0, change.find('=') - (change[0] == '-' ? 1 : 0));
         std::erase_if(environment, [&](const std::string& e) { return e.starts_with(name + "="); });
         if (change[0] != '-') environment.push_back(change);
     }
-    if (memory_limit > 0) {
-        const std::string limit = "max_allocation_size_mb=" + std::to_string(memory_limit >> 20);
+    if (settings.memory_limit > 0) {
+        const std::string limit = "max_allocation_size_mb=" + std::to_string(settings.memory_limit >> 20);
         bool given = false;
         for (std::string& e : environment)
             if (e.starts_with("ASAN_OPTIONS=")) e += ":" + limit, given = true;
@@ -82,33 +96,55 @@ Outcome run_tool(const std::string& tool, const std::vector<std::string>& args, 
     for (std::string& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    Outcome outcome;
-    const pid_t pid = fork();
-    if (pid < 0) return outcome;
-    if (pid == 0) {
-        const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | (standard_output.empty() ? O_TRUNC : 0), 0644);
-        const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(scratch.c_str()) != 0) _exit(126);
-        alarm(limit_s);
+    started.pid = fork();
+    if (started.pid != 0) return started;
+    const int out = settings.standard_output_closed
+                        ? -1
+                        : open(started.out_path.c_str(),
+                               O_WRONLY | O_CREAT | (settings.standard_output.empty() ? O_TRUNC : 0), 0644);
+    const int err = open(started.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if ((out < 0 && !settings.standard_output_closed) || err < 0 || dup2(err, 2) < 0 || chdir(scratch.c_str()) != 0)
+        _exit(126);
+    if (settings.standard_output_closed) {
+        close(1);
+    } else if (dup2(out, 1) < 0) {
+        _exit(126);
+    }
+    if (out > 2) close(out);
+    if (err > 2) close(err);
+    alarm(settings.guard_s);
 #if !defined(__SANITIZE_ADDRESS__)
-        if (memory_limit > 0) {
-            const rlimit limit{static_cast<rlim_t>(memory_limit), static_cast<rlim_t>(memory_limit)};
-            setrlimit(RLIMIT_AS, &limit);
-        }
+    if (settings.memory_limit > 0) {
+        const rlimit limit{static_cast<rlim_t>(settings.memory_limit), static_cast<rlim_t>(settings.memory_limit)};
+        setrlimit(RLIMIT_AS, &limit);
+    }
 #endif
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+}
+
+// Waits for the tool to end: its status (128 + the signal that ended it)
+// and what it wrote.
+Outcome finish_tool(const Started& started) {
+    Outcome outcome;
+    if (started.pid < 0) return outcome;
     int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    if (standard_output.empty()) {
-        outcome.out = contents(out_path);
-        fs::remove(out_path);
+    while (waitpid(started.pid, &wstatus, 0) < 0 && errno == EINTR) {
     }
-    outcome.err = contents(err_path);
-    fs::remove(err_path);
+    outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    if (started.read_output) {
+        outcome.out = contents(started.out_path);
+        fs::remove(started.out_path);
+    }
+    outcome.err = contents(started.err_path);
+    fs::remove(started.err_path);
     return outcome;
+}
+
+// Runs `tool` with `args` in `scratch` (start_tool) and waits for its end.
+Outcome run_tool(const std::string& tool, const std::vector<std::string>& args, const fs::path& scratch,
+                 const RunSettings& settings = {}) {
+    return finish_tool(start_tool(tool, args, scratch, settings));
 }
 
 // A folder of the test's own, empty, taken away at the end.
@@ -143,6 +179,7 @@ struct Refusal {
     const char* message;            // the one line on standard error
     int status;
     void (*setup)(const fs::path& scratch) = nullptr;  // makes what the row's files need
+    bool standard_output_closed = false;               // the tool starts with its standard output closed
 };
 
 // A failing row names itself and its arguments.
@@ -282,6 +319,13 @@ const Refusal refusals[] = {
     // file too.
     {"picture_over_the_trace_on_standard_output", headless, {"tamerlo", "--trace", "-", "--png", "/dev/stdout"},
      "lesson-headless: --trace and --png name one file: /dev/stdout", 2},
+    // "-" with the standard output closed, whatever the order of the
+    // options: the next file opened would take the closed file's number, and
+    // the trace would be written into the picture's file.
+    {"trace_to_a_closed_standard_output", headless, {"tamerlo", "--trace", "-", "--png", "@/x"},
+     "lesson-headless: --trace: cannot write standard output: Bad file descriptor", 2, nullptr, true},
+    {"trace_to_a_closed_standard_output_after_the_picture", headless, {"tamerlo", "--png", "@/x", "--trace", "-"},
+     "lesson-headless: --trace: cannot write standard output: Bad file descriptor", 2, nullptr, true},
     // An unknown option is named as unknown wherever it stands.
     {"unknown_option_last", headless, {"tamerlo", "--bogus"}, "lesson-headless: unknown option --bogus", 2},
     {"unknown_option_first", headless, {"--bogus", "tamerlo"}, "lesson-headless: unknown option --bogus", 2},
@@ -346,6 +390,11 @@ const Refusal refusals[] = {
     {"window_times_on_standard_output_over_the_picture", LESSON_WINDOW,
      {"hestira", "--picture", "/dev/stdout", "--times", "-"},
      "lesson-window: --picture and --times name one file: standard output", 2},
+    {"window_times_to_a_closed_standard_output", LESSON_WINDOW, {"hestira", "--times", "-", "--picture", "@/x"},
+     "lesson-window: --times: cannot write standard output: Bad file descriptor", 2, nullptr, true},
+    {"window_times_to_a_closed_standard_output_after_the_picture", LESSON_WINDOW,
+     {"hestira", "--picture", "@/x", "--times", "-"},
+     "lesson-window: --times: cannot write standard output: Bad file descriptor", 2, nullptr, true},
 #endif
 };
 
@@ -379,7 +428,8 @@ TEST_P(BadOption, IsRefusedInOneLineBeforeAnythingRuns) {
     if (row.setup) row.setup(scratch.path());
     const std::vector<std::string> before = scratch.left_behind();
 
-    const Outcome outcome = run_tool(row.tool, args, scratch.path(), 0, {}, 20);
+    const Outcome outcome = run_tool(row.tool, args, scratch.path(),
+                                     {.guard_s = 20, .standard_output_closed = row.standard_output_closed});
     EXPECT_EQ(outcome.status, row.status);
     EXPECT_EQ(outcome.err, in_scratch(row.message, scratch.path()) + "\n");
     EXPECT_EQ(outcome.out, "");
@@ -504,7 +554,8 @@ TEST_P(FailedRun, IsSaidInOneLineWithAStatus) {
     for (const std::string& e : row.environment) environment.push_back(in_scratch(e, scratch.path()));
 
     const Outcome outcome =
-        run_tool(row.tool, args, scratch.path(), 0, environment, 60, row.output_full ? "/dev/full" : "");
+        run_tool(row.tool, args, scratch.path(),
+                 {.environment = environment, .standard_output = row.output_full ? "/dev/full" : ""});
     EXPECT_EQ(outcome.status, row.status);
     // The line begins with the tool's own name.
     const std::string message =
@@ -513,6 +564,72 @@ TEST_P(FailedRun, IsSaidInOneLineWithAStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FailedRun, ::testing::ValuesIn(failures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A run that fails before it draws (no display, a window that cannot open,
+// no fonts) leaves every file it was given as it was, as a refused run
+// does: a file that was there keeps what it held, and one it made is taken
+// away.
+struct FailedStart {
+    const char* name;  // what the row protects
+    const char* tool;
+    // "@/was..." names a file that was there (the test writes it), "@/new..."
+    // one that was not.
+    std::vector<std::string> args;
+    const char* message;  // nullptr: the tool says the fonts are missing
+    std::vector<std::string> environment = {};  // "NAME=value", "-NAME" taken away
+    void (*setup)(const fs::path& scratch) = nullptr;
+};
+
+void PrintTo(const FailedStart& row, std::ostream* out) { *out << row.name; }
+
+const FailedStart failed_starts[] = {
+    {"runner_without_the_fonts", headless, {"hestira", "--keys", "1", "--trace", "@/was", "--png", "@/new"}, nullptr,
+     {"FONTCONFIG_FILE=@/fonts.conf"}, write_empty_font_configuration},
+#ifdef LESSON_WINDOW
+    {"window_without_a_display", LESSON_WINDOW,
+     {"hestira", "--keys", "1", "--picture", "@/was", "--png", "@/new", "--times", "@/was-times", "--first-picture",
+      "@/new-first"},
+     "lesson-window: no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without "
+     "showing the window)",
+     {"-DISPLAY", "-WAYLAND_DISPLAY", "-WAYLAND_SOCKET", "-XDG_RUNTIME_DIR", "-SDL_VIDEODRIVER"}},
+    {"window_that_cannot_open", LESSON_WINDOW,
+     {"hestira", "--keys", "1", "--png", "@/was", "--picture", "@/new", "--first-picture", "@/was-first"},
+     "lesson-window: cannot open a window with SDL_VIDEODRIVER=x11: x11 not available",
+     {"-DISPLAY", "-WAYLAND_DISPLAY", "-WAYLAND_SOCKET", "SDL_VIDEODRIVER=x11"}},
+    {"window_without_the_fonts", LESSON_WINDOW,
+     {"hestira", "--keys", "1", "--times", "@/was", "--picture", "@/was-picture", "--png", "@/new"}, nullptr,
+     {"FONTCONFIG_FILE=@/fonts.conf", "-DISPLAY", "SDL_VIDEODRIVER=offscreen"}, write_empty_font_configuration},
+#endif
+};
+
+class FailedStartLeavesFiles : public ::testing::TestWithParam<FailedStart> {};
+
+TEST_P(FailedStartLeavesFiles, AsTheyWere) {
+    const FailedStart& row = GetParam();
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    if (row.setup) row.setup(scratch.path());
+    std::vector<std::string> args, environment, were, made;
+    for (const std::string& a : row.args) {
+        args.push_back(in_scratch(a, scratch.path()));
+        if (a.starts_with("@/was")) were.push_back(args.back());
+        if (a.starts_with("@/new")) made.push_back(args.back());
+    }
+    for (const std::string& e : row.environment) environment.push_back(in_scratch(e, scratch.path()));
+    const std::string held = "what the file held before the run\n";
+    for (const std::string& path : were) std::ofstream(path) << held;
+
+    const Outcome outcome = run_tool(row.tool, args, scratch.path(), {.environment = environment});
+    EXPECT_EQ(outcome.status, 1);
+    const std::string message =
+        row.message ? row.message : fs::path(row.tool).filename().string() + ": " + no_fonts;
+    EXPECT_EQ(outcome.err, message + "\n");
+    for (const std::string& path : were) EXPECT_EQ(contents(path), held) << path << " was not left as it was";
+    for (const std::string& path : made) EXPECT_FALSE(fs::exists(path)) << path << " was made and left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FailedStartLeavesFiles, ::testing::ValuesIn(failed_starts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A pipe with a reader is written, whole, without a hang: a check that
@@ -541,7 +658,7 @@ TEST(OutputPipe, WithAReaderIsWrittenWhole) {
         }
     });
     const Outcome outcome = run_tool(headless, {"hestira", "--keys", "1{enter}", "--trace", pipe.string()},
-                                     scratch.path(), 0, {}, 20);
+                                     scratch.path(), {.guard_s = 20});
     reading.join();
     close(reader);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
@@ -608,8 +725,10 @@ TEST_P(OutputPipeLeft, EndsTheToolInOneLine) {
     std::vector<std::string> args;
     for (const std::string& a : row.args) args.push_back(in_scratch(a, scratch.path()));
     const Outcome outcome =
-        run_tool(row.tool, args, scratch.path(), 0, row.environment, left_pipe_limit_s,
-                 row.standard_output ? pipe : fs::path());
+        run_tool(row.tool, args, scratch.path(),
+                 {.environment = row.environment,
+                  .guard_s = left_pipe_limit_s,
+                  .standard_output = row.standard_output ? pipe : fs::path()});
     reading.join();
     EXPECT_EQ(outcome.status, row.status);
     EXPECT_EQ(outcome.err, in_scratch(row.message, scratch.path()) + "\n");
@@ -629,7 +748,7 @@ TEST(BenchmarkMemory, IsTheRunnersOwnNotTheBenchmarks) {
     ASSERT_FALSE(scratch.path().empty());
     const Outcome outcome =
         run_tool(LESSON_BENCHMARK, {"hestira", "--no-window", "--repeat", "1", "--runner", "/bin/true"},
-                 scratch.path(), 0, {}, 300);
+                 scratch.path(), {.guard_s = 300});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     const std::string marker = "every page in one run: ";
     const std::size_t line = outcome.out.find(marker);
@@ -680,7 +799,7 @@ TEST_P(BenchmarkRunner, IsMeasuredInTheProcessThatDoesTheWork) {
     std::ofstream(runner) << script;
     fs::permissions(runner, fs::perms::owner_all);
     const Outcome outcome = run_tool(LESSON_BENCHMARK, {"hestira", "--no-window", "--repeat", "1", "--runner", runner},
-                                     scratch.path(), 0, {}, 60);
+                                     scratch.path());
     // Each process left running (one a run of the runner) is still there,
     // running or sleeping (R, S or D), neither stopped (T, t) nor ended (Z, X).
     std::istringstream left(contents(scratch.path() / "left"));
@@ -717,7 +836,7 @@ TEST(RandomKeys, OfAnyCountAreDrawnAsTheRunGoes) {
     const Outcome outcome =
         run_tool(headless,
                  {"hestira", "--keys", "5{enter}", "--random-keys", "9223372036854775807", "--trace", trace.string()},
-                 scratch.path(), 512L << 20);
+                 scratch.path(), {.memory_limit = 512L << 20});
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     const std::string lines = contents(trace);
     EXPECT_TRUE(lines.ends_with("\nexit\n"))
