@@ -392,11 +392,12 @@ struct HeadlessOptions {
     std::function<bool()> on_drawing_start;
 };
 
-// Runs a program (its entry never returns) in a real window. Once the
-// program ends, or its window is closed, the process ends there (status 0);
-// where no window can be opened, or the lessons' fonts are missing, one line
-// says why and it returns the exit status of the process (1).
-int run_in_window(void (*entry)(), const char* window_title);
+// Runs a program (its entry never returns) in a real window, and ends the
+// process: with status 0 once the program ends or its window is closed,
+// without taking the window down piece by piece; with status 1, after one
+// line that says why, where no window can be opened or the lessons' fonts
+// are missing.
+[[noreturn]] void run_in_window(void (*entry)(), const char* window_title);
 
 // A real window that types scripted keys instead of reading the keyboard:
 // for measuring the window as a learner uses it, and for checking that what

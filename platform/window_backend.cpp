@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <future>
 #include <memory>
 #include <deque>
 #include <string>
@@ -724,10 +725,14 @@ void close_window(SDL_Window* window) {
 // window ready to draw in.
 class WindowStart {
 public:
-    WindowStart() : fonts_([this] {
-        load_first_faces();
-        missing_ = missing_fonts();
-    }) {}
+    // The thread's answer comes with the thread itself, whatever order the
+    // members stand in: a start that gives up before the window waits for it
+    // as its future goes.
+    WindowStart()
+        : missing_fonts_(std::async(std::launch::async, [] {
+              load_first_faces();
+              return missing_fonts();
+          })) {}
 
     // SDL started on a driver that shows a window: false, with one line
     // saying why, where none answers (`advice` closes the line: where to
@@ -781,27 +786,33 @@ public:
             create_surface_for(width, height);
         }
         keep_page_drawing(true);
-        fonts_.join();
-        if (!missing_.empty()) {
-            std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, missing_.c_str());
+        if (const std::string missing = missing_fonts_.get(); !missing.empty()) {
+            std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, missing.c_str());
             close_window(window);
             return nullptr;
         }
         return window;
     }
 
+    // A program that cannot start ends with status 1 (the line saying why
+    // is written), once the fonts' thread has ended: the process's exit
+    // takes down what that thread reads.
+    [[noreturn]] void give_up() {
+        if (missing_fonts_.valid()) missing_fonts_.wait();
+        std::exit(1);
+    }
+
 private:
-    std::string missing_;  // what missing_fonts() says
-    std::jthread fonts_;   // joined before the window draws, or as the start gives up
+    std::future<std::string> missing_fonts_;  // what missing_fonts() says, once the faces are read
 };
 
 }  // namespace
 
-int run_in_window(void (*entry)(), const char* window_title) {
+void run_in_window(void (*entry)(), const char* window_title) {
     reset_run_state();
     WindowStart start;
     if (!start.start_sdl("(start it from a desktop session, or set DISPLAY); lesson-headless draws pages without one"))
-        return 1;
+        start.give_up();
     // The window opens maximised; should no window manager maximise it, it
     // still takes the largest 16:10 part of nine tenths of the screen.
     int width = logical_width, height = logical_height;
@@ -816,7 +827,7 @@ int run_in_window(void (*entry)(), const char* window_title) {
     }
     SDL_Window* window = start.open_window(window_title, width, height,
                                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) return 1;
+    if (!window) start.give_up();
 
     auto owned = std::make_unique<WindowBackend>(window);
     WindowBackend* shown = owned.get();
