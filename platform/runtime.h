@@ -393,10 +393,10 @@ struct HeadlessOptions {
 };
 
 // Runs a program (its entry never returns) in a real window, and ends the
-// process: with status 0 once the program ends or its window is closed,
-// without taking the window down piece by piece; with status 1, after one
-// line that says why, where no window can be opened or the lessons' fonts
-// are missing.
+// process: with status 0 once the program ends or its window is closed or
+// taken away by another client (destroyed, its connection killed), without
+// taking the window down piece by piece; with status 1, after one line that
+// says why, where no window can be opened or the lessons' fonts are missing.
 [[noreturn]] void run_in_window(void (*entry)(), const char* window_title);
 
 // A real window that types scripted keys instead of reading the keyboard:

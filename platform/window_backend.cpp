@@ -35,6 +35,7 @@
 #include "backend.h"
 #include "picture_scaler.h"
 #include "window_keys.h"
+#include "window_taken_away.h"
 
 namespace lesson {
 
@@ -450,6 +451,9 @@ private:
     }
 
     void handle(const SDL_Event& event) {
+        // Destroyed by another client: the program ends as when the window is
+        // closed.
+        if (window_taken_away(event)) throw ProgramEnd{};
         switch (event.type) {
         case SDL_QUIT:
             throw ProgramEnd{};
@@ -710,10 +714,12 @@ std::string drivers_for_a_screen() {
 // full-width ones included, come from their key presses.
 void stop_text_input() { SDL_StopTextInput(); }
 
-// The surface, the window and SDL ended, each in turn.
+// The surface, the window and SDL ended, each in turn; a window another
+// client took away is left as it is, with SDL (the process is about to end).
 void close_window(SDL_Window* window) {
     keep_page_drawing(false);
     destroy_surface();
+    if (window_found_gone()) return;
     hide_then_destroy(window);
     SDL_Quit();
 }
@@ -765,11 +771,13 @@ public:
         return true;
     }
 
-    // The window opened with text input off, a surface made for the size it
-    // has (a window manager may have maximised it already) and the fonts
-    // read: nullptr, with SDL ended and one line saying why, where it cannot
-    // be opened or the lessons' fonts are not installed.
-    SDL_Window* open_window(const char* title, int width, int height, Uint32 flags) {
+    // The window opened with text input off, watched for another client
+    // taking it away (`lost`: how the process ends if the display closes
+    // its connection), a surface made for the size it has (a window manager
+    // may have maximised it already) and the fonts read: nullptr, with SDL
+    // ended and one line saying why, where it cannot be opened or the
+    // lessons' fonts are not installed.
+    SDL_Window* open_window(const char* title, int width, int height, Uint32 flags, LostConnection lost) {
         SDL_Window* window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                               width, height, flags);
         if (!window) {
@@ -777,6 +785,7 @@ public:
             SDL_Quit();
             return nullptr;
         }
+        watch_for_window_taken_away(window, lost);
         stop_text_input();
         SDL_PumpEvents();
         if (SDL_Surface* buffer = SDL_GetWindowSurface(window)) {
@@ -825,8 +834,10 @@ void run_in_window(void (*entry)(), const char* window_title) {
             width = height * logical_width / logical_height;
         }
     }
-    SDL_Window* window = start.open_window(window_title, width, height,
-                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        start.open_window(window_title, width, height,
+                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI,
+                          LostConnection::ends_as_a_close);
     if (!window) start.give_up();
 
     auto owned = std::make_unique<WindowBackend>(window);
@@ -834,12 +845,13 @@ void run_in_window(void (*entry)(), const char* window_title) {
     run_state().backend = std::move(owned);
     shown->present();
     run_entry(entry);
-    // The program has ended, or its window was closed: the process ends here.
-    // Nothing it holds outlives it (the X server takes the window, its pixel
-    // buffer and every connection away with the process), and taking them
-    // down one by one waits on the display at each step (the window hidden,
-    // then destroyed, SDL's connections closed), which a busy machine makes
-    // long. Only what the program wrote is handed on first.
+    // The program has ended, or its window was closed or destroyed: the
+    // process ends here. Nothing it holds outlives it (the X server takes
+    // the window, its pixel buffer and every connection away with the
+    // process), and taking them down one by one waits on the display at each
+    // step (the window hidden, then destroyed, SDL's connections closed),
+    // which a busy machine makes long. Only what the program wrote is handed
+    // on first.
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -855,7 +867,8 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
     if (!start.start_sdl("(set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without showing the window)"))
         return result;
     SDL_Window* window = start.open_window(window_title, script.width, script.height,
-                                           script.resize_after_keys >= 0 ? SDL_WINDOW_RESIZABLE : 0);
+                                           script.resize_after_keys >= 0 ? SDL_WINDOW_RESIZABLE : 0,
+                                           LostConnection::ends_the_run_unfinished);
     if (!window) return result;
     if (script.on_drawing_start && !script.on_drawing_start()) {
         close_window(window);

@@ -2,7 +2,9 @@
 # The real window on a virtual X server: a program waiting at its main menu,
 # or on a page waiting for a key, must use less than 2% of one core, and
 # closing its window (the window manager's close request) must end the
-# process within one second.
+# process within one second, with status 0 and without a word, as must its
+# window taken away by another client: destroyed, or its connection killed
+# (as xkill does).
 #
 #   idle_window.sh PROGRAM WINDOW_CLIENT
 #
@@ -61,25 +63,36 @@ ended() {
   [ "$(awk '{ sub(/^.*\) /, ""); print $1 }' "/proc/$pid/stat" 2>/dev/null)" = "Z" ]
 }
 
-# Sends the close request and checks that the process ends within the limit,
-# counted from the moment the request left.
-check_close() {
-  local what=$1
+# Ends the program the way `how` says and checks that the process ends
+# within the limit, with status 0 and nothing printed (no X error), counted
+# from the moment the request left:
+#   close       the window manager's close request
+#   destroy     another client destroys the window
+#   kill        another client closes the window's connection (xkill)
+check_end() {
+  local what=$1 how=$2
   local t0 elapsed
-  t0=$("$client" close "$window") || t0=$(now_us)
+  case $how in
+    close) t0=$("$client" close "$window") || t0=$(now_us) ;;
+    destroy | kill)
+      t0=$(now_us)
+      "$client" "$how" "$window"
+      ;;
+  esac
   while ! ended && [ $((($(now_us) - t0) / 1000)) -lt 5000 ]; do sleep 0.01; done
   elapsed=$((($(now_us) - t0) / 1000))
   if ! ended; then
-    fail "$what: the process still runs 5 s after the window-close request"
+    fail "$what: the process still runs 5 s after it"
     kill -9 "$pid" 2>/dev/null
   else
-    echo "$what: the process ended $elapsed ms after the window-close request"
+    echo "$what: the process ended $elapsed ms after it"
     [ "$elapsed" -le "$close_limit_ms" ] ||
       fail "$what: the process took $elapsed ms to end (limit $close_limit_ms ms)"
   fi
   wait "$pid"
   local status=$?
-  [ "$status" -eq 0 ] || fail "$what: exit status $status after closing the window"
+  [ "$status" -eq 0 ] || fail "$what: exit status $status"
+  [ ! -s "$work/program.log" ] || fail "$what: the program printed: $(head -c 600 "$work/program.log")"
   pid=""
 }
 
@@ -132,7 +145,7 @@ peak_memory() { awk '/VmHWM/ { print $2 / 1024 " MB" }' "/proc/$pid/status"; }
 start_program
 check_idle "main menu"
 echo "main menu: peak resident memory $(peak_memory)"
-check_close "main menu"
+check_end "main menu, its window closed" close
 
 # 2. Waiting for a key on a page: section 1, its first page.
 start_program
@@ -143,7 +156,14 @@ if [ "$menu_pictures" = "$settled" ]; then
   fail "the typed keys did not reach the program (the picture did not change)"
 fi
 check_idle "page waiting for a key"
-check_close "page waiting for a key"
+check_end "page waiting for a key, its window closed" close
+
+# 3. At the main menu, taken away by another client.
+for ending in "main menu, its window destroyed by another client|destroy" \
+  "main menu, its connection killed by another client (xkill)|kill"; do
+  start_program
+  check_end "${ending%|*}" "${ending#*|}"
+done
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"
