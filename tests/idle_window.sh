@@ -2,9 +2,12 @@
 # The real window on a virtual X server: a program waiting at its main menu,
 # or on a page waiting for a key, must use less than 2% of one core, and
 # closing its window (the window manager's close request) must end the
-# process within one second, with status 0 and without a word, as must its
-# window taken away by another client: destroyed, or its connection killed
-# (as xkill does).
+# process with status 0 and without a word, as must its window taken away by
+# another client: destroyed, or its connection killed (as xkill does). How
+# soon it ends is the benchmark's to measure (lesson-benchmark, against its
+# aim of 100 ms): here a program that never ends fails once a guard of a
+# minute has passed, so that a busy machine fails nothing that holds, and
+# one kept from a processor for a while after the request must still end.
 #
 #   idle_window.sh PROGRAM WINDOW_CLIENT
 #
@@ -21,7 +24,8 @@ program=$1
 client=$2
 idle_seconds=${IDLE_SECONDS:-5}
 cpu_limit_percent=2
-close_limit_ms=1000
+end_guard_ms=60000
+held_seconds=2
 
 source "$(dirname "$0")/xvfb_display.sh"
 begin_window_test
@@ -63,10 +67,12 @@ ended() {
   [ "$(awk '{ sub(/^.*\) /, ""); print $1 }' "/proc/$pid/stat" 2>/dev/null)" = "Z" ]
 }
 
-# Ends the program the way `how` says and checks that the process ends
-# within the limit, with status 0 and nothing printed (no X error), counted
-# from the moment the request left:
+# Ends the program the way `how` says and checks that the process ends, with
+# status 0 and nothing printed (no X error), counted from the moment the
+# request left:
 #   close       the window manager's close request
+#   close-held  the same, the program kept from a processor (stopped) for
+#               $held_seconds s after it, as a busy machine may keep it
 #   destroy     another client destroys the window
 #   kill        another client closes the window's connection (xkill)
 check_end() {
@@ -74,20 +80,23 @@ check_end() {
   local t0 elapsed
   case $how in
     close) t0=$("$client" close "$window") || t0=$(now_us) ;;
+    close-held)
+      kill -STOP "$pid"
+      t0=$("$client" close "$window") || t0=$(now_us)
+      { sleep "$held_seconds"; kill -CONT "$pid"; } &
+      ;;
     destroy | kill)
       t0=$(now_us)
       "$client" "$how" "$window"
       ;;
   esac
-  while ! ended && [ $((($(now_us) - t0) / 1000)) -lt 5000 ]; do sleep 0.01; done
+  while ! ended && [ $((($(now_us) - t0) / 1000)) -lt "$end_guard_ms" ]; do sleep 0.01; done
   elapsed=$((($(now_us) - t0) / 1000))
   if ! ended; then
-    fail "$what: the process still runs 5 s after it"
+    fail "$what: the process still runs $((end_guard_ms / 1000)) s after it"
     kill -9 "$pid" 2>/dev/null
   else
     echo "$what: the process ended $elapsed ms after it"
-    [ "$elapsed" -le "$close_limit_ms" ] ||
-      fail "$what: the process took $elapsed ms to end (limit $close_limit_ms ms)"
   fi
   wait "$pid"
   local status=$?
@@ -113,7 +122,7 @@ pictures() {
 # never comes to rest is measured all the same once `settle_limit` seconds
 # have passed: the checks after this then fail it. Leaves the pictures in
 # `settled`.
-settle_limit=15
+settle_limit=120
 settle() {
   local before=${1:-} last="" now c0 t0 c1 t1 started=$SECONDS
   while [ $((SECONDS - started)) -lt "$settle_limit" ]; do
@@ -158,8 +167,9 @@ fi
 check_idle "page waiting for a key"
 check_end "page waiting for a key, its window closed" close
 
-# 3. At the main menu, taken away by another client.
-for ending in "main menu, its window destroyed by another client|destroy" \
+# 3. At the main menu, ended each other way.
+for ending in "main menu, its window closed, the program kept from a processor for $held_seconds s|close-held" \
+  "main menu, its window destroyed by another client|destroy" \
   "main menu, its connection killed by another client (xkill)|kill"; do
   start_program
   check_end "${ending%|*}" "${ending#*|}"

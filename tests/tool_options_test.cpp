@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,7 @@ namespace fs = std::filesystem;
 struct Outcome {
     int status = -1;
     std::string out, err;
+    double processor_s = 0;  // the processor time the tool's process used
 };
 
 std::string contents(const fs::path& path) {
@@ -42,6 +44,13 @@ std::string contents(const fs::path& path) {
     text << in.rdbuf();
     return text.str();
 }
+
+// How long a check lets a tool run before it takes it for hung: a guard,
+// far beyond what any run here takes on a quiet machine (the longest, the
+// benchmark walking Hestira's pages, some 5 s), so that a machine busy at
+// five times its cores does not fail a check that holds. What each check
+// protects is told by what the tool did, not by how soon.
+constexpr unsigned hang_guard_s = 300;
 
 // How a check runs a tool, beyond its arguments.
 struct RunSettings {
@@ -52,9 +61,13 @@ struct RunSettings {
     std::vector<std::string> environment = {};  // "NAME=value" set, "-NAME" taken away
     // A tool that hangs is ended after this many seconds (the alarm outlives
     // the exec): its status is then 128 + SIGALRM.
-    unsigned guard_s = 60;
+    unsigned guard_s = hang_guard_s;
     fs::path standard_output = {};  // where standard output goes, else a file read back
     bool standard_output_closed = false;
+    // Kept from running for this many seconds as it starts, as a machine busy
+    // with other work keeps a process waiting for a core (the guard's clock
+    // runs meanwhile).
+    unsigned held_s = 0;
 };
 
 // A tool started and not yet waited for (finish_tool waits for it).
@@ -97,7 +110,15 @@ Started start_tool(const std::string& tool, const std::vector<std::string>& args
     envp.push_back(nullptr);
 
     started.pid = fork();
-    if (started.pid != 0) return started;
+    if (started.pid != 0) {
+        if (started.pid > 0 && settings.held_s > 0) {
+            int stopped = 0;
+            waitpid(started.pid, &stopped, WUNTRACED);
+            sleep(settings.held_s);
+            kill(started.pid, SIGCONT);
+        }
+        return started;
+    }
     const int out = settings.standard_output_closed
                         ? -1
                         : open(started.out_path.c_str(),
@@ -113,6 +134,7 @@ Started start_tool(const std::string& tool, const std::vector<std::string>& args
     if (out > 2) close(out);
     if (err > 2) close(err);
     alarm(settings.guard_s);
+    if (settings.held_s > 0) raise(SIGSTOP);
 #if !defined(__SANITIZE_ADDRESS__)
     if (settings.memory_limit > 0) {
         const rlimit limit{static_cast<rlim_t>(settings.memory_limit), static_cast<rlim_t>(settings.memory_limit)};
@@ -123,15 +145,18 @@ Started start_tool(const std::string& tool, const std::vector<std::string>& args
     _exit(127);
 }
 
-// Waits for the tool to end: its status (128 + the signal that ended it)
-// and what it wrote.
+// Waits for the tool to end: its status (128 + the signal that ended it),
+// what it wrote, and the processor time it used.
 Outcome finish_tool(const Started& started) {
     Outcome outcome;
     if (started.pid < 0) return outcome;
     int wstatus = 0;
-    while (waitpid(started.pid, &wstatus, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (wait4(started.pid, &wstatus, 0, &usage) < 0 && errno == EINTR) {
     }
     outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    outcome.processor_s = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     if (started.read_output) {
         outcome.out = contents(started.out_path);
         fs::remove(started.out_path);
@@ -428,8 +453,8 @@ TEST_P(BadOption, IsRefusedInOneLineBeforeAnythingRuns) {
     if (row.setup) row.setup(scratch.path());
     const std::vector<std::string> before = scratch.left_behind();
 
-    const Outcome outcome = run_tool(row.tool, args, scratch.path(),
-                                     {.guard_s = 20, .standard_output_closed = row.standard_output_closed});
+    const Outcome outcome =
+        run_tool(row.tool, args, scratch.path(), {.standard_output_closed = row.standard_output_closed});
     EXPECT_EQ(outcome.status, row.status);
     EXPECT_EQ(outcome.err, in_scratch(row.message, scratch.path()) + "\n");
     EXPECT_EQ(outcome.out, "");
@@ -658,7 +683,7 @@ TEST(OutputPipe, WithAReaderIsWrittenWhole) {
         }
     });
     const Outcome outcome = run_tool(headless, {"hestira", "--keys", "1{enter}", "--trace", pipe.string()},
-                                     scratch.path(), {.guard_s = 20});
+                                     scratch.path());
     reading.join();
     close(reader);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
@@ -669,10 +694,12 @@ TEST(OutputPipe, WithAReaderIsWrittenWhole) {
 // its name, it would keep the tool waiting for a reader for ever, and a
 // write into it, SIGPIPE left as it is, would end the tool without a word.
 // The tool writes through the pipe it checked, stops at the first write
-// that fails and says so in one line, with its status, within a few
-// seconds: Peltrix's random keys of seed 0 walk its pages for some 12 s
-// before they reach its exit item (with the trace on /dev/null), so a run
-// that goes on after its trace is lost outlives the limit.
+// that fails and says so in one line, with its status, having used a few
+// seconds of processor time at most: Peltrix's random keys of seed 0 walk
+// its pages for some 12 s of it before they reach its exit item (with the
+// trace on /dev/null), so a run that goes on after its trace is lost uses
+// far more. Processor time, not the clock: a machine busy with other work
+// makes the run take longer, not use more.
 struct LeftPipe {
     const char* name;  // what the row protects
     const char* tool;
@@ -681,12 +708,13 @@ struct LeftPipe {
     int status;
     bool standard_output = false;               // the pipe is the tool's standard output
     std::vector<std::string> environment = {};  // "NAME=value", "-NAME" taken away
+    unsigned held_s = 0;                         // kept from a processor so long as it starts (a busy machine)
 };
 
 void PrintTo(const LeftPipe& row, std::ostream* out) { *out << row.name; }
 
 const char* const endless_keys = "9223372036854775807";
-constexpr unsigned left_pipe_limit_s = 5;
+constexpr double left_pipe_processor_s = 5;
 
 const LeftPipe left_pipes[] = {
     {"trace_into_a_pipe_left_after_the_check", headless,
@@ -695,6 +723,11 @@ const LeftPipe left_pipes[] = {
     {"trace_to_standard_output_left_by_its_reader", headless,
      {"peltrix", "--random-keys", endless_keys, "--seed", "0", "--trace", "-"},
      "lesson-headless: cannot write the trace to standard output: Broken pipe", 2, true},
+    // A machine so busy that the tool waits 8 s for a core as it starts
+    // still sees it end so.
+    {"trace_to_standard_output_left_by_its_reader_on_a_busy_machine", headless,
+     {"peltrix", "--random-keys", endless_keys, "--seed", "0", "--trace", "-"},
+     "lesson-headless: cannot write the trace to standard output: Broken pipe", 2, true, {}, 8},
     {"picture_into_a_pipe_left_after_the_check", headless, {"hestira", "--keys", "1{enter}", "--png", "@/pipe"},
      "lesson-headless: cannot write the picture to @/pipe", 2},
 #ifdef LESSON_WINDOW
@@ -719,7 +752,8 @@ TEST_P(OutputPipeLeft, EndsTheToolInOneLine) {
     ASSERT_GE(reader, 0);
     std::thread reading([reader] {
         char byte;
-        for (int waits = 0; waits < 20000 && read(reader, &byte, 1) == 0; ++waits) usleep(1000);
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(hang_guard_s);
+        while (read(reader, &byte, 1) == 0 && std::chrono::steady_clock::now() < give_up) usleep(1000);
         close(reader);
     });
     std::vector<std::string> args;
@@ -727,11 +761,12 @@ TEST_P(OutputPipeLeft, EndsTheToolInOneLine) {
     const Outcome outcome =
         run_tool(row.tool, args, scratch.path(),
                  {.environment = row.environment,
-                  .guard_s = left_pipe_limit_s,
-                  .standard_output = row.standard_output ? pipe : fs::path()});
+                  .standard_output = row.standard_output ? pipe : fs::path(),
+                  .held_s = row.held_s});
     reading.join();
     EXPECT_EQ(outcome.status, row.status);
     EXPECT_EQ(outcome.err, in_scratch(row.message, scratch.path()) + "\n");
+    EXPECT_LT(outcome.processor_s, left_pipe_processor_s) << "the tool went on after its output was lost";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OutputPipeLeft, ::testing::ValuesIn(left_pipes),
@@ -748,7 +783,7 @@ TEST(BenchmarkMemory, IsTheRunnersOwnNotTheBenchmarks) {
     ASSERT_FALSE(scratch.path().empty());
     const Outcome outcome =
         run_tool(LESSON_BENCHMARK, {"hestira", "--no-window", "--repeat", "1", "--runner", "/bin/true"},
-                 scratch.path(), {.guard_s = 300});
+                 scratch.path());
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     const std::string marker = "every page in one run: ";
     const std::size_t line = outcome.out.find(marker);
@@ -824,6 +859,7 @@ TEST_P(BenchmarkRunner, IsMeasuredInTheProcessThatDoesTheWork) {
 
 INSTANTIATE_TEST_SUITE_P(Table, BenchmarkRunner, ::testing::ValuesIn(handing_runners),
                          [](const auto& info) { return std::string(info.param.name); });
+
 #endif
 
 // The keys of a random storm are drawn as the run goes: gathered before the

@@ -287,6 +287,13 @@ bool blinking_area(Display* display, Window window, Area& found) {
     return true;
 }
 
+// How long the latency check waits for a blink or a key's picture before it
+// takes the program for hung: a guard, far beyond a blink's quarter second
+// and a key's few milliseconds, so that a machine busy with other work does
+// not fail it; how late a picture came is judged against the processor time
+// the program and the display had (see latency()).
+constexpr double hang_guard_ms = 30000;
+
 double now_ms() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -343,7 +350,7 @@ int latency(Display* display, Window window, const std::string& pid, const std::
         // A blink: the area changes while no key is on its way. The key's
         // own picture came at least 30 ms ago, long before.
         before = sum;
-        const double give_up = now_ms() + 2000;
+        const double give_up = now_ms() + hang_guard_ms;
         while (sum == before && now_ms() < give_up) {
             if (!area_sum(display, window, area, sum)) return 1;
             usleep(100);
@@ -360,13 +367,13 @@ int latency(Display* display, Window window, const std::string& pid, const std::
         send_key(display, window, keys[typed++ % 2], std::chrono::milliseconds(0));
         const double sent = now_ms();
         sum = before;
-        while (sum == before && now_ms() < sent + 1000) {
+        while (sum == before && now_ms() < sent + hang_guard_ms) {
             if (!area_sum(display, window, area, sum)) return 1;
             usleep(100);
         }
         const double shown = now_ms();
         if (sum == before) {
-            std::fprintf(stderr, "window-client: key %ld showed no picture within 1 s\n", k + 1);
+            std::fprintf(stderr, "window-client: key %ld showed no picture within %.0f s\n", k + 1, hang_guard_ms / 1000);
             return 1;
         }
         const double busy = (busy_ms(pid) - program0) + (waiting_ms(xvfb_pid) - display0) +

@@ -11,7 +11,7 @@
 #                              server's process and exports DISPLAY
 #   open_window PROGRAM
 #       starts PROGRAM, its output in $work/program.log; sets $pid, and
-#       $window once its window is up (within 30 s, or the test fails)
+#       $window once its window is up (within 120 s, a guard, or the test fails)
 #
 # The server picks its display itself (-displayfd): the first number no
 # other X server on the machine holds, found by binding its sockets, so
@@ -68,7 +68,7 @@ start_xvfb() {
 open_window() {
   "$1" >"$work/program.log" 2>&1 &
   pid=$!
-  if ! window=$("$window_client" wait "$pid" 30); then
+  if ! window=$("$window_client" wait "$pid" 120); then
     echo "FAIL: no window appeared"
     cat "$work/program.log"
     exit 1
