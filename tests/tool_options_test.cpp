@@ -860,6 +860,138 @@ TEST_P(BenchmarkRunner, IsMeasuredInTheProcessThatDoesTheWork) {
 INSTANTIATE_TEST_SUITE_P(Table, BenchmarkRunner, ::testing::ValuesIn(handing_runners),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The program `name` as the shell finds it on $PATH; "" where there is none.
+std::string on_path(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (!folder.empty() && access((fs::path(folder) / name).c_str(), X_OK) == 0) return fs::path(folder) / name;
+    return "";
+}
+
+// Whether process `pid` ends (gone, or a zombie that nobody has waited for
+// yet) within a minute: far beyond what a process sent SIGTERM takes to end
+// on a busy machine.
+bool ends(long pid) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+        const std::string state = contents("/proc/" + std::to_string(pid) + "/stat");
+        const std::size_t after_name = state.rfind(") ");
+        if (after_name == std::string::npos || state[after_name + 2] == 'Z' || state[after_name + 2] == 'X')
+            return true;
+        if (std::chrono::steady_clock::now() > give_up) return false;
+        usleep(10000);
+    }
+}
+
+// The first line of `text`.
+std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// The benchmark takes away what it made and started however it ends: its
+// working folder, the virtual X server it started when no display was given,
+// and the runner it was running; a signal that ends it still ends it (the
+// status says which), and a reader of its report that has gone is said in
+// one line. Here its X server is a stand-in on $PATH that says where it runs
+// and where it writes its log (in the working folder), then becomes the real
+// one where there is one, else takes display 99 and waits. ("{scratch}" in a
+// script stands for the test's folder.)
+struct BenchmarkEnding {
+    const char* name;     // what the row protects
+    const char* runner;   // the runner's script
+    int signal;           // sent to the benchmark once the runner runs; 0: none
+    bool reader_leaves;   // its standard output is a pipe whose reader goes once it has come
+    int status;
+    const char* message;  // the line on standard error, "" for none
+};
+
+void PrintTo(const BenchmarkEnding& row, std::ostream* out) { *out << row.name; }
+
+// A runner that says it runs, then waits.
+const char* const waiting_runner = "#!/bin/sh\necho $$ >> '{scratch}/runners'\nexec sleep 600\n";
+
+const BenchmarkEnding benchmark_endings[] = {
+    {"ended_by_sigterm", waiting_runner, SIGTERM, false, 128 + SIGTERM, ""},
+    {"ended_by_sigint", waiting_runner, SIGINT, false, 128 + SIGINT, ""},
+    {"ended_by_a_tests_alarm", waiting_runner, SIGALRM, false, 128 + SIGALRM, ""},
+    {"ended_by_its_reader_leaving", "#!/bin/sh\nexit 0\n", 0, true, 1,
+     "lesson-benchmark: cannot write the report to standard output: Broken pipe"},
+    {"ended_by_a_failing_runner", "#!/bin/sh\nexit 1\n", 0, false, 1,
+     "lesson-benchmark: the runner {scratch}/runner ended with status 1 (hestira, start-up)"},
+};
+
+std::string with_scratch(std::string text, const fs::path& scratch) {
+    for (std::size_t at; (at = text.find("{scratch}")) != std::string::npos;) text.replace(at, 9, scratch.string());
+    return text;
+}
+
+class BenchmarkEnd : public ::testing::TestWithParam<BenchmarkEnding> {};
+
+TEST_P(BenchmarkEnd, TakesAwayWhatItMadeAndStarted) {
+    const BenchmarkEnding& row = GetParam();
+    const std::string real_server = on_path("Xvfb");
+    if (row.reader_leaves && real_server.empty())
+        GTEST_SKIP() << "Xvfb is not installed: the benchmark would not come to write its report";
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const fs::path& at = scratch.path();
+    fs::create_directory(at / "bin");
+    const std::string become = real_server.empty() ? "eval \"echo 99 >&$2\"\nexec sleep 600\n"
+                                                   : "exec '" + real_server + "' \"$@\"\n";
+    std::ofstream(at / "bin" / "Xvfb") << with_scratch(
+        "#!/bin/sh\necho $$ > '{scratch}/server'\nreadlink /proc/$$/fd/2 > '{scratch}/log'\n" + become, at);
+    std::ofstream(at / "runner") << with_scratch(row.runner, at);
+    for (const char* script : {"bin/Xvfb", "runner"}) fs::permissions(at / script, fs::perms::owner_all);
+    const fs::path pipe = at / "pipe";
+    int reader = -1;
+    std::thread reading;
+    if (row.reader_leaves) {
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        // Gone as soon as the benchmark has come, before it writes a line.
+        reading = std::thread([reader] {
+            char byte;
+            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(hang_guard_s);
+            while (read(reader, &byte, 1) == 0 && std::chrono::steady_clock::now() < give_up) usleep(1000);
+            close(reader);
+        });
+    }
+    const char* path = std::getenv("PATH");
+    const Started started =
+        start_tool(LESSON_BENCHMARK, {"hestira", "--repeat", "1", "--runner", (at / "runner").string()}, at,
+                   {.environment = {"PATH=" + (at / "bin").string() + ":" + (path ? path : ""), "-DISPLAY",
+                                    "-WAYLAND_DISPLAY"},
+                    .standard_output = row.reader_leaves ? pipe : fs::path()});
+    if (row.signal) {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(hang_guard_s);
+        while (contents(at / "runners").empty() && std::chrono::steady_clock::now() < give_up) usleep(10000);
+        kill(started.pid, row.signal);
+    }
+    const Outcome outcome = finish_tool(started);
+    if (reading.joinable()) reading.join();
+
+    EXPECT_EQ(outcome.status, row.status);
+    EXPECT_EQ(first_line(outcome.err), with_scratch(row.message, at)) << outcome.err;
+    const std::string log = first_line(contents(at / "log"));
+    const long server = std::atol(contents(at / "server").c_str());
+    std::istringstream runners(contents(at / "runners"));
+    std::vector<long> runner_pids;
+    for (long pid = 0; runners >> pid;) runner_pids.push_back(pid);
+    ASSERT_FALSE(log.empty()) << "the benchmark started no X server of its own";
+    const fs::path folder = fs::path(log).parent_path();
+    EXPECT_FALSE(fs::exists(folder)) << "its working folder is left: " << folder;
+    EXPECT_TRUE(server > 0 && ends(server)) << "the X server it started still runs";
+    for (const long pid : runner_pids) EXPECT_TRUE(ends(pid)) << "the runner it was running still runs";
+    // Whatever it left, taken away.
+    for (const long pid : runner_pids) kill(static_cast<pid_t>(pid), SIGKILL);
+    if (server > 0) kill(static_cast<pid_t>(server), SIGKILL);
+    std::error_code ignored;
+    if (folder.string().find("lesson-benchmark-") != std::string::npos) fs::remove_all(folder, ignored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BenchmarkEnd, ::testing::ValuesIn(benchmark_endings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 #endif
 
 // The keys of a random storm are drawn as the run goes: gathered before the

@@ -33,9 +33,11 @@
 //
 //   lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH] [--no-window] [--moves-only]
 //                    [--examples N]
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -45,13 +47,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -70,6 +72,98 @@ extern char** environ;
 namespace {
 
 using namespace lesson::page_walk;
+
+// ------------------------------------------------------------------ what the benchmark leaves behind
+
+// What the benchmark makes or starts that must not outlive it: its working
+// folder, the virtual X server it started, and the tool it is running. All
+// are taken away however it ends: at its end, after a runner that failed,
+// and on a signal that ends it (SIGTERM, SIGINT, SIGHUP, SIGQUIT, a test's
+// SIGALRM, and SIGPIPE once the reader of its report has gone, which it says
+// in one line, with status 1). A signal's handler may only do what is safe
+// in one, so what it takes away is kept in plain variables, and the folder
+// (files only) is emptied with the system's own calls. The copies of the
+// benchmark that do its headless work, and the X server, end with it
+// however it ends, even killed (see ends_with_the_benchmark).
+namespace leftovers {
+
+pid_t benchmark = 0;                // the benchmark's own process, not a copy of it
+char folder[PATH_MAX] = "";         // the working folder, "" until made and once taken away
+volatile sig_atomic_t server = 0;   // the virtual X server, while it runs
+volatile sig_atomic_t tool = 0;     // the tool being run, while it runs
+
+// Empties the working folder and removes it, with calls that are safe in a
+// signal's handler.
+void remove_folder() {
+    for (int pass = 0; pass < 8 && folder[0]; ++pass) {
+        if (rmdir(folder) == 0 || errno == ENOENT) break;
+        const int dir = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir < 0) break;
+        alignas(struct dirent64) char entries[4096];
+        for (ssize_t n; (n = getdents64(dir, entries, sizeof entries)) > 0;)
+            for (ssize_t at = 0; at < n;) {
+                const auto* entry = reinterpret_cast<const struct dirent64*>(entries + at);
+                at += entry->d_reclen;
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0 &&
+                    unlinkat(dir, entry->d_name, 0) != 0)
+                    unlinkat(dir, entry->d_name, AT_REMOVEDIR);
+            }
+        close(dir);
+    }
+    folder[0] = '\0';
+}
+
+// Takes away what is left: the tool and the server ended, the folder
+// removed.
+void take_away() {
+    if (const pid_t running = tool; running > 0) kill(running, SIGTERM);
+    if (const pid_t running = server; running > 0) kill(running, SIGTERM);
+    tool = 0;
+    server = 0;
+    remove_folder();
+}
+
+void on_ending_signal(int signal) {
+    if (getpid() == benchmark) {
+        take_away();
+        if (signal == SIGPIPE) {
+            static const char line[] = "lesson-benchmark: cannot write the report to standard output: Broken pipe\n";
+            [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, line, sizeof line - 1);
+            _exit(1);
+        }
+    }
+    // Ended as the signal ends a process, so that whoever waits for it sees
+    // which (a copy of the benchmark ends so, as it did before).
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigaction(signal, &plain, nullptr);
+    raise(signal);
+}
+
+// The folder made: from now on taken away however the benchmark ends.
+void watch(const std::string& work) {
+    std::snprintf(folder, sizeof folder, "%s", work.c_str());
+    struct sigaction ending {};
+    ending.sa_handler = on_ending_signal;
+    sigemptyset(&ending.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGALRM, SIGPIPE}) sigaddset(&ending.sa_mask, signal);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGALRM, SIGPIPE}) sigaction(signal, &ending, nullptr);
+}
+
+// At the end of main, and on the way out after a runner failed.
+struct AtTheEnd {
+    ~AtTheEnd() { take_away(); }
+};
+
+}  // namespace leftovers
+
+// Called first in a process the benchmark has just started (a copy of it,
+// the X server before its exec): `signal` ends it once the benchmark has
+// ended, however that happened, a kill that no handler sees included.
+void ends_with_the_benchmark(int signal) {
+    prctl(PR_SET_PDEATHSIG, signal);
+    if (getppid() != leftovers::benchmark) raise(signal);  // it has ended already
+}
 
 // The window's size: a whole 1920 x 1080 screen, its picture 1728 x 1080.
 const char* const window_size = "1920x1080";
@@ -122,6 +216,7 @@ bool run_copy(const lesson::ProgramSettings* program, const std::vector<int>& ke
               const std::string& trace_path) {
     pid_t pid = fork();
     if (pid == 0) {
+        ends_with_the_benchmark(SIGKILL);
         alarm(run_time_limit_s);  // a page that never asks for its next key ends here
         lesson::HeadlessOptions options;
         options.keys = keys;
@@ -149,6 +244,7 @@ Copy start_copy(const std::function<std::optional<std::string>()>& work, unsigne
     if (pipe(channel) != 0) return {};
     pid_t pid = fork();
     if (pid == 0) {
+        ends_with_the_benchmark(SIGKILL);
         close(channel[0]);
         alarm(limit_s);
         const std::optional<std::string> out = work();
@@ -284,11 +380,13 @@ SpawnResult spawn_runner(const std::string& runner, const std::vector<std::strin
     if (const int error = posix_spawn(&pid, runner.c_str(), &actions, nullptr, arguments.argv.data(), environ)) {
         result.start_error = error;
     } else {
+        leftovers::tool = pid;
         int wstatus = 0;
         if (waitpid(pid, &wstatus, 0) == pid) {
             result.ms = now_ms() - start;
             take_status(result, wstatus);
         }
+        leftovers::tool = 0;
     }
     posix_spawn_file_actions_destroy(&actions);
     return result;
@@ -327,6 +425,7 @@ SpawnResult spawn_measuring_memory(const std::string& runner, const std::vector<
     result.started_ms = now_ms();
     const pid_t pid = fork();
     if (pid == 0) {
+        ends_with_the_benchmark(SIGKILL);
         if (quiet >= 0) dup2(quiet, 1);
         ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         execv(runner.c_str(), arguments.argv.data());
@@ -342,6 +441,7 @@ SpawnResult spawn_measuring_memory(const std::string& runner, const std::vector<
         close(started[0]);
         return result;
     }
+    leftovers::tool = pid;
     int error = 0;
     if (read(started[0], &error, sizeof error) == static_cast<ssize_t>(sizeof error)) result.start_error = error;
     close(started[0]);
@@ -368,6 +468,7 @@ SpawnResult spawn_measuring_memory(const std::string& runner, const std::vector<
             running.erase(who);
             starting.erase(who);
             if (who != pid) continue;
+            leftovers::tool = 0;
             result.ms = now_ms() - result.started_ms;
             take_status(result, wstatus);
             letting_go = true;
@@ -769,6 +870,7 @@ public:
         if (pipe(ready) != 0) return false;
         pid_ = fork();
         if (pid_ == 0) {
+            ends_with_the_benchmark(SIGTERM);
             close(ready[0]);
             int quiet = open((work + "/xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (quiet >= 0) {
@@ -781,6 +883,7 @@ public:
             _exit(127);
         }
         close(ready[1]);
+        if (pid_ > 0) leftovers::server = pid_;
         std::string number;
         char c;
         while (pid_ > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
@@ -796,6 +899,7 @@ public:
         // Only while it runs: a server that has ended may have been waited
         // for already (the memory's runs wait for any process), and its
         // number be another's by now.
+        leftovers::server = 0;
         if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
@@ -1369,6 +1473,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    leftovers::benchmark = getpid();
     std::vector<std::string> ids;
     int repeat = 3, examples = 200;
     std::string runner_given;
@@ -1442,16 +1547,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string work = work_template;
-    // The working folder taken away however the benchmark ends (its runs'
-    // files, the virtual display's log), so that a failed run leaves
-    // nothing behind.
-    struct WorkFolder {
-        std::string path;
-        ~WorkFolder() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } work_folder{work};
+    // The working folder (its runs' files, the virtual display's log), the
+    // display and the tool running taken away however the benchmark ends,
+    // so that it leaves nothing behind.
+    leftovers::watch(work);
+    const leftovers::AtTheEnd at_the_end;
     std::vector<std::string> notes;
 
     // ---- the window's display: the one given, or a virtual one.
