@@ -992,6 +992,47 @@ TEST_P(BenchmarkEnd, TakesAwayWhatItMadeAndStarted) {
 INSTANTIATE_TEST_SUITE_P(Table, BenchmarkEnd, ::testing::ValuesIn(benchmark_endings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The benchmark times how soon each program ends after its window's close
+// request (the window manager's, as when a learner clicks the close button):
+// the figure its summary weighs against the aim of 100 ms, which the window
+// checks leave to it. Run on an X server of its own up to that table, then
+// ended.
+TEST(BenchmarkClose, TimesEachProgramFromItsWindowsCloseRequestToItsEnd) {
+    if (on_path("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const fs::path out = scratch.path() / "report";
+    const Started started =
+        start_tool(LESSON_BENCHMARK, {"hestira", "--repeat", "1", "--runner", "/bin/true"}, scratch.path(),
+                   {.environment = {"-DISPLAY", "-WAYLAND_DISPLAY"}, .standard_output = out});
+    const std::string header = "Closing the window at the main menu: from the window manager's close request to "
+                               "the program's end (each program started as a learner starts it; median of 5):\n";
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(hang_guard_s);
+    std::string report;
+    auto line_after = [&] {
+        const std::size_t at = report.find(header);
+        return at == std::string::npos ? std::string() : first_line(report.substr(at + header.size()));
+    };
+    // Until the table's first line is there, or the benchmark has ended
+    // (left to be waited for).
+    auto runs = [&] {
+        siginfo_t info{};
+        return waitid(P_PID, static_cast<id_t>(started.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               info.si_pid == 0;
+    };
+    while (!line_after().ends_with(")") && std::chrono::steady_clock::now() < give_up && runs()) {
+        usleep(100000);
+        report = contents(out);
+    }
+    kill(started.pid, SIGTERM);
+    const Outcome outcome = finish_tool(started);
+    const std::string line = line_after();
+    ASSERT_FALSE(line.empty()) << "no such table in the report:\n" << report << outcome.err;
+    double median = -1, slowest = -1;
+    EXPECT_EQ(std::sscanf(line.c_str(), "  hestira %lf ms (slowest %lf ms)", &median, &slowest), 2) << line;
+    EXPECT_GT(median, 0) << line;
+    EXPECT_GE(slowest, median) << line;
+}
 #endif
 
 // The keys of a random storm are drawn as the run goes: gathered before the

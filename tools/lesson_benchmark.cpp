@@ -54,6 +54,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -66,6 +67,7 @@
 #include "programs/program_table.h"
 #include "tools/option_checks.h"
 #include "tools/page_walk.h"
+#include "tools/window_close.h"
 
 extern char** environ;
 
@@ -929,6 +931,94 @@ std::vector<std::vector<double>> read_key_times(const std::string& path) {
     return runs;
 }
 
+// ------------------------------------------------------------------ closing the window
+
+// How soon a program ends after its window's close request: the aim, and a
+// guard against a program that never shows its window or never ends.
+constexpr double aim_close_ms = 100;
+constexpr double close_guard_ms = 60000;
+
+// The processor time process `pid`'s threads have run (ms), from the
+// kernel's schedstat.
+double threads_ran_ms(pid_t pid) {
+    double total_ns = 0;
+    std::error_code ignored;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ignored)) {
+        std::ifstream in(task.path() / "schedstat");
+        double ran_ns = 0;
+        if (in >> ran_ns) total_ns += ran_ns;
+    }
+    return total_ns / 1e6;
+}
+
+// A close timed: the ms from the request to the program's end, or why it
+// could not be timed.
+struct CloseTime {
+    double ms = -1;
+    std::string problem;
+};
+
+// Starts the program as a learner does (its own executable, on the
+// window's display), waits until its window shows and the program rests at
+// its main menu (its threads running under 2% of the time), sends the
+// window the close request and times it from the request leaving to the
+// program's end: the process reaped, with status 0.
+CloseTime time_close(const std::string& program_path, lesson::CloseRequests& requests) {
+    CloseTime t;
+    Arguments arguments(program_path, {});
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int error = posix_spawn(&pid, program_path.c_str(), &actions, nullptr, arguments.argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error) {
+        t.problem = "cannot start " + program_path + ": " + std::strerror(error);
+        return t;
+    }
+    leftovers::tool = pid;
+    int wstatus = 0;
+    auto ended = [&] { return waitpid(pid, &wstatus, WNOHANG) == pid; };
+    auto give_up = [&](const std::string& why) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &wstatus, 0);
+        leftovers::tool = 0;
+        t.problem = program_path + " " + why;
+        return t;
+    };
+    const double start = now_ms();
+    unsigned long window = 0;
+    while (!(window = requests.window_of(pid))) {
+        if (ended()) {
+            leftovers::tool = 0;
+            t.problem = program_path + " ended before its window showed";
+            return t;
+        }
+        if (now_ms() - start > close_guard_ms) return give_up("showed no window within 60 s");
+        usleep(10000);
+    }
+    for (double before = threads_ran_ms(pid); now_ms() - start < close_guard_ms;) {
+        usleep(200000);
+        const double after = threads_ran_ms(pid);
+        if (after - before < 4) break;
+        before = after;
+    }
+    if (!requests.send(window)) return give_up("could not be sent the close request");
+    const double sent = now_ms();
+    while (!ended()) {
+        if (now_ms() - sent > close_guard_ms) return give_up("still ran 60 s after its window's close request");
+        usleep(250);
+    }
+    t.ms = now_ms() - sent;
+    leftovers::tool = 0;
+    if (!WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0) {
+        SpawnResult run;
+        take_status(run, wstatus);
+        t.problem = run_failure(run, program_path) + " after its window's close request";
+    }
+    return t;
+}
+
 // ------------------------------------------------------------------ trace
 
 std::vector<Event> read_events(const std::string& path) {
@@ -1640,6 +1730,38 @@ int main(int argc, char** argv) {
         std::printf("\n");
     }
 
+    // ---- closing the window: from the close request to the program's end.
+    double slowest_close = 0;
+    std::string slowest_close_program;
+    if (with_window) {
+        lesson::CloseRequests requests;
+        if (!requests.connected()) {
+            notes.push_back("the window's close was not timed: no connection to the display");
+        } else {
+            std::printf("\nClosing the window at the main menu: from the window manager's close request to the "
+                        "program's end (each program started as a learner starts it; median of 5):\n");
+            for (const std::string& id : ids) {
+                std::vector<double> times;
+                for (int r = 0; r < 5; ++r) {
+                    const CloseTime t = time_close(sibling_path(argv[0], id), requests);
+                    if (!t.problem.empty()) {
+                        std::fprintf(stderr, "lesson-benchmark: %s (%s, closing the window)\n", t.problem.c_str(),
+                                     id.c_str());
+                        return 1;
+                    }
+                    times.push_back(t.ms);
+                }
+                std::sort(times.begin(), times.end());
+                std::printf("  %-8s %7.1f ms (slowest %.1f ms)\n", id.c_str(), times[2], times.back());
+                if (times[2] > slowest_close) {
+                    slowest_close = times[2];
+                    slowest_close_program = id;
+                }
+            }
+        }
+    }
+    std::fflush(stdout);
+
     // ---- pages, step by step.
     std::printf("\nProcessor time per step of every page (ms; the fastest of %d runs per step):\n", repeat);
     std::printf("  %-8s %s %5s %8s %8s %4s %8s %8s %4s\n", "", padded("", 34).c_str(), "",
@@ -1802,6 +1924,11 @@ int main(int argc, char** argv) {
         std::printf("  slowest start-up in the window: %s, %.1f ms   (aim: under 300 ms: %s)\n",
                     slowest_window_start_program.c_str(), slowest_window_start,
                     aim(!slowest_window_start_program.empty(), slowest_window_start < 300));
+    if (with_window)
+        std::printf("  slowest close: %s, %.1f ms from the window's close request to the program's end   (aim: under "
+                    "%.0f ms: %s)\n",
+                    slowest_close_program.c_str(), slowest_close, aim_close_ms,
+                    aim(!slowest_close_program.empty(), slowest_close < aim_close_ms));
     memory_measured = memory_measured && !peak_program.empty();
     std::printf("  peak resident memory: %s, %s   (aim: under 60 MB: %s)\n", peak_program.c_str(),
                 memory_figure(memory_measured ? peak_kb : -1).c_str(), aim(memory_measured, peak_kb < 60 * 1024));
