@@ -142,14 +142,41 @@ void on_ending_signal(int signal) {
     raise(signal);
 }
 
+constexpr int ending_signals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGALRM, SIGPIPE};
+
+sigset_t ending_set() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : ending_signals) sigaddset(&set, signal);
+    return set;
+}
+
 // The folder made: from now on taken away however the benchmark ends.
 void watch(const std::string& work) {
     std::snprintf(folder, sizeof folder, "%s", work.c_str());
     struct sigaction ending {};
     ending.sa_handler = on_ending_signal;
-    sigemptyset(&ending.sa_mask);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGALRM, SIGPIPE}) sigaddset(&ending.sa_mask, signal);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGALRM, SIGPIPE}) sigaction(signal, &ending, nullptr);
+    ending.sa_mask = ending_set();
+    for (const int signal : ending_signals) sigaction(signal, &ending, nullptr);
+}
+
+// Starts the tool at `path` with posix_spawn and puts it in `tool`, the
+// ending signals held back meanwhile: one that comes as the tool starts is
+// handled once the tool is there to be ended. The tool starts with the
+// signals as the benchmark had them. 0, or why it could not start.
+int spawn_tool(pid_t& pid, const std::string& path, char* const argv[], const posix_spawn_file_actions_t* actions) {
+    const sigset_t ending = ending_set();
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &ending, &before);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigmask(&attributes, &before);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    const int error = posix_spawn(&pid, path.c_str(), actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (!error) tool = pid;
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    return error;
 }
 
 // At the end of main, and on the way out after a runner failed.
@@ -379,10 +406,9 @@ SpawnResult spawn_runner(const std::string& runner, const std::vector<std::strin
     double start = now_ms();
     result.started_ms = start;
     pid_t pid;
-    if (const int error = posix_spawn(&pid, runner.c_str(), &actions, nullptr, arguments.argv.data(), environ)) {
+    if (const int error = leftovers::spawn_tool(pid, runner, arguments.argv.data(), &actions)) {
         result.start_error = error;
     } else {
-        leftovers::tool = pid;
         int wstatus = 0;
         if (waitpid(pid, &wstatus, 0) == pid) {
             result.ms = now_ms() - start;
@@ -970,13 +996,12 @@ CloseTime time_close(const std::string& program_path, lesson::CloseRequests& req
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int error = posix_spawn(&pid, program_path.c_str(), &actions, nullptr, arguments.argv.data(), environ);
+    const int error = leftovers::spawn_tool(pid, program_path, arguments.argv.data(), &actions);
     posix_spawn_file_actions_destroy(&actions);
     if (error) {
         t.problem = "cannot start " + program_path + ": " + std::strerror(error);
         return t;
     }
-    leftovers::tool = pid;
     int wstatus = 0;
     auto ended = [&] { return waitpid(pid, &wstatus, WNOHANG) == pid; };
     auto give_up = [&](const std::string& why) {
