@@ -731,9 +731,10 @@ void close_window(SDL_Window* window) {
 // window ready to draw in.
 class WindowStart {
 public:
-    // The thread's answer comes with the thread itself, whatever order the
-    // members stand in: a start that gives up before the window waits for it
-    // as its future goes.
+    // The fonts are read on a thread whose answer comes with it (a future):
+    // nothing hangs on the order the members are declared in, and a start
+    // that ends before the window opens waits for the thread as the future
+    // goes.
     WindowStart()
         : missing_fonts_(std::async(std::launch::async, [] {
               load_first_faces();
