@@ -35,19 +35,8 @@ begin_window_test
 start_xvfb 1920x1080x24 "$client"
 
 open_window "$program"
-# The menu drawn and waiting (the client finds the cursor by its blinks):
-# the program at rest, its main thread running under 5% of a third of a
-# second, however long a busy machine makes its start take (a guard of a
-# minute).
-ran_ns() { read -r ran _ <"/proc/$pid/schedstat" && echo "$ran"; }
-before=$(ran_ns)
-deadline=$((SECONDS + 60))
-while [ "$SECONDS" -lt "$deadline" ]; do
-  sleep 0.3
-  now=$(ran_ns)
-  [ $((now - before)) -lt 15000000 ] && break
-  before=$now
-done
+# The menu drawn and waiting (the client finds the cursor by its blinks).
+wait_at_rest "$pid"
 
 if ! "$client" latency "$window" "$pid" "$xvfb" "$keys" "$offsets" "$margin_ms" >"$work/times"; then
   echo "FAIL: the keys could not be timed"
