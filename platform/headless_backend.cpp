@@ -73,6 +73,7 @@ int run_headless(void (*entry)(), const HeadlessOptions& options) {
         std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, missing.c_str());
         return 1;
     }
+    if (options.on_drawing_start && !options.on_drawing_start()) return 2;
     reset_run_state();
     // Nothing shows the surface but the picture written at the end.
     showing_changes = false;

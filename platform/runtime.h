@@ -385,13 +385,19 @@ struct HeadlessOptions {
     // ends the run as usual.
     std::function<std::vector<int>()> more_keys;
     int scale = 1;  // device pixels per logical pixel of the surface, as on a fine screen
+    // Called once the run can draw (the lessons' fonts are there), before
+    // anything is drawn or written: a tool's files become the run's here, so
+    // that a run that cannot start leaves every file as it was. false ends
+    // the run there with status 2 (the tool has said why).
+    std::function<bool()> on_drawing_start;
 };
 
-// Runs a program (its entry never returns) in a real window. Once the
-// program ends, or its window is closed, the process ends there (status 0);
-// where no window can be opened, or the lessons' fonts are missing, one line
-// says why and it returns the exit status of the process (1).
-int run_in_window(void (*entry)(), const char* window_title);
+// Runs a program (its entry never returns) in a real window, and ends the
+// process: with status 0 once the program ends or its window is closed or
+// taken away by another client (destroyed, its connection killed), without
+// taking the window down piece by piece; with status 1, after one line that
+// says why, where no window can be opened or the lessons' fonts are missing.
+[[noreturn]] void run_in_window(void (*entry)(), const char* window_title);
 
 // A real window that types scripted keys instead of reading the keyboard:
 // for measuring the window as a learner uses it, and for checking that what
@@ -418,9 +424,15 @@ struct WindowScript {
     // through and closed at the end, the paths above only naming them.
     std::FILE* picture_file = nullptr;
     std::FILE* surface_png_file = nullptr;
+    // Called once the window is open and the lessons' fonts are there,
+    // before anything is drawn or written: a tool's files become the run's
+    // here, so that a run that cannot start leaves every file as it was.
+    // false ends the run there, as one whose window could not be opened (the
+    // tool has said why).
+    std::function<bool()> on_drawing_start;
 };
 struct WindowScriptResult {
-    bool opened = false;  // false: no window could be opened
+    bool opened = false;  // false: no window could be opened (or on_drawing_start refused the run)
     bool files_written = true;  // false: the picture or the PNG was not written whole (said on stderr)
     // For each run, the processor time of the process (ms) when each key
     // was typed and, last, when the run ended at a wait with its picture shown.

@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <future>
 #include <memory>
 #include <deque>
 #include <string>
@@ -34,6 +35,7 @@
 #include "backend.h"
 #include "picture_scaler.h"
 #include "window_keys.h"
+#include "window_taken_away.h"
 
 namespace lesson {
 
@@ -449,6 +451,9 @@ private:
     }
 
     void handle(const SDL_Event& event) {
+        // Destroyed by another client: the program ends as when the window is
+        // closed.
+        if (window_taken_away(event)) throw ProgramEnd{};
         switch (event.type) {
         case SDL_QUIT:
             throw ProgramEnd{};
@@ -709,10 +714,12 @@ std::string drivers_for_a_screen() {
 // full-width ones included, come from their key presses.
 void stop_text_input() { SDL_StopTextInput(); }
 
-// The surface, the window and SDL ended, each in turn.
+// The surface, the window and SDL ended, each in turn; a window another
+// client took away is left as it is, with SDL (the process is about to end).
 void close_window(SDL_Window* window) {
     keep_page_drawing(false);
     destroy_surface();
+    if (window_found_gone()) return;
     hide_then_destroy(window);
     SDL_Quit();
 }
@@ -724,10 +731,15 @@ void close_window(SDL_Window* window) {
 // window ready to draw in.
 class WindowStart {
 public:
-    WindowStart() : fonts_([this] {
-        load_first_faces();
-        missing_ = missing_fonts();
-    }) {}
+    // The fonts are read on a thread whose answer comes with it (a future):
+    // nothing hangs on the order the members are declared in, and a start
+    // that ends before the window opens waits for the thread as the future
+    // goes.
+    WindowStart()
+        : missing_fonts_(std::async(std::launch::async, [] {
+              load_first_faces();
+              return missing_fonts();
+          })) {}
 
     // SDL started on a driver that shows a window: false, with one line
     // saying why, where none answers (`advice` closes the line: where to
@@ -760,11 +772,13 @@ public:
         return true;
     }
 
-    // The window opened with text input off, a surface made for the size it
-    // has (a window manager may have maximised it already) and the fonts
-    // read: nullptr, with SDL ended and one line saying why, where it cannot
-    // be opened or the lessons' fonts are not installed.
-    SDL_Window* open_window(const char* title, int width, int height, Uint32 flags) {
+    // The window opened with text input off, watched for another client
+    // taking it away (`lost`: how the process ends if the display closes
+    // its connection), a surface made for the size it has (a window manager
+    // may have maximised it already) and the fonts read: nullptr, with SDL
+    // ended and one line saying why, where it cannot be opened or the
+    // lessons' fonts are not installed.
+    SDL_Window* open_window(const char* title, int width, int height, Uint32 flags, LostConnection lost) {
         SDL_Window* window = SDL_CreateWindow(title ? title : "", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                               width, height, flags);
         if (!window) {
@@ -772,6 +786,7 @@ public:
             SDL_Quit();
             return nullptr;
         }
+        watch_for_window_taken_away(window, lost);
         stop_text_input();
         SDL_PumpEvents();
         if (SDL_Surface* buffer = SDL_GetWindowSurface(window)) {
@@ -781,27 +796,33 @@ public:
             create_surface_for(width, height);
         }
         keep_page_drawing(true);
-        fonts_.join();
-        if (!missing_.empty()) {
-            std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, missing_.c_str());
+        if (const std::string missing = missing_fonts_.get(); !missing.empty()) {
+            std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, missing.c_str());
             close_window(window);
             return nullptr;
         }
         return window;
     }
 
+    // A program that cannot start ends with status 1 (the line saying why
+    // is written), once the fonts' thread has ended: the process's exit
+    // takes down what that thread reads.
+    [[noreturn]] void give_up() {
+        if (missing_fonts_.valid()) missing_fonts_.wait();
+        std::exit(1);
+    }
+
 private:
-    std::string missing_;  // what missing_fonts() says
-    std::jthread fonts_;   // joined before the window draws, or as the start gives up
+    std::future<std::string> missing_fonts_;  // what missing_fonts() says, once the faces are read
 };
 
 }  // namespace
 
-int run_in_window(void (*entry)(), const char* window_title) {
+void run_in_window(void (*entry)(), const char* window_title) {
     reset_run_state();
     WindowStart start;
     if (!start.start_sdl("(start it from a desktop session, or set DISPLAY); lesson-headless draws pages without one"))
-        return 1;
+        start.give_up();
     // The window opens maximised; should no window manager maximise it, it
     // still takes the largest 16:10 part of nine tenths of the screen.
     int width = logical_width, height = logical_height;
@@ -814,21 +835,24 @@ int run_in_window(void (*entry)(), const char* window_title) {
             width = height * logical_width / logical_height;
         }
     }
-    SDL_Window* window = start.open_window(window_title, width, height,
-                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) return 1;
+    SDL_Window* window =
+        start.open_window(window_title, width, height,
+                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_ALLOW_HIGHDPI,
+                          LostConnection::ends_as_a_close);
+    if (!window) start.give_up();
 
     auto owned = std::make_unique<WindowBackend>(window);
     WindowBackend* shown = owned.get();
     run_state().backend = std::move(owned);
     shown->present();
     run_entry(entry);
-    // The program has ended, or its window was closed: the process ends here.
-    // Nothing it holds outlives it (the X server takes the window, its pixel
-    // buffer and every connection away with the process), and taking them
-    // down one by one waits on the display at each step (the window hidden,
-    // then destroyed, SDL's connections closed), which a busy machine makes
-    // long. Only what the program wrote is handed on first.
+    // The program has ended, or its window was closed or destroyed: the
+    // process ends here. Nothing it holds outlives it (the X server takes
+    // the window, its pixel buffer and every connection away with the
+    // process), and taking them down one by one waits on the display at each
+    // step (the window hidden, then destroyed, SDL's connections closed),
+    // which a busy machine makes long. Only what the program wrote is handed
+    // on first.
     std::fflush(nullptr);
     std::_Exit(0);
 }
@@ -844,8 +868,13 @@ WindowScriptResult run_in_window_scripted(void (*entry)(), const char* window_ti
     if (!start.start_sdl("(set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without showing the window)"))
         return result;
     SDL_Window* window = start.open_window(window_title, script.width, script.height,
-                                           script.resize_after_keys >= 0 ? SDL_WINDOW_RESIZABLE : 0);
+                                           script.resize_after_keys >= 0 ? SDL_WINDOW_RESIZABLE : 0,
+                                           LostConnection::ends_the_run_unfinished);
     if (!window) return result;
+    if (script.on_drawing_start && !script.on_drawing_start()) {
+        close_window(window);
+        return result;
+    }
     result.opened = true;
     // One back end for every run, so that later runs find the window's
     // picture as the earlier one left it, as on a learner's second visit.

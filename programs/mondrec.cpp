@@ -1,4 +1,4 @@
 // Mondrec: the lesson framework with its unit, in a window.
 #include "program_table.h"
 
-int main() { return lesson::run_program_in_window("mondrec"); }
+int main() { lesson::run_program_in_window("mondrec"); }

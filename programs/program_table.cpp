@@ -29,9 +29,9 @@ const ProgramSettings* find_program(const std::string& id) {
     return nullptr;
 }
 
-int run_program_in_window(const char* id) {
+void run_program_in_window(const char* id) {
     program = find_program(id);
-    return run_in_window(PROGRAM_START, program->title);
+    run_in_window(PROGRAM_START, program->title);
 }
 
 }  // namespace lesson

@@ -1,4 +1,4 @@
 // Velquin: the lesson framework with its unit, in a window.
 #include "program_table.h"
 
-int main() { return lesson::run_program_in_window("velquin"); }
+int main() { lesson::run_program_in_window("velquin"); }

@@ -164,8 +164,8 @@ client=build/bin/window-client
 source tests/xvfb_display.sh
 start_xvfb 1600x1000x24 "$client"
 # menu_pictures ROOT PROGRAM NAME: the checksums of the pictures PROGRAM's
-# window shows over two periods of the cursor once it is shown; what the
-# program says goes to NAME.log.
+# window shows over two periods of the cursor once it is shown and the
+# program rests at its menu; what the program says goes to NAME.log.
 menu_pictures() {
   local root=$1 program=$2 name=$3 pid window
   unshare --mount --propagation private -- bash -c '
@@ -173,8 +173,8 @@ menu_pictures() {
     exec chroot "$1" env -i HOME=/tmp DISPLAY="$2" PATH=/usr/bin:/bin "$3"
   ' shown "$root" "$DISPLAY" "$program" >"$work/$name.log" 2>&1 &
   pid=$!
-  if window=$("$client" wait "$pid" 60); then
-    sleep 0.5
+  if window=$("$client" wait "$pid" 120); then
+    wait_at_rest "$pid"
     "$client" pictures "$window" 1300
   fi
   kill "$pid" 2>/dev/null || true

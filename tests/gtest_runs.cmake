@@ -26,7 +26,9 @@
 cmake_minimum_required(VERSION 3.20)
 string(REPLACE "," ";" ALONE "${ALONE}")
 
-execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests TIMEOUT 60
+# The listing takes well under a second; the limit is a guard against a
+# program that hangs, wide enough for a build beside other builds.
+execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests TIMEOUT 600
                 OUTPUT_VARIABLE listing RESULT_VARIABLE status ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${TEST_EXECUTABLE} --gtest_list_tests failed (${status}):\n${listing}\n${errors}")

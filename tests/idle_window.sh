@@ -2,7 +2,12 @@
 # The real window on a virtual X server: a program waiting at its main menu,
 # or on a page waiting for a key, must use less than 2% of one core, and
 # closing its window (the window manager's close request) must end the
-# process within one second.
+# process with status 0 and without a word, as must its window taken away by
+# another client: destroyed, or its connection killed (as xkill does). How
+# soon it ends is the benchmark's to measure (lesson-benchmark, against its
+# aim of 100 ms): here a program that never ends fails once a guard of a
+# minute has passed, so that a busy machine fails nothing that holds, and
+# one kept from a processor for a while after the request must still end.
 #
 #   idle_window.sh PROGRAM WINDOW_CLIENT
 #
@@ -19,7 +24,8 @@ program=$1
 client=$2
 idle_seconds=${IDLE_SECONDS:-5}
 cpu_limit_percent=2
-close_limit_ms=1000
+end_guard_ms=60000
+held_seconds=2
 
 source "$(dirname "$0")/xvfb_display.sh"
 begin_window_test
@@ -61,25 +67,41 @@ ended() {
   [ "$(awk '{ sub(/^.*\) /, ""); print $1 }' "/proc/$pid/stat" 2>/dev/null)" = "Z" ]
 }
 
-# Sends the close request and checks that the process ends within the limit,
-# counted from the moment the request left.
-check_close() {
-  local what=$1
+# Ends the program the way `how` says and checks that the process ends, with
+# status 0 and nothing printed (no X error), counted from the moment the
+# request left:
+#   close       the window manager's close request
+#   close-held  the same, the program kept from a processor (stopped) for
+#               $held_seconds s after it, as a busy machine may keep it
+#   destroy     another client destroys the window
+#   kill        another client closes the window's connection (xkill)
+check_end() {
+  local what=$1 how=$2
   local t0 elapsed
-  t0=$("$client" close "$window") || t0=$(now_us)
-  while ! ended && [ $((($(now_us) - t0) / 1000)) -lt 5000 ]; do sleep 0.01; done
+  case $how in
+    close) t0=$("$client" close "$window") || t0=$(now_us) ;;
+    close-held)
+      kill -STOP "$pid"
+      t0=$("$client" close "$window") || t0=$(now_us)
+      { sleep "$held_seconds"; kill -CONT "$pid"; } &
+      ;;
+    destroy | kill)
+      t0=$(now_us)
+      "$client" "$how" "$window"
+      ;;
+  esac
+  while ! ended && [ $((($(now_us) - t0) / 1000)) -lt "$end_guard_ms" ]; do sleep 0.01; done
   elapsed=$((($(now_us) - t0) / 1000))
   if ! ended; then
-    fail "$what: the process still runs 5 s after the window-close request"
+    fail "$what: the process still runs $((end_guard_ms / 1000)) s after it"
     kill -9 "$pid" 2>/dev/null
   else
-    echo "$what: the process ended $elapsed ms after the window-close request"
-    [ "$elapsed" -le "$close_limit_ms" ] ||
-      fail "$what: the process took $elapsed ms to end (limit $close_limit_ms ms)"
+    echo "$what: the process ended $elapsed ms after it"
   fi
   wait "$pid"
   local status=$?
-  [ "$status" -eq 0 ] || fail "$what: exit status $status after closing the window"
+  [ "$status" -eq 0 ] || fail "$what: exit status $status"
+  [ ! -s "$work/program.log" ] || fail "$what: the program printed: $(head -c 600 "$work/program.log")"
   pid=""
 }
 
@@ -100,7 +122,7 @@ pictures() {
 # never comes to rest is measured all the same once `settle_limit` seconds
 # have passed: the checks after this then fail it. Leaves the pictures in
 # `settled`.
-settle_limit=15
+settle_limit=120
 settle() {
   local before=${1:-} last="" now c0 t0 c1 t1 started=$SECONDS
   while [ $((SECONDS - started)) -lt "$settle_limit" ]; do
@@ -132,7 +154,7 @@ peak_memory() { awk '/VmHWM/ { print $2 / 1024 " MB" }' "/proc/$pid/status"; }
 start_program
 check_idle "main menu"
 echo "main menu: peak resident memory $(peak_memory)"
-check_close "main menu"
+check_end "main menu, its window closed" close
 
 # 2. Waiting for a key on a page: section 1, its first page.
 start_program
@@ -143,7 +165,15 @@ if [ "$menu_pictures" = "$settled" ]; then
   fail "the typed keys did not reach the program (the picture did not change)"
 fi
 check_idle "page waiting for a key"
-check_close "page waiting for a key"
+check_end "page waiting for a key, its window closed" close
+
+# 3. At the main menu, ended each other way.
+for ending in "main menu, its window closed, the program kept from a processor for $held_seconds s|close-held" \
+  "main menu, its window destroyed by another client|destroy" \
+  "main menu, its connection killed by another client (xkill)|kill"; do
+  start_program
+  check_end "${ending%|*}" "${ending#*|}"
+done
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed"

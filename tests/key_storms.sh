@@ -11,7 +11,9 @@
 #   key_storms.sh LESSON_HEADLESS PROGRAM...
 #
 # Environment: STORM_SEEDS (default "1 2 3 4 5 6 7 8"), STORM_KEYS (2000),
-# STORM_BUDGET (seconds a storm may take, default 60), STORM_KEEP (folder for
+# STORM_BUDGET (seconds a storm may take before it counts as hung, default
+# 300: a guard, far beyond the seconds a storm takes under the sanitizers, so
+# that a machine busy with other work fails no storm), STORM_KEEP (folder for
 # the trace and errors of a failed storm, default the current folder).
 set -uo pipefail
 
@@ -23,7 +25,7 @@ runner=$1
 shift
 seeds=${STORM_SEEDS:-1 2 3 4 5 6 7 8}
 keys=${STORM_KEYS:-2000}
-budget=${STORM_BUDGET:-60}
+budget=${STORM_BUDGET:-300}
 keep=${STORM_KEEP:-$PWD}
 
 # Process-lifetime caches of the system libraries are not leaks (see the file).

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Started without a display, a program says so on one line of standard error
-# and ends with status 1 at once, instead of waiting for keys in a window
-# nobody can see.
+# and ends with status 1, instead of waiting for keys in a window nobody can
+# see: one still running after a guard of two minutes (far beyond the tenth of
+# a second it takes, so that a busy machine fails nothing that holds) has
+# hung.
 #
 #   no_display.sh PROGRAM
 #
@@ -16,7 +18,7 @@ if [ $# -ne 1 ]; then
 fi
 program=$1
 name=$(basename "$program")
-limit_ms=3000
+guard_seconds=120
 
 for card in /dev/dri/card*; do
   if [ -r "$card" ] && [ -w "$card" ]; then
@@ -31,7 +33,7 @@ trap 'rm -rf "$work"' EXIT
 now_us() { echo "${EPOCHREALTIME/./}"; }
 t0=$(now_us)
 env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER \
-  timeout 10 "$program" >"$work/out" 2>"$work/err" </dev/null
+  timeout "$guard_seconds" "$program" >"$work/out" 2>"$work/err" </dev/null
 status=$?
 elapsed=$((($(now_us) - t0) / 1000))
 
@@ -43,8 +45,11 @@ fail() {
 
 expected="$name: no display to open a window on (start it from a desktop session, or set DISPLAY); lesson-headless draws pages without one"
 echo "exit status $status after $elapsed ms"
-[ "$status" -eq 1 ] || fail "exit status $status, not 1"
-[ "$elapsed" -le "$limit_ms" ] || fail "it took $elapsed ms to end (limit $limit_ms ms)"
+if [ "$status" -eq 124 ]; then
+  fail "it still ran $guard_seconds s after it started"
+elif [ "$status" -ne 1 ]; then
+  fail "exit status $status, not 1"
+fi
 if [ "$(cat "$work/err")" != "$expected" ]; then
   fail "standard error is not the one line expected:"
   cat "$work/err"

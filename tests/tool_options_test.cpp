@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,7 @@ namespace fs = std::filesystem;
 struct Outcome {
     int status = -1;
     std::string out, err;
+    double processor_s = 0;  // the processor time the tool's process used
 };
 
 std::string contents(const fs::path& path) {
@@ -43,22 +45,47 @@ std::string contents(const fs::path& path) {
     return text.str();
 }
 
-// Runs `tool` with `args`, its standard output and error kept in `scratch`
-// (and taken away again). A process that asks for more memory than
-// `memory_limit` bytes (0: none) fails instead of taking the machine's: the
-// sanitizers' allocator is held to it by its own option, any other by the
-// limit of the address space.
-// The tool runs in `scratch`, so that a file a relative name makes lands
-// there and is seen as left behind.
-// `environment_changes` sets "NAME=value" and takes "-NAME" away;
-// `standard_output` is where the tool's standard output goes instead. A tool
-// that hangs is ended after `limit_s` seconds (the alarm outlives the
-// exec): its status is then 128 + SIGALRM.
-Outcome run_tool(const std::string& tool, const std::vector<std::string>& args, const fs::path& scratch,
-                 long memory_limit = 0, const std::vector<std::string>& environment_changes = {},
-                 unsigned limit_s = 60, const fs::path& standard_output = {}) {
-    const fs::path out_path = standard_output.empty() ? scratch / "stdout" : standard_output,
-                   err_path = scratch / "stderr";
+// How long a check lets a tool run before it takes it for hung: a guard,
+// far beyond what any run here takes on a quiet machine (the longest, the
+// benchmark walking Hestira's pages, some 5 s), so that a machine busy at
+// five times its cores does not fail a check that holds. What each check
+// protects is told by what the tool did, not by how soon.
+constexpr unsigned hang_guard_s = 300;
+
+// How a check runs a tool, beyond its arguments.
+struct RunSettings {
+    // More memory than this (bytes; 0: no limit) fails the process instead
+    // of taking the machine's: the sanitizers' allocator is held to it by
+    // its own option, any other by the limit of the address space.
+    long memory_limit = 0;
+    std::vector<std::string> environment = {};  // "NAME=value" set, "-NAME" taken away
+    // A tool that hangs is ended after this many seconds (the alarm outlives
+    // the exec): its status is then 128 + SIGALRM.
+    unsigned guard_s = hang_guard_s;
+    fs::path standard_output = {};  // where standard output goes, else a file read back
+    bool standard_output_closed = false;
+    // Kept from running for this many seconds as it starts, as a machine busy
+    // with other work keeps a process waiting for a core (the guard's clock
+    // runs meanwhile).
+    unsigned held_s = 0;
+};
+
+// A tool started and not yet waited for (finish_tool waits for it).
+struct Started {
+    pid_t pid = -1;
+    fs::path out_path, err_path;
+    bool read_output = false;
+};
+
+// Starts `tool` with `args` in `scratch`, so that a file a relative name
+// makes lands there and is seen as left behind; its standard output and
+// error go to files there (taken away again by finish_tool).
+Started start_tool(const std::string& tool, const std::vector<std::string>& args, const fs::path& scratch,
+                   const RunSettings& settings = {}) {
+    Started started;
+    started.read_output = settings.standard_output.empty() && !settings.standard_output_closed;
+    started.out_path = settings.standard_output.empty() ? scratch / "stdout" : settings.standard_output;
+    started.err_path = scratch / "stderr";
     std::vector<std::string> words = {tool};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -66,13 +93,13 @@ Outcome run_tool(const std::string& tool, const std::vector<std::string>& args, 
     argv.push_back(nullptr);
     std::vector<std::string> environment;
     for (char** e = environ; *e; ++e) environment.emplace_back(*e);
-    for (const std::string& change : environment_changes) {
+    for (const std::string& change : settings.environment) {
         const std::string name = change.substr(change[0] == '-' ? 1 : 0, change.find('=') - (change[0] == '-' ? 1 : 0));
         std::erase_if(environment, [&](const std::string& e) { return e.starts_with(name + "="); });
         if (change[0] != '-') environment.push_back(change);
     }
-    if (memory_limit > 0) {
-        const std::string limit = "max_allocation_size_mb=" + std::to_string(memory_limit >> 20);
+    if (settings.memory_limit > 0) {
+        const std::string limit = "max_allocation_size_mb=" + std::to_string(settings.memory_limit >> 20);
         bool given = false;
         for (std::string& e : environment)
             if (e.starts_with("ASAN_OPTIONS=")) e += ":" + limit, given = true;
@@ -82,33 +109,67 @@ Outcome run_tool(const std::string& tool, const std::vector<std::string>& args, 
     for (std::string& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    Outcome outcome;
-    const pid_t pid = fork();
-    if (pid < 0) return outcome;
-    if (pid == 0) {
-        const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | (standard_output.empty() ? O_TRUNC : 0), 0644);
-        const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0 || chdir(scratch.c_str()) != 0) _exit(126);
-        alarm(limit_s);
-#if !defined(__SANITIZE_ADDRESS__)
-        if (memory_limit > 0) {
-            const rlimit limit{static_cast<rlim_t>(memory_limit), static_cast<rlim_t>(memory_limit)};
-            setrlimit(RLIMIT_AS, &limit);
+    started.pid = fork();
+    if (started.pid != 0) {
+        if (started.pid > 0 && settings.held_s > 0) {
+            int stopped = 0;
+            waitpid(started.pid, &stopped, WUNTRACED);
+            sleep(settings.held_s);
+            kill(started.pid, SIGCONT);
         }
+        return started;
+    }
+    const int out = settings.standard_output_closed
+                        ? -1
+                        : open(started.out_path.c_str(),
+                               O_WRONLY | O_CREAT | (settings.standard_output.empty() ? O_TRUNC : 0), 0644);
+    const int err = open(started.err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if ((out < 0 && !settings.standard_output_closed) || err < 0 || dup2(err, 2) < 0 || chdir(scratch.c_str()) != 0)
+        _exit(126);
+    if (settings.standard_output_closed) {
+        close(1);
+    } else if (dup2(out, 1) < 0) {
+        _exit(126);
+    }
+    if (out > 2) close(out);
+    if (err > 2) close(err);
+    alarm(settings.guard_s);
+    if (settings.held_s > 0) raise(SIGSTOP);
+#if !defined(__SANITIZE_ADDRESS__)
+    if (settings.memory_limit > 0) {
+        const rlimit limit{static_cast<rlim_t>(settings.memory_limit), static_cast<rlim_t>(settings.memory_limit)};
+        setrlimit(RLIMIT_AS, &limit);
+    }
 #endif
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
+    execve(argv[0], argv.data(), envp.data());
+    _exit(127);
+}
+
+// Waits for the tool to end: its status (128 + the signal that ended it),
+// what it wrote, and the processor time it used.
+Outcome finish_tool(const Started& started) {
+    Outcome outcome;
+    if (started.pid < 0) return outcome;
     int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
-    if (standard_output.empty()) {
-        outcome.out = contents(out_path);
-        fs::remove(out_path);
+    rusage usage{};
+    while (wait4(started.pid, &wstatus, 0, &usage) < 0 && errno == EINTR) {
     }
-    outcome.err = contents(err_path);
-    fs::remove(err_path);
+    outcome.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    outcome.processor_s = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    if (started.read_output) {
+        outcome.out = contents(started.out_path);
+        fs::remove(started.out_path);
+    }
+    outcome.err = contents(started.err_path);
+    fs::remove(started.err_path);
     return outcome;
+}
+
+// Runs `tool` with `args` in `scratch` (start_tool) and waits for its end.
+Outcome run_tool(const std::string& tool, const std::vector<std::string>& args, const fs::path& scratch,
+                 const RunSettings& settings = {}) {
+    return finish_tool(start_tool(tool, args, scratch, settings));
 }
 
 // A folder of the test's own, empty, taken away at the end.
@@ -143,6 +204,7 @@ struct Refusal {
     const char* message;            // the one line on standard error
     int status;
     void (*setup)(const fs::path& scratch) = nullptr;  // makes what the row's files need
+    bool standard_output_closed = false;               // the tool starts with its standard output closed
 };
 
 // A failing row names itself and its arguments.
@@ -282,6 +344,13 @@ const Refusal refusals[] = {
     // file too.
     {"picture_over_the_trace_on_standard_output", headless, {"tamerlo", "--trace", "-", "--png", "/dev/stdout"},
      "lesson-headless: --trace and --png name one file: /dev/stdout", 2},
+    // "-" with the standard output closed, whatever the order of the
+    // options: the next file opened would take the closed file's number, and
+    // the trace would be written into the picture's file.
+    {"trace_to_a_closed_standard_output", headless, {"tamerlo", "--trace", "-", "--png", "@/x"},
+     "lesson-headless: --trace: cannot write standard output: Bad file descriptor", 2, nullptr, true},
+    {"trace_to_a_closed_standard_output_after_the_picture", headless, {"tamerlo", "--png", "@/x", "--trace", "-"},
+     "lesson-headless: --trace: cannot write standard output: Bad file descriptor", 2, nullptr, true},
     // An unknown option is named as unknown wherever it stands.
     {"unknown_option_last", headless, {"tamerlo", "--bogus"}, "lesson-headless: unknown option --bogus", 2},
     {"unknown_option_first", headless, {"--bogus", "tamerlo"}, "lesson-headless: unknown option --bogus", 2},
@@ -346,6 +415,11 @@ const Refusal refusals[] = {
     {"window_times_on_standard_output_over_the_picture", LESSON_WINDOW,
      {"hestira", "--picture", "/dev/stdout", "--times", "-"},
      "lesson-window: --picture and --times name one file: standard output", 2},
+    {"window_times_to_a_closed_standard_output", LESSON_WINDOW, {"hestira", "--times", "-", "--picture", "@/x"},
+     "lesson-window: --times: cannot write standard output: Bad file descriptor", 2, nullptr, true},
+    {"window_times_to_a_closed_standard_output_after_the_picture", LESSON_WINDOW,
+     {"hestira", "--picture", "@/x", "--times", "-"},
+     "lesson-window: --times: cannot write standard output: Bad file descriptor", 2, nullptr, true},
 #endif
 };
 
@@ -379,7 +453,8 @@ TEST_P(BadOption, IsRefusedInOneLineBeforeAnythingRuns) {
     if (row.setup) row.setup(scratch.path());
     const std::vector<std::string> before = scratch.left_behind();
 
-    const Outcome outcome = run_tool(row.tool, args, scratch.path(), 0, {}, 20);
+    const Outcome outcome =
+        run_tool(row.tool, args, scratch.path(), {.standard_output_closed = row.standard_output_closed});
     EXPECT_EQ(outcome.status, row.status);
     EXPECT_EQ(outcome.err, in_scratch(row.message, scratch.path()) + "\n");
     EXPECT_EQ(outcome.out, "");
@@ -504,7 +579,8 @@ TEST_P(FailedRun, IsSaidInOneLineWithAStatus) {
     for (const std::string& e : row.environment) environment.push_back(in_scratch(e, scratch.path()));
 
     const Outcome outcome =
-        run_tool(row.tool, args, scratch.path(), 0, environment, 60, row.output_full ? "/dev/full" : "");
+        run_tool(row.tool, args, scratch.path(),
+                 {.environment = environment, .standard_output = row.output_full ? "/dev/full" : ""});
     EXPECT_EQ(outcome.status, row.status);
     // The line begins with the tool's own name.
     const std::string message =
@@ -513,6 +589,72 @@ TEST_P(FailedRun, IsSaidInOneLineWithAStatus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FailedRun, ::testing::ValuesIn(failures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A run that fails before it draws (no display, a window that cannot open,
+// no fonts) leaves every file it was given as it was, as a refused run
+// does: a file that was there keeps what it held, and one it made is taken
+// away.
+struct FailedStart {
+    const char* name;  // what the row protects
+    const char* tool;
+    // "@/was..." names a file that was there (the test writes it), "@/new..."
+    // one that was not.
+    std::vector<std::string> args;
+    const char* message;  // nullptr: the tool says the fonts are missing
+    std::vector<std::string> environment = {};  // "NAME=value", "-NAME" taken away
+    void (*setup)(const fs::path& scratch) = nullptr;
+};
+
+void PrintTo(const FailedStart& row, std::ostream* out) { *out << row.name; }
+
+const FailedStart failed_starts[] = {
+    {"runner_without_the_fonts", headless, {"hestira", "--keys", "1", "--trace", "@/was", "--png", "@/new"}, nullptr,
+     {"FONTCONFIG_FILE=@/fonts.conf"}, write_empty_font_configuration},
+#ifdef LESSON_WINDOW
+    {"window_without_a_display", LESSON_WINDOW,
+     {"hestira", "--keys", "1", "--picture", "@/was", "--png", "@/new", "--times", "@/was-times", "--first-picture",
+      "@/new-first"},
+     "lesson-window: no display to open a window on (set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without "
+     "showing the window)",
+     {"-DISPLAY", "-WAYLAND_DISPLAY", "-WAYLAND_SOCKET", "-XDG_RUNTIME_DIR", "-SDL_VIDEODRIVER"}},
+    {"window_that_cannot_open", LESSON_WINDOW,
+     {"hestira", "--keys", "1", "--png", "@/was", "--picture", "@/new", "--first-picture", "@/was-first"},
+     "lesson-window: cannot open a window with SDL_VIDEODRIVER=x11: x11 not available",
+     {"-DISPLAY", "-WAYLAND_DISPLAY", "-WAYLAND_SOCKET", "SDL_VIDEODRIVER=x11"}},
+    {"window_without_the_fonts", LESSON_WINDOW,
+     {"hestira", "--keys", "1", "--times", "@/was", "--picture", "@/was-picture", "--png", "@/new"}, nullptr,
+     {"FONTCONFIG_FILE=@/fonts.conf", "-DISPLAY", "SDL_VIDEODRIVER=offscreen"}, write_empty_font_configuration},
+#endif
+};
+
+class FailedStartLeavesFiles : public ::testing::TestWithParam<FailedStart> {};
+
+TEST_P(FailedStartLeavesFiles, AsTheyWere) {
+    const FailedStart& row = GetParam();
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    if (row.setup) row.setup(scratch.path());
+    std::vector<std::string> args, environment, were, made;
+    for (const std::string& a : row.args) {
+        args.push_back(in_scratch(a, scratch.path()));
+        if (a.starts_with("@/was")) were.push_back(args.back());
+        if (a.starts_with("@/new")) made.push_back(args.back());
+    }
+    for (const std::string& e : row.environment) environment.push_back(in_scratch(e, scratch.path()));
+    const std::string held = "what the file held before the run\n";
+    for (const std::string& path : were) std::ofstream(path) << held;
+
+    const Outcome outcome = run_tool(row.tool, args, scratch.path(), {.environment = environment});
+    EXPECT_EQ(outcome.status, 1);
+    const std::string message =
+        row.message ? row.message : fs::path(row.tool).filename().string() + ": " + no_fonts;
+    EXPECT_EQ(outcome.err, message + "\n");
+    for (const std::string& path : were) EXPECT_EQ(contents(path), held) << path << " was not left as it was";
+    for (const std::string& path : made) EXPECT_FALSE(fs::exists(path)) << path << " was made and left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FailedStartLeavesFiles, ::testing::ValuesIn(failed_starts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A pipe with a reader is written, whole, without a hang: a check that
@@ -541,7 +683,7 @@ TEST(OutputPipe, WithAReaderIsWrittenWhole) {
         }
     });
     const Outcome outcome = run_tool(headless, {"hestira", "--keys", "1{enter}", "--trace", pipe.string()},
-                                     scratch.path(), 0, {}, 20);
+                                     scratch.path());
     reading.join();
     close(reader);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
@@ -552,10 +694,12 @@ TEST(OutputPipe, WithAReaderIsWrittenWhole) {
 // its name, it would keep the tool waiting for a reader for ever, and a
 // write into it, SIGPIPE left as it is, would end the tool without a word.
 // The tool writes through the pipe it checked, stops at the first write
-// that fails and says so in one line, with its status, within a few
-// seconds: Peltrix's random keys of seed 0 walk its pages for some 12 s
-// before they reach its exit item (with the trace on /dev/null), so a run
-// that goes on after its trace is lost outlives the limit.
+// that fails and says so in one line, with its status, having used a few
+// seconds of processor time at most: Peltrix's random keys of seed 0 walk
+// its pages for some 12 s of it before they reach its exit item (with the
+// trace on /dev/null), so a run that goes on after its trace is lost uses
+// far more. Processor time, not the clock: a machine busy with other work
+// makes the run take longer, not use more.
 struct LeftPipe {
     const char* name;  // what the row protects
     const char* tool;
@@ -564,12 +708,13 @@ struct LeftPipe {
     int status;
     bool standard_output = false;               // the pipe is the tool's standard output
     std::vector<std::string> environment = {};  // "NAME=value", "-NAME" taken away
+    unsigned held_s = 0;                         // kept from a processor so long as it starts (a busy machine)
 };
 
 void PrintTo(const LeftPipe& row, std::ostream* out) { *out << row.name; }
 
 const char* const endless_keys = "9223372036854775807";
-constexpr unsigned left_pipe_limit_s = 5;
+constexpr double left_pipe_processor_s = 5;
 
 const LeftPipe left_pipes[] = {
     {"trace_into_a_pipe_left_after_the_check", headless,
@@ -578,6 +723,11 @@ const LeftPipe left_pipes[] = {
     {"trace_to_standard_output_left_by_its_reader", headless,
      {"peltrix", "--random-keys", endless_keys, "--seed", "0", "--trace", "-"},
      "lesson-headless: cannot write the trace to standard output: Broken pipe", 2, true},
+    // A machine so busy that the tool waits 8 s for a core as it starts
+    // still sees it end so.
+    {"trace_to_standard_output_left_by_its_reader_on_a_busy_machine", headless,
+     {"peltrix", "--random-keys", endless_keys, "--seed", "0", "--trace", "-"},
+     "lesson-headless: cannot write the trace to standard output: Broken pipe", 2, true, {}, 8},
     {"picture_into_a_pipe_left_after_the_check", headless, {"hestira", "--keys", "1{enter}", "--png", "@/pipe"},
      "lesson-headless: cannot write the picture to @/pipe", 2},
 #ifdef LESSON_WINDOW
@@ -602,17 +752,21 @@ TEST_P(OutputPipeLeft, EndsTheToolInOneLine) {
     ASSERT_GE(reader, 0);
     std::thread reading([reader] {
         char byte;
-        for (int waits = 0; waits < 20000 && read(reader, &byte, 1) == 0; ++waits) usleep(1000);
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(hang_guard_s);
+        while (read(reader, &byte, 1) == 0 && std::chrono::steady_clock::now() < give_up) usleep(1000);
         close(reader);
     });
     std::vector<std::string> args;
     for (const std::string& a : row.args) args.push_back(in_scratch(a, scratch.path()));
     const Outcome outcome =
-        run_tool(row.tool, args, scratch.path(), 0, row.environment, left_pipe_limit_s,
-                 row.standard_output ? pipe : fs::path());
+        run_tool(row.tool, args, scratch.path(),
+                 {.environment = row.environment,
+                  .standard_output = row.standard_output ? pipe : fs::path(),
+                  .held_s = row.held_s});
     reading.join();
     EXPECT_EQ(outcome.status, row.status);
     EXPECT_EQ(outcome.err, in_scratch(row.message, scratch.path()) + "\n");
+    EXPECT_LT(outcome.processor_s, left_pipe_processor_s) << "the tool went on after its output was lost";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, OutputPipeLeft, ::testing::ValuesIn(left_pipes),
@@ -629,7 +783,7 @@ TEST(BenchmarkMemory, IsTheRunnersOwnNotTheBenchmarks) {
     ASSERT_FALSE(scratch.path().empty());
     const Outcome outcome =
         run_tool(LESSON_BENCHMARK, {"hestira", "--no-window", "--repeat", "1", "--runner", "/bin/true"},
-                 scratch.path(), 0, {}, 300);
+                 scratch.path());
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     const std::string marker = "every page in one run: ";
     const std::size_t line = outcome.out.find(marker);
@@ -680,7 +834,7 @@ TEST_P(BenchmarkRunner, IsMeasuredInTheProcessThatDoesTheWork) {
     std::ofstream(runner) << script;
     fs::permissions(runner, fs::perms::owner_all);
     const Outcome outcome = run_tool(LESSON_BENCHMARK, {"hestira", "--no-window", "--repeat", "1", "--runner", runner},
-                                     scratch.path(), 0, {}, 60);
+                                     scratch.path());
     // Each process left running (one a run of the runner) is still there,
     // running or sleeping (R, S or D), neither stopped (T, t) nor ended (Z, X).
     std::istringstream left(contents(scratch.path() / "left"));
@@ -705,6 +859,180 @@ TEST_P(BenchmarkRunner, IsMeasuredInTheProcessThatDoesTheWork) {
 
 INSTANTIATE_TEST_SUITE_P(Table, BenchmarkRunner, ::testing::ValuesIn(handing_runners),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The program `name` as the shell finds it on $PATH; "" where there is none.
+std::string on_path(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (!folder.empty() && access((fs::path(folder) / name).c_str(), X_OK) == 0) return fs::path(folder) / name;
+    return "";
+}
+
+// Whether process `pid` ends (gone, or a zombie that nobody has waited for
+// yet) within a minute: far beyond what a process sent SIGTERM takes to end
+// on a busy machine.
+bool ends(long pid) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    for (;;) {
+        const std::string state = contents("/proc/" + std::to_string(pid) + "/stat");
+        const std::size_t after_name = state.rfind(") ");
+        if (after_name == std::string::npos || state[after_name + 2] == 'Z' || state[after_name + 2] == 'X')
+            return true;
+        if (std::chrono::steady_clock::now() > give_up) return false;
+        usleep(10000);
+    }
+}
+
+// The first line of `text`.
+std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
+
+// The benchmark takes away what it made and started however it ends: its
+// working folder, the virtual X server it started when no display was given,
+// and the runner it was running; a signal that ends it still ends it (the
+// status says which), and a reader of its report that has gone is said in
+// one line. Here its X server is a stand-in on $PATH that says where it runs
+// and where it writes its log (in the working folder), then becomes the real
+// one where there is one, else takes display 99 and waits. ("{scratch}" in a
+// script stands for the test's folder.)
+struct BenchmarkEnding {
+    const char* name;     // what the row protects
+    const char* runner;   // the runner's script
+    int signal;           // sent to the benchmark once the runner runs; 0: none
+    bool reader_leaves;   // its standard output is a pipe whose reader goes once it has come
+    int status;
+    const char* message;  // the line on standard error, "" for none
+};
+
+void PrintTo(const BenchmarkEnding& row, std::ostream* out) { *out << row.name; }
+
+// A runner that says it runs, then waits.
+const char* const waiting_runner = "#!/bin/sh\necho $$ >> '{scratch}/runners'\nexec sleep 600\n";
+
+const BenchmarkEnding benchmark_endings[] = {
+    {"ended_by_sigterm", waiting_runner, SIGTERM, false, 128 + SIGTERM, ""},
+    {"ended_by_sigint", waiting_runner, SIGINT, false, 128 + SIGINT, ""},
+    {"ended_by_a_tests_alarm", waiting_runner, SIGALRM, false, 128 + SIGALRM, ""},
+    {"ended_by_its_reader_leaving", "#!/bin/sh\nexit 0\n", 0, true, 1,
+     "lesson-benchmark: cannot write the report to standard output: Broken pipe"},
+    {"ended_by_a_failing_runner", "#!/bin/sh\nexit 1\n", 0, false, 1,
+     "lesson-benchmark: the runner {scratch}/runner ended with status 1 (hestira, start-up)"},
+};
+
+std::string with_scratch(std::string text, const fs::path& scratch) {
+    for (std::size_t at; (at = text.find("{scratch}")) != std::string::npos;) text.replace(at, 9, scratch.string());
+    return text;
+}
+
+class BenchmarkEnd : public ::testing::TestWithParam<BenchmarkEnding> {};
+
+TEST_P(BenchmarkEnd, TakesAwayWhatItMadeAndStarted) {
+    const BenchmarkEnding& row = GetParam();
+    const std::string real_server = on_path("Xvfb");
+    if (row.reader_leaves && real_server.empty())
+        GTEST_SKIP() << "Xvfb is not installed: the benchmark would not come to write its report";
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const fs::path& at = scratch.path();
+    fs::create_directory(at / "bin");
+    const std::string become = real_server.empty() ? "eval \"echo 99 >&$2\"\nexec sleep 600\n"
+                                                   : "exec '" + real_server + "' \"$@\"\n";
+    std::ofstream(at / "bin" / "Xvfb") << with_scratch(
+        "#!/bin/sh\necho $$ > '{scratch}/server'\nreadlink /proc/$$/fd/2 > '{scratch}/log'\n" + become, at);
+    std::ofstream(at / "runner") << with_scratch(row.runner, at);
+    for (const char* script : {"bin/Xvfb", "runner"}) fs::permissions(at / script, fs::perms::owner_all);
+    const fs::path pipe = at / "pipe";
+    int reader = -1;
+    std::thread reading;
+    if (row.reader_leaves) {
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        // Gone as soon as the benchmark has come, before it writes a line.
+        reading = std::thread([reader] {
+            char byte;
+            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(hang_guard_s);
+            while (read(reader, &byte, 1) == 0 && std::chrono::steady_clock::now() < give_up) usleep(1000);
+            close(reader);
+        });
+    }
+    const char* path = std::getenv("PATH");
+    const Started started =
+        start_tool(LESSON_BENCHMARK, {"hestira", "--repeat", "1", "--runner", (at / "runner").string()}, at,
+                   {.environment = {"PATH=" + (at / "bin").string() + ":" + (path ? path : ""), "-DISPLAY",
+                                    "-WAYLAND_DISPLAY"},
+                    .standard_output = row.reader_leaves ? pipe : fs::path()});
+    if (row.signal) {
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(hang_guard_s);
+        while (contents(at / "runners").empty() && std::chrono::steady_clock::now() < give_up) usleep(10000);
+        kill(started.pid, row.signal);
+    }
+    const Outcome outcome = finish_tool(started);
+    if (reading.joinable()) reading.join();
+
+    EXPECT_EQ(outcome.status, row.status);
+    EXPECT_EQ(first_line(outcome.err), with_scratch(row.message, at)) << outcome.err;
+    const std::string log = first_line(contents(at / "log"));
+    const long server = std::atol(contents(at / "server").c_str());
+    std::istringstream runners(contents(at / "runners"));
+    std::vector<long> runner_pids;
+    for (long pid = 0; runners >> pid;) runner_pids.push_back(pid);
+    ASSERT_FALSE(log.empty()) << "the benchmark started no X server of its own";
+    const fs::path folder = fs::path(log).parent_path();
+    EXPECT_FALSE(fs::exists(folder)) << "its working folder is left: " << folder;
+    EXPECT_TRUE(server > 0 && ends(server)) << "the X server it started still runs";
+    for (const long pid : runner_pids) EXPECT_TRUE(ends(pid)) << "the runner it was running still runs";
+    // Whatever it left, taken away.
+    for (const long pid : runner_pids) kill(static_cast<pid_t>(pid), SIGKILL);
+    if (server > 0) kill(static_cast<pid_t>(server), SIGKILL);
+    std::error_code ignored;
+    if (folder.string().find("lesson-benchmark-") != std::string::npos) fs::remove_all(folder, ignored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BenchmarkEnd, ::testing::ValuesIn(benchmark_endings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The benchmark times how soon each program ends after its window's close
+// request (the window manager's, as when a learner clicks the close button):
+// the figure its summary weighs against the aim of 100 ms, which the window
+// checks leave to it. Run on an X server of its own up to that table, then
+// ended.
+TEST(BenchmarkClose, TimesEachProgramFromItsWindowsCloseRequestToItsEnd) {
+    if (on_path("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";
+    Scratch scratch;
+    ASSERT_FALSE(scratch.path().empty());
+    const fs::path out = scratch.path() / "report";
+    const Started started =
+        start_tool(LESSON_BENCHMARK, {"hestira", "--repeat", "1", "--runner", "/bin/true"}, scratch.path(),
+                   {.environment = {"-DISPLAY", "-WAYLAND_DISPLAY"}, .standard_output = out});
+    const std::string header = "Closing the window at the main menu: from the window manager's close request to "
+                               "the program's end (each program started as a learner starts it; median of 5):\n";
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(hang_guard_s);
+    std::string report;
+    auto line_after = [&] {
+        const std::size_t at = report.find(header);
+        return at == std::string::npos ? std::string() : first_line(report.substr(at + header.size()));
+    };
+    // Until the table's first line is there, or the benchmark has ended
+    // (left to be waited for).
+    auto runs = [&] {
+        siginfo_t info{};
+        return waitid(P_PID, static_cast<id_t>(started.pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               info.si_pid == 0;
+    };
+    while (!line_after().ends_with(")") && std::chrono::steady_clock::now() < give_up && runs()) {
+        usleep(100000);
+        report = contents(out);
+    }
+    kill(started.pid, SIGTERM);
+    const Outcome outcome = finish_tool(started);
+    const std::string line = line_after();
+    ASSERT_FALSE(line.empty()) << "no such table in the report:\n" << report << outcome.err;
+    double median = -1, slowest = -1;
+    EXPECT_EQ(std::sscanf(line.c_str(), "  hestira %lf ms (slowest %lf ms)", &median, &slowest), 2) << line;
+    EXPECT_GT(median, 0) << line;
+    EXPECT_GE(slowest, median) << line;
+}
 #endif
 
 // The keys of a random storm are drawn as the run goes: gathered before the
@@ -717,7 +1045,7 @@ TEST(RandomKeys, OfAnyCountAreDrawnAsTheRunGoes) {
     const Outcome outcome =
         run_tool(headless,
                  {"hestira", "--keys", "5{enter}", "--random-keys", "9223372036854775807", "--trace", trace.string()},
-                 scratch.path(), 512L << 20);
+                 scratch.path(), {.memory_limit = 512L << 20});
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     const std::string lines = contents(trace);
     EXPECT_TRUE(lines.ends_with("\nexit\n"))

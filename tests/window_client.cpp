@@ -1,7 +1,9 @@
 // window-client: a tiny X client that plays the learner and the window
 // manager for the window checks: it finds a program's window, types keys into
 // it, tells whether its picture changed, and closes it the way a window
-// manager does when the close button is clicked (WM_DELETE_WINDOW).
+// manager does when the close button is clicked (WM_DELETE_WINDOW), or takes
+// it away as another client may (destroyed, or its client killed as xkill
+// does).
 //
 //   window-client display             succeed once the display takes this client
 //   window-client wait PID SECONDS    print the id of PID's window once it is shown
@@ -12,6 +14,9 @@
 //                                     one after another, each once, in order
 //   window-client close WINDOW        send the window-close request; print when it
 //                                     went, in microseconds since the epoch
+//   window-client destroy WINDOW      destroy the window (XDestroyWindow)
+//   window-client kill WINDOW         close the connection of the window's client
+//                                     (XKillClient, as xkill does)
 //   window-client latency WINDOW PID XVFB_PID COUNT OFFSETS MARGIN
 //                                     type COUNT keys ("1" and BackSpace in turn),
 //                                     each OFFSETS[i] ms (a comma list, used in
@@ -47,7 +52,7 @@ namespace {
 int usage() {
     std::fputs(
         "usage: window-client display | wait PID SECONDS | keys WINDOW KEYS | picture WINDOW |\n"
-        "                     pictures WINDOW MS | close WINDOW |\n"
+        "                     pictures WINDOW MS | close WINDOW | destroy WINDOW | kill WINDOW |\n"
         "                     latency WINDOW PID XVFB_PID COUNT OFFSETS MARGIN\n",
         stderr);
     return 2;
@@ -282,6 +287,13 @@ bool blinking_area(Display* display, Window window, Area& found) {
     return true;
 }
 
+// How long the latency check waits for a blink or a key's picture before it
+// takes the program for hung: a guard, far beyond a blink's quarter second
+// and a key's few milliseconds, so that a machine busy with other work does
+// not fail it; how late a picture came is judged against the processor time
+// the program and the display had (see latency()).
+constexpr double hang_guard_ms = 30000;
+
 double now_ms() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -338,7 +350,7 @@ int latency(Display* display, Window window, const std::string& pid, const std::
         // A blink: the area changes while no key is on its way. The key's
         // own picture came at least 30 ms ago, long before.
         before = sum;
-        const double give_up = now_ms() + 2000;
+        const double give_up = now_ms() + hang_guard_ms;
         while (sum == before && now_ms() < give_up) {
             if (!area_sum(display, window, area, sum)) return 1;
             usleep(100);
@@ -355,13 +367,13 @@ int latency(Display* display, Window window, const std::string& pid, const std::
         send_key(display, window, keys[typed++ % 2], std::chrono::milliseconds(0));
         const double sent = now_ms();
         sum = before;
-        while (sum == before && now_ms() < sent + 1000) {
+        while (sum == before && now_ms() < sent + hang_guard_ms) {
             if (!area_sum(display, window, area, sum)) return 1;
             usleep(100);
         }
         const double shown = now_ms();
         if (sum == before) {
-            std::fprintf(stderr, "window-client: key %ld showed no picture within 1 s\n", k + 1);
+            std::fprintf(stderr, "window-client: key %ld showed no picture within %.0f s\n", k + 1, hang_guard_ms / 1000);
             return 1;
         }
         const double busy = (busy_ms(pid) - program0) + (waiting_ms(xvfb_pid) - display0) +
@@ -401,6 +413,17 @@ int close_window(Display* display, Window window) {
     return 0;
 }
 
+// Another client takes the window away: destroys it, or ends its client's
+// connection to the display. Done once the server has done it.
+int take_away(Display* display, Window window, bool kill_client) {
+    if (kill_client)
+        XKillClient(display, window);
+    else
+        XDestroyWindow(display, window);
+    XSync(display, False);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -429,6 +452,8 @@ int main(int argc, char** argv) {
                          std::atof(argv[7]));
     } else if (command == "close" && argc == 3) {
         status = close_window(display, std::strtoul(argv[2], nullptr, 0));
+    } else if ((command == "destroy" || command == "kill") && argc == 3) {
+        status = take_away(display, std::strtoul(argv[2], nullptr, 0), command == "kill");
     } else {
         status = usage();
     }

@@ -36,7 +36,7 @@ start_xvfb 1920x1080x24 "$client"
 
 open_window "$program"
 # The menu drawn and waiting (the client finds the cursor by its blinks).
-sleep 1
+wait_at_rest "$pid"
 
 if ! "$client" latency "$window" "$pid" "$xvfb" "$keys" "$offsets" "$margin_ms" >"$work/times"; then
   echo "FAIL: the keys could not be timed"

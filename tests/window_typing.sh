@@ -33,6 +33,11 @@ fi
 mode=$1
 programs=$2
 client=$3
+# How long the check waits for what it needs (an input method to start or
+# switch on, a program to come to rest, a picture to show) before it fails: a
+# guard, many times what each takes on a quiet machine, so that a machine busy
+# with other work fails nothing that holds.
+guard_seconds=60
 
 for tool in Xvfb xdotool xmodmap; do
   if ! command -v "$tool" >/dev/null; then
@@ -148,7 +153,7 @@ start_program() {
     # is in kana mode. It switches the window's input context, which Fcitx
     # makes once the program asks for it: until it says it is on (2).
     [ -n "${input_method_running:-}" ] && [ "$mode" = fcitx ] || break
-    local deadline=$((SECONDS + 20))
+    local deadline=$((SECONDS + guard_seconds))
     until [ "$(fcitx5-remote)" = 2 ] || [ "$SECONDS" -ge "$deadline" ]; do
       fcitx5-remote -o
       sleep 0.1
@@ -158,16 +163,16 @@ start_program() {
     # program's start, before the check fails.
     input_method_state
     if [ "$start" = 2 ]; then
-      fail "Fcitx did not switch on for the window within 20 s, twice"
+      fail "Fcitx did not switch on for the window within $guard_seconds s, twice"
       exit 1
     fi
-    echo "Fcitx did not switch on for the window within 20 s: $1 started again"
+    echo "Fcitx did not switch on for the window within $guard_seconds s: $1 started again"
     stop_program
   done
   if [ -n "${input_method_running:-}" ]; then
     programs_met=$((programs_met + 1))
     # A program that never meets the input method fails at the end.
-    wait_for_calls FocusIn "$programs_met" 10 || echo "the input method has not taken the window's focus"
+    wait_for_calls FocusIn "$programs_met" "$guard_seconds" || echo "the input method has not taken the window's focus"
   fi
   if [ -n "$known" ]; then
     shows "$known" ||
@@ -213,11 +218,11 @@ wanted_time() {
 # pictures over two periods of the cursor running, other than `before` where
 # given (the pictures before keys that change them), and over the second the
 # program wanted a core for less than a quarter of the time and waited for
-# no file. A program that does not come to rest within 30 s leaves the
+# no file. A program that does not come to rest within the guard leaves the
 # pictures it showed last.
 settled_pictures() {
   local before=${1:-} last="" now wanted started ended wanted_before from_disk_before
-  local deadline=$((SECONDS + 30))
+  local deadline=$((SECONDS + guard_seconds))
   while [ "$SECONDS" -lt "$deadline" ]; do
     wanted_time
     wanted_before=$wanted from_disk_before=$from_disk
@@ -232,12 +237,12 @@ settled_pictures() {
   echo "$now"
 }
 
-# Waits until the window shows `expected` pictures (up to 20 s: a busy
+# Waits until the window shows `expected` pictures (up to the guard: a busy
 # machine may keep the program from its keys for a while), or until the
 # input method has been given a key, which fails the check whatever the
 # window shows; leaves the last pictures in `after`.
 shows() {
-  local expected=$1 deadline=$((SECONDS + 20))
+  local expected=$1 deadline=$((SECONDS + guard_seconds))
   after=$(pictures)
   while [ "$after" != "$expected" ] && [ "$SECONDS" -lt "$deadline" ] && ! keys_given; do
     after=$(pictures)
@@ -356,7 +361,7 @@ else
     export XMODIFIERS=@im=ibus
     ibus-daemon --daemonize --replace --panel=disable --emoji-extension=disable --config=disable \
       >"$work/input_method.log" 2>&1
-    for _ in $(seq 100); do
+    for _ in $(seq $((guard_seconds * 10))); do
       ibus engine mozc-jp >/dev/null 2>&1
       [ "$(ibus engine 2>/dev/null)" = mozc-jp ] && input_method_running=1 && break
       sleep 0.1
@@ -370,7 +375,7 @@ else
     # Only the bus itself is asked until then: a call to Fcitx's own name
     # before Fcitx holds it has the bus start a second Fcitx, without this
     # display, and the two race for the names.
-    deadline=$((SECONDS + 30))
+    deadline=$((SECONDS + guard_seconds))
     until bus_name_held org.freedesktop.portal.Fcitx || [ "$SECONDS" -ge "$deadline" ]; do
       sleep 0.1
     done
@@ -389,7 +394,7 @@ else
   monitor=$!
   # The monitor records once it has seen a signal of the interface it
   # watches: one is sent again and again until it has.
-  deadline=$((SECONDS + 10))
+  deadline=$((SECONDS + guard_seconds))
   until grep -q 'member=MonitorReady$' "$work/input_method_calls.log" || [ "$SECONDS" -ge "$deadline" ]; do
     dbus-send "${send[@]}" --type=signal /window_typing "$interface.MonitorReady"
     sleep 0.02

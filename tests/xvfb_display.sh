@@ -11,7 +11,11 @@
 #                              server's process and exports DISPLAY
 #   open_window PROGRAM
 #       starts PROGRAM, its output in $work/program.log; sets $pid, and
-#       $window once its window is up (within 30 s, or the test fails)
+#       $window once its window is up (within 120 s, a guard, or the test fails)
+#   wait_at_rest PID
+#       waits until the process rests (its page drawn, waiting for a key):
+#       its main thread ran under 5% of a third of a second, however long a
+#       busy machine makes its start take (a guard of a minute)
 #
 # The server picks its display itself (-displayfd): the first number no
 # other X server on the machine holds, found by binding its sockets, so
@@ -65,10 +69,21 @@ start_xvfb() {
   fi
 }
 
+wait_at_rest() {
+  local pid=$1 before now deadline=$((SECONDS + 60))
+  read -r before _ 2>/dev/null <"/proc/$pid/schedstat" || return 0
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    sleep 0.3
+    read -r now _ 2>/dev/null <"/proc/$pid/schedstat" || return 0
+    [ $((now - before)) -lt 15000000 ] && return 0
+    before=$now
+  done
+}
+
 open_window() {
   "$1" >"$work/program.log" 2>&1 &
   pid=$!
-  if ! window=$("$window_client" wait "$pid" 30); then
+  if ! window=$("$window_client" wait "$pid" 120); then
     echo "FAIL: no window appeared"
     cat "$work/program.log"
     exit 1

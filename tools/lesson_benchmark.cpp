@@ -33,9 +33,11 @@
 //
 //   lesson-benchmark [PROGRAM...] [--repeat N] [--runner PATH] [--no-window] [--moves-only]
 //                    [--examples N]
+#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -45,6 +47,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -64,12 +67,132 @@
 #include "programs/program_table.h"
 #include "tools/option_checks.h"
 #include "tools/page_walk.h"
+#include "tools/window_close.h"
 
 extern char** environ;
 
 namespace {
 
 using namespace lesson::page_walk;
+
+// ------------------------------------------------------------------ what the benchmark leaves behind
+
+// What the benchmark makes or starts that must not outlive it: its working
+// folder, the virtual X server it started, and the tool it is running. All
+// are taken away however it ends: at its end, after a runner that failed,
+// and on a signal that ends it (SIGTERM, SIGINT, SIGHUP, SIGQUIT, a test's
+// SIGALRM, and SIGPIPE once the reader of its report has gone, which it says
+// in one line, with status 1). A signal's handler may only do what is safe
+// in one, so what it takes away is kept in plain variables, and the folder
+// (files only) is emptied with the system's own calls. The copies of the
+// benchmark that do its headless work, and the X server, end with it
+// however it ends, even killed (see ends_with_the_benchmark).
+namespace leftovers {
+
+pid_t benchmark = 0;                // the benchmark's own process, not a copy of it
+char folder[PATH_MAX] = "";         // the working folder, "" until made and once taken away
+volatile sig_atomic_t server = 0;   // the virtual X server, while it runs
+volatile sig_atomic_t tool = 0;     // the tool being run, while it runs
+
+// Empties the working folder and removes it, with calls that are safe in a
+// signal's handler.
+void remove_folder() {
+    for (int pass = 0; pass < 8 && folder[0]; ++pass) {
+        if (rmdir(folder) == 0 || errno == ENOENT) break;
+        const int dir = open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir < 0) break;
+        alignas(struct dirent64) char entries[4096];
+        for (ssize_t n; (n = getdents64(dir, entries, sizeof entries)) > 0;)
+            for (ssize_t at = 0; at < n;) {
+                const auto* entry = reinterpret_cast<const struct dirent64*>(entries + at);
+                at += entry->d_reclen;
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0 &&
+                    unlinkat(dir, entry->d_name, 0) != 0)
+                    unlinkat(dir, entry->d_name, AT_REMOVEDIR);
+            }
+        close(dir);
+    }
+    folder[0] = '\0';
+}
+
+// Takes away what is left: the tool and the server ended, the folder
+// removed.
+void take_away() {
+    if (const pid_t running = tool; running > 0) kill(running, SIGTERM);
+    if (const pid_t running = server; running > 0) kill(running, SIGTERM);
+    tool = 0;
+    server = 0;
+    remove_folder();
+}
+
+void on_ending_signal(int signal) {
+    if (getpid() == benchmark) {
+        take_away();
+        if (signal == SIGPIPE) {
+            static const char line[] = "lesson-benchmark: cannot write the report to standard output: Broken pipe\n";
+            [[maybe_unused]] const ssize_t n = write(STDERR_FILENO, line, sizeof line - 1);
+            _exit(1);
+        }
+    }
+    // Ended as the signal ends a process, so that whoever waits for it sees
+    // which (a copy of the benchmark ends so, as it did before).
+    struct sigaction plain {};
+    plain.sa_handler = SIG_DFL;
+    sigaction(signal, &plain, nullptr);
+    raise(signal);
+}
+
+constexpr int ending_signals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGALRM, SIGPIPE};
+
+sigset_t ending_set() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : ending_signals) sigaddset(&set, signal);
+    return set;
+}
+
+// The folder made: from now on taken away however the benchmark ends.
+void watch(const std::string& work) {
+    std::snprintf(folder, sizeof folder, "%s", work.c_str());
+    struct sigaction ending {};
+    ending.sa_handler = on_ending_signal;
+    ending.sa_mask = ending_set();
+    for (const int signal : ending_signals) sigaction(signal, &ending, nullptr);
+}
+
+// Starts the tool at `path` with posix_spawn and puts it in `tool`, the
+// ending signals held back meanwhile: one that comes as the tool starts is
+// handled once the tool is there to be ended. The tool starts with the
+// signals as the benchmark had them. 0, or why it could not start.
+int spawn_tool(pid_t& pid, const std::string& path, char* const argv[], const posix_spawn_file_actions_t* actions) {
+    const sigset_t ending = ending_set();
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &ending, &before);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigmask(&attributes, &before);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+    const int error = posix_spawn(&pid, path.c_str(), actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    if (!error) tool = pid;
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    return error;
+}
+
+// At the end of main, and on the way out after a runner failed.
+struct AtTheEnd {
+    ~AtTheEnd() { take_away(); }
+};
+
+}  // namespace leftovers
+
+// Called first in a process the benchmark has just started (a copy of it,
+// the X server before its exec): `signal` ends it once the benchmark has
+// ended, however that happened, a kill that no handler sees included.
+void ends_with_the_benchmark(int signal) {
+    prctl(PR_SET_PDEATHSIG, signal);
+    if (getppid() != leftovers::benchmark) raise(signal);  // it has ended already
+}
 
 // The window's size: a whole 1920 x 1080 screen, its picture 1728 x 1080.
 const char* const window_size = "1920x1080";
@@ -122,6 +245,7 @@ bool run_copy(const lesson::ProgramSettings* program, const std::vector<int>& ke
               const std::string& trace_path) {
     pid_t pid = fork();
     if (pid == 0) {
+        ends_with_the_benchmark(SIGKILL);
         alarm(run_time_limit_s);  // a page that never asks for its next key ends here
         lesson::HeadlessOptions options;
         options.keys = keys;
@@ -149,6 +273,7 @@ Copy start_copy(const std::function<std::optional<std::string>()>& work, unsigne
     if (pipe(channel) != 0) return {};
     pid_t pid = fork();
     if (pid == 0) {
+        ends_with_the_benchmark(SIGKILL);
         close(channel[0]);
         alarm(limit_s);
         const std::optional<std::string> out = work();
@@ -281,7 +406,7 @@ SpawnResult spawn_runner(const std::string& runner, const std::vector<std::strin
     double start = now_ms();
     result.started_ms = start;
     pid_t pid;
-    if (const int error = posix_spawn(&pid, runner.c_str(), &actions, nullptr, arguments.argv.data(), environ)) {
+    if (const int error = leftovers::spawn_tool(pid, runner, arguments.argv.data(), &actions)) {
         result.start_error = error;
     } else {
         int wstatus = 0;
@@ -289,6 +414,7 @@ SpawnResult spawn_runner(const std::string& runner, const std::vector<std::strin
             result.ms = now_ms() - start;
             take_status(result, wstatus);
         }
+        leftovers::tool = 0;
     }
     posix_spawn_file_actions_destroy(&actions);
     return result;
@@ -327,6 +453,7 @@ SpawnResult spawn_measuring_memory(const std::string& runner, const std::vector<
     result.started_ms = now_ms();
     const pid_t pid = fork();
     if (pid == 0) {
+        ends_with_the_benchmark(SIGKILL);
         if (quiet >= 0) dup2(quiet, 1);
         ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         execv(runner.c_str(), arguments.argv.data());
@@ -342,6 +469,7 @@ SpawnResult spawn_measuring_memory(const std::string& runner, const std::vector<
         close(started[0]);
         return result;
     }
+    leftovers::tool = pid;
     int error = 0;
     if (read(started[0], &error, sizeof error) == static_cast<ssize_t>(sizeof error)) result.start_error = error;
     close(started[0]);
@@ -368,6 +496,7 @@ SpawnResult spawn_measuring_memory(const std::string& runner, const std::vector<
             running.erase(who);
             starting.erase(who);
             if (who != pid) continue;
+            leftovers::tool = 0;
             result.ms = now_ms() - result.started_ms;
             take_status(result, wstatus);
             letting_go = true;
@@ -769,6 +898,7 @@ public:
         if (pipe(ready) != 0) return false;
         pid_ = fork();
         if (pid_ == 0) {
+            ends_with_the_benchmark(SIGTERM);
             close(ready[0]);
             int quiet = open((work + "/xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (quiet >= 0) {
@@ -781,6 +911,7 @@ public:
             _exit(127);
         }
         close(ready[1]);
+        if (pid_ > 0) leftovers::server = pid_;
         std::string number;
         char c;
         while (pid_ > 0 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
@@ -796,6 +927,7 @@ public:
         // Only while it runs: a server that has ended may have been waited
         // for already (the memory's runs wait for any process), and its
         // number be another's by now.
+        leftovers::server = 0;
         if (pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0) {
             kill(pid_, SIGTERM);
             waitpid(pid_, nullptr, 0);
@@ -823,6 +955,93 @@ std::vector<std::vector<double>> read_key_times(const std::string& path) {
         runs.push_back(run);
     }
     return runs;
+}
+
+// ------------------------------------------------------------------ closing the window
+
+// How soon a program ends after its window's close request: the aim, and a
+// guard against a program that never shows its window or never ends.
+constexpr double aim_close_ms = 100;
+constexpr double close_guard_ms = 60000;
+
+// The processor time process `pid`'s threads have run (ms), from the
+// kernel's schedstat.
+double threads_ran_ms(pid_t pid) {
+    double total_ns = 0;
+    std::error_code ignored;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ignored)) {
+        std::ifstream in(task.path() / "schedstat");
+        double ran_ns = 0;
+        if (in >> ran_ns) total_ns += ran_ns;
+    }
+    return total_ns / 1e6;
+}
+
+// A close timed: the ms from the request to the program's end, or why it
+// could not be timed.
+struct CloseTime {
+    double ms = -1;
+    std::string problem;
+};
+
+// Starts the program as a learner does (its own executable, on the
+// window's display), waits until its window shows and the program rests at
+// its main menu (its threads running under 2% of the time), sends the
+// window the close request and times it from the request leaving to the
+// program's end: the process reaped, with status 0.
+CloseTime time_close(const std::string& program_path, lesson::CloseRequests& requests) {
+    CloseTime t;
+    Arguments arguments(program_path, {});
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int error = leftovers::spawn_tool(pid, program_path, arguments.argv.data(), &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error) {
+        t.problem = "cannot start " + program_path + ": " + std::strerror(error);
+        return t;
+    }
+    int wstatus = 0;
+    auto ended = [&] { return waitpid(pid, &wstatus, WNOHANG) == pid; };
+    auto give_up = [&](const std::string& why) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &wstatus, 0);
+        leftovers::tool = 0;
+        t.problem = program_path + " " + why;
+        return t;
+    };
+    const double start = now_ms();
+    unsigned long window = 0;
+    while (!(window = requests.window_of(pid))) {
+        if (ended()) {
+            leftovers::tool = 0;
+            t.problem = program_path + " ended before its window showed";
+            return t;
+        }
+        if (now_ms() - start > close_guard_ms) return give_up("showed no window within 60 s");
+        usleep(10000);
+    }
+    for (double before = threads_ran_ms(pid); now_ms() - start < close_guard_ms;) {
+        usleep(200000);
+        const double after = threads_ran_ms(pid);
+        if (after - before < 4) break;
+        before = after;
+    }
+    if (!requests.send(window)) return give_up("could not be sent the close request");
+    const double sent = now_ms();
+    while (!ended()) {
+        if (now_ms() - sent > close_guard_ms) return give_up("still ran 60 s after its window's close request");
+        usleep(250);
+    }
+    t.ms = now_ms() - sent;
+    leftovers::tool = 0;
+    if (!WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0) {
+        SpawnResult run;
+        take_status(run, wstatus);
+        t.problem = run_failure(run, program_path) + " after its window's close request";
+    }
+    return t;
 }
 
 // ------------------------------------------------------------------ trace
@@ -1369,6 +1588,7 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    leftovers::benchmark = getpid();
     std::vector<std::string> ids;
     int repeat = 3, examples = 200;
     std::string runner_given;
@@ -1442,16 +1662,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string work = work_template;
-    // The working folder taken away however the benchmark ends (its runs'
-    // files, the virtual display's log), so that a failed run leaves
-    // nothing behind.
-    struct WorkFolder {
-        std::string path;
-        ~WorkFolder() {
-            std::error_code ignored;
-            std::filesystem::remove_all(path, ignored);
-        }
-    } work_folder{work};
+    // The working folder (its runs' files, the virtual display's log), the
+    // display and the tool running taken away however the benchmark ends,
+    // so that it leaves nothing behind.
+    leftovers::watch(work);
+    const leftovers::AtTheEnd at_the_end;
     std::vector<std::string> notes;
 
     // ---- the window's display: the one given, or a virtual one.
@@ -1539,6 +1754,38 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
     }
+
+    // ---- closing the window: from the close request to the program's end.
+    double slowest_close = 0;
+    std::string slowest_close_program;
+    if (with_window) {
+        lesson::CloseRequests requests;
+        if (!requests.connected()) {
+            notes.push_back("the window's close was not timed: no connection to the display");
+        } else {
+            std::printf("\nClosing the window at the main menu: from the window manager's close request to the "
+                        "program's end (each program started as a learner starts it; median of 5):\n");
+            for (const std::string& id : ids) {
+                std::vector<double> times;
+                for (int r = 0; r < 5; ++r) {
+                    const CloseTime t = time_close(sibling_path(argv[0], id), requests);
+                    if (!t.problem.empty()) {
+                        std::fprintf(stderr, "lesson-benchmark: %s (%s, closing the window)\n", t.problem.c_str(),
+                                     id.c_str());
+                        return 1;
+                    }
+                    times.push_back(t.ms);
+                }
+                std::sort(times.begin(), times.end());
+                std::printf("  %-8s %7.1f ms (slowest %.1f ms)\n", id.c_str(), times[2], times.back());
+                if (times[2] > slowest_close) {
+                    slowest_close = times[2];
+                    slowest_close_program = id;
+                }
+            }
+        }
+    }
+    std::fflush(stdout);
 
     // ---- pages, step by step.
     std::printf("\nProcessor time per step of every page (ms; the fastest of %d runs per step):\n", repeat);
@@ -1702,6 +1949,11 @@ int main(int argc, char** argv) {
         std::printf("  slowest start-up in the window: %s, %.1f ms   (aim: under 300 ms: %s)\n",
                     slowest_window_start_program.c_str(), slowest_window_start,
                     aim(!slowest_window_start_program.empty(), slowest_window_start < 300));
+    if (with_window)
+        std::printf("  slowest close: %s, %.1f ms from the window's close request to the program's end   (aim: under "
+                    "%.0f ms: %s)\n",
+                    slowest_close_program.c_str(), slowest_close, aim_close_ms,
+                    aim(!slowest_close_program.empty(), slowest_close < aim_close_ms));
     memory_measured = memory_measured && !peak_program.empty();
     std::printf("  peak resident memory: %s, %s   (aim: under 60 MB: %s)\n", peak_program.c_str(),
                 memory_figure(memory_measured ? peak_kb : -1).c_str(), aim(memory_measured, peak_kb < 60 * 1024));

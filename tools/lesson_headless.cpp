@@ -127,7 +127,9 @@ constexpr std::string_view value_options[] = {"--keys", "--clock", "--random", "
 }  // namespace
 
 int main(int argc, char** argv) {
-    lesson::report_broken_pipes();
+    // Made before any file is opened (see OutputFiles).
+    lesson::OutputFiles outputs;
+    lesson::ignore_sigpipe();
     std::vector<std::string> args(argv + 1, argv + argc);
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
@@ -143,7 +145,6 @@ int main(int argc, char** argv) {
     std::string program_id;
     lesson::HeadlessOptions options;
     long random_keys = 0, seed = 0;
-    lesson::OutputFiles outputs;
     std::string error;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -190,7 +191,14 @@ int main(int argc, char** argv) {
     if (program_id.empty()) return usage_error("no program given");
     const lesson::ProgramSettings* program = lesson::find_program(program_id);
     if (!program) return usage_error("unknown program " + program_id);
-    if (const std::string why = outputs.keep(); !why.empty()) return usage_error(why);
+    // The files become the run's once the fonts are found: a run that
+    // cannot start leaves them as they were.
+    options.on_drawing_start = [&outputs] {
+        const std::string why = outputs.begin_writing();
+        if (why.empty()) return true;
+        usage_error(why);
+        return false;
+    };
     options.png_file = outputs.take("--png");
     options.trace_file = outputs.take("--trace");
 

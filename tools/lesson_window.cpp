@@ -98,16 +98,16 @@ constexpr long longest_linger_ms = 3600000;  // --linger and --key-gap, ms
 }  // namespace
 
 int main(int argc, char** argv) {
-    lesson::report_broken_pipes();
-    std::vector<std::string> args(argv + 1, argv + argc);
-    std::string program_id, times_path, first_picture_path;
-    lesson::WindowScript script;
-    std::string error;
     // A file an option names is opened as the option is read, as
     // lesson-headless opens its own: named, writable without waiting for a
     // reader, and named by no other option; it is written through what was
     // opened.
     lesson::OutputFiles outputs;
+    lesson::ignore_sigpipe();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string program_id, times_path, first_picture_path;
+    lesson::WindowScript script;
+    std::string error;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
@@ -170,7 +170,13 @@ int main(int argc, char** argv) {
     if (program_id.empty()) return usage_error("no program given");
     const lesson::ProgramSettings* program = lesson::find_program(program_id);
     if (!program) return usage_error("unknown program " + program_id);
-    if (const std::string why = outputs.keep(); !why.empty()) return usage_error(why);
+    // The files become the run's once the window is open and the fonts are
+    // there: a run that cannot start leaves them as they were.
+    std::string not_begun;
+    script.on_drawing_start = [&outputs, &not_begun] {
+        not_begun = outputs.begin_writing();
+        return not_begun.empty();
+    };
     script.picture_file = outputs.take("--picture");
     script.surface_png_file = outputs.take("--png");
     std::FILE* const times_file = outputs.take("--times");
@@ -179,6 +185,7 @@ int main(int argc, char** argv) {
     lesson::program = program;
     lesson::WindowScriptResult result =
         lesson::run_in_window_scripted(lesson::PROGRAM_START, program->title, script);
+    if (!not_begun.empty()) return usage_error(not_begun);
     if (!result.opened) return 1;
     // Every file written whole, or one line naming it and status 1.
     int status = result.files_written ? 0 : 1;

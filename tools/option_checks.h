@@ -71,12 +71,15 @@ inline bool read_fraction(std::string_view text, float least, float most, float&
 // and inode), however each names it: "x" and "./x", a link, /dev/stdout and
 // the standard output "-". A character device may take several options,
 // since nothing written to it is kept.
-// Until `keep`, the files are the check's: a refused run (the tool returns
-// before `keep`) takes away each file it made and leaves each file that was
-// there as it was, not emptied.
+// Until `begin_writing`, the files are the check's: a run that ends before
+// it (refused, or unable to start: no display, no window, no fonts) takes
+// away each file it made and leaves each file that was there as it was, not
+// emptied.
 class OutputFiles {
 public:
-    OutputFiles() = default;
+    // Made first in a tool's main, before any file is opened (see
+    // hold_closed_standard_files).
+    OutputFiles() : standard_output_closed_(hold_closed_standard_files()) {}
     OutputFiles(const OutputFiles&) = delete;
     OutputFiles& operator=(const OutputFiles&) = delete;
     ~OutputFiles() {
@@ -93,54 +96,38 @@ public:
         Opened o;
         o.option = option;
         o.path = path;
-        const int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-        int file = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
-        if (file >= 0) {
-            o.made = path;
-        } else if (errno == EEXIST) {
-            file = ::open(path.c_str(), flags);
-            // A link to no file: the file is made where the link points.
-            if (file < 0 && errno == ENOENT && (file = ::open(path.c_str(), flags | O_CREAT, 0666)) >= 0) {
-                std::error_code ignored;
-                o.made = std::filesystem::canonical(path, ignored).string();
-            }
-        }
-        if (file < 0) return option + ": cannot write " + path + ": " + open_problem(path, errno);
-        o.file = file;
+        o.file = open_without_waiting(path, o.made);
+        if (o.file < 0) return cannot_write(o, open_problem(path, errno));
         opened_.push_back(o);
         Opened& added = opened_.back();
-        if (fstat(file, &added.status) != 0) return option + ": cannot write " + path + ": " + std::strerror(errno);
-        if (S_ISBLK(added.status.st_mode))
-            return option + ": cannot write " + path + ": not a file that can be written";
-        // Written from now on as any file is: a pipe's writer waits while its
-        // reader catches up, rather than fail on a full pipe.
-        fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
-        added.stream = fdopen(file, "w");
-        if (!added.stream) return option + ": cannot write " + path + ": " + std::strerror(errno);
-        added.file = -1;  // closed with its stream
+        if (std::string why = a_kind_to_write(added); !why.empty()) return why;
+        if (std::string why = as_stream(added); !why.empty()) return why;
         return one_file(added);
     }
 
-    // The standard output for `option` ("-"): "" when no other option names
-    // its file, else the line that refuses it.
+    // The standard output for `option` ("-"): "" when it is open and no other
+    // option names its file, else the line that refuses it.
     std::string standard_output(const std::string& option) {
         forget(option);
-        opened_.emplace_back();
-        Opened& added = opened_.back();
+        Opened& added = opened_.emplace_back();
         added.option = option;
         added.path = "-";
         added.stream = stdout;
-        if (fstat(STDOUT_FILENO, &added.status) != 0) added.status.st_mode = S_IFCHR;  // closed: nothing to compare
+        // Closed when the tool started: what is written there now would be
+        // lost, whatever the order of the options.
+        if (standard_output_closed_ || fstat(STDOUT_FILENO, &added.status) != 0)
+            return option + ": cannot write standard output: " + std::strerror(EBADF);
         return one_file(added);
     }
 
-    // The run goes ahead: the files that were there are emptied now, as the
-    // run starts to write them. "" or the line that says which could not be.
-    std::string keep() {
+    // The run starts to draw: from now on its files are its own, and each
+    // file that was there is emptied now, as the run begins to write it. ""
+    // or the line that says which could not be.
+    std::string begin_writing() {
         for (Opened& o : opened_) {
-            o.kept = true;
-            if (o.stream && o.stream != stdout && o.made.empty() && S_ISREG(o.status.st_mode) && ftruncate(fileno(o.stream), 0) != 0)
-                return o.option + ": cannot write " + o.path + ": " + std::strerror(errno);
+            o.begun = true;
+            if (o.number >= 0 && o.made.empty() && S_ISREG(o.status.st_mode) && ftruncate(o.number, 0) != 0)
+                return cannot_write(o, std::strerror(errno));
         }
         return "";
     }
@@ -161,12 +148,79 @@ private:
     struct Opened {
         std::string option, path;
         std::string made;  // the name of the file the check made, "" when it was there
-        int file = -1;
-        std::FILE* stream = nullptr;
+        int file = -1;     // the file opened, until it has its stream
+        std::FILE* stream = nullptr;  // nullptr once handed over (take)
+        int number = -1;   // the file's number while it is ours to empty (not standard output)
         struct stat status {};
-        bool kept = false;
+        bool begun = false;
     };
     std::vector<Opened> opened_;
+    bool standard_output_closed_;
+
+    // A standard file (input, output, error) that is closed when the tool
+    // starts is held by /dev/null, opened to read only: the next file the
+    // tool opens would otherwise take its number, so that a trace or a
+    // picture would be written where the tool prints (or "-" into a
+    // picture). Writing to it still fails, as on a closed one. True when the
+    // standard output was closed.
+    static bool hold_closed_standard_files() {
+        bool output_closed = false;
+        for (const int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+            if (fcntl(standard, F_GETFD) >= 0 || errno != EBADF) continue;
+            if (standard == STDOUT_FILENO) output_closed = true;
+            // The lowest free number: this one, the ones below being open.
+            const int held = ::open("/dev/null", O_RDONLY);
+            if (held >= 0 && held != standard) {
+                dup2(held, standard);
+                close(held);
+            }
+        }
+        return output_closed;
+    }
+
+    // Opens `path` to write without waiting for anybody (a pipe that nobody
+    // reads answers at once), making the file where there is none, or where
+    // a link points to none; `made` then names what was made, to be taken
+    // away if the run never begins. -1, with errno, when it cannot.
+    static int open_without_waiting(const std::string& path, std::string& made) {
+        const int flags = O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+        int file = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+        if (file >= 0) {
+            made = path;
+        } else if (errno == EEXIST) {
+            file = ::open(path.c_str(), flags);
+            if (file < 0 && errno == ENOENT && (file = ::open(path.c_str(), flags | O_CREAT, 0666)) >= 0) {
+                std::error_code ignored;
+                made = std::filesystem::canonical(path, ignored).string();
+            }
+        }
+        return file;
+    }
+
+    // What `o` opened, told apart: a block device is refused (a write
+    // there would change a disk).
+    static std::string a_kind_to_write(Opened& o) {
+        if (fstat(o.file, &o.status) != 0) return cannot_write(o, std::strerror(errno));
+        if (S_ISBLK(o.status.st_mode)) return cannot_write(o, "not a file that can be written");
+        return "";
+    }
+
+    // The stream `o` is written through, waiting from now on as any file's
+    // writer does: a pipe's writer waits while its reader catches up,
+    // rather than fail on a full pipe.
+    static std::string as_stream(Opened& o) {
+        fcntl(o.file, F_SETFL, fcntl(o.file, F_GETFL) & ~O_NONBLOCK);
+        o.stream = fdopen(o.file, "w");
+        if (!o.stream) return cannot_write(o, std::strerror(errno));
+        o.number = o.file;
+        o.file = -1;  // closed with its stream
+        return "";
+    }
+
+    // The line refusing `o`: "--png: cannot write x: Is a directory".
+    static std::string cannot_write(const Opened& o, const std::string& why) {
+        return o.option + ": cannot write " + o.path + ": " + why;
+    }
 
     // Why `path` could not be opened to write with `error`: a pipe and a
     // socket both answer "no such device" when nobody reads them.
@@ -188,13 +242,14 @@ private:
         return "";
     }
 
-    // Closes what `o` opened, and before `keep` takes away the file the
-    // check made (while its name still names that file).
+    // Closes what `o` opened and still holds, and before the run began
+    // takes away the file the check made (while its name still names that
+    // file).
     static void drop(Opened& o) {
         if (o.stream && o.stream != stdout) std::fclose(o.stream);
         if (o.file >= 0) close(o.file);
         struct stat now {};
-        if (!o.kept && !o.made.empty() && stat(o.made.c_str(), &now) == 0 && now.st_dev == o.status.st_dev &&
+        if (!o.begun && !o.made.empty() && stat(o.made.c_str(), &now) == 0 && now.st_dev == o.status.st_dev &&
             now.st_ino == o.status.st_ino)
             unlink(o.made.c_str());
         o.stream = nullptr;
@@ -212,10 +267,11 @@ private:
     }
 };
 
-// A write into a pipe whose reader has gone fails (EPIPE), and the tool
-// says in one line which file it could not write, with its status, rather
-// than being ended by SIGPIPE without a word. Called first in main.
-inline void report_broken_pipes() { std::signal(SIGPIPE, SIG_IGN); }
+// SIGPIPE ignored: a write into a pipe whose reader has gone then fails
+// (EPIPE) instead of ending the tool without a word, and the tool says in
+// one line which file it could not write, with its status. Called first in
+// main.
+inline void ignore_sigpipe() { std::signal(SIGPIPE, SIG_IGN); }
 
 // Finishes a file written with stdio: 0 when every byte reached it, else
 // why not: `why`, the errno of a write that failed earlier, or that of the
