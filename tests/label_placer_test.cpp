@@ -1122,8 +1122,14 @@ TEST(LabelPlacer, APointsNameStandsByTheEarliestStageOfItsRule) {
     // A mark past that line, a name's width beyond it but 3 px: across the
     // line, no place within reach keeps off it.
     const Layer mark_past_the_line = mark_at([&](const Name& n) { return close(n) + n.width - 3; });
-    auto with = [](std::vector<Layer> figure, std::initializer_list<Layer> more) {
+    // Two marks past it, a name's width beyond it and a name's width and 2
+    // px beyond the first: across it, only places something touches, the
+    // marks or the line, within reach and further out.
+    const std::vector<Layer> marks_past_the_line{mark_at([&](const Name& n) { return close(n) + n.width; }),
+                                                 mark_at([&](const Name& n) { return close(n) + 2 * n.width + 2; })};
+    auto with = [](std::vector<Layer> figure, std::initializer_list<Layer> more, std::vector<Layer> and_more = {}) {
         figure.insert(figure.end(), more);
+        figure.insert(figure.end(), and_more.begin(), and_more.end());
         return figure;
     };
     struct Case {
@@ -1163,13 +1169,11 @@ TEST(LabelPlacer, APointsNameStandsByTheEarliestStageOfItsRule) {
         {"across a line further out, before that line broken through its middle",
          with(ring_and_close_line, {face_on_the_left(80), mark_past_the_line}),
          NameStage::across_further, false},
-        {"that line broken through its middle, before a place something touches",
-         with(ring_and_close_line, {face_on_the_left(80), mark_past_the_line}),
-         NameStage::breaking_through_its_middle, true, 30},
+        {"that line broken through its middle, before a place something touches across it",
+         with(ring_and_close_line, {face_on_the_left(80)}, marks_past_the_line),
+         NameStage::breaking_through_its_middle, true},
         {"touched by marks on both sides further out, where nothing else holds it",
-         {ring, face_on_the_left(80), mark_at(close, 5), mark_at([&](const Name& n) { return close(n) + n.width; }),
-          mark_at([&](const Name& n) { return close(n) + 2 * n.width + 2; })},
-         NameStage::touching, false},
+         with({ring, face_on_the_left(80), mark_at(close, 5)}, {}, marks_past_the_line), NameStage::touching, false},
     };
     for (const Case& c : cases) {
         labels::Placed placed;

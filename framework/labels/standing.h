@@ -166,7 +166,7 @@ struct NamePlace {
     // middle across it or near it.
     enum class Against { nothing, own_lines, a_line_under_its_edge, a_line_through_its_middle };
     Against against = Against::nothing;
-    bool touched = false;  // something of the figure that no halo breaks touches it
+    bool touched = false;  // something of the figure but its own lines touches it
     bool within = true;    // within its reach of its point; else further out, by the wish's looser test
     bool across = false;   // the way from its point to its ink's nearest pixel crosses a line not its own
     bool in_sight = true;  // nothing of the figure stands between it and its point (sight.h)
