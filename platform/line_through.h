@@ -25,17 +25,29 @@
 
 namespace lesson {
 
-// The distance from the point (px, py) to the middle line of a line from
-// (x1, y1) to (x2, y2), its ends included, px.
+// The way to the point (px, py) from the nearest point of the middle line
+// of a line from (x1, y1) to (x2, y2), its ends included: across and down,
+// px, worked out in the numbers given (float where a search asks it of
+// every move) ...
+template <class Number>
+struct OffAMiddleLine {
+    Number x, y;
+};
+template <class Number>
+inline OffAMiddleLine<Number> off_middle_line(Number x1, Number y1, Number x2, Number y2, Number px, Number py) {
+    const Number dx = x2 - x1, dy = y2 - y1, length_squared = dx * dx + dy * dy;
+    const Number along = length_squared > 0
+                             ? std::clamp(((px - x1) * dx + (py - y1) * dy) / length_squared, Number{0}, Number{1})
+                             : Number{0};
+    return {px - (x1 + along * dx), py - (y1 + along * dy)};
+}
+// ... and its length: the distance from the point to that middle line, px.
 inline double from_middle_line(double x1, double y1, double x2, double y2, double px, double py) {
-    const double dx = x2 - x1, dy = y2 - y1, length_squared = dx * dx + dy * dy;
-    const double along =
-        length_squared > 0 ? std::clamp(((px - x1) * dx + (py - y1) * dy) / length_squared, 0.0, 1.0) : 0;
+    const OffAMiddleLine<double> off = off_middle_line(x1, y1, x2, y2, px, py);
     // (A page's distances never near overflow: the root of the squares,
     // which the engine asks of every place it weighs, costs a fraction of
     // std::hypot.)
-    const double ex = px - (x1 + along * dx), ey = py - (y1 + along * dy);
-    return std::sqrt(ex * ex + ey * ey);
+    return std::sqrt(off.x * off.x + off.y * off.y);
 }
 
 // Whether a line from (x1, y1) to (x2, y2) drawn with `pen` passes through

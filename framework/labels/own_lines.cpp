@@ -118,8 +118,11 @@ bool middle_beside(const Ground::Line& line, Spot point, const Ink& ink) {
     const Spot p{point.x + 0.5f, point.y + 0.5f}, m = ink.middle();
     const float middle_side = cross(a, b, m), point_side = cross(a, b, p);
     if (middle_side * point_side <= 0) return false;
-    // The middle's distance from the line's middle line, its ends included.
-    return from_middle_line(a.x, a.y, b.x, b.y, m.x, m.y) >= middle_off_a_broken_line;
+    // The middle's distance from the line's middle line, its ends included
+    // (from_middle_line), squared: asked of every line at every move a
+    // search for a line under a name goes through.
+    const OffAMiddleLine<float> off = off_middle_line(a.x, a.y, b.x, b.y, m.x, m.y);
+    return off.x * off.x + off.y * off.y >= middle_off_a_broken_line * middle_off_a_broken_line;
 }
 
 }  // namespace lesson::labels

@@ -308,14 +308,16 @@ Ranked against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& re
         wish, test, &recall, nullptr,
         [&](std::size_t k, int dx, int dy) {
             blank_strokes = beside.blank_strokes(dx, dy), blank_dots = beside.blank_dots(dx, dy);
-            // From the maps and what is known of the move already. Its own
-            // lines running into it up to a graze come before deeper.
-            at = {.against = NamePlace::Against::own_lines,
-                  .touched = blank_strokes < 1 || blank_dots < 1,
-                  .within = !recall.naming[0].known_not_to_belong(k),
-                  .on_own = beside.on_own[0].at(dx, dy) ? 2 : beside.on_own[1].at(dx, dy) ? 1 : 0,
-                  .deeper = beside.deeper.at(dx, dy),
-                  .full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot};
+            // From the maps and what is known of the move already: a place
+            // something touches first, which whatever else holds of it
+            // stands last. Its own lines running into it up to a graze come
+            // before deeper.
+            at = {.against = NamePlace::Against::own_lines, .touched = blank_strokes < 1 || blank_dots < 1};
+            if (at.touched && !better()) return Next::pass;
+            at.within = !recall.naming[0].known_not_to_belong(k);
+            at.on_own = beside.on_own[0].at(dx, dy) ? 2 : beside.on_own[1].at(dx, dy) ? 1 : 0;
+            at.deeper = beside.deeper.at(dx, dy);
+            at.full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot;
             // Two names of one spot (O on a vertex) stand by it with no line
             // run into either: each is threaded on the other's lines there.
             if (at.on_own == 2 && shares_its_point) return Next::pass;
@@ -327,14 +329,16 @@ Ranked against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& re
             const Ink& ink = c.ink();
             if (body_within(ink, point, clear_of_its_point)) return true;
             at.within = recall.naming[0].belongs_at(c.k, wish.belongs, c.moved);
-            if (!better()) return true;
+            const NameRank at_best = name_rank(at);
+            if (!(at_best < found)) return true;
             at.across = across_a_line(ground, point, ink, beside.own);
             // The line of sight, where the stage hangs on it.
-            const NameRank seen = name_rank(at);
+            const NameRank seen = at.across ? name_rank(at) : at_best;
             at.in_sight = false;
-            const bool sight_decides = name_rank(at) != seen;
-            at.in_sight = !(sight_decides && sight && !recall.naming[t].in_sight_at(c.k, *sight, c.moved));
-            if (!better()) return true;
+            const NameRank unseen = name_rank(at);
+            at.in_sight = seen == unseen || !sight || recall.naming[t].in_sight_at(c.k, *sight, c.moved);
+            const NameRank ranked = at.in_sight ? seen : unseen;
+            if (!(ranked < found)) return true;
             // The room from the strokes and the dots is the label's maps'.
             Room known;
             known.from_strokes = maps.blank_strokes(c.dx, c.dy), known.from_dots = maps.blank_dots(c.dx, c.dy);
@@ -350,7 +354,7 @@ Ranked against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& re
                 room.line_depth = 0;
                 room.short_by = std::max({room_from_stroke - room.from_strokes, room_from_dot - blank_dots, 0});
             }
-            found = name_rank(at);
+            found = ranked;
             best = placed_at(c, room, way_of(room, wish.graze));
             best->breaks_own_lines = at.on_own > 0;
             best->off_other_lines = true;
