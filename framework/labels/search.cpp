@@ -316,8 +316,9 @@ Ranked against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& re
         [&](std::size_t k, int dx, int dy) {
             blank_strokes = beside.blank_strokes(dx, dy), blank_dots = beside.blank_dots(dx, dy);
             // A place something touches first, which whatever else holds of
-            // it stands last. Its own lines running into it up to a graze
-            // come before deeper.
+            // it stands last (at best, its own lines clear of it and all its
+            // room kept). Its own lines running into it up to a graze come
+            // before deeper.
             const bool touched = blank_strokes < 1 || blank_dots < 1;
             on_own = 0, deeper = false, full = true;
             if (touched && !(rank_of(true) < found)) return Next::pass;
