@@ -297,57 +297,66 @@ Ranked against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& re
     const bool shares_its_point = wish.belongs.shares_its_point();
     std::optional<Placed> best;
     NameRank found;
-    int blank_strokes = 0, blank_dots = 0;
-    // What is known of the place at the move so far (name_rank reads its
-    // stage and rank): from the maps first, then within reach, across a
-    // line and in sight, each asked only where it may still better what was
-    // found.
-    NamePlace at;
-    auto better = [&] { return name_rank(at) < found; };
+    // What is known of the place at the move so far: from the maps first,
+    // then within reach, across a line and in sight, each asked only where
+    // the place may still better what was found. Its stage and rank are
+    // name_rank's, of those facts.
+    int blank_strokes = 0, blank_dots = 0, on_own = 0;
+    bool deeper = false, full = false;
+    auto rank_of = [&](bool touched, bool within = true, bool across = false, bool in_sight = true) {
+        return name_rank({.against = NamePlace::Against::own_lines,
+                          .touched = touched,
+                          .within = within,
+                          .across = across,
+                          .in_sight = in_sight,
+                          .on_own = on_own,
+                          .deeper = deeper,
+                          .full = full});
+    };
     for_each_place(
         wish, test, &recall, nullptr,
         [&](std::size_t k, int dx, int dy) {
             blank_strokes = beside.blank_strokes(dx, dy), blank_dots = beside.blank_dots(dx, dy);
-            // From the maps and what is known of the move already: a place
-            // something touches first, which whatever else holds of it
-            // stands last. Its own lines running into it up to a graze come
+            // A place something touches first, which whatever else holds of
+            // it stands last (at best, its own lines clear of it and all its
+            // room kept). Its own lines running into it up to a graze come
             // before deeper.
-            at = {.against = NamePlace::Against::own_lines, .touched = blank_strokes < 1 || blank_dots < 1};
-            if (at.touched && !better()) return Next::pass;
-            at.within = !recall.naming[0].known_not_to_belong(k);
-            at.on_own = beside.on_own[0].at(dx, dy) ? 2 : beside.on_own[1].at(dx, dy) ? 1 : 0;
-            at.deeper = beside.deeper.at(dx, dy);
-            at.full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot;
+            const bool touched = blank_strokes < 1 || blank_dots < 1;
+            on_own = 0, deeper = false, full = true;
+            if (touched && !(rank_of(true) < found)) return Next::pass;
+            on_own = beside.on_own[0].at(dx, dy) ? 2 : beside.on_own[1].at(dx, dy) ? 1 : 0;
+            deeper = beside.deeper.at(dx, dy);
+            full = blank_strokes >= room_from_stroke && blank_dots >= room_from_dot;
             // Two names of one spot (O on a vertex) stand by it with no line
             // run into either: each is threaded on the other's lines there.
-            if (at.on_own == 2 && shares_its_point) return Next::pass;
-            if (!better()) return Next::pass;
+            if (on_own == 2 && shares_its_point) return Next::pass;
+            if (!(rank_of(touched, !recall.naming[0].known_not_to_belong(k)) < found)) return Next::pass;
             if (faced_or_outside(ground, wish.ink, dx, dy)) return Next::pass;
             return Next::ask;
         },
         [&](const Candidate& c) {
             const Ink& ink = c.ink();
             if (body_within(ink, point, clear_of_its_point)) return true;
-            at.within = recall.naming[0].belongs_at(c.k, wish.belongs, c.moved);
-            const NameRank at_best = name_rank(at);
+            const bool touched = blank_strokes < 1 || blank_dots < 1;
+            const bool within = recall.naming[0].belongs_at(c.k, wish.belongs, c.moved);
+            const NameRank at_best = rank_of(touched, within);
             if (!(at_best < found)) return true;
-            at.across = across_a_line(ground, point, ink, beside.own);
+            const bool across = across_a_line(ground, point, ink, beside.own);
             // The line of sight, where the stage hangs on it.
-            const NameRank seen = at.across ? name_rank(at) : at_best;
-            at.in_sight = false;
-            const NameRank unseen = name_rank(at);
-            at.in_sight = seen == unseen || !sight || recall.naming[t].in_sight_at(c.k, *sight, c.moved);
-            const NameRank ranked = at.in_sight ? seen : unseen;
+            const NameRank seen = across ? rank_of(touched, within, across) : at_best;
+            const NameRank unseen = rank_of(touched, within, across, false);
+            const bool in_sight = seen == unseen || !sight || recall.naming[t].in_sight_at(c.k, *sight, c.moved);
+            const NameRank ranked = in_sight ? seen : unseen;
             if (!(ranked < found)) return true;
             // The room from the strokes and the dots is the label's maps'.
             Room known;
             known.from_strokes = maps.blank_strokes(c.dx, c.dy), known.from_dots = maps.blank_dots(c.dx, c.dy);
             known.from_marks = maps.marks.at(c.dx, c.dy) ? -1 : room_from_stroke;
-            Room room = room_asked(ground, texts, ink, &recall, 1 << 20, &known, at.on_own == 2 ? 0.0f : -1.0f);
+            Room room = room_asked(ground, texts, ink, &recall, 1 << 20, &known, on_own == 2 ? 0.0f : -1.0f);
             if (!room.texts_kept() || room.in_face || !room.inside) return true;
             // A halo breaking its own lines leaves every point of the figure its ink.
-            if (at.on_own > 0 && !halo_keeps_the_points(ground, point, points, ink, beside.own)) return true;
-            if (at.on_own > 0) {
+            if (on_own > 0 && !halo_keeps_the_points(ground, point, points, ink, beside.own)) return true;
+            if (on_own > 0) {
                 // Its own lines broken round it by the halo's blank px.
                 room.from_strokes = std::min(blank_strokes, halo_blank);
                 room.from_marks = std::max(room.from_marks, 0);
@@ -356,7 +365,7 @@ Ranked against_own_lines(const Ground& ground, const Wish& wish, LabelRecall& re
             }
             found = ranked;
             best = placed_at(c, room, way_of(room, wish.graze));
-            best->breaks_own_lines = at.on_own > 0;
+            best->breaks_own_lines = on_own > 0;
             best->off_other_lines = true;
             // In sight at a stage in sight; on its point's side, where the
             // line of sight says so.
