@@ -43,19 +43,23 @@ std::vector<Halo> halos;
 // Spans of pixels [x0, x1) by row.
 using SpansByRow = std::map<int, std::vector<std::pair<int, int>>>;
 
+// Adds row y's spans to `rows` as runs, sorting them and joining those that
+// meet or overlap, so that no pixel stands in two runs.
+void add_row(InkRuns& rows, int y, std::vector<std::pair<int, int>>& spans) {
+    std::sort(spans.begin(), spans.end());
+    for (const auto& [x0, x1] : spans) {
+        if (!rows.empty() && rows.back().y == y && x0 <= rows.back().x1)
+            rows.back().x1 = std::max(rows.back().x1, x1);
+        else
+            rows.push_back({y, x0, x1});
+    }
+}
+
 // The spans as row runs, each row's spans joined where they meet or
-// overlap, so that no pixel stands in two runs.
+// overlap.
 InkRuns joined(SpansByRow& by_row) {
     InkRuns rows;
-    for (auto& [y, spans] : by_row) {
-        std::sort(spans.begin(), spans.end());
-        for (const auto& [x0, x1] : spans) {
-            if (!rows.empty() && rows.back().y == y && x0 <= rows.back().x1)
-                rows.back().x1 = std::max(rows.back().x1, x1);
-            else
-                rows.push_back({y, x0, x1});
-        }
-    }
+    for (auto& [y, spans] : by_row) add_row(rows, y, spans);
     return rows;
 }
 
@@ -85,13 +89,7 @@ InkRuns grown(const InkRuns& ink, int blank) {
             const auto [x0, x1] = filled[static_cast<std::size_t>(from - top)];
             if (x0 < x1) spans.push_back({x0 - blank, x1 + blank});
         }
-        std::sort(spans.begin(), spans.end());
-        for (const auto& [x0, x1] : spans) {
-            if (!rows.empty() && rows.back().y == y && x0 <= rows.back().x1)
-                rows.back().x1 = std::max(rows.back().x1, x1);
-            else
-                rows.push_back({y, x0, x1});
-        }
+        add_row(rows, y, spans);
     }
     return rows;
 }

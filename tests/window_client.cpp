@@ -27,7 +27,8 @@
 //                                     program and the display were busy or kept
 //                                     from a processor, and the tries (see
 //                                     latency())
-#include <X11/Xatom.h>
+#include "tools/window_close.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
@@ -62,49 +63,10 @@ int usage() {
 // the check that called it looks at the process, not at X errors.
 int ignore_errors(Display*, XErrorEvent*) { return 0; }
 
-long window_pid(Display* display, Window window) {
-    Atom pid_atom = XInternAtom(display, "_NET_WM_PID", True);
-    if (pid_atom == None) return -1;
-    Atom type;
-    int format;
-    unsigned long count, after;
-    unsigned char* data = nullptr;
-    long pid = -1;
-    if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &count, &after, &data) == Success &&
-        data && count == 1 && format == 32)
-        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
-    if (data) XFree(data);
-    return pid;
-}
-
-bool viewable(Display* display, Window window) {
-    XWindowAttributes attributes;
-    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
-}
-
-// Depth-first: without a window manager the program's window is a child of
-// the root; with one it may sit inside a frame.
-Window find_window(Display* display, Window under, long pid) {
-    Window root, parent;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, under, &root, &parent, &children, &count)) return None;
-    Window found = None;
-    for (unsigned int i = 0; i < count && found == None; ++i) {
-        if (window_pid(display, children[i]) == pid && viewable(display, children[i]))
-            found = children[i];
-        else
-            found = find_window(display, children[i], pid);
-    }
-    if (children) XFree(children);
-    return found;
-}
-
 int wait_for_window(Display* display, long pid, double seconds) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < deadline) {
-        Window window = find_window(display, DefaultRootWindow(display), pid);
+        const Window window = lesson::window_of(display, static_cast<pid_t>(pid));
         if (window != None) {
             std::printf("0x%lx\n", window);
             return 0;
@@ -394,15 +356,7 @@ int latency(Display* display, Window window, const std::string& pid, const std::
 }
 
 int close_window(Display* display, Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, window, False, NoEventMask, &event);
-    XFlush(display);
+    lesson::send_close_request(display, window);
     // The moment the request left, on the clock the shell's $EPOCHREALTIME
     // reads: the time a program takes to end is counted from here, not from
     // this tool's own start, which a busy machine may delay.

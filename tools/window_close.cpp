@@ -52,33 +52,31 @@ Window find_window(Display* display, Window under, long pid) {
 
 }  // namespace
 
+unsigned long window_of(void* display, pid_t pid) {
+    Display* connection = static_cast<Display*>(display);
+    return find_window(connection, DefaultRootWindow(connection), pid);
+}
+
+bool send_close_request(void* display, unsigned long window) {
+    Display* connection = static_cast<Display*>(display);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(connection, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(connection, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    const bool sent = XSendEvent(connection, window, False, NoEventMask, &event) != 0;
+    XFlush(connection);
+    return sent;
+}
+
 CloseRequests::CloseRequests() : display_(XOpenDisplay(nullptr)) {
     if (display_) XSetErrorHandler(ignore_errors);
 }
 
 CloseRequests::~CloseRequests() {
     if (display_) XCloseDisplay(static_cast<Display*>(display_));
-}
-
-unsigned long CloseRequests::window_of(pid_t pid) {
-    if (!display_) return 0;
-    Display* display = static_cast<Display*>(display_);
-    return find_window(display, DefaultRootWindow(display), pid);
-}
-
-bool CloseRequests::send(unsigned long window) {
-    if (!display_) return false;
-    Display* display = static_cast<Display*>(display_);
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    const bool sent = XSendEvent(display, window, False, NoEventMask, &event) != 0;
-    XFlush(display);
-    return sent;
 }
 
 }  // namespace lesson
