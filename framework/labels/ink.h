@@ -27,6 +27,9 @@ struct Spot {
 namespace lesson::labels {
 
 inline float squared(float v) { return v * v; }
+// Whether two points stand on one spot (within half a pixel): a name's point
+// and another named there (O on a vertex), or the same end of two parts.
+inline bool same_spot(Spot a, Spot b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.5f; }
 // The cross product of the moves o->a and o->b: its sign says on which side
 // of the line through o and a the point b lies.
 inline float cross(Spot o, Spot a, Spot b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }

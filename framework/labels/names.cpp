@@ -90,7 +90,7 @@ namespace names {
 
 Belongs point(Spot p, std::vector<Spot> others, float reach, float margin, float together) {
     const std::vector<Spot> named = others;
-    std::erase_if(others, [p](Spot o) { return distance(o, p) < 0.5f; });
+    std::erase_if(others, [p](Spot o) { return same_spot(o, p); });
     const std::vector<Spot> belongs_others = others;
     // The points standing with it, told apart by the middle alone.
     std::vector<Spot> apart = others;
@@ -157,7 +157,7 @@ Belongs part(const Part& own, std::vector<Part> others, float margin, float side
 
 Belongs part_among_arcs(const Part& own, std::vector<Part> others, float margin) {
     auto same_ends = [](Spot a, Spot b, Spot c, Spot d) {
-        return (distance(a, c) < 0.5f && distance(b, d) < 0.5f) || (distance(a, d) < 0.5f && distance(b, c) < 0.5f);
+        return (same_spot(a, c) && same_spot(b, d)) || (same_spot(a, d) && same_spot(b, c));
     };
     std::erase_if(others, [&](const Part& o) {
         if (!o.arc.empty()) return same_ends(o.a, o.b, own.a, own.b);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <vector>
@@ -31,8 +30,7 @@ struct Belongs {
     std::vector<Spot> others;
     // Whether another named point stands on the same spot as its point.
     bool shares_its_point() const {
-        return std::any_of(others.begin(), others.end(),
-                           [this](Spot o) { return std::hypot(o.x - near.x, o.y - near.y) < 0.5f; });
+        return std::any_of(others.begin(), others.end(), [this](Spot o) { return same_spot(o, near); });
     }
     // What the test is made of (its kind, its points, parts and margins),
     // for a memory to tell the same test met again; empty: a test it cannot

@@ -269,14 +269,12 @@ bool through(const Ground::Line& line, Spot p) {
     return line_through_point(line.a.x, line.a.y, line.b.x, line.b.y, 2 * line.half_pen, p.x, p.y);
 }
 
-bool same_point(Spot a, Spot b) { return std::hypot(a.x - b.x, a.y - b.y) < 0.5f; }
-
 }  // namespace
 
 std::vector<Spot> figure_points(const Ground& ground, const std::vector<const Wish*>& wishes) {
     std::vector<Spot> points;
     auto add = [&](Spot p) {
-        if (std::none_of(points.begin(), points.end(), [&](Spot q) { return same_point(p, q); })) points.push_back(p);
+        if (std::none_of(points.begin(), points.end(), [&](Spot q) { return same_spot(p, q); })) points.push_back(p);
     };
     for (const Ground::Line& line : ground.lines()) add(line.a), add(line.b);
     for (const Wish* wish : wishes) {
@@ -290,7 +288,7 @@ std::vector<Spot> figure_points(const Ground& ground, const std::vector<const Wi
 bool halo_keeps_the_points(const Ground& ground, Spot own, const std::vector<Spot>& points, const Ink& ink,
                            const std::vector<const Ground::Line*>& broken) {
     for (Spot p : points)
-        if (!same_point(p, own) && body_within(ink, p, clear_of_its_point)) return false;
+        if (!same_spot(p, own) && body_within(ink, p, clear_of_its_point)) return false;
     const InkRuns clear = halo_pixels(ink.runs, halo_blank);
     if (clear.empty()) return true;
     // Its own point keeps the ink of a line through it, where one runs
@@ -302,7 +300,7 @@ bool halo_keeps_the_points(const Ground& ground, Spot own, const std::vector<Spo
     for (const Ground::Line* line : broken)
         for (Spot p : points) {
             if (!through(*line, p)) continue;
-            const bool its_own = same_point(p, own);
+            const bool its_own = same_spot(p, own);
             // A line the halo cuts no nearer a point than a piece is
             // followed reaches it with a piece that stands.
             if (nearest_cut(*line, p, clear) > static_cast<float>(followed_past_a_halo)) {
